@@ -1,0 +1,40 @@
+#pragma once
+// The schedule of one month and its assignments.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "json.h"
+#include "zaman.h"
+
+namespace pilta {
+
+// One assignment: person p works shift v at post n on day g. n and v both empty: an empty-day
+// marker (the user left the person free), always hand-made. Assignments are replaced, never edited.
+struct Atama {
+  std::string g;  // day text
+  std::string n;  // post id
+  std::string v;  // shift id
+  std::string p;  // person id
+  bool e = false; // made or changed by hand
+
+  bool bosGun() const { return n.empty() && v.empty(); }
+  Json toJson() const;
+  static Atama fromJson(const Json& j);
+  bool operator==(const Atama&) const = default;
+};
+
+struct Cizelge {
+  std::string ay;  // month key
+  std::vector<Atama> atamalar;
+  std::optional<ZamanDamgasi> dagitim;
+
+  // The person's assignments on that day, in list order.
+  std::vector<const Atama*> kisininGunu(std::string_view personelId, std::string_view gun) const;
+
+  Json toJson() const;
+  static Cizelge fromJson(const Json& j);
+  bool operator==(const Cizelge&) const = default;
+};
+
+}  // namespace pilta
