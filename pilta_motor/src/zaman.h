@@ -38,6 +38,9 @@ std::string kimlikUret();
 std::string tarihYaz(const Tarih& t);
 std::optional<Tarih> tarihCoz(std::string_view metin);
 std::optional<Tarih> tarihCoz(const std::optional<std::string>& metin);
+// Plain texts would otherwise be ambiguous between the two forms above.
+std::optional<Tarih> tarihCoz(const std::string& metin);
+std::optional<Tarih> tarihCoz(const char* metin);
 std::string ayAnahtari(const Tarih& t);
 
 extern const std::array<const char*, 12> ayAdlari;

@@ -1,0 +1,75 @@
+# The program's assets: the fonts (TrueType, made from the Debian font packages at build time), their
+# licence texts and the brand icon, compiled into one Qt resource linked into pilta_app.
+#
+# Qt's PDF writer embeds TrueType outlines as CID TrueType fonts; the packaged OpenType/CFF files
+# would not be embedded, so fontforge converts them once per build folder.
+
+find_program(PILTA_FONTFORGE fontforge REQUIRED)
+
+set(PILTA_INTER_KLASORU /usr/share/fonts/opentype/inter CACHE PATH "Folder of the Inter OpenType files")
+set(PILTA_HEROS_KLASORU /usr/share/texmf/fonts/opentype/public/tex-gyre CACHE PATH
+    "Folder of the TeX Gyre Heros OpenType files")
+set(PILTA_INTER_LISANSI /usr/share/doc/fonts-inter/copyright CACHE FILEPATH "Licence text of Inter")
+set(PILTA_HEROS_LISANSI /usr/share/texmf/doc/fonts/tex-gyre/GUST-FONT-LICENSE.txt CACHE FILEPATH
+    "Licence text of TeX Gyre Heros")
+
+# Folder of the generated assets; other targets (installers) may copy it as it is.
+set(PILTA_VARLIK_KLASORU ${CMAKE_CURRENT_BINARY_DIR}/assets CACHE INTERNAL "")
+
+set(_varlik_fontlari)
+foreach(cift "Inter-Regular|${PILTA_INTER_KLASORU}/Inter-Regular.otf"
+             "Inter-Bold|${PILTA_INTER_KLASORU}/Inter-Bold.otf"
+             "Heros-Bold|${PILTA_HEROS_KLASORU}/texgyreheros-bold.otf")
+  string(REPLACE "|" ";" cift "${cift}")
+  list(GET cift 0 ad)
+  list(GET cift 1 kaynak)
+  set(hedef ${PILTA_VARLIK_KLASORU}/fonts/${ad}.ttf)
+  add_custom_command(
+    OUTPUT ${hedef}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PILTA_VARLIK_KLASORU}/fonts
+    COMMAND ${PILTA_FONTFORGE} -quiet -lang=ff -c "Open($1); Generate($2)" ${kaynak} ${hedef}
+    DEPENDS ${kaynak}
+    COMMENT "TrueType yazı tipi: ${ad}.ttf"
+    VERBATIM)
+  list(APPEND _varlik_fontlari ${hedef})
+endforeach()
+
+set(_varlik_lisanslari ${PILTA_VARLIK_KLASORU}/fonts/Inter-LICENSE.txt
+                       ${PILTA_VARLIK_KLASORU}/fonts/Heros-LICENSE.txt)
+add_custom_command(
+  OUTPUT ${_varlik_lisanslari}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PILTA_VARLIK_KLASORU}/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy ${PILTA_INTER_LISANSI} ${PILTA_VARLIK_KLASORU}/fonts/Inter-LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${PILTA_HEROS_LISANSI} ${PILTA_VARLIK_KLASORU}/fonts/Heros-LICENSE.txt
+  DEPENDS ${PILTA_INTER_LISANSI} ${PILTA_HEROS_LISANSI}
+  VERBATIM)
+
+set(_varlik_ikonu ${PILTA_VARLIK_KLASORU}/marka/pilta-ikon.png)
+add_custom_command(
+  OUTPUT ${_varlik_ikonu}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/assets/marka/pilta-ikon.png ${_varlik_ikonu}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/marka/pilta-ikon.png
+  VERBATIM)
+
+# The resource file lists the generated files under their asset paths (":/assets/fonts/...").
+set(_varlik_qrc ${CMAKE_CURRENT_BINARY_DIR}/pilta_varliklar.qrc)
+set(_qrc_icerik "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource prefix=\"/\">\n")
+foreach(dosya ${_varlik_fontlari} ${_varlik_lisanslari} ${_varlik_ikonu})
+  file(RELATIVE_PATH goreli ${CMAKE_CURRENT_BINARY_DIR} ${dosya})
+  string(APPEND _qrc_icerik "  <file alias=\"${goreli}\">${dosya}</file>\n")
+endforeach()
+string(APPEND _qrc_icerik "</qresource></RCC>\n")
+file(CONFIGURE OUTPUT ${_varlik_qrc} CONTENT "${_qrc_icerik}")
+
+set(_varlik_cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_pilta_varliklar.cpp)
+add_custom_command(
+  OUTPUT ${_varlik_cpp}
+  COMMAND Qt6::rcc --name pilta_varliklar --output ${_varlik_cpp} ${_varlik_qrc}
+  DEPENDS ${_varlik_qrc} ${_varlik_fontlari} ${_varlik_lisanslari} ${_varlik_ikonu}
+  COMMENT "Qt kaynağı: pilta_varliklar"
+  VERBATIM)
+set_source_files_properties(${_varlik_cpp} PROPERTIES GENERATED ON SKIP_AUTOMOC ON SKIP_AUTOUIC ON
+                            COMPILE_OPTIONS -w)
+# Compiled into pilta_app; varliklar.cpp calls Q_INIT_RESOURCE, which keeps the object in every
+# executable that uses the assets.
+target_sources(pilta_app PRIVATE ${_varlik_cpp})

@@ -1,0 +1,69 @@
+#include "bilesenler/dosyalar.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QPointer>
+#include <QStandardPaths>
+#include <exception>
+
+#include "bilesenler/ortak.h"
+#include "veri/depo.h"
+
+namespace pilta {
+
+namespace {
+
+QString baslangicKlasoru() {
+  const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return belgeler.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : belgeler;
+}
+
+}  // namespace
+
+std::optional<QString> varsayilanKayitYeri(const QString& onerilenAd, const QString& turEtiketi,
+                                           const QString& uzanti) {
+  const QString filtre = turEtiketi + QStringLiteral(" (*.") + uzanti + QLatin1Char(')');
+  const QString yol = QFileDialog::getSaveFileName(nullptr, QString(),
+                                                   baslangicKlasoru() + QLatin1Char('/') + onerilenAd, filtre);
+  if (yol.isEmpty()) return std::nullopt;
+  return yol;
+}
+
+std::optional<QByteArray> varsayilanDosyaAc(const QString& turEtiketi, const QStringList& uzantilar) {
+  QStringList desenler;
+  for (const QString& u : uzantilar) desenler << QStringLiteral("*.") + u;
+  const QString filtre = turEtiketi + QStringLiteral(" (") + desenler.join(QLatin1Char(' ')) + QLatin1Char(')');
+  const QString yol = QFileDialog::getOpenFileName(nullptr, QString(), baslangicKlasoru(), filtre);
+  if (yol.isEmpty()) return std::nullopt;
+  QFile dosya(yol);
+  if (!dosya.open(QIODevice::ReadOnly)) return std::nullopt;
+  return dosya.readAll();
+}
+
+std::optional<QString> varsayilanKlasorSec() {
+  QFileDialog pencere(nullptr);
+  pencere.setFileMode(QFileDialog::Directory);
+  pencere.setOption(QFileDialog::ShowDirsOnly, true);
+  pencere.setDirectory(baslangicKlasoru());
+  pencere.setLabelText(QFileDialog::Accept, QStringLiteral("Buraya kaydet"));
+  if (pencere.exec() != QDialog::Accepted || pencere.selectedFiles().isEmpty()) return std::nullopt;
+  return pencere.selectedFiles().constFirst();
+}
+
+bool dosyayaKaydet(QWidget* baglam, const QByteArray& veri, const QString& onerilenAd,
+                   const QString& turEtiketi, const QString& uzanti) {
+  QPointer<QWidget> b(baglam);
+  const std::optional<QString> yer = kayitYeri(onerilenAd, turEtiketi, uzanti);
+  if (!yer) return false;
+  QString yol = *yer;
+  if (!yol.toLower().endsWith(QLatin1Char('.') + uzanti.toLower())) yol += QLatin1Char('.') + uzanti;
+  try {
+    guvenliYaz(std::filesystem::path(yol.toStdU16String()), std::string_view(veri.constData(), static_cast<std::size_t>(veri.size())));
+    return true;
+  } catch (const std::exception& e) {
+    if (b) bilgiVer(b, QStringLiteral("Kaydedilemedi: ") + QString::fromUtf8(e.what()));
+    return false;
+  }
+}
+
+}  // namespace pilta

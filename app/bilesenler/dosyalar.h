@@ -1,0 +1,34 @@
+#pragma once
+// The file dialogs, behind replaceable function variables so that tests answer them without a
+// real dialog, and the one-step "save these bytes to a file the user picks".
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace pilta {
+
+// Save dialog with one file-type group: the chosen path, or absent when cancelled.
+std::optional<QString> varsayilanKayitYeri(const QString& onerilenAd, const QString& turEtiketi,
+                                           const QString& uzanti);
+// Open dialog with one file-type group: the chosen file's bytes, or absent.
+std::optional<QByteArray> varsayilanDosyaAc(const QString& turEtiketi, const QStringList& uzantilar);
+// Folder dialog ("Buraya kaydet"): the folder, or absent.
+std::optional<QString> varsayilanKlasorSec();
+
+inline std::function<std::optional<QString>(const QString&, const QString&, const QString&)> kayitYeri =
+    varsayilanKayitYeri;
+inline std::function<std::optional<QByteArray>(const QString&, const QStringList&)> dosyaAc =
+    varsayilanDosyaAc;
+inline std::function<std::optional<QString>()> klasorSec = varsayilanKlasorSec;
+
+// Asks for a place (kayitYeri), adds "." + extension when the chosen name lacks it, and writes the
+// bytes there by the safe write, replacing a file that is there. True when written; a failure is
+// shown to the user ("Kaydedilemedi: " + the error) while `baglam` still exists.
+bool dosyayaKaydet(QWidget* baglam, const QByteArray& veri, const QString& onerilenAd,
+                   const QString& turEtiketi, const QString& uzanti);
+
+}  // namespace pilta

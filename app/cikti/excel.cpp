@@ -1,0 +1,809 @@
+#include "cikti/excel.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+
+#include "metin.h"
+#include "puantaj.h"
+#include "tatiller.h"
+#include "vardiya.h"
+#include "zaman.h"
+
+namespace pilta {
+
+namespace {
+
+constexpr std::string_view kBildirim = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
+constexpr std::string_view kAnaAd = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+constexpr std::string_view kIliskiAd = "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr std::string_view kBelgeIliski =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
+// Shortest round-trip decimal; integers as plain digits.
+void sayiYaz(std::string& hedef, double x) {
+  if (!std::isfinite(x)) x = 0;
+  std::array<char, 64> tampon{};
+  if (x == std::floor(x) && std::fabs(x) < 1e15) {
+    auto [son, hata] = std::to_chars(tampon.data(), tampon.data() + tampon.size(),
+                                     static_cast<long long>(x));
+    (void)hata;
+    hedef.append(tampon.data(), son);
+    return;
+  }
+  auto [son, hata] = std::to_chars(tampon.data(), tampon.data() + tampon.size(), x);
+  (void)hata;
+  hedef.append(tampon.data(), son);
+}
+
+// Widths and heights always carry a fractional digit (24 → 24.0).
+void ondalikYaz(std::string& hedef, double x) {
+  if (!std::isfinite(x)) x = 0;
+  std::array<char, 64> tampon{};
+  auto [son, hata] = std::to_chars(tampon.data(), tampon.data() + tampon.size(), x);
+  (void)hata;
+  std::string_view s(tampon.data(), static_cast<std::size_t>(son - tampon.data()));
+  hedef += s;
+  if (s.find_first_of(".e") == std::string_view::npos) hedef += ".0";
+}
+
+void kacisEkle(std::string& hedef, std::string_view metin) {
+  const auto* p = reinterpret_cast<const unsigned char*>(metin.data());
+  const std::size_t n = metin.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char c = p[i];
+    switch (c) {
+      case '&': hedef += "&amp;"; continue;
+      case '<': hedef += "&lt;"; continue;
+      case '>': hedef += "&gt;"; continue;
+      case '"': hedef += "&quot;"; continue;
+      default: break;
+    }
+    if (c < 32) {
+      if (c == 9 || c == 10 || c == 13) hedef += static_cast<char>(c);
+      continue;
+    }
+    // U+FFFE and U+FFFF are not XML characters either; a name holding one must not break the file.
+    if (c == 0xEF && i + 2 < n && p[i + 1] == 0xBF && (p[i + 2] == 0xBE || p[i + 2] == 0xBF)) {
+      i += 2;
+      continue;
+    }
+    hedef += static_cast<char>(c);
+  }
+}
+
+// Cuts a UTF-8 text to at most `birim` UTF-16 code units without splitting a character.
+std::string utf16Kes(std::string_view metin, std::size_t birim) {
+  std::string sonuc;
+  std::size_t sayac = 0;
+  for (char32_t k : utf32(metin)) {
+    const std::size_t w = k > 0xFFFF ? 2 : 1;
+    if (sayac + w > birim) break;
+    sayac += w;
+    sonuc += utf8(k);
+  }
+  return sonuc;
+}
+
+std::size_t utf16Uzunlugu(std::string_view metin) {
+  std::size_t n = 0;
+  for (char32_t k : utf32(metin)) n += k > 0xFFFF ? 2 : 1;
+  return n;
+}
+
+const std::string& stiller() {
+  static const std::string metin = [] {
+    std::string s(kBildirim);
+    s += "<styleSheet xmlns=\"";
+    s += kAnaAd;
+    s += "\">";
+    s += "<fonts count=\"5\">";
+    const char* aile = "<name val=\"Calibri\"/><family val=\"2\"/></font>";
+    s += "<font><sz val=\"10\"/>";
+    s += aile;
+    s += "<font><b/><sz val=\"10\"/>";
+    s += aile;
+    s += "<font><b/><sz val=\"14\"/><color rgb=\"FF0A3B3F\"/>";
+    s += aile;
+    s += "<font><sz val=\"9\"/><color rgb=\"FF5B6B6D\"/>";
+    s += aile;
+    s += "<font><b/><sz val=\"10\"/><color rgb=\"FFB3261E\"/>";
+    s += aile;
+    s += "</fonts>";
+    s += "<fills count=\"9\"><fill><patternFill patternType=\"none\"/></fill>"
+         "<fill><patternFill patternType=\"gray125\"/></fill>";
+    for (const char* renk : {"FFE4ECEC", "FFFFF0C7", "FFFFE1CC", "FFDDE2F6", "FFE7EDED", "FFF1F4F4",
+                             "FFFCE7D8"}) {
+      s += "<fill><patternFill patternType=\"solid\"><fgColor rgb=\"";
+      s += renk;
+      s += "\"/><bgColor indexed=\"64\"/></patternFill></fill>";
+    }
+    s += "</fills>";
+    s += "<borders count=\"2\"><border><left/><right/><top/><bottom/><diagonal/></border><border>";
+    for (const char* kenar : {"left", "right", "top", "bottom"}) {
+      s += "<";
+      s += kenar;
+      s += " style=\"thin\"><color rgb=\"FFB8C6C8\"/></";
+      s += kenar;
+      s += ">";
+    }
+    s += "<diagonal/></border></borders>";
+    s += "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
+         "</cellStyleXfs>";
+    struct Xf {
+      int font, fill, border;
+      char hiza;  // 'c' centre, 'l' left, 0 none
+    };
+    constexpr Xf xfler[16] = {{0, 0, 0, 0},   {1, 2, 1, 'c'}, {0, 0, 1, 'c'}, {2, 0, 0, 0},
+                              {0, 0, 1, 'l'}, {1, 0, 1, 'l'}, {1, 3, 1, 'c'}, {1, 4, 1, 'c'},
+                              {1, 5, 1, 'c'}, {1, 6, 1, 'c'}, {0, 7, 1, 'l'}, {0, 8, 1, 'l'},
+                              {3, 0, 0, 0},   {1, 7, 1, 'c'}, {1, 8, 1, 'c'}, {4, 0, 1, 'l'}};
+    s += "<cellXfs count=\"16\">";
+    for (int i = 0; i < 16; ++i) {
+      const Xf& x = xfler[i];
+      s += "<xf numFmtId=\"0\" fontId=\"" + std::to_string(x.font) + "\" fillId=\"" +
+           std::to_string(x.fill) + "\" borderId=\"" + std::to_string(x.border) + "\" xfId=\"0\"";
+      if (x.hiza) {
+        s += " applyFont=\"1\" applyFill=\"1\" applyBorder=\"1\" applyAlignment=\"1\">"
+             "<alignment horizontal=\"";
+        s += x.hiza == 'c' ? "center" : "left";
+        s += "\" vertical=\"center\" wrapText=\"1\"/></xf>";
+      } else if (i == 0) {
+        s += "/>";
+      } else {
+        s += " applyFont=\"1\"/>";
+      }
+    }
+    s += "</cellXfs>";
+    s += "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>";
+    s += "</styleSheet>";
+    return s;
+  }();
+  return metin;
+}
+
+const std::array<std::uint32_t, 256>& crcTablosu() {
+  static const std::array<std::uint32_t, 256> tablo = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  return tablo;
+}
+
+// Raw deflate (no zlib header or trailer) at the default level.
+std::string hamSikistir(std::string_view veri) {
+  z_stream z{};
+  if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    return {};
+  }
+  std::string cikti;
+  cikti.resize(deflateBound(&z, static_cast<uLong>(veri.size())));
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(veri.data()));
+  z.avail_in = static_cast<uInt>(veri.size());
+  z.next_out = reinterpret_cast<Bytef*>(cikti.data());
+  z.avail_out = static_cast<uInt>(cikti.size());
+  const int durum = deflate(&z, Z_FINISH);
+  const auto uzunluk = z.total_out;
+  deflateEnd(&z);
+  // Should the bound ever be too small, the entry is simply stored uncompressed.
+  if (durum != Z_STREAM_END) return {};
+  cikti.resize(uzunluk);
+  return cikti;
+}
+
+void u16(QByteArray& b, unsigned v) {
+  b.append(static_cast<char>(v & 0xFF));
+  b.append(static_cast<char>((v >> 8) & 0xFF));
+}
+void u32(QByteArray& b, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Sheet model and worksheet XML
+
+void Sayfa::satir(const std::vector<std::optional<HucreDegeri>>& degerler, Bicim bicim,
+                  const std::vector<std::optional<Bicim>>& bicimler, std::optional<double> yukseklik) {
+  HucreSatiri satir;
+  satir.reserve(degerler.size());
+  for (std::size_t i = 0; i < degerler.size(); ++i) {
+    if (!degerler[i]) {
+      satir.emplace_back(std::nullopt);
+      continue;
+    }
+    Bicim b = bicim;
+    if (i < bicimler.size() && bicimler[i]) b = *bicimler[i];
+    satir.emplace_back(Hucre{*degerler[i], b});
+  }
+  if (yukseklik) yukseklikler[satirSayisi()] = *yukseklik;
+  satirlar.push_back(std::move(satir));
+}
+
+void Sayfa::bosSatir() { satirlar.emplace_back(); }
+
+std::string sutunAdi(int indeks) {
+  std::string sonuc;
+  for (long n = static_cast<long>(indeks) + 1; n >= 1; n = (n - 1) / 26) {
+    sonuc.insert(sonuc.begin(), static_cast<char>('A' + (n - 1) % 26));
+  }
+  return sonuc;
+}
+
+std::string kacis(std::string_view metin) {
+  std::string s;
+  s.reserve(metin.size());
+  kacisEkle(s, metin);
+  return s;
+}
+
+std::string sayfaAdi(std::string_view istenen, std::set<std::string>& kullanilanlar) {
+  std::string ad;
+  for (char c : istenen) {
+    switch (c) {
+      case ':': case '\\': case '/': case '?': case '*': case '[': case ']': ad += '-'; break;
+      default: ad += c;
+    }
+  }
+  ad = kirp(ad);
+  if (ad.empty()) ad = "Sayfa";
+  if (utf16Uzunlugu(ad) > 31) ad = utf16Kes(ad, 31);
+  std::string aday = ad;
+  for (int n = 2; kullanilanlar.count(adAnahtari(aday)); ++n) {
+    const std::string ek = " (" + std::to_string(n) + ")";
+    const std::size_t ekUzunlugu = ek.size();  // ASCII only
+    std::string govde = ad;
+    if (utf16Uzunlugu(govde) + ekUzunlugu > 31) govde = utf16Kes(govde, 31 - ekUzunlugu);
+    aday = govde + ek;
+  }
+  kullanilanlar.insert(adAnahtari(aday));
+  return aday;
+}
+
+void Sayfa::xmlYaz(std::string& s) const {
+  s += kBildirim;
+  s += "<worksheet xmlns=\"";
+  s += kAnaAd;
+  s += "\"><sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
+  if (donukSatir > 0 || donukSutun > 0) {
+    s += "<sheetViews><sheetView workbookViewId=\"0\"><pane";
+    if (donukSutun > 0) s += " xSplit=\"" + std::to_string(donukSutun) + "\"";
+    if (donukSatir > 0) s += " ySplit=\"" + std::to_string(donukSatir) + "\"";
+    s += " topLeftCell=\"" + sutunAdi(donukSutun) + std::to_string(donukSatir + 1) + "\"";
+    s += " activePane=\"";
+    s += (donukSatir >= 1 && donukSutun >= 1) ? "bottomRight"
+         : donukSatir == 0                    ? "topRight"
+                                              : "bottomLeft";
+    s += "\" state=\"frozen\"/></sheetView></sheetViews>";
+  }
+  s += "<sheetFormatPr defaultRowHeight=\"15\"/>";
+  if (!genislikler.empty()) {
+    s += "<cols>";
+    for (const auto& [i, w] : genislikler) {
+      const std::string no = std::to_string(i + 1);
+      s += "<col min=\"" + no + "\" max=\"" + no + "\" width=\"";
+      ondalikYaz(s, w);
+      s += "\" customWidth=\"1\"/>";
+    }
+    s += "</cols>";
+  }
+  s += "<sheetData>";
+  // Column letters are reused across rows; sheets here have at most a few dozen columns.
+  std::vector<std::string> harfler;
+  for (std::size_t r = 0; r < satirlar.size(); ++r) {
+    const std::string satirNo = std::to_string(r + 1);
+    s += "<row r=\"" + satirNo + "\"";
+    if (auto it = yukseklikler.find(static_cast<int>(r)); it != yukseklikler.end()) {
+      s += " ht=\"";
+      ondalikYaz(s, it->second);
+      s += "\" customHeight=\"1\"";
+    }
+    const HucreSatiri& satir = satirlar[r];
+    if (satir.empty()) {
+      s += "/>";
+      continue;
+    }
+    s += ">";
+    for (std::size_t c = 0; c < satir.size(); ++c) {
+      if (!satir[c]) continue;
+      while (harfler.size() <= c) harfler.push_back(sutunAdi(static_cast<int>(harfler.size())));
+      const Hucre& h = *satir[c];
+      s += "<c r=\"";
+      s += harfler[c];
+      s += satirNo;
+      s += "\"";
+      const int stil = static_cast<int>(h.bicim);
+      if (stil != 0) {
+        s += " s=\"";
+        s += std::to_string(stil);
+        s += "\"";
+      }
+      if (const double* sayi = std::get_if<double>(&h.deger.deger)) {
+        s += "><v>";
+        sayiYaz(s, *sayi);
+        s += "</v></c>";
+      } else {
+        s += " t=\"inlineStr\"><is><t xml:space=\"preserve\">";
+        kacisEkle(s, std::get<std::string>(h.deger.deger));
+        s += "</t></is></c>";
+      }
+    }
+    s += "</row>";
+  }
+  s += "</sheetData>";
+  if (!birlesimler.empty()) {
+    s += "<mergeCells count=\"" + std::to_string(birlesimler.size()) + "\">";
+    for (const auto& aralik : birlesimler) {
+      s += "<mergeCell ref=\"";
+      kacisEkle(s, aralik);
+      s += "\"/>";
+    }
+    s += "</mergeCells>";
+  }
+  s += "<pageMargins left=\"0.4\" right=\"0.4\" top=\"0.5\" bottom=\"0.5\" header=\"0.3\" footer=\"0.3\"/>";
+  s += "<pageSetup paperSize=\"9\" orientation=\"";
+  s += yatay ? "landscape" : "portrait";
+  s += "\" fitToWidth=\"1\" fitToHeight=\"0\"/>";
+  s += "</worksheet>";
+}
+
+std::string Sayfa::xml() const {
+  std::string s;
+  xmlYaz(s);
+  return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Package and archive
+
+std::uint32_t crc32(std::string_view veri) {
+  const auto& t = crcTablosu();
+  std::uint32_t r = 0xFFFFFFFFu;
+  for (unsigned char b : veri) r = t[(r ^ b) & 0xFF] ^ (r >> 8);
+  return ~r;
+}
+
+QByteArray zipYaz(const std::vector<std::pair<std::string, std::string>>& girdiler) {
+  constexpr unsigned kSurum = 20, kBayrak = 0x0800, kTarih = 0x5C21;
+  QByteArray arsiv;
+  QByteArray dizin;
+  for (const auto& [yol, veri] : girdiler) {
+    const std::uint32_t crc = crc32(veri);
+    const std::string sikisik = hamSikistir(veri);
+    const bool sikistirildi = !sikisik.empty() && sikisik.size() < veri.size();
+    const std::string& saklanan = sikistirildi ? sikisik : veri;
+    const unsigned yontem = sikistirildi ? 8 : 0;
+    const auto konum = static_cast<std::uint32_t>(arsiv.size());
+
+    u32(arsiv, 0x04034B50);
+    u16(arsiv, kSurum);
+    u16(arsiv, kBayrak);
+    u16(arsiv, yontem);
+    u16(arsiv, 0);
+    u16(arsiv, kTarih);
+    u32(arsiv, crc);
+    u32(arsiv, static_cast<std::uint32_t>(saklanan.size()));
+    u32(arsiv, static_cast<std::uint32_t>(veri.size()));
+    u16(arsiv, static_cast<unsigned>(yol.size()));
+    u16(arsiv, 0);
+    arsiv.append(yol.data(), static_cast<qsizetype>(yol.size()));
+    arsiv.append(saklanan.data(), static_cast<qsizetype>(saklanan.size()));
+
+    u32(dizin, 0x02014B50);
+    u16(dizin, kSurum);
+    u16(dizin, kSurum);
+    u16(dizin, kBayrak);
+    u16(dizin, yontem);
+    u16(dizin, 0);
+    u16(dizin, kTarih);
+    u32(dizin, crc);
+    u32(dizin, static_cast<std::uint32_t>(saklanan.size()));
+    u32(dizin, static_cast<std::uint32_t>(veri.size()));
+    u16(dizin, static_cast<unsigned>(yol.size()));
+    u16(dizin, 0);
+    u16(dizin, 0);
+    u16(dizin, 0);
+    u16(dizin, 0);
+    u32(dizin, 0);
+    u32(dizin, konum);
+    dizin.append(yol.data(), static_cast<qsizetype>(yol.size()));
+  }
+  const auto dizinKonumu = static_cast<std::uint32_t>(arsiv.size());
+  arsiv.append(dizin);
+  u32(arsiv, 0x06054B50);
+  u16(arsiv, 0);
+  u16(arsiv, 0);
+  u16(arsiv, static_cast<unsigned>(girdiler.size()));
+  u16(arsiv, static_cast<unsigned>(girdiler.size()));
+  u32(arsiv, static_cast<std::uint32_t>(dizin.size()));
+  u32(arsiv, dizinKonumu);
+  u16(arsiv, 0);
+  return arsiv;
+}
+
+QByteArray xlsxYaz(const std::vector<Sayfa>& sayfalar) {
+  std::set<std::string> kullanilanlar;
+  std::vector<std::string> adlar;
+  adlar.reserve(sayfalar.size());
+  for (const Sayfa& s : sayfalar) adlar.push_back(sayfaAdi(s.ad, kullanilanlar));
+  const std::size_t n = sayfalar.size();
+
+  std::vector<std::pair<std::string, std::string>> parcalar;
+  parcalar.reserve(6 + n);
+
+  std::string tur(kBildirim);
+  tur += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+         "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
+  for (std::size_t k = 1; k <= n; ++k) {
+    tur += "<Override PartName=\"/xl/worksheets/sheet" + std::to_string(k) +
+           ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+  }
+  tur += "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+         "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
+         "</Types>";
+  parcalar.emplace_back("[Content_Types].xml", std::move(tur));
+
+  std::string kok(kBildirim);
+  kok += "<Relationships xmlns=\"";
+  kok += kIliskiAd;
+  kok += "\"><Relationship Id=\"rId1\" Type=\"";
+  kok += kBelgeIliski;
+  kok += "/officeDocument\" Target=\"xl/workbook.xml\"/><Relationship Id=\"rId2\" Type=\"";
+  kok += kIliskiAd;
+  kok += "/metadata/core-properties\" Target=\"docProps/core.xml\"/></Relationships>";
+  parcalar.emplace_back("_rels/.rels", std::move(kok));
+
+  std::string cekirdek(kBildirim);
+  cekirdek += "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+              "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:creator>";
+  kacisEkle(cekirdek, "Pilta");
+  cekirdek += "</dc:creator></cp:coreProperties>";
+  parcalar.emplace_back("docProps/core.xml", std::move(cekirdek));
+
+  std::string kitap(kBildirim);
+  kitap += "<workbook xmlns=\"";
+  kitap += kAnaAd;
+  kitap += "\" xmlns:r=\"";
+  kitap += kBelgeIliski;
+  kitap += "\"><sheets>";
+  for (std::size_t k = 1; k <= n; ++k) {
+    kitap += "<sheet name=\"";
+    kacisEkle(kitap, adlar[k - 1]);
+    kitap += "\" sheetId=\"" + std::to_string(k) + "\" r:id=\"rId" + std::to_string(k) + "\"/>";
+  }
+  kitap += "</sheets></workbook>";
+  parcalar.emplace_back("xl/workbook.xml", std::move(kitap));
+
+  std::string iliskiler(kBildirim);
+  iliskiler += "<Relationships xmlns=\"";
+  iliskiler += kIliskiAd;
+  iliskiler += "\">";
+  for (std::size_t k = 1; k <= n; ++k) {
+    iliskiler += "<Relationship Id=\"rId" + std::to_string(k) + "\" Type=\"";
+    iliskiler += kBelgeIliski;
+    iliskiler += "/worksheet\" Target=\"worksheets/sheet" + std::to_string(k) + ".xml\"/>";
+  }
+  iliskiler += "<Relationship Id=\"rId" + std::to_string(n + 1) + "\" Type=\"";
+  iliskiler += kBelgeIliski;
+  iliskiler += "/styles\" Target=\"styles.xml\"/></Relationships>";
+  parcalar.emplace_back("xl/_rels/workbook.xml.rels", std::move(iliskiler));
+
+  parcalar.emplace_back("xl/styles.xml", stiller());
+
+  for (std::size_t k = 1; k <= n; ++k) {
+    std::string xml;
+    sayfalar[k - 1].xmlYaz(xml);
+    parcalar.emplace_back("xl/worksheets/sheet" + std::to_string(k) + ".xml", std::move(xml));
+  }
+  return zipYaz(parcalar);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timesheet workbook
+
+double saatDegeri(int dakika) {
+  if (dakika % 60 == 0) return dakika / 60;
+  return std::round(dakika / 6.0) / 10.0;
+}
+
+namespace {
+
+constexpr const char* kToplamBasliklari[13] = {
+    "Çalışılan gün", "Vardiya",    "Toplam saat",         "Gece",
+    "Gece (saat)",   "Hafta sonu", "Resmî tatilde",       "Resmî tatilde (saat)",
+    "İzin günü",     "Rapor günü", "Ücretsiz izin (gün)", "Gelmedi (gün)",
+    "45 saati aşan (saat)"};
+
+struct GunBilgisi {
+  Tarih tarih;
+  std::string yazi;  // YYYY-MM-DD
+  std::optional<Tatil> tatil;
+  bool haftaSonu = false;
+};
+
+std::vector<GunBilgisi> gunBilgileri(std::string_view ay) {
+  std::vector<GunBilgisi> gunler;
+  for (const Tarih& t : ayGunleri(ay)) {
+    gunler.push_back({t, tarihYaz(t), resmiTatil(t), haftaSonu(t)});
+  }
+  return gunler;
+}
+
+Bicim zamanBicimi(VardiyaZamani z) {
+  switch (z) {
+    case VardiyaZamani::sabah: return Bicim::sabah;
+    case VardiyaZamani::aksam: return Bicim::aksam;
+    case VardiyaZamani::gece: return Bicim::gece;
+  }
+  return Bicim::hucre;
+}
+
+std::string adVeNot(const Personel& p, std::string_view ay) {
+  const auto not_ = p.ayrilisNotu(ay);
+  return not_ ? p.ad + " (" + *not_ + ")" : p.ad;
+}
+
+// The need count text of a shift at a post: "2 kişi" or "2 kişi, hafta sonu 1".
+std::string kisiSayisiYazisi(const Nokta& n, const std::string& vardiyaId) {
+  const int hafta = n.kisi(vardiyaId);
+  const int sonu = n.haftaSonuKisi(vardiyaId);
+  std::string s = std::to_string(hafta) + " kişi";
+  if (hafta != sonu) s += ", hafta sonu " + std::to_string(sonu);
+  return s;
+}
+
+std::vector<const Vardiya*> noktaVardiyalari(const Isletme& isletme, const Nokta& n) {
+  std::vector<const Vardiya*> liste;
+  for (const Vardiya& v : isletme.vardiyalar) {
+    if (n.kisi(v.id) > 0 || n.haftaSonuKisi(v.id) > 0) liste.push_back(&v);
+  }
+  return liste;
+}
+
+Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge& cizelge,
+                     const std::vector<GunBilgisi>& gunler) {
+  Sayfa sayfa("Puantaj", true);
+  const int gunSayisi = static_cast<int>(gunler.size());
+
+  sayfa.satir({isletme.ad + " · Puantaj · " + ayGoster(ay)}, Bicim::bolum, {}, 22);
+
+  std::vector<std::string> lejant;
+  for (const Vardiya& v : isletme.vardiyalar) {
+    lejant.push_back(v.kisa + ": " + v.ad + " " + v.saatYazisi());
+  }
+  for (const char* oge : {"İ: izin", "R: rapor", "D: habersiz gelmedi", "boş: hafta tatili"}) {
+    lejant.emplace_back(oge);
+  }
+  sayfa.satir({birlestir(lejant, " · ")}, Bicim::not_);
+  sayfa.bosSatir();
+
+  std::vector<std::optional<HucreDegeri>> baslik{"Sıra", "Sicil", "Ad Soyad"};
+  std::vector<std::optional<Bicim>> baslikBicimleri(3, std::nullopt);
+  for (const GunBilgisi& g : gunler) {
+    baslik.emplace_back(std::to_string(g.tarih.gun) + "\n" + kisaGunAdlari[g.tarih.haftaGunu()]);
+    baslikBicimleri.emplace_back(g.tatil       ? std::optional(Bicim::baslikTatil)
+                                 : g.haftaSonu ? std::optional(Bicim::baslikHaftaSonu)
+                                               : std::nullopt);
+  }
+  for (const char* b : kToplamBasliklari) baslik.emplace_back(b);
+  sayfa.satir(baslik, Bicim::baslik, baslikBicimleri, 30);
+
+  // The first assignment with a shift per person and day decides the colour of a worked day.
+  std::unordered_map<std::string, const Atama*> ilkAtama;
+  for (const Atama& a : cizelge.atamalar) {
+    if (a.v.empty()) continue;
+    ilkAtama.try_emplace(a.p + "|" + a.g, &a);
+  }
+
+  const std::vector<PuantajSatiri> satirlar = puantaj(isletme, ay);
+  std::array<long long, 13> toplam{};
+  int sira = 0;
+  for (const PuantajSatiri& ps : satirlar) {
+    std::vector<std::optional<HucreDegeri>> degerler;
+    std::vector<std::optional<Bicim>> bicimler;
+    degerler.reserve(3 + gunler.size() + 13);
+    bicimler.reserve(degerler.capacity());
+    degerler.emplace_back(++sira);
+    bicimler.emplace_back(Bicim::hucre);
+    degerler.emplace_back(ps.personel.sicil);
+    bicimler.emplace_back(Bicim::hucre);
+    degerler.emplace_back(adVeNot(ps.personel, ay));
+    bicimler.emplace_back(Bicim::hucreSol);
+    for (const GunBilgisi& g : gunler) {
+      auto it = ps.gunler.find(g.yazi);
+      Bicim b = Bicim::hucre;
+      if (it == ps.gunler.end() || it->second.empty()) {
+        degerler.emplace_back(std::string());
+        b = g.tatil ? Bicim::tatil : g.haftaSonu ? Bicim::haftaSonu : Bicim::hucre;
+      } else {
+        const std::string& kod = it->second;
+        degerler.emplace_back(kod);
+        if (kod == "İ" || kod == "R" || kod == "D" || kod == "Ü") {
+          b = Bicim::izin;
+        } else if (auto a = ilkAtama.find(ps.personel.id + "|" + g.yazi); a != ilkAtama.end()) {
+          if (const Vardiya* v = isletme.vardiya(a->second->v)) b = zamanBicimi(v->zaman());
+        }
+      }
+      bicimler.emplace_back(b);
+    }
+    const std::array<int, 13> sayilar = {ps.calisilanGun, ps.vardiyaSayisi, ps.dakika,
+                                         ps.geceSayisi,   ps.geceDakika,    ps.haftaSonuSayisi,
+                                         ps.tatilSayisi,  ps.tatilDakika,   ps.izinGun,
+                                         ps.raporGun,     ps.ucretsizGun,   ps.gelmediGun,
+                                         ps.fazlaDakika};
+    for (int i = 0; i < 13; ++i) {
+      const bool saat = i == 2 || i == 4 || i == 7 || i == 12;
+      degerler.emplace_back(saat ? HucreDegeri(saatDegeri(sayilar[i])) : HucreDegeri(sayilar[i]));
+      bicimler.emplace_back(Bicim::hucre);
+      toplam[i] += sayilar[i];
+    }
+    sayfa.satir(degerler, Bicim::hucre, bicimler);
+  }
+
+  std::vector<std::optional<HucreDegeri>> toplamSatiri(3 + gunler.size());
+  std::vector<std::optional<Bicim>> toplamBicimleri(3 + gunler.size());
+  toplamSatiri[2] = HucreDegeri("Toplam");
+  toplamBicimleri[2] = Bicim::hucreKalin;
+  for (int i = 0; i < 13; ++i) {
+    const bool saat = i == 2 || i == 4 || i == 7 || i == 12;
+    toplamSatiri.emplace_back(saat ? HucreDegeri(saatDegeri(static_cast<int>(toplam[i])))
+                                   : HucreDegeri(static_cast<long long>(toplam[i])));
+    toplamBicimleri.emplace_back(Bicim::baslik);
+  }
+  sayfa.satir(toplamSatiri, Bicim::baslik, toplamBicimleri);
+  sayfa.bosSatir();
+
+  if (auto tatiller = tatilNotu(ay)) sayfa.satir({*tatiller}, Bicim::not_);
+  sayfa.satir({"Saatler ara dinlenmeler düşülmüş çalışma süresidir. Kutularda: İ izin, R rapor, "
+               "Ü ücretsiz izin, D habersiz gelmedi."},
+              Bicim::not_);
+  sayfa.satir({"45 saati aşan: haftalık (pazartesi-pazar) çalışmanın 45 saati aşan kısmı. Hafta, "
+               "pazar günü hangi aydaysa o ayın puantajına yazılır."},
+              Bicim::not_);
+  sayfa.satir({"Pilta ile hazırlandı. Bordro ve fazla çalışma ücreti hesabında muhasebeciniz son "
+               "kontrolü yapmalıdır."},
+              Bicim::not_);
+
+  sayfa.donukSatir = 4;
+  sayfa.donukSutun = 3;
+  sayfa.genislikler[0] = 5;
+  sayfa.genislikler[1] = 8;
+  sayfa.genislikler[2] = 24;
+  for (int i = 0; i < gunSayisi; ++i) sayfa.genislikler[3 + i] = 4.6;
+  for (int i = 0; i < 13; ++i) sayfa.genislikler[3 + gunSayisi + i] = i == 12 ? 11 : 9;
+  return sayfa;
+}
+
+Sayfa noktalarSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge& cizelge,
+                      const std::vector<GunBilgisi>& gunler) {
+  Sayfa sayfa("Noktalar", false);
+  sayfa.satir({isletme.ad + " · Noktalar · " + ayGoster(ay)}, Bicim::bolum, {}, 22);
+
+  // Names per post, shift and day, in the order of the month's assignments.
+  std::unordered_map<std::string, std::vector<std::string>> adlar;
+  for (const Atama& a : cizelge.atamalar) {
+    if (a.v.empty() || a.n.empty()) continue;
+    const Personel* p = isletme.kisi(a.p);
+    adlar[a.n + "|" + a.v + "|" + a.g].push_back(p ? p->ad : "?");
+  }
+
+  std::size_t enCokVardiya = 1;
+  for (const Nokta& n : isletme.noktalar) {
+    const auto vardiyalar = noktaVardiyalari(isletme, n);
+    if (vardiyalar.empty()) continue;
+    enCokVardiya = std::max(enCokVardiya, vardiyalar.size());
+
+    sayfa.bosSatir();
+    sayfa.satir({n.ad}, Bicim::hucreKalin);
+
+    std::vector<std::optional<HucreDegeri>> baslik{"Gün"};
+    std::vector<std::optional<Bicim>> baslikBicimleri{Bicim::baslik};
+    for (const Vardiya* v : vardiyalar) {
+      baslik.emplace_back(v->ad + " " + v->saatYazisi() + " (" + kisiSayisiYazisi(n, v->id) + ")");
+      baslikBicimleri.emplace_back(zamanBicimi(v->zaman()));
+    }
+    sayfa.satir(baslik, Bicim::baslik, baslikBicimleri, 28);
+
+    static const std::vector<std::string> bos;
+    for (const GunBilgisi& g : gunler) {
+      const Bicim gunBicimi = g.tatil ? Bicim::tatil : g.haftaSonu ? Bicim::haftaSonu : Bicim::hucreSol;
+      std::vector<std::optional<HucreDegeri>> degerler{
+          std::to_string(g.tarih.gun) + " " + kisaGunAdlari[g.tarih.haftaGunu()]};
+      std::vector<std::optional<Bicim>> bicimler{gunBicimi};
+      const bool acik = n.acik(g.tarih);
+      for (const Vardiya* v : vardiyalar) {
+        auto it = adlar.find(n.id + "|" + v->id + "|" + g.yazi);
+        const std::vector<std::string>& kisiler = it == adlar.end() ? bos : it->second;
+        const int gereken = n.gereken(v->id, g.tarih);
+        if (!acik) {
+          if (kisiler.empty()) {
+            degerler.emplace_back("Kapalı");
+            bicimler.emplace_back(Bicim::haftaSonu);
+          } else {
+            degerler.emplace_back(birlestir(kisiler, ", ") + " (nokta bu gün kapalı)");
+            bicimler.emplace_back(Bicim::eksik);
+          }
+        } else if (gereken <= 0 && kisiler.empty()) {
+          degerler.emplace_back("—");
+          bicimler.emplace_back(Bicim::haftaSonu);
+        } else {
+          std::vector<std::string> ogeler = kisiler;
+          const int eksik = gereken - static_cast<int>(kisiler.size());
+          if (eksik > 0) ogeler.push_back(std::to_string(eksik) + " kişi eksik");
+          degerler.emplace_back(birlestir(ogeler, ", "));
+          bicimler.emplace_back(eksik > 0 ? Bicim::eksik : gunBicimi);
+        }
+      }
+      sayfa.satir(degerler, Bicim::hucre, bicimler);
+    }
+  }
+  sayfa.genislikler[0] = 10;
+  for (std::size_t i = 0; i < enCokVardiya; ++i) sayfa.genislikler[static_cast<int>(1 + i)] = 34;
+  return sayfa;
+}
+
+Sayfa vardiyalarSayfasi(const Isletme& isletme) {
+  Sayfa sayfa("Vardiyalar", false);
+  sayfa.satir({isletme.ad + " · Vardiyalar"}, Bicim::bolum, {}, 22);
+  sayfa.bosSatir();
+  sayfa.satir({"Kısa", "Vardiya", "Başlangıç", "Bitiş", "Ara dinlenme (dk)", "Çalışma (saat)",
+               "Gece çalışması"},
+              Bicim::baslik, {}, 28);
+  for (const Vardiya& v : isletme.vardiyalar) {
+    sayfa.satir({v.kisa, v.ad, saatYaz(v.baslangic), saatYaz(v.bitis() % 1440), v.mola,
+                 saatDegeri(v.calismaDakikasi()), v.geceVardiyasi() ? "Evet" : "Hayır"});
+  }
+  const double genislik[] = {7, 18, 11, 11, 16, 14, 15};
+  for (int i = 0; i < 7; ++i) sayfa.genislikler[i] = genislik[i];
+  return sayfa;
+}
+
+}  // namespace
+
+std::optional<std::vector<Sayfa>> puantajSayfalari(const Isletme& isletme, std::string_view ay) {
+  const Cizelge* cizelge = isletme.cizelgeler.bul(std::string(ay));
+  if (!cizelge) return std::nullopt;
+  const bool vardiyaVar = std::any_of(cizelge->atamalar.begin(), cizelge->atamalar.end(),
+                                      [](const Atama& a) { return !a.v.empty(); });
+  if (!vardiyaVar) return std::nullopt;
+  const auto gunler = gunBilgileri(ay);
+  std::vector<Sayfa> sayfalar;
+  sayfalar.push_back(puantajSayfasi(isletme, ay, *cizelge, gunler));
+  sayfalar.push_back(noktalarSayfasi(isletme, ay, *cizelge, gunler));
+  sayfalar.push_back(vardiyalarSayfasi(isletme));
+  return sayfalar;
+}
+
+std::optional<QByteArray> puantajExceli(const Isletme& isletme, std::string_view ay) {
+  auto sayfalar = puantajSayfalari(isletme, ay);
+  if (!sayfalar) return std::nullopt;
+  return xlsxYaz(*sayfalar);
+}
+
+std::string excelDosyaAdi(const Isletme& isletme, std::string_view ay) {
+  std::string ad = kirp(isletme.ad);
+  if (ad.empty()) ad = "İşletme";
+  for (char& c : ad) {
+    switch (c) {
+      case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+        c = '-';
+        break;
+      default: break;
+    }
+  }
+  return ad + " puantaj " + ayGoster(ay) + ".xlsx";
+}
+
+}  // namespace pilta

@@ -1,0 +1,143 @@
+#pragma once
+// The business store: one JSON file per business in the data folder, gzip backups and month
+// versions beside it, and the exported ".pilta" file. Plain C++ (std::filesystem + zlib), no Qt.
+//
+// Every operation is synchronous and safe to call from any thread: the editing state runs its
+// delayed saves on a worker, everything else calls from the interface thread. Failures that the
+// user must see are thrown as pilta::Hata (or std::filesystem errors, which carry the path).
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "hata.h"
+#include "isletme.h"
+#include "surum.h"
+#include "zaman.h"
+
+namespace pilta {
+
+// The debug log: failures nobody has to act on, one line each. Tests replace it to read them.
+void gunlugeYaz(const std::string& satir);
+inline std::function<void(const std::string&)> gunlukYazici;  // empty: standard error
+
+// gzip container, compression level 6, and back. gzipAc throws Hata on damaged data.
+std::string gzipSikistir(std::string_view veri);
+std::string gzipAc(std::string_view veri);
+
+// Safe write: the whole content goes to "<hedef>.yeni", is flushed and fsync'ed, then renamed
+// onto the target. Two writes of the same target never run at once (they would share the ".yeni"
+// file); they run one after the other in the order they took the target's lock. The parent
+// folder is created when missing. Throws on any failure; the previous target stays untouched.
+void guvenliYaz(const std::filesystem::path& hedef, std::string_view icerik);
+// Whole file as bytes; throws Hata when it cannot be read.
+std::string dosyaOku(const std::filesystem::path& yol);
+
+// Identifiers and month keys become file and folder names: only what kimlikUret and month keys
+// produce is accepted, so nothing read from a file can point outside its folder.
+bool gecerliKimlik(std::string_view id);     // [0-9a-z]{1,64}
+bool gecerliAyAnahtari(std::string_view ay);  // YYYY-MM, month 01..12
+bool gecerliSurumKimligi(std::string_view id);  // YYYYMMDD-HHMMSS (year 1..6 digits)
+
+// One backup of a business.
+struct Yedek {
+  std::string id;       // the business id (its folder name)
+  std::string anahtar;  // file name without ".json.gz"
+  ZamanDamgasi zaman{};  // whole seconds, parsed back from the key
+  std::string neden;    // reason part of the key
+
+  // 20260319-083015_gunluk
+  static std::string anahtarYap(ZamanDamgasi zaman, std::string_view neden);
+  // Absent unless the key matches ^(\d{4})(\d{2})(\d{2})-(\d{2})(\d{2})(\d{2})_([a-z-]+)$.
+  static std::optional<Yedek> coz(std::string id, std::string_view anahtar);
+  // "Günlük yedek", "Elle alınan yedek" …; an unknown reason unchanged.
+  static std::string nedenYazisi(std::string_view neden);
+  std::string nedenYazisi() const { return nedenYazisi(neden); }
+  bool operator==(const Yedek&) const = default;
+};
+
+// The store interface the editing state saves through.
+class Depo {
+ public:
+  virtual ~Depo() = default;
+  // Stores the business under its id, with all schedules.
+  virtual void kaydet(const Isletme& isletme) = 0;
+  // The month's versions, newest first (by id, descending).
+  virtual std::vector<CizelgeSurumu> surumler(const std::string& isletmeId, const std::string& ay) = 0;
+  // Stores the version in its month, then drops what the retention rule gives up (never the
+  // version just stored nor any id in koru) and answers the dropped versions.
+  virtual std::vector<CizelgeSurumu> surumKaydet(const std::string& isletmeId,
+                                                 const CizelgeSurumu& surum,
+                                                 const std::set<std::string>& koru) = 0;
+  virtual void surumSil(const std::string& isletmeId, const std::string& ay,
+                        const std::string& surumId) = 0;
+};
+
+// Everything in the data folder:
+//   isletmeler/<id>.json, yedekler/<id>/<anahtar>.json.gz,
+//   surumler/<id>/<ay>/<surum id>.json.gz, ayarlar.json (see DosyaAyarlari).
+class DosyaDeposu : public Depo {
+ public:
+  explicit DosyaDeposu(std::filesystem::path veriKlasoru);
+  const std::filesystem::path& klasor() const { return klasor_; }
+  std::filesystem::path isletmeYolu(const std::string& id) const;  // throws Hata on a bad id
+
+  void kaydet(const Isletme& isletme) override;
+  std::vector<CizelgeSurumu> surumler(const std::string& isletmeId, const std::string& ay) override;
+  std::vector<CizelgeSurumu> surumKaydet(const std::string& isletmeId, const CizelgeSurumu& surum,
+                                         const std::set<std::string>& koru) override;
+  void surumSil(const std::string& isletmeId, const std::string& ay,
+                const std::string& surumId) override;
+
+  // Every readable business, newest change first. Unreadable files are logged and skipped.
+  std::vector<Isletme> isletmeler();
+  // Deletes the business file if it exists; backups and versions stay.
+  void sil(const std::string& id);
+  // Takes a backup (keys of one business never share a second), keeps at most 30.
+  Yedek yedekAl(const Isletme& isletme, std::string_view neden, ZamanDamgasi zaman);
+  // Newest first; empty when the folder does not exist.
+  std::vector<Yedek> yedekler(const std::string& id);
+  Isletme yedegiOku(const Yedek& yedek);
+  // (business name, newest backup) of every business that has backups but no file, newest first.
+  std::vector<std::pair<std::string, Yedek>> silinenler();
+
+ private:
+  std::filesystem::path klasor_;
+};
+
+// Memory only: serves temporary sample businesses, whose changes must never reach the disk.
+class BellekDeposu : public Depo {
+ public:
+  void kaydet(const Isletme& isletme) override;
+  std::vector<CizelgeSurumu> surumler(const std::string& isletmeId, const std::string& ay) override;
+  std::vector<CizelgeSurumu> surumKaydet(const std::string& isletmeId, const CizelgeSurumu& surum,
+                                         const std::set<std::string>& koru) override;
+  void surumSil(const std::string& isletmeId, const std::string& ay,
+                const std::string& surumId) override;
+
+  // The stored JSON text of a business, absent when never saved.
+  std::optional<std::string> metin(const std::string& id) const;
+
+ private:
+  mutable std::mutex kilit_;
+  std::map<std::string, std::string> isletmeler_;                    // id → business JSON
+  std::map<std::string, std::map<std::string, std::string>> surumler_;  // id|ay → version id → JSON
+};
+
+// The exported single-business file: {"pilta":"isletme","surum":1,"isletme":{…}}, one space indent.
+std::string isletmeDosyasi(const Isletme& isletme);
+// Accepts the wrapper and a bare business object. Throws Hata with "Bu dosya bir Pilta dosyası
+// değil." or "Dosya bozuk; okunamadı.".
+Isletme isletmeDosyasiOku(std::string_view bytes);
+// File name offered for the export: the business name with \ / : * ? " < > | replaced by "-",
+// followed by ".pilta".
+std::string isletmeDosyaAdi(std::string_view ad);
+
+}  // namespace pilta

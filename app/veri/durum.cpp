@@ -1,0 +1,640 @@
+#include "veri/durum.h"
+
+#include <QFutureWatcher>
+#include <QPromise>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "veri/veri_klasoru.h"
+
+namespace pilta {
+
+namespace {
+
+constexpr std::size_t enCokGeriAlma = 60;
+constexpr int kayitGecikmesiMs = 600;
+constexpr auto seriSuresi = std::chrono::seconds{2};
+
+// One counter for the whole program, so that two editing states never share a change number.
+int sonrakiDegisiklikNo() {
+  static int sayac = 0;
+  return ++sayac;
+}
+
+// The one writer of the delayed saves: a single thread that runs the writes in the order they
+// were handed over, so two writes of one file never overlap and an older content can never land
+// after a newer one. At exit it finishes what it was given before the program ends.
+class Yazici {
+ public:
+  Yazici() : is_([this] { calis(); }) {}
+  ~Yazici() {
+    {
+      std::lock_guard lk(kilit_);
+      dur_ = true;
+    }
+    kosul_.notify_all();
+    is_.join();
+  }
+  void ver(std::function<void()> gorev) {
+    {
+      std::lock_guard lk(kilit_);
+      kuyruk_.push_back(std::move(gorev));
+    }
+    kosul_.notify_one();
+  }
+
+ private:
+  void calis() {
+    for (;;) {
+      std::function<void()> gorev;
+      {
+        std::unique_lock lk(kilit_);
+        kosul_.wait(lk, [this] { return dur_ || !kuyruk_.empty(); });
+        if (kuyruk_.empty()) return;
+        gorev = std::move(kuyruk_.front());
+        kuyruk_.pop_front();
+      }
+      gorev();
+    }
+  }
+  std::mutex kilit_;
+  std::condition_variable kosul_;
+  std::deque<std::function<void()>> kuyruk_;
+  bool dur_ = false;
+  std::thread is_;
+};
+
+Yazici& yazici() {
+  static Yazici y;
+  return y;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Snapshots
+
+struct IsletmeDurumu::Anlik {
+  struct Ay {
+    std::string ay;
+    std::shared_ptr<const std::vector<Atama>> atamalar;
+    std::optional<ZamanDamgasi> dagitim;
+  };
+  std::string metin;  // business JSON without schedules
+  std::vector<Ay> aylar;
+
+  Isletme isletme() const {
+    Isletme b = Isletme::jsonYazisindan(metin);
+    b.cizelgeler.clear();
+    for (const auto& a : aylar) {
+      Cizelge c;
+      c.ay = a.ay;
+      c.atamalar = *a.atamalar;
+      c.dagitim = a.dagitim;
+      b.cizelgeler.ata(a.ay, std::move(c));
+    }
+    return b;
+  }
+};
+
+using KayitSonucu = std::optional<std::string>;  // the error text, absent on success
+
+struct IsletmeDurumu::BekleyenKayit {
+  QFuture<KayitSonucu> gelecek;
+  int degisiklik = 0;  // the change number the saved snapshot was taken at
+  bool islendi = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// IsletmeDurumu
+
+IsletmeDurumu::IsletmeDurumu(std::shared_ptr<Isletme> isletme, std::shared_ptr<Depo> depo,
+                             bool gecici, Saat saatIslevi, QObject* ebeveyn)
+    : QObject(ebeveyn),
+      saat(saatIslevi ? std::move(saatIslevi) : Saat([] { return simdi(); })),
+      isletme_(std::move(isletme)),
+      depo_(std::move(depo)),
+      gecici_(gecici) {
+  using namespace std::chrono;
+  sonDegisiklik_ = local_days{year{2000} / January / 1};
+  kayitZamanlayici_.setSingleShot(true);
+  kayitZamanlayici_.setInterval(kayitGecikmesiMs);
+  connect(&kayitZamanlayici_, &QTimer::timeout, this, [this] { kaydet(); });
+}
+
+IsletmeDurumu::~IsletmeDurumu() { kapat(); }
+
+ZamanDamgasi IsletmeDurumu::suan() const { return saat ? saat() : simdi(); }
+
+int IsletmeDurumu::degisiklikNo() const {
+  if (degisiklikNo_ == 0) degisiklikNo_ = sonrakiDegisiklikNo();
+  return degisiklikNo_;
+}
+
+std::shared_ptr<const IsletmeDurumu::Anlik> IsletmeDurumu::anlikAl() {
+  auto a = std::make_shared<Anlik>();
+  a->aylar.reserve(isletme_->cizelgeler.size());
+  std::size_t sira = 0;
+  for (const auto& [ay, cizelge] : isletme_->cizelgeler) {
+    const Anlik::Ay* onceki = nullptr;
+    if (sonAnlik_) {
+      // Months keep their order, so the same position is nearly always the match.
+      const auto& eski = sonAnlik_->aylar;
+      if (sira < eski.size() && eski[sira].ay == ay) {
+        onceki = &eski[sira];
+      } else {
+        auto it = std::find_if(eski.begin(), eski.end(), [&](const Anlik::Ay& o) { return o.ay == ay; });
+        if (it != eski.end()) onceki = &*it;
+      }
+    }
+    // An unchanged month shares the previous snapshot's list, so sixty snapshots of a large
+    // business cost little more than one.
+    if (onceki && onceki->dagitim == cizelge.dagitim && *onceki->atamalar == cizelge.atamalar) {
+      a->aylar.push_back(*onceki);
+    } else {
+      a->aylar.push_back({ay, std::make_shared<const std::vector<Atama>>(cizelge.atamalar), cizelge.dagitim});
+    }
+    ++sira;
+  }
+  a->metin = isletme_->jsonYazisi(false);
+  sonAnlik_ = a;
+  return a;
+}
+
+void IsletmeDurumu::anliktanYukle(const Anlik& anlik) { isletme_->yukle(anlik.isletme()); }
+
+void IsletmeDurumu::uygula(const std::function<void(Isletme&)>& islem) {
+  if (islem) islem(*isletme_);
+  degisiklikNo_ = sonrakiDegisiklikNo();
+  isletme_->guncelleme = suan();
+  kirli_ = true;
+  emit degisti();
+  if (!kapali_) kayitZamanlayici_.start();
+}
+
+bool IsletmeDurumu::degistir(const std::function<void(Isletme&)>& islem, std::optional<std::string> seri) {
+  if (kapali_) return false;
+  ZamanDamgasi suanki = suan();
+  if (seri && seri_ && *seri == *seri_ && suanki - sonDegisiklik_ < seriSuresi &&
+      suanki >= sonDegisiklik_) {
+    yineleme_.clear();
+    sonDegisiklik_ = suanki;
+    uygula(islem);
+    return true;
+  }
+  auto once = anlikAl();
+  geriAlma_.push_back(once);
+  std::optional<std::shared_ptr<const Anlik>> dusen;
+  if (geriAlma_.size() > enCokGeriAlma) {
+    dusen = geriAlma_.front();
+    geriAlma_.pop_front();
+  }
+  auto eskiYineleme = std::move(yineleme_);
+  yineleme_.clear();
+  auto eskiSeri = std::move(seri_);
+  auto eskiZaman = sonDegisiklik_;
+  seri_ = std::move(seri);
+  sonDegisiklik_ = suanki;
+  try {
+    if (islem) islem(*isletme_);
+  } catch (...) {
+    // A change that fails half-way must not leave a half-changed business behind.
+    anliktanYukle(*once);
+    geriAlma_.pop_back();
+    if (dusen) geriAlma_.push_front(*dusen);
+    yineleme_ = std::move(eskiYineleme);
+    seri_ = std::move(eskiSeri);
+    sonDegisiklik_ = eskiZaman;
+    throw;
+  }
+  uygula({});
+  return true;
+}
+
+bool IsletmeDurumu::geriAl() {
+  if (geriAlma_.empty() || kapali_) return false;
+  yineleme_.push_back(anlikAl());
+  auto a = geriAlma_.back();
+  geriAlma_.pop_back();
+  anliktanYukle(*a);
+  seri_.reset();
+  uygula({});
+  return true;
+}
+
+bool IsletmeDurumu::yinele() {
+  if (yineleme_.empty() || kapali_) return false;
+  geriAlma_.push_back(anlikAl());
+  auto a = yineleme_.back();
+  yineleme_.pop_back();
+  anliktanYukle(*a);
+  seri_.reset();
+  uygula({});
+  return true;
+}
+
+std::shared_ptr<const std::vector<Atama>> IsletmeDurumu::geriAlmaAyi(std::size_t sira,
+                                                                      const std::string& ay) const {
+  if (sira >= geriAlma_.size()) return nullptr;
+  const auto& a = geriAlma_[geriAlma_.size() - 1 - sira];
+  for (const auto& m : a->aylar) {
+    if (m.ay == ay) return m.atamalar;
+  }
+  return nullptr;
+}
+
+void IsletmeDurumu::kaydet() {
+  kayitZamanlayici_.stop();
+  if (!kirli_) return;
+  kirli_ = false;
+  auto kayit = std::make_shared<BekleyenKayit>();
+  kayit->degisiklik = degisiklikNo();
+  // The snapshot is cheap (unchanged months are shared); encoding and writing happen on the
+  // writer thread, so a large business never holds up the window.
+  auto anlik = anlikAl();
+  auto soz = std::make_shared<QPromise<KayitSonucu>>();
+  kayit->gelecek = soz->future();
+  soz->start();
+  auto* izleyici = new QFutureWatcher<KayitSonucu>(this);
+  connect(izleyici, &QFutureWatcher<KayitSonucu>::finished, this, [this, kayit, izleyici] {
+    kayitSonucu(kayit);
+    izleyici->deleteLater();
+  });
+  izleyici->setFuture(kayit->gelecek);
+  bekleyenler_.push_back(kayit);
+  yazici().ver([soz, anlik, depo = depo_] {
+    KayitSonucu sonuc;
+    try {
+      depo->kaydet(anlik->isletme());
+    } catch (const std::exception& e) {
+      sonuc = std::string(e.what());
+    } catch (...) {
+      sonuc = std::string("Bilinmeyen hata");
+    }
+    soz->addResult(sonuc);
+    soz->finish();
+  });
+}
+
+void IsletmeDurumu::kayitSonucu(const std::shared_ptr<BekleyenKayit>& kayit) {
+  if (kayit->islendi) return;
+  kayit->islendi = true;
+  std::erase(bekleyenler_, kayit);
+  KayitSonucu sonuc = kayit->gelecek.resultCount() > 0 ? kayit->gelecek.result()
+                                                        : KayitSonucu(std::string("Kayıt yarıda kaldı"));
+  if (!sonuc) {
+    if (kayitHatasi_) {
+      kayitHatasi_.reset();
+      emit kayitHatasiDegisti();
+    }
+    // Only a write of the present state makes the business clean again (a failed save marked it
+    // dirty; a change since this snapshot keeps it dirty anyway).
+    if (kayit->degisiklik == degisiklikNo()) kirli_ = false;
+  } else {
+    kirli_ = true;
+    kayitHatasi_ = *sonuc;
+    emit kayitHatasiDegisti();
+    emit degisti();
+  }
+  emit kayitBitti();
+}
+
+bool IsletmeDurumu::kaydetVeBekle() {
+  kaydet();
+  while (!bekleyenler_.empty()) {
+    auto kayit = bekleyenler_.front();
+    kayit->gelecek.waitForFinished();
+    kayitSonucu(kayit);
+  }
+  return !kayitHatasi_.has_value();
+}
+
+void IsletmeDurumu::kirliIsaretle() {
+  kirli_ = true;
+  if (!kapali_) kayitZamanlayici_.start();
+}
+
+void IsletmeDurumu::kapat() {
+  kapali_ = true;
+  kayitZamanlayici_.stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Versions
+
+std::vector<CizelgeSurumu> IsletmeDurumu::surumler(const std::string& ay) {
+  return depo_->surumler(isletme_->id, ay);
+}
+
+std::optional<SurumSaklamaSonucu> IsletmeDurumu::surumSakla(const std::string& ay, const std::string& ad,
+                                                            bool otomatik,
+                                                            const std::set<std::string>& koru) {
+  const Cizelge* cizelge = isletme_->cizelgeler.bul(ay);
+  if (!cizelge || !ayDagitildi(*isletme_, ay)) return std::nullopt;
+  auto mevcut = depo_->surumler(isletme_->id, ay);
+  if (otomatik && !mevcut.empty() && ayniHal(mevcut.front().cizelge.atamalar, cizelge->atamalar)) {
+    return std::nullopt;
+  }
+  std::set<std::string> kimlikler;
+  for (const auto& s : mevcut) kimlikler.insert(s.id);
+  ZamanDamgasi zaman = std::chrono::floor<std::chrono::seconds>(suan());
+  while (kimlikler.contains(CizelgeSurumu::kimlikYap(zaman))) zaman += std::chrono::seconds{1};
+
+  SurumSaklamaSonucu sonuc;
+  sonuc.surum.id = CizelgeSurumu::kimlikYap(zaman);
+  sonuc.surum.ad = ad;
+  sonuc.surum.zaman = zaman;
+  sonuc.surum.otomatik = otomatik;
+  sonuc.surum.cizelge.ay = ay;
+  sonuc.surum.cizelge.dagitim = cizelge->dagitim;
+  sonuc.surum.cizelge.atamalar = cizelge->atamalar;
+  sonuc.dusenler = depo_->surumKaydet(isletme_->id, sonuc.surum, koru);
+  ++surumSayaci_;
+  emit surumSayaciDegisti();
+  return sonuc;
+}
+
+int IsletmeDurumu::surumeDon(const CizelgeSurumu& surum) {
+  const std::string ay = surum.cizelge.ay;
+  try {
+    surumSakla(ay, "Geri dönmeden önce", true, {surum.id});
+  } catch (const std::exception& e) {
+    gunlugeYaz(std::string("Geri dönmeden önce saklanamadı: ") + e.what());
+  }
+  SurumGorevleri gorevler = surumGorevleri(*isletme_, surum.cizelge);
+  degistir([&](Isletme& i) {
+    Cizelge c;
+    c.ay = ay;
+    c.dagitim = surum.cizelge.dagitim;
+    c.atamalar = gorevler.atamalar;
+    i.cizelgeler.ata(ay, std::move(c));
+  });
+  return gorevler.dusen;
+}
+
+void IsletmeDurumu::surumSil(const CizelgeSurumu& surum) {
+  depo_->surumSil(isletme_->id, surum.cizelge.ay, surum.id);
+  ++surumSayaci_;
+  emit surumSayaciDegisti();
+}
+
+void IsletmeDurumu::surumAdiniDegistir(CizelgeSurumu& surum, const std::string& ad) {
+  CizelgeSurumu yeni = surum;
+  yeni.ad = ad;
+  depo_->surumKaydet(isletme_->id, yeni, {yeni.id});
+  surum.ad = ad;
+  ++surumSayaci_;
+  emit surumSayaciDegisti();
+}
+
+UyariSayilari IsletmeDurumu::surumUyarilariniHesapla(const CizelgeSurumu& surum) {
+  std::string anahtar = surum.cizelge.ay + "|" + surum.id + "|" + std::to_string(degisiklikNo());
+  if (auto it = uyariOnbellegi_.find(anahtar); it != uyariOnbellegi_.end()) return it->second;
+  if (uyariOnbellegi_.size() > 200) uyariOnbellegi_.clear();
+  UyariSayilari sayilar = surumUyarilari(*isletme_, surum);
+  uyariOnbellegi_.emplace(std::move(anahtar), sayilar);
+  return sayilar;
+}
+
+// ---------------------------------------------------------------------------------------------
+// UygulamaDurumu
+
+UygulamaDurumu::UygulamaDurumu(std::shared_ptr<DosyaDeposu> depo, std::shared_ptr<Ayarlar> ayarlar,
+                               QObject* ebeveyn)
+    : QObject(ebeveyn),
+      saat([] { return simdi(); }),
+      depo_(std::move(depo)),
+      ayarlar_(std::move(ayarlar)),
+      bellek_(std::make_shared<BellekDeposu>()) {}
+
+UygulamaDurumu::~UygulamaDurumu() { acigiKapat(false); }
+
+ZamanDamgasi UygulamaDurumu::suan() const { return saat ? saat() : simdi(); }
+
+std::vector<const Isletme*> UygulamaDurumu::isletmeler() const {
+  std::vector<const Isletme*> v;
+  for (const auto& p : liste_) v.push_back(p.get());
+  return v;
+}
+
+std::vector<const Isletme*> UygulamaDurumu::kayitlilar() const {
+  std::vector<const Isletme*> v;
+  for (const auto& p : liste_) {
+    if (!geciciMi(p->id)) v.push_back(p.get());
+  }
+  return v;
+}
+
+std::shared_ptr<Isletme> UygulamaDurumu::paylasim(const std::string& id) const {
+  for (const auto& p : liste_) {
+    if (p->id == id) return p;
+  }
+  return nullptr;
+}
+
+const Isletme* UygulamaDurumu::bul(const std::string& id) const { return paylasim(id).get(); }
+
+void UygulamaDurumu::sonIsletmeyiYaz(const std::string& id) {
+  try {
+    ayarlar_->yaz(sonIsletmeAnahtari, id);
+  } catch (const std::exception& e) {
+    gunlugeYaz(std::string("Ayar yazılamadı: ") + e.what());
+  }
+}
+
+void UygulamaDurumu::acigiKapat(bool kaydederek) {
+  if (!acik_) return;
+  IsletmeDurumu* eski = acik_;
+  acik_ = nullptr;
+  disconnect(eski, nullptr, this, nullptr);
+  if (kaydederek && !eski->kaydetVeBekle()) {
+    // The changes stay in the business object of the list; its next editing state writes them.
+    yazilamayanlar_.insert(eski->isletme().id);
+    gunlugeYaz("Kaydedilemedi: " + eski->isletme().id + ": " + eski->kayitHatasi().value_or(""));
+  }
+  eski->kapat();
+  eski->deleteLater();
+}
+
+void UygulamaDurumu::ac(const std::shared_ptr<Isletme>& isletme) {
+  acigiKapat(true);
+  bool gecici = geciciMi(isletme->id);
+  std::shared_ptr<Depo> depo = gecici ? std::shared_ptr<Depo>(bellek_) : std::shared_ptr<Depo>(depo_);
+  acik_ = new IsletmeDurumu(isletme, std::move(depo), gecici, saat, this);
+  connect(acik_, &IsletmeDurumu::degisti, this, &UygulamaDurumu::degisti);
+  connect(acik_, &IsletmeDurumu::kayitHatasiDegisti, this, &UygulamaDurumu::degisti);
+  if (yazilamayanlar_.erase(isletme->id) > 0) acik_->kirliIsaretle();
+}
+
+void UygulamaDurumu::yukle() {
+  std::vector<Isletme> hepsi;
+  try {
+    hepsi = depo_->isletmeler();
+  } catch (const std::exception& e) {
+    gunlugeYaz("Okunamayan kayıt: " + (depo_->klasor() / "isletmeler").string() + ": " + e.what());
+  }
+  liste_.clear();
+  for (auto& i : hepsi) liste_.push_back(std::make_shared<Isletme>(std::move(i)));
+  std::shared_ptr<Isletme> acilacak;
+  if (auto son = ayarlar_->oku(sonIsletmeAnahtari)) acilacak = paylasim(*son);
+  if (!acilacak && !liste_.empty()) acilacak = liste_.front();
+  if (acilacak) ac(acilacak);
+  emit degisti();
+  try {
+    gunlukYedekle();
+  } catch (const std::exception& e) {
+    gunlugeYaz(std::string("Günlük yedek alınamadı: ") + e.what());
+  }
+}
+
+void UygulamaDurumu::sec(const std::string& id) {
+  if (acik_ && acik_->isletme().id == id) return;
+  auto p = paylasim(id);
+  if (!p) return;
+  ac(p);
+  if (!geciciMi(id)) sonIsletmeyiYaz(id);
+  emit degisti();
+}
+
+void UygulamaDurumu::ekle(Isletme isletme) {
+  depo_->kaydet(isletme);
+  std::string id = isletme.id;
+  if (!paylasim(id)) liste_.insert(liste_.begin(), std::make_shared<Isletme>(std::move(isletme)));
+  sec(id);
+}
+
+void UygulamaDurumu::geciciEkle(Isletme isletme) {
+  geciciler_[isletme.id] = isletme.guncelleme;
+  auto p = std::make_shared<Isletme>(std::move(isletme));
+  liste_.push_back(p);
+  ac(p);
+  emit degisti();
+}
+
+bool UygulamaDurumu::geciciDegisti() const {
+  for (const auto& p : liste_) {
+    auto it = geciciler_.find(p->id);
+    if (it != geciciler_.end() && it->second != p->guncelleme) return true;
+  }
+  return false;
+}
+
+void UygulamaDurumu::yerineKoyVeAc(std::shared_ptr<Isletme> isletme) {
+  auto it = std::find_if(liste_.begin(), liste_.end(), [&](const auto& p) { return p->id == isletme->id; });
+  if (it != liste_.end()) {
+    *it = isletme;
+  } else {
+    liste_.insert(liste_.begin(), isletme);
+  }
+  acigiKapat(false);
+  ac(isletme);
+  if (!geciciMi(isletme->id)) sonIsletmeyiYaz(isletme->id);
+  emit degisti();
+}
+
+const Isletme& UygulamaDurumu::geciciyiKaydet(const std::string& id) {
+  auto p = paylasim(id);
+  if (!p) throw Hata("İşletme bulunamadı.");
+  if (acik_ && acik_->isletme().id == id) acik_->kaydetVeBekle();
+  depo_->kaydet(*p);
+  geciciler_.erase(id);
+  yerineKoyVeAc(p);
+  return *p;
+}
+
+void UygulamaDurumu::sil(const std::string& id) {
+  bool acikti = acik_ && acik_->isletme().id == id;
+  auto p = paylasim(id);
+  if (geciciMi(id)) {
+    geciciler_.erase(id);
+  } else {
+    // A failed save is no loss here: the backup below is taken from the business in memory.
+    if (acikti) acik_->kaydetVeBekle();
+    if (p) depo_->yedekAl(*p, "silmeden-once", suan());
+    depo_->sil(id);
+  }
+  std::erase_if(liste_, [&](const auto& o) { return o->id == id; });
+  yazilamayanlar_.erase(id);
+  if (acikti) {
+    acigiKapat(false);
+    if (!liste_.empty()) ac(liste_.front());
+  }
+  emit degisti();
+}
+
+const Isletme& UygulamaDurumu::iceAktar(Isletme isletme, bool uzerineYaz) {
+  if (acik_) acik_->kaydetVeBekle();
+  // The id becomes a file name: one that kimlikUret could not have made is replaced.
+  if (!gecerliKimlik(isletme.id)) isletme = isletme.yeniKimlikle(isletme.ad);
+  if (auto mevcut = paylasim(isletme.id)) {
+    if (uzerineYaz) {
+      if (!geciciMi(mevcut->id)) depo_->yedekAl(*mevcut, "yuklemeden-once", suan());
+    } else {
+      isletme = isletme.yeniKimlikle(isletme.ad + " (kopya)");
+    }
+  }
+  depo_->kaydet(isletme);
+  geciciler_.erase(isletme.id);
+  auto p = std::make_shared<Isletme>(std::move(isletme));
+  yerineKoyVeAc(p);
+  return *p;
+}
+
+void UygulamaDurumu::yedektenDon(const Yedek& yedek) {
+  if (acik_) acik_->kaydetVeBekle();
+  Isletme b = depo_->yedegiOku(yedek);
+  if (!gecerliKimlik(b.id)) b = b.yeniKimlikle(b.ad);
+  // The backup guards whatever the restore replaces, which is the business with the read id.
+  if (auto mevcut = paylasim(b.id); mevcut && !geciciMi(b.id)) {
+    depo_->yedekAl(*mevcut, "donmeden-once", suan());
+  }
+  depo_->kaydet(b);
+  geciciler_.erase(b.id);
+  yerineKoyVeAc(std::make_shared<Isletme>(std::move(b)));
+}
+
+std::optional<Yedek> UygulamaDurumu::yedekAl() {
+  if (!acik_ || acik_->gecici()) return std::nullopt;
+  acik_->kaydetVeBekle();
+  return depo_->yedekAl(acik_->isletme(), "elle", suan());
+}
+
+int UygulamaDurumu::hepsiniYedekle() {
+  if (acik_ && !acik_->gecici()) acik_->kaydetVeBekle();
+  int sayi = 0;
+  for (const auto& p : liste_) {
+    if (geciciMi(p->id)) continue;
+    depo_->yedekAl(*p, "guncellemeden-once", suan());
+    ++sayi;
+  }
+  return sayi;
+}
+
+int UygulamaDurumu::gunlukYedekle() {
+  int sayi = 0;
+  for (const auto& p : liste_) {
+    if (geciciMi(p->id)) continue;
+    ZamanDamgasi an = suan();
+    auto yedekler = depo_->yedekler(p->id);
+    auto gunluk = std::find_if(yedekler.begin(), yedekler.end(), [](const Yedek& y) { return y.neden == "gunluk"; });
+    if (gunluk == yedekler.end() || damgaTarihi(gunluk->zaman) != damgaTarihi(an)) {
+      depo_->yedekAl(*p, "gunluk", an);
+      ++sayi;
+    }
+  }
+  return sayi;
+}
+
+bool UygulamaDurumu::kaydet() { return acik_ ? acik_->kaydetVeBekle() : true; }
+
+std::unique_ptr<UygulamaDurumu> uygulamaDurumunuAc(std::shared_ptr<Ayarlar> ayarlar) {
+  auto durum = std::make_unique<UygulamaDurumu>(std::make_shared<DosyaDeposu>(veriKlasoru()), std::move(ayarlar));
+  durum->yukle();
+  return durum;
+}
+
+}  // namespace pilta

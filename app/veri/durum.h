@@ -1,0 +1,215 @@
+#pragma once
+// The application state (every business the user keeps, the open one, temporary samples, backups)
+// and the editing state of the open business (changes, undo/redo, the delayed save, versions).
+//
+// Everything here lives on the interface thread. Screens read the open business through
+// IsletmeDurumu::isletme() and change it only through IsletmeDurumu::degistir, one call per user
+// action. Operations that touch the disk run synchronously unless noted and throw pilta::Hata (or
+// a std::filesystem error) for the caller to show after "Kaydedilemedi: ". The one frequent write,
+// the delayed save of the open business, runs on a worker.
+#include <QObject>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "isletme.h"
+#include "surum.h"
+#include "veri/ayarlar.h"
+#include "veri/depo.h"
+#include "zaman.h"
+
+namespace pilta {
+
+using Saat = std::function<ZamanDamgasi()>;
+
+struct SurumSaklamaSonucu {
+  CizelgeSurumu surum;                    // the version just stored
+  std::vector<CizelgeSurumu> dusenler;    // versions the retention rule deleted
+};
+
+// The editing state of the open business.
+class IsletmeDurumu : public QObject {
+  Q_OBJECT
+
+ public:
+  // isletme: the object shared with the application state's list; it stays the same object for
+  // the whole life of this state (undo loads other contents into it).
+  IsletmeDurumu(std::shared_ptr<Isletme> isletme, std::shared_ptr<Depo> depo, bool gecici,
+                Saat saat = {}, QObject* ebeveyn = nullptr);
+  ~IsletmeDurumu() override;  // cancels the save timer; pending changes are not saved
+
+  const Isletme& isletme() const { return *isletme_; }
+  std::shared_ptr<Isletme> isletmePaylasimi() const { return isletme_; }
+  bool gecici() const { return gecici_; }
+  Depo& depo() const { return *depo_; }
+
+  // Applies one user action as one undo step (or, with the same series key within 2 seconds of
+  // the previous change, as part of the previous step). Stamps guncelleme, notifies, and saves
+  // 600 ms after the last change. Answers true when the change was applied.
+  bool degistir(const std::function<void(Isletme&)>& islem,
+                std::optional<std::string> seri = std::nullopt);
+  bool geriAl();
+  bool yinele();
+  bool geriAlinabilir() const { return !geriAlma_.empty(); }
+  bool yinelenebilir() const { return !yineleme_.empty(); }
+  std::size_t geriAlmaSayisi() const { return geriAlma_.size(); }
+  std::size_t yinelemeSayisi() const { return yineleme_.size(); }
+
+  // Program-wide change number: a new value after every change, undo and redo.
+  int degisiklikNo() const;
+
+  // Saving. kaydet hands unsaved changes to the store's writer and returns at once; the outcome
+  // arrives later (kayitHatasi). kaydetVeBekle also waits until every write of this state is done
+  // and answers true when the last one succeeded.
+  void kaydet();
+  bool kaydetVeBekle();
+  bool kirli() const { return kirli_; }
+  bool kaydediliyor() const { return !bekleyenler_.empty(); }
+  // The error text of the last failed save; absent after a successful one.
+  const std::optional<std::string>& kayitHatasi() const { return kayitHatasi_; }
+  // Marks the business as having changes the store has not taken (after a failed save elsewhere).
+  void kirliIsaretle();
+  // Cancels the save timer; nothing more is saved from this state.
+  void kapat();
+
+  // The month the schedule and outputs pages show; not stored.
+  const std::optional<std::string>& gecerliAy() const { return gecerliAy_; }
+  void gecerliAyiAyarla(std::optional<std::string> ay) { gecerliAy_ = std::move(ay); }
+
+  Saat saat;
+
+  // Month versions.
+  std::vector<CizelgeSurumu> surumler(const std::string& ay);
+  std::optional<SurumSaklamaSonucu> surumSakla(const std::string& ay, const std::string& ad,
+                                               bool otomatik = false,
+                                               const std::set<std::string>& koru = {});
+  // Restores the month from the version as one undo step; answers the number of assignments
+  // that could not be restored (their person, post or shift no longer exists).
+  int surumeDon(const CizelgeSurumu& surum);
+  void surumSil(const CizelgeSurumu& surum);
+  // Rewrites the version under the same id with the new name and renames the caller's object.
+  void surumAdiniDegistir(CizelgeSurumu& surum, const std::string& ad);
+  // Serious and other warnings of the version against today's business (cached per change).
+  UyariSayilari surumUyarilariniHesapla(const CizelgeSurumu& surum);
+  int surumSayaci() const { return surumSayaci_; }
+
+  // For inspection (tests, benchmarks): the month list held by an undo snapshot, sira 0 being the
+  // newest; null when there is no such snapshot or month.
+  std::shared_ptr<const std::vector<Atama>> geriAlmaAyi(std::size_t sira, const std::string& ay) const;
+
+ signals:
+  void degisti();             // after every change, undo, redo and failed save
+  void kayitHatasiDegisti();  // kayitHatasi was set or cleared
+  void surumSayaciDegisti();
+  void kayitBitti();          // a write handed to the store has finished (either way)
+
+ public:
+  struct Anlik;
+  struct BekleyenKayit;
+
+ private:
+  std::shared_ptr<const Anlik> anlikAl();
+  void anliktanYukle(const Anlik& anlik);
+  void uygula(const std::function<void(Isletme&)>& islem);
+  void kayitSonucu(const std::shared_ptr<BekleyenKayit>& kayit);
+  ZamanDamgasi suan() const;
+
+  std::shared_ptr<Isletme> isletme_;
+  std::shared_ptr<Depo> depo_;
+  bool gecici_ = false;
+  QTimer kayitZamanlayici_;
+  bool kirli_ = false;
+  bool kapali_ = false;
+  std::optional<std::string> kayitHatasi_;
+  std::deque<std::shared_ptr<const Anlik>> geriAlma_;
+  std::vector<std::shared_ptr<const Anlik>> yineleme_;
+  std::shared_ptr<const Anlik> sonAnlik_;
+  std::optional<std::string> seri_;
+  ZamanDamgasi sonDegisiklik_;
+  mutable int degisiklikNo_ = 0;
+  std::optional<std::string> gecerliAy_;
+  std::deque<std::shared_ptr<BekleyenKayit>> bekleyenler_;
+  int surumSayaci_ = 0;
+  std::map<std::string, UyariSayilari> uyariOnbellegi_;
+};
+
+// Every business the program knows, the open one and the temporary samples.
+class UygulamaDurumu : public QObject {
+  Q_OBJECT
+
+ public:
+  UygulamaDurumu(std::shared_ptr<DosyaDeposu> depo, std::shared_ptr<Ayarlar> ayarlar,
+                 QObject* ebeveyn = nullptr);
+  ~UygulamaDurumu() override;
+
+  Saat saat;  // current local time; replaceable
+
+  DosyaDeposu& depo() const { return *depo_; }
+  Ayarlar& ayarlar() const { return *ayarlar_; }
+  BellekDeposu& bellekDeposu() const { return *bellek_; }
+
+  // First load: every readable business, reopen the last one, daily backups (logged on failure).
+  void yukle();
+
+  // Every business in display order (saved and temporary), and the saved ones alone.
+  std::vector<const Isletme*> isletmeler() const;
+  std::vector<const Isletme*> kayitlilar() const;
+  const Isletme* bul(const std::string& id) const;
+
+  // The editing state of the open business; null when none is open.
+  IsletmeDurumu* acik() const { return acik_; }
+
+  void sec(const std::string& id);
+  void ekle(Isletme isletme);
+  void geciciEkle(Isletme isletme);
+  bool geciciMi(const std::string& id) const { return geciciler_.contains(id); }
+  bool geciciDegisti() const;
+  const Isletme& geciciyiKaydet(const std::string& id);
+  void sil(const std::string& id);
+  // uzerineYaz: replace a business with the same id (after a "yuklemeden-once" backup); otherwise
+  // the import is added beside it under a fresh id and the name + " (kopya)". An imported id that
+  // could not be a file name is always replaced by a fresh one.
+  const Isletme& iceAktar(Isletme isletme, bool uzerineYaz);
+  void yedektenDon(const Yedek& yedek);
+  std::optional<Yedek> yedekAl();
+  int hepsiniYedekle();
+  int gunlukYedekle();
+  // Saves the open business now and waits for it; nothing when none is open. Answers false when
+  // the save failed (the error is in acik()->kayitHatasi()).
+  bool kaydet();
+
+ signals:
+  void degisti();
+
+ private:
+  void ac(const std::shared_ptr<Isletme>& isletme);  // switch: save the previous, open this one
+  void yerineKoyVeAc(std::shared_ptr<Isletme> isletme);
+  void acigiKapat(bool kaydederek);
+  void sonIsletmeyiYaz(const std::string& id);
+  std::shared_ptr<Isletme> paylasim(const std::string& id) const;
+  ZamanDamgasi suan() const;
+
+  std::shared_ptr<DosyaDeposu> depo_;
+  std::shared_ptr<Ayarlar> ayarlar_;
+  std::shared_ptr<BellekDeposu> bellek_;
+  std::vector<std::shared_ptr<Isletme>> liste_;
+  IsletmeDurumu* acik_ = nullptr;
+  std::map<std::string, ZamanDamgasi> geciciler_;
+  // Saved businesses whose last changes could not be written when they were closed: their next
+  // editing state starts dirty so that the changes are written at the next chance.
+  std::set<std::string> yazilamayanlar_;
+};
+
+// The entry sequence's store part: file store and state in the data folder, loaded (with the
+// daily backups). The settings are created first by the caller (the theme is read from them).
+std::unique_ptr<UygulamaDurumu> uygulamaDurumunuAc(std::shared_ptr<Ayarlar> ayarlar);
+
+}  // namespace pilta

@@ -1,0 +1,100 @@
+#pragma once
+// The update check: asks the update server whether a newer release exists, downloads the new
+// installer while checking its SHA-256 digest, backs up every business and starts the installer.
+//
+// Everything runs on the interface thread over QNetworkAccessManager; the operations answer
+// QFutures that finish there. Only HTTPS addresses are ever used.
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hata.h"
+#include "json.h"
+
+class QWidget;
+
+namespace pilta {
+
+class UygulamaDurumu;
+
+// The running release, shown to the user and compared with the server's.
+inline constexpr const char* programSurumu = "1.1.0";
+
+// An offered update.
+struct Guncelleme {
+  std::string surum;                 // as the server wrote it
+  QUrl adres;                        // installer (kurulum) or page/package for the browser
+  std::vector<std::string> notlar;   // release notes
+  std::optional<std::string> ozet;   // expected SHA-256, lower-case hex (install mode only)
+  bool kurulum = false;              // installed in place by the downloaded installer
+  bool operator==(const Guncelleme&) const = default;
+};
+
+// A failure of the update whose message is meant for the user as it is.
+struct GuncellemeHatasi : Hata {
+  using Hata::Hata;
+};
+
+// The update server, e.g. "https://guncelleme.example.com" (the path "/pilta/surum" is added).
+// A build setting (PILTA_GUNCELLEME_ADRESI); tests point it at their own server.
+extern QString guncellemeSunucusu;
+
+// Whether the program was installed with its installer ("unins000.exe" beside the executable).
+extern std::function<bool()> kurulumlaKurulduMu;
+// Starts a program with arguments without waiting for it; answers whether it started.
+extern std::function<bool(const QString& program, const QStringList& argumanlar)> programBaslat;
+// Opens an address in the default browser; answers whether that worked.
+extern std::function<bool(const QUrl& adres)> tarayicidaAc;
+// Ends the program after the installer has been started.
+extern std::function<void()> programiBitir;
+
+// Release comparison against programSurumu (or the given one): "+build" ignored, parts read as
+// integers (0 when not one), the first three compared.
+bool dahaYeniSurum(std::string_view surum, std::string_view simdiki = programSurumu);
+
+// Chooses the offer from the server's answer; absent when there is nothing usable and newer.
+std::optional<Guncelleme> guncellemeSec(const Json& yanit, bool kurulumla);
+
+// The program-wide offered update (none at start).
+class GuncellemeDurumu : public QObject {
+  Q_OBJECT
+ public:
+  static GuncellemeDurumu& o();
+  const std::optional<Guncelleme>& guncelleme() const { return guncelleme_; }
+  // Every call notifies, even with the same value: a later check that finds the update again
+  // shows the banner again after "Sonra".
+  void ayarla(std::optional<Guncelleme> g);
+
+ signals:
+  void degisti();
+
+ private:
+  GuncellemeDurumu() = default;
+  std::optional<Guncelleme> guncelleme_;
+};
+inline GuncellemeDurumu& guncellemeDurumu() { return GuncellemeDurumu::o(); }
+
+// Asks the server. Silent: failures are logged and answer none. Otherwise a GuncellemeHatasi
+// reaches the caller through the future (result() rethrows it). Stores the answer in the state.
+QFuture<std::optional<Guncelleme>> guncellemeDenetle(bool sessiz = true);
+
+// The help window's "Güncelleme var mı?": checks and tells the result in a notice on `baglam`.
+void guncellemeyiElleDenetle(QWidget* baglam);
+
+// Downloads the installer into the temporary folder while checking its digest; answers the file
+// path. ilerleme gets received / announced length (0…1) after each chunk.
+QFuture<QString> guncellemeyiIndir(const Guncelleme& guncelleme,
+                                   std::function<void(double)> ilerleme = {});
+
+// Saves the open business, backs up every saved business ("guncellemeden-once") and starts the
+// installer silently. Throws when the installer cannot be started.
+void guncellemeyiBaslat(const QString& dosya, UygulamaDurumu* durum);
+
+}  // namespace pilta

@@ -1,0 +1,1435 @@
+#include "dagitim.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <random>
+#include <thread>
+#include <unordered_map>
+
+#include "duzenler.h"
+#include "hata.h"
+#include "tatiller.h"
+#include "zaman.h"
+
+namespace pilta {
+namespace {
+
+using i64 = std::int64_t;
+
+constexpr int kGunDakika = 1440;
+constexpr int kEnAzDinlenme = 660;  // 11 hours between two shifts
+constexpr int kHaftaSiniri = 2700;  // 45 hours a week
+constexpr i64 kCokOnce = -(i64{1} << 40);
+constexpr i64 kCokSonra = i64{1} << 40;
+constexpr int kBilinmeyen = -2;  // an id that names no shift or post of the business
+
+// Score weights; the table is also exposed read-only.
+constexpr double kDesenUyan = 60.0, kDesenTatil = -45.0, kDesenBaska = -20.0;
+constexpr double kSaat = 3.0, kGece = 8.0, kHaftaSonu = 6.0, kTatil = 10.0;
+constexpr double kAnaNokta = 14.0, kSonNokta = 5.0, kAyniVardiya = 10.0;
+
+// Weeks run Monday to Sunday also before 2024, so the division rounds down.
+int tabanBolum(i64 a, int b) {
+  i64 q = a / b;
+  if (a % b != 0 && a < 0) --q;
+  return static_cast<int>(q);
+}
+int artiKalan(i64 a, int b) {
+  i64 r = a % b;
+  return static_cast<int>(r < 0 ? r + b : r);
+}
+
+bool ayAnahtariGecerli(std::string_view ay) {
+  if (ay.size() != 7 || ay[4] != '-') return false;
+  for (int i : {0, 1, 2, 3, 5, 6})
+    if (ay[static_cast<std::size_t>(i)] < '0' || ay[static_cast<std::size_t>(i)] > '9') return false;
+  const int ayNo = (ay[5] - '0') * 10 + (ay[6] - '0');
+  return ayNo >= 1 && ayNo <= 12;
+}
+
+enum class Neden : std::uint8_t { yok, calisma, elle, izin, bosGun };
+
+struct GunKaydi {
+  int haftaGunu = 0;
+  bool haftaSonu = false;
+  int no = 0;
+  Tarih tarih;
+  bool tatil = false;
+  std::string yazi;
+};
+
+struct VardiyaBilgisi {
+  int bas = 0;
+  int sure = 0;
+  int calisma = 0;
+  bool gece = false;
+  bool uzunGece = false;  // night over 7.5 worked hours
+};
+
+struct Yer {
+  int nokta;
+  int vardiya;
+  int kalan;
+};
+
+struct SabitIs {
+  int kisi;
+  int nokta;
+  int vardiya;
+};
+
+struct YeniAtama {
+  int gun;
+  int nokta;
+  int vardiya;
+  int kisi;
+};
+
+struct IcEksik {
+  int gun;
+  int nokta;
+  int vardiya;
+  int eksik;
+};
+
+// One person's running state inside one attempt.
+struct Kisi {
+  i64 sonBitis = kCokOnce;
+  std::uint64_t gunler = 0;  // bit per day relative to the first day − 7
+  std::array<int, 10> haftalar{};
+  int dakika = 0, gece = 0, haftaSonu = 0, tatil = 0;
+  int desenSapmasi = 0, uzunGece = 0, haftaAsimi = 0, degisiklik = 0;
+  int sonNokta = -1, sonVardiya = -1, anaNokta = -1;
+  int sonGun = -1000;
+  int siraUzunlugu = 0;  // posts entered into the counts so far
+};
+
+// Everything that does not change between attempts.
+struct Hazirlik {
+  const Isletme* isletme = nullptr;
+  std::string ay;
+  int D = 0, P = 0, N = 0, S = 0;
+  std::vector<GunKaydi> gunler;
+  std::vector<const Personel*> kisiler;
+  std::unordered_map<std::string, int> kisiSira, noktaSira, vardiyaSira;
+  std::vector<VardiyaBilgisi> vardiya;
+  bool uzunGeceTuru = false;
+
+  // Existing month split by what happens to it.
+  std::vector<const Atama*> korunanlar, elleBoslar, digerKorunanlar;
+  std::vector<std::vector<SabitIs>> gunKorunanlari;  // per day
+
+  std::vector<char> doldur;  // per day
+  int baslangicIndeksi = 0;
+  std::vector<char> yeniBaslayan;
+  std::vector<std::vector<Yer>> yerler;
+
+  // Per person.
+  std::vector<char> izin;  // P × N: may work at the post
+  std::vector<std::vector<int>> noktaKisileri;  // per post: people allowed, staff order
+  std::vector<char> geceYasak, geceOnayi;
+  std::vector<int> haftalikSaat, haftalikGun, tercihVardiya, tatilGunu;
+  std::vector<char> musait;  // P × D
+  std::vector<Neden> neden;  // P × D
+  std::vector<int> oncekiAnaNokta, atananNokta, ekip;
+  bool ekipModu = false;
+
+  // Patterns and rotations.
+  Dongu desenSirasiDongu;
+  std::vector<int> desen;  // shift index, −1 day off, kBilinmeyen
+  bool desenKullanilir = false, desenHaftalik = false;
+  std::vector<int> desenOfset;  // −1: none
+  std::vector<int> donusumOfset;
+  std::vector<std::vector<int>> donusum;  // per team key + 1
+  std::vector<char> desenli;
+
+  // Change little.
+  bool koruAcik = false;
+  std::vector<int> koruNokta, koruVardiya;  // P × D, −1 = none
+  std::vector<char> isiVardi;
+
+  // Preferences.
+  bool tercihVar = false;
+  std::vector<char> tercihKaydi;            // P × D
+  std::vector<int> tercihNokta, tercihVard;  // P × D
+
+  // Fixed work ahead, relative day = day number − taban.
+  int taban = 0, tabanHafta = 0, R = 0;
+  std::vector<i64> ileriBaslangic;  // P × R: earliest fixed start, absolute minutes
+  std::vector<int> ileriDakika;     // P × R
+  std::vector<char> ileriVar;       // P × R
+
+  std::vector<double> tatilGecmisi;
+  double tatilOrtalamasi = 0;
+
+  // Initial person states.
+  std::vector<Kisi> ilkKisiler;
+  std::vector<int> ilkSayac, ilkSira;  // P × N
+  std::vector<double> hedefDakika, hedefGece, hedefHaftaSonu, hedefTatil;
+};
+
+int bul(const std::unordered_map<std::string, int>& m, const std::string& k, int yoksa = -1) {
+  auto it = m.find(k);
+  return it == m.end() ? yoksa : it->second;
+}
+
+double agirlik(const Personel& p) {
+  const double s = p.haftalikSaat ? *p.haftalikSaat : 45;
+  const double g = p.haftalikGun ? *p.haftalikGun : 6;
+  return std::min({s / 45.0, g / 6.0, 1.0});
+}
+
+// --- person state operations -------------------------------------------------------------------
+
+struct Durum {
+  const Hazirlik& h;
+  std::vector<Kisi>& kisiler;
+  std::vector<int>& sayac;
+  std::vector<int>& sira;
+
+  void yaz(int k, int gunNo, int v, int n, bool gece, bool haftaSonu, bool tatil) {
+    Kisi& s = kisiler[static_cast<std::size_t>(k)];
+    const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
+    s.sonBitis = std::max(s.sonBitis, i64{gunNo} * kGunDakika + vb.bas + vb.sure);
+    const int rg = gunNo - h.taban;
+    if (rg >= 0 && rg < 64) s.gunler |= std::uint64_t{1} << rg;
+    const int hw = tabanBolum(gunNo, 7) - h.tabanHafta;
+    if (hw >= 0 && hw < static_cast<int>(s.haftalar.size())) s.haftalar[static_cast<std::size_t>(hw)] += vb.calisma;
+    s.dakika += vb.calisma;
+    if (gece) ++s.gece;
+    if (haftaSonu) ++s.haftaSonu;
+    if (tatil) ++s.tatil;
+    s.sonNokta = n;
+    s.sonVardiya = v;
+    s.sonGun = gunNo;
+    if (n < 0) return;
+    int& c = say(k, n);
+    ++c;
+    if (s.anaNokta < 0 || say(k, s.anaNokta) < c) s.anaNokta = n;
+  }
+
+  // The count of a post, entering it into the person's list on first use.
+  int& say(int k, int n) {
+    const std::size_t i = static_cast<std::size_t>(k) * static_cast<std::size_t>(h.N) + static_cast<std::size_t>(n);
+    Kisi& s = kisiler[static_cast<std::size_t>(k)];
+    bool var = false;
+    const std::size_t bas = static_cast<std::size_t>(k) * static_cast<std::size_t>(h.N);
+    for (int j = 0; j < s.siraUzunlugu && !var; ++j) var = sira[bas + static_cast<std::size_t>(j)] == n;
+    if (!var) sira[bas + static_cast<std::size_t>(s.siraUzunlugu++)] = n;
+    return sayac[i];
+  }
+
+  void noktaDegistir(int k, int eski, int yeni) {
+    Kisi& s = kisiler[static_cast<std::size_t>(k)];
+    int& e = say(k, eski);
+    // A post not counted before counts as once.
+    if (e == 0) e = 1;
+    --e;
+    ++say(k, yeni);
+    s.sonNokta = yeni;
+    const std::size_t bas = static_cast<std::size_t>(k) * static_cast<std::size_t>(h.N);
+    int enIyi = -1, enIyiSayi = -1;
+    for (int j = 0; j < s.siraUzunlugu; ++j) {
+      const int n = sira[bas + static_cast<std::size_t>(j)];
+      const int c = sayac[bas + static_cast<std::size_t>(n)];
+      if (c > enIyiSayi) {
+        enIyiSayi = c;
+        enIyi = n;
+      }
+    }
+    s.anaNokta = enIyi;
+  }
+
+  int haftadakiGun(int k, int gunNo) const {
+    const Kisi& s = kisiler[static_cast<std::size_t>(k)];
+    const int bas = tabanBolum(gunNo, 7) * 7;
+    int n = 0;
+    for (int d = bas; d < bas + 7; ++d) {
+      if (d == gunNo) continue;
+      const int rg = d - h.taban;
+      if (rg >= 0 && rg < 64 && (s.gunler >> rg & 1)) ++n;
+    }
+    return n;
+  }
+};
+
+// --- preparation --------------------------------------------------------------------------------
+
+Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekleri& sec) {
+  Hazirlik h;
+  h.isletme = &is;
+  h.ay = std::string(ay);
+
+  // 1. Days, staff, index maps.
+  for (const Tarih& t : ayGunleri(ay)) {
+    GunKaydi g;
+    g.tarih = t;
+    g.haftaGunu = t.haftaGunu();
+    g.haftaSonu = g.haftaGunu >= 5;
+    g.no = gunNo(t);
+    g.tatil = resmiTatil(t).has_value();
+    g.yazi = tarihYaz(t);
+    h.gunler.push_back(std::move(g));
+  }
+  h.D = static_cast<int>(h.gunler.size());
+  if (h.D == 0) throw Hata("Ay anahtarı geçersiz: \"" + std::string(ay) + "\"");
+  std::unordered_map<std::string, int> gunSira;
+  for (int i = 0; i < h.D; ++i) gunSira.emplace(h.gunler[static_cast<std::size_t>(i)].yazi, i);
+  h.kisiler = is.calisanlar(ay);
+  h.P = static_cast<int>(h.kisiler.size());
+  for (int k = 0; k < h.P; ++k) h.kisiSira.emplace(h.kisiler[static_cast<std::size_t>(k)]->id, k);
+  for (std::size_t n = 0; n < is.noktalar.size(); ++n) h.noktaSira.emplace(is.noktalar[n].id, static_cast<int>(n));
+  for (std::size_t v = 0; v < is.vardiyalar.size(); ++v) h.vardiyaSira.emplace(is.vardiyalar[v].id, static_cast<int>(v));
+  h.N = static_cast<int>(is.noktalar.size());
+  h.S = static_cast<int>(is.vardiyalar.size());
+  h.uzunGeceTuru = is.tur == IsletmeTuru::guvenlik || is.tur == IsletmeTuru::saglik ||
+                   is.tur == IsletmeTuru::turizm;
+  for (const auto& v : is.vardiyalar) {
+    VardiyaBilgisi b;
+    b.bas = v.baslangic;
+    b.sure = v.sure;
+    b.calisma = v.calismaDakikasi();
+    b.gece = v.geceVardiyasi();
+    b.uzunGece = b.gece && b.calisma > 450;
+    h.vardiya.push_back(b);
+  }
+  const std::size_t P = static_cast<std::size_t>(h.P), D = static_cast<std::size_t>(h.D),
+                    N = static_cast<std::size_t>(h.N);
+  const int ilkNo = h.gunler.front().no, sonNo = h.gunler.back().no;
+  h.taban = ilkNo - 7;
+  h.tabanHafta = tabanBolum(h.taban, 7);
+  h.R = h.D + 14;
+
+  // 2. What the existing month keeps.
+  const Cizelge* mevcut = is.cizelgeler.bul(h.ay);
+  auto korumada = [&](const std::string& g) {
+    if (sec.yalnizBosluklar) return true;
+    if (sec.baslangic) return g < *sec.baslangic;
+    return false;
+  };
+  std::vector<char> elleBos(P * D, 0);
+  h.gunKorunanlari.assign(D, {});
+  if (mevcut) {
+    for (const Atama& a : mevcut->atamalar) {
+      const int k = bul(h.kisiSira, a.p), v = bul(h.vardiyaSira, a.v), n = bul(h.noktaSira, a.n);
+      const int gi = bul(gunSira, a.g);
+      const bool aralikta = korumada(a.g);
+      if ((a.e || aralikta) && k >= 0 && v >= 0 && n >= 0 && gi >= 0) {
+        h.korunanlar.push_back(&a);
+        h.gunKorunanlari[static_cast<std::size_t>(gi)].push_back({k, n, v});
+      } else if (a.e && a.v.empty() && k >= 0) {
+        h.elleBoslar.push_back(&a);
+        if (gi >= 0) elleBos[static_cast<std::size_t>(k) * D + static_cast<std::size_t>(gi)] = 1;
+      } else if (aralikta || (a.e && k >= 0 && v >= 0 && n >= 0)) {
+        // The second case is hand-made work dated outside the month: kept, never lost.
+        h.digerKorunanlar.push_back(&a);
+      }
+    }
+  }
+
+  // 3. Change little.
+  bool mevcuttaIsVar = false;
+  if (mevcut)
+    for (const Atama& a : mevcut->atamalar)
+      if (!a.v.empty()) {
+        mevcuttaIsVar = true;
+        break;
+      }
+  h.koruAcik = sec.koru && mevcuttaIsVar;
+  if (h.koruAcik) {
+    h.koruNokta.assign(P * D, -1);
+    h.koruVardiya.assign(P * D, -1);
+    h.isiVardi.assign(P, 0);
+    for (const Atama& a : mevcut->atamalar) {
+      if (a.v.empty()) continue;
+      const int k = bul(h.kisiSira, a.p);
+      if (k < 0) continue;
+      h.isiVardi[static_cast<std::size_t>(k)] = 1;
+      const int gi = bul(gunSira, a.g);
+      if (gi < 0) continue;
+      const std::size_t i = static_cast<std::size_t>(k) * D + static_cast<std::size_t>(gi);
+      h.koruNokta[i] = bul(h.noktaSira, a.n, kBilinmeyen);
+      h.koruVardiya[i] = bul(h.vardiyaSira, a.v, kBilinmeyen);
+    }
+  }
+
+  // 4. Previous week, start index, newcomers.
+  const std::string oncekiAy = ayKaydir(ay, -1);
+  const Cizelge* onceki = is.cizelgeler.bul(oncekiAy);
+  struct DisIs {
+    int kisi, no, vardiya, nokta;
+  };
+  std::vector<DisIs> oncekiHafta;
+  if (onceki) {
+    for (const Atama& a : onceki->atamalar) {
+      const int k = bul(h.kisiSira, a.p), v = bul(h.vardiyaSira, a.v);
+      if (k < 0 || v < 0) continue;
+      auto t = tarihCoz(a.g);
+      if (!t) continue;
+      const int no = gunNo(*t);
+      if (no >= ilkNo - 7 && no < ilkNo) oncekiHafta.push_back({k, no, v, bul(h.noktaSira, a.n)});
+    }
+  }
+  h.baslangicIndeksi = 0;
+  if (sec.baslangic) {
+    for (int i = 0; i < h.D; ++i)
+      if (h.gunler[static_cast<std::size_t>(i)].yazi >= *sec.baslangic) {
+        h.baslangicIndeksi = i;
+        break;
+      }
+  }
+  h.yeniBaslayan.assign(P, 0);
+  if (h.baslangicIndeksi > 0) {
+    std::vector<char> onceIsi(P, 0);
+    if (mevcut)
+      for (const Atama& a : mevcut->atamalar)
+        if (!a.v.empty() && a.g < *sec.baslangic) {
+          const int k = bul(h.kisiSira, a.p);
+          if (k >= 0) onceIsi[static_cast<std::size_t>(k)] = 1;
+        }
+    for (std::size_t k = 0; k < P; ++k) h.yeniBaslayan[k] = !onceIsi[k];
+  }
+  h.doldur.assign(D, 0);
+  for (std::size_t i = 0; i < D; ++i) {
+    const auto& y = h.gunler[i].yazi;
+    h.doldur[i] = (!sec.yalnizGunler || sec.yalnizGunler->count(y)) &&
+                  (!sec.baslangic || y >= *sec.baslangic);
+  }
+
+  // 5. Open slots and month totals.
+  std::vector<int> korunanSayisi(D * N * static_cast<std::size_t>(h.S), 0);
+  auto yerIndeksi = [&](std::size_t gi, int n, int v) {
+    return (gi * N + static_cast<std::size_t>(n)) * static_cast<std::size_t>(h.S) + static_cast<std::size_t>(v);
+  };
+  for (std::size_t gi = 0; gi < D; ++gi)
+    for (const auto& s : h.gunKorunanlari[gi]) ++korunanSayisi[yerIndeksi(gi, s.nokta, s.vardiya)];
+  for (const Atama* a : h.digerKorunanlar) {
+    if (a->v.empty()) continue;
+    const int n = bul(h.noktaSira, a->n), v = bul(h.vardiyaSira, a->v), gi = bul(gunSira, a->g);
+    if (n >= 0 && v >= 0 && gi >= 0) ++korunanSayisi[yerIndeksi(static_cast<std::size_t>(gi), n, v)];
+  }
+  double toplamDakika = 0, toplamGece = 0, toplamHaftaSonu = 0, toplamTatil = 0;
+  h.yerler.assign(D, {});
+  // For yeriVar: per day and post, whether an open or a protected place exists (any / night).
+  std::vector<char> acikYer(D * N, 0), acikGece(D * N, 0), korYer(D * N, 0), korGece(D * N, 0);
+  for (std::size_t gi = 0; gi < D; ++gi) {
+    const GunKaydi& g = h.gunler[gi];
+    for (int n = 0; n < h.N; ++n) {
+      const Nokta& nk = is.noktalar[static_cast<std::size_t>(n)];
+      if (!nk.acik(g.tarih)) continue;
+      for (int v = 0; v < h.S; ++v) {
+        const int gereken = nk.gereken(is.vardiyalar[static_cast<std::size_t>(v)].id, g.tarih);
+        if (gereken <= 0) continue;
+        const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
+        toplamDakika += static_cast<double>(gereken) * vb.calisma;
+        if (vb.gece) toplamGece += gereken;
+        if (g.haftaSonu) toplamHaftaSonu += gereken;
+        if (g.tatil) toplamTatil += gereken;
+        const int kalan = gereken - korunanSayisi[yerIndeksi(gi, n, v)];
+        if (kalan > 0) {
+          h.yerler[gi].push_back({n, v, kalan});
+          acikYer[gi * N + static_cast<std::size_t>(n)] = 1;
+          if (vb.gece) acikGece[gi * N + static_cast<std::size_t>(n)] = 1;
+        }
+      }
+    }
+    for (const auto& s : h.gunKorunanlari[gi]) {
+      korYer[gi * N + static_cast<std::size_t>(s.nokta)] = 1;
+      if (h.vardiya[static_cast<std::size_t>(s.vardiya)].gece) korGece[gi * N + static_cast<std::size_t>(s.nokta)] = 1;
+    }
+  }
+
+  // Person facts.
+  h.izin.assign(P * N, 0);
+  h.noktaKisileri.assign(N, {});
+  h.geceYasak.assign(P, 0);
+  h.geceOnayi.assign(P, 0);
+  h.haftalikSaat.assign(P, -1);
+  h.haftalikGun.assign(P, -1);
+  h.tercihVardiya.assign(P, -1);
+  h.tatilGunu.assign(P, -1);
+  for (std::size_t k = 0; k < P; ++k) {
+    const Personel& p = *h.kisiler[k];
+    for (int n = 0; n < h.N; ++n)
+      if (p.noktadaCalisir(is.noktalar[static_cast<std::size_t>(n)].id)) {
+        h.izin[k * N + static_cast<std::size_t>(n)] = 1;
+        h.noktaKisileri[static_cast<std::size_t>(n)].push_back(static_cast<int>(k));
+      }
+    h.geceYasak[k] = p.geceCalisamaz;
+    h.geceOnayi[k] = p.geceOnayi;
+    if (p.haftalikSaat) h.haftalikSaat[k] = *p.haftalikSaat;
+    if (p.haftalikGun) h.haftalikGun[k] = *p.haftalikGun;
+    if (p.tercihVardiya) h.tercihVardiya[k] = bul(h.vardiyaSira, *p.tercihVardiya);
+    if (p.tatilGunu) h.tatilGunu[k] = *p.tatilGunu;
+  }
+
+  // 6. Availability.
+  h.musait.assign(P * D, 0);
+  h.neden.assign(P * D, Neden::yok);
+  {
+    std::vector<char> izinde(P * D, 0);
+    for (const Izin& z : is.izinler) {
+      const int k = bul(h.kisiSira, z.personel);
+      if (k < 0) continue;
+      for (std::size_t gi = 0; gi < D; ++gi)
+        if (z.baslangic <= h.gunler[gi].yazi && h.gunler[gi].yazi <= z.bitis) izinde[static_cast<std::size_t>(k) * D + gi] = 1;
+    }
+    for (std::size_t k = 0; k < P; ++k) {
+      const Personel& p = *h.kisiler[k];
+      for (std::size_t gi = 0; gi < D; ++gi) {
+        const GunKaydi& g = h.gunler[gi];
+        Neden nd = Neden::yok;
+        if (!p.calisir(g.yazi))
+          nd = Neden::calisma;
+        else if (elleBos[k * D + gi])
+          nd = Neden::elle;
+        else if (izinde[k * D + gi])
+          nd = Neden::izin;
+        else if (p.bosGunler.count(g.haftaGunu))
+          nd = Neden::bosGun;
+        h.neden[k * D + gi] = nd;
+        h.musait[k * D + gi] = nd == Neden::yok;
+      }
+    }
+  }
+
+  // 7. Fair shares and targets.
+  h.hedefDakika.assign(P, 0);
+  h.hedefGece.assign(P, 0);
+  h.hedefHaftaSonu.assign(P, 0);
+  h.hedefTatil.assign(P, 0);
+  {
+    std::vector<double> payTum(P, 0), payGece(P, 0), payHs(P, 0), payTatil(P, 0);
+    double sTum = 0, sGece = 0, sHs = 0, sTatil = 0;
+    for (std::size_t k = 0; k < P; ++k) {
+      const double w = agirlik(*h.kisiler[k]);
+      const std::size_t ilk = h.yeniBaslayan[k] ? static_cast<std::size_t>(h.baslangicIndeksi) : 0;
+      int nTum = 0, nGece = 0, nHs = 0, nTatil = 0;
+      for (std::size_t gi = ilk; gi < D; ++gi) {
+        if (!h.musait[k * D + gi]) continue;
+        bool yer = false, geceYer = false;
+        for (std::size_t n = 0; n < N; ++n) {
+          if (!h.izin[k * N + n]) continue;
+          const std::size_t j = gi * N + n;
+          if (acikYer[j] || korYer[j]) yer = true;
+          if ((acikGece[j] && !h.geceYasak[k]) || korGece[j]) geceYer = true;
+        }
+        if (yer) {
+          ++nTum;
+          if (h.gunler[gi].haftaSonu) ++nHs;
+          if (h.gunler[gi].tatil) ++nTatil;
+        }
+        if (geceYer) ++nGece;
+      }
+      payTum[k] = nTum * w;
+      payGece[k] = nGece * w;
+      payHs[k] = nHs * w;
+      payTatil[k] = nTatil * w;
+      sTum += payTum[k];
+      sGece += payGece[k];
+      sHs += payHs[k];
+      sTatil += payTatil[k];
+    }
+    for (std::size_t k = 0; k < P; ++k) {
+      h.hedefDakika[k] = sTum > 0 ? toplamDakika * payTum[k] / sTum : 0;
+      h.hedefGece[k] = sGece > 0 ? toplamGece * payGece[k] / sGece : 0;
+      h.hedefHaftaSonu[k] = sHs > 0 ? toplamHaftaSonu * payHs[k] / sHs : 0;
+      h.hedefTatil[k] = sTatil > 0 ? toplamTatil * payTatil[k] / sTatil : 0;
+    }
+  }
+
+  // 8. Home post of the previous month. A post deleted since then cannot be a home post.
+  h.oncekiAnaNokta.assign(P, -1);
+  if (onceki && N > 0) {
+    std::vector<int> sayi(P * N, 0), ilkGorulme(P * N, -1);
+    int sira = 0;
+    for (const Atama& a : onceki->atamalar) {
+      if (a.v.empty()) continue;
+      const int k = bul(h.kisiSira, a.p), n = bul(h.noktaSira, a.n);
+      if (k < 0 || n < 0) continue;
+      const std::size_t i = static_cast<std::size_t>(k) * N + static_cast<std::size_t>(n);
+      if (ilkGorulme[i] < 0) ilkGorulme[i] = sira;
+      ++sayi[i];
+      ++sira;
+    }
+    for (std::size_t k = 0; k < P; ++k) {
+      int enIyi = -1;
+      for (std::size_t n = 0; n < N; ++n) {
+        const std::size_t i = k * N + n;
+        if (sayi[i] == 0) continue;
+        if (enIyi < 0 || sayi[i] > sayi[k * N + static_cast<std::size_t>(enIyi)] ||
+            (sayi[i] == sayi[k * N + static_cast<std::size_t>(enIyi)] && ilkGorulme[i] < ilkGorulme[k * N + static_cast<std::size_t>(enIyi)]))
+          enIyi = static_cast<int>(n);
+      }
+      h.oncekiAnaNokta[k] = enIyi;
+    }
+  }
+
+  // 9. Posts for people without a previous home post.
+  h.atananNokta.assign(P, -1);
+  if (h.N >= 2) {
+    std::vector<double> haftalikIhtiyac(N, 0);
+    double T = 0, C = 0;
+    for (std::size_t n = 0; n < N; ++n) {
+      const Nokta& nk = is.noktalar[n];
+      double t = 0;
+      for (std::size_t v = 0; v < is.vardiyalar.size(); ++v)
+        for (int hg : nk.gunler) {
+          if (hg < 0 || hg > 6) continue;
+          const auto& id = is.vardiyalar[v].id;
+          const int sayi = (hg >= 5 && nk.haftaSonu) ? nk.haftaSonuKisi(id) : nk.kisi(id);
+          t += static_cast<double>(h.vardiya[v].calisma) * sayi;
+        }
+      haftalikIhtiyac[n] = t;
+      if (t > 0) T += t;
+    }
+    for (std::size_t k = 0; k < P; ++k) C += agirlik(*h.kisiler[k]);
+    if (T > 0) {
+      std::vector<double> kapasite(N, 0);
+      std::vector<int> bekleyen;
+      for (std::size_t k = 0; k < P; ++k) {
+        const int o = h.oncekiAnaNokta[k];
+        if (o >= 0)
+          kapasite[static_cast<std::size_t>(o)] += agirlik(*h.kisiler[k]);
+        else
+          bekleyen.push_back(static_cast<int>(k));
+      }
+      auto secenekSayisi = [&](int k) {
+        int c = 0;
+        for (std::size_t n = 0; n < N; ++n)
+          if (haftalikIhtiyac[n] > 0 && h.izin[static_cast<std::size_t>(k) * N + n]) ++c;
+        return c;
+      };
+      std::vector<int> secenek(P, 0);
+      for (int k : bekleyen) secenek[static_cast<std::size_t>(k)] = secenekSayisi(k);
+      std::stable_sort(bekleyen.begin(), bekleyen.end(), [&](int a, int b) {
+        return secenek[static_cast<std::size_t>(a)] < secenek[static_cast<std::size_t>(b)];
+      });
+      for (int k : bekleyen) {
+        int enIyi = -1;
+        double enIyiAcik = 0;
+        for (std::size_t n = 0; n < N; ++n) {
+          if (haftalikIhtiyac[n] <= 0 || !h.izin[static_cast<std::size_t>(k) * N + n]) continue;
+          const double acik = haftalikIhtiyac[n] * C / T - kapasite[n];
+          if (enIyi < 0 || acik > enIyiAcik) {
+            enIyi = static_cast<int>(n);
+            enIyiAcik = acik;
+          }
+        }
+        if (enIyi >= 0) {
+          h.atananNokta[static_cast<std::size_t>(k)] = enIyi;
+          kapasite[static_cast<std::size_t>(enIyi)] += agirlik(*h.kisiler[static_cast<std::size_t>(k)]);
+        }
+      }
+    }
+  }
+
+  // 10. Team mode: every post with a need uses the same shifts.
+  {
+    std::vector<const Nokta*> talepli;
+    for (const auto& nk : is.noktalar) {
+      bool var = false;
+      for (const auto& v : is.vardiyalar) var = var || nk.vardiyaVar(v.id);
+      if (var) talepli.push_back(&nk);
+    }
+    h.ekipModu = talepli.size() >= 2;
+    for (std::size_t i = 1; i < talepli.size() && h.ekipModu; ++i)
+      for (const auto& v : is.vardiyalar)
+        if (talepli[i]->vardiyaVar(v.id) != talepli[0]->vardiyaVar(v.id)) {
+          h.ekipModu = false;
+          break;
+        }
+  }
+  h.ekip.assign(P, -1);
+  if (h.ekipModu)
+    for (std::size_t k = 0; k < P; ++k)
+      h.ekip[k] = h.oncekiAnaNokta[k] >= 0 ? h.oncekiAnaNokta[k] : h.atananNokta[k];
+
+  // 11. Pattern offsets and rotations.
+  const HazirDuzen& duzen = hazirDuzen(is.duzen);
+  h.desenHaftalik = duzen.haftalik;
+  for (const auto& e : duzen.sira) h.desen.push_back(e ? bul(h.vardiyaSira, *e, kBilinmeyen) : -1);
+  h.desenKullanilir = desenKullanilir(is, duzen);
+  h.desenOfset.assign(P, -1);
+  const int L = static_cast<int>(h.desen.size());
+  if (L > 0) {
+    for (const auto& [id, deger] : is.desenSirasi) {
+      const int k = bul(h.kisiSira, id);
+      if (k >= 0) h.desenOfset[static_cast<std::size_t>(k)] = artiKalan(deger, L);
+    }
+  }
+  if (h.desenKullanilir) {
+    const std::vector<int> yerSirasi = desenYerSirasi(L);
+    std::unordered_map<int, std::vector<int>> kullanim;  // team key → count per offset
+    auto sayim = [&](int e) -> std::vector<int>& {
+      auto it = kullanim.find(e);
+      if (it == kullanim.end()) it = kullanim.emplace(e, std::vector<int>(static_cast<std::size_t>(L), 0)).first;
+      return it->second;
+    };
+    for (std::size_t k = 0; k < P; ++k)
+      if (h.desenOfset[k] >= 0) ++sayim(h.ekip[k])[static_cast<std::size_t>(h.desenOfset[k])];
+    for (std::size_t k = 0; k < P; ++k) {
+      if (h.desenOfset[k] >= 0) continue;
+      auto& c = sayim(h.ekip[k]);
+      const int enAz = *std::min_element(c.begin(), c.end());
+      for (int o : yerSirasi)
+        if (c[static_cast<std::size_t>(o)] == enAz) {
+          h.desenOfset[k] = o;
+          ++c[static_cast<std::size_t>(o)];
+          break;
+        }
+    }
+  }
+  h.donusumOfset.assign(P, -1);
+  h.donusum.assign(N + 1, {});
+  if (!sec.tercih && duzen.id != "gunduz" && !duzen.haftalik && h.S <= 8) {
+    std::vector<int> gruplar;  // team keys in the order first met
+    std::unordered_map<int, std::vector<int>> uyeler;
+    for (std::size_t k = 0; k < P; ++k) {
+      if (!desende(is, *h.kisiler[k])) continue;
+      const int e = h.ekip[k];
+      auto [it, yeni] = uyeler.try_emplace(e);
+      if (yeni) gruplar.push_back(e);
+      it->second.push_back(static_cast<int>(k));
+    }
+    const int pencereBas = h.gunler[static_cast<std::size_t>(h.baslangicIndeksi)].no - 7;
+    for (int e : gruplar) {
+      const auto& grup = uyeler[e];
+      std::vector<int> enCok(static_cast<std::size_t>(h.S), 0);
+      int gunEnCok = 0, gunEnAz = 0;
+      bool ilkGun = true;
+      for (const auto& g : h.gunler) {
+        if (g.tatil) continue;
+        int toplam = 0;
+        for (int v = 0; v < h.S; ++v) {
+          int s = 0;
+          for (int n = 0; n < h.N; ++n) {
+            if (e >= 0 && n != e) continue;
+            s += is.noktalar[static_cast<std::size_t>(n)].gereken(is.vardiyalar[static_cast<std::size_t>(v)].id, g.tarih);
+          }
+          enCok[static_cast<std::size_t>(v)] = std::max(enCok[static_cast<std::size_t>(v)], s);
+          toplam += s;
+        }
+        gunEnCok = ilkGun ? toplam : std::max(gunEnCok, toplam);
+        gunEnAz = ilkGun ? toplam : std::min(gunEnAz, toplam);
+        ilkGun = false;
+      }
+      if (gunEnCok == 0 || gunEnAz < 0.7 * gunEnCok) continue;
+      std::map<std::string, int> ihtiyac;
+      for (int v = 0; v < h.S; ++v) {
+        const auto& id = is.vardiyalar[static_cast<std::size_t>(v)].id;
+        if (!ihtiyac.count(id)) ihtiyac[id] = enCok[static_cast<std::size_t>(v)];
+      }
+      auto dongu = donusumUret(is.vardiyalar, ihtiyac, static_cast<int>(grup.size()));
+      if (!dongu) continue;
+      std::vector<int> c;
+      for (const auto& x : *dongu) c.push_back(x ? bul(h.vardiyaSira, *x) : -1);
+      const int CL = static_cast<int>(c.size());
+      h.donusum[static_cast<std::size_t>(e + 1)] = c;
+
+      // Recent history of each member over the 7 days before the first refilled day.
+      std::unordered_map<int, int> grupSira;
+      for (std::size_t i = 0; i < grup.size(); ++i) grupSira[grup[i]] = static_cast<int>(i);
+      std::vector<std::array<int, 7>> gecmis(grup.size());
+      std::vector<char> gecmisVar(grup.size(), 0);
+      for (auto& g : gecmis) g.fill(-1);
+      auto isle = [&](int k, int no, int v, bool vardiyaDolu) {
+        auto it = grupSira.find(k);
+        if (it == grupSira.end() || no < pencereBas || no >= pencereBas + 7) return;
+        const std::size_t gi = static_cast<std::size_t>(it->second);
+        gecmisVar[gi] = 1;
+        if (vardiyaDolu) gecmis[gi][static_cast<std::size_t>(no - pencereBas)] = v;
+      };
+      for (const auto& o : oncekiHafta) isle(o.kisi, o.no, o.vardiya, true);
+      for (const Atama* a : h.korunanlar)
+        isle(bul(h.kisiSira, a->p), gunNo(a->g), bul(h.vardiyaSira, a->v), true);
+      for (const Atama* a : h.digerKorunanlar) {
+        const int k = bul(h.kisiSira, a->p);
+        if (k < 0) continue;
+        auto t = tarihCoz(a->g);
+        if (!t) continue;
+        isle(k, gunNo(*t), a->v.empty() ? -1 : bul(h.vardiyaSira, a->v, kBilinmeyen), !a->v.empty());
+      }
+      struct Aday {
+        int puan2;  // twice the score: the stored-offset bonus is one half
+        int kisi;
+        int ofset;
+      };
+      std::vector<Aday> adaylar;
+      for (std::size_t i = 0; i < grup.size(); ++i) {
+        const int k = grup[i];
+        const int* kayitli = is.desenSirasi.bul(h.kisiler[static_cast<std::size_t>(k)]->id);
+        const int bonusOfset = artiKalan(kayitli ? *kayitli : -1, CL);
+        for (int l = 0; l < CL; ++l) {
+          int puan = 0;
+          if (gecmisVar[i])
+            for (int d = 0; d < 7; ++d)
+              if (gecmis[i][static_cast<std::size_t>(d)] == c[static_cast<std::size_t>(artiKalan(i64{pencereBas} + d + l, CL))]) ++puan;
+          adaylar.push_back({2 * puan + (l == bonusOfset ? 1 : 0), k, l});
+        }
+      }
+      std::stable_sort(adaylar.begin(), adaylar.end(), [](const Aday& a, const Aday& b) { return a.puan2 > b.puan2; });
+      std::vector<char> ofsetDolu(static_cast<std::size_t>(CL), 0);
+      for (const auto& a : adaylar) {
+        if (h.donusumOfset[static_cast<std::size_t>(a.kisi)] >= 0 || ofsetDolu[static_cast<std::size_t>(a.ofset)]) continue;
+        h.donusumOfset[static_cast<std::size_t>(a.kisi)] = a.ofset;
+        ofsetDolu[static_cast<std::size_t>(a.ofset)] = 1;
+      }
+    }
+  }
+  h.desenli.assign(P, 0);
+  for (std::size_t k = 0; k < P; ++k) h.desenli[k] = h.donusumOfset[k] >= 0 || h.desenKullanilir;
+
+  // Preferences.
+  h.tercihVar = sec.tercih.has_value();
+  if (h.tercihVar) {
+    h.tercihKaydi.assign(P * D, 0);
+    h.tercihNokta.assign(P * D, kBilinmeyen);
+    h.tercihVard.assign(P * D, kBilinmeyen);
+    for (const auto& [anahtar, deger] : *sec.tercih) {
+      const auto ayr = anahtar.rfind('|');
+      if (ayr == std::string::npos) continue;
+      const int k = bul(h.kisiSira, anahtar.substr(0, ayr));
+      const int gi = bul(gunSira, anahtar.substr(ayr + 1));
+      if (k < 0 || gi < 0) continue;
+      const std::size_t i = static_cast<std::size_t>(k) * D + static_cast<std::size_t>(gi);
+      h.tercihKaydi[i] = 1;
+      const auto da = deger.rfind('|');
+      if (da != std::string::npos) {
+        h.tercihNokta[i] = bul(h.noktaSira, deger.substr(0, da), kBilinmeyen);
+        h.tercihVard[i] = bul(h.vardiyaSira, deger.substr(da + 1), kBilinmeyen);
+      }
+    }
+  }
+
+  // 12. Fixed work ahead: protected work of the month and the next month's first week.
+  const std::size_t R = static_cast<std::size_t>(h.R);
+  h.ileriBaslangic.assign(P * R, kCokSonra);
+  h.ileriDakika.assign(P * R, 0);
+  h.ileriVar.assign(P * R, 0);
+  auto ileriEkle = [&](int k, int no, int v) {
+    const int rg = no - h.taban;
+    if (rg < 0 || rg >= h.R) return;
+    const std::size_t i = static_cast<std::size_t>(k) * R + static_cast<std::size_t>(rg);
+    const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
+    h.ileriBaslangic[i] = std::min(h.ileriBaslangic[i], i64{no} * kGunDakika + vb.bas);
+    h.ileriDakika[i] += vb.calisma;
+    h.ileriVar[i] = 1;
+  };
+  for (std::size_t gi = 0; gi < D; ++gi)
+    for (const auto& s : h.gunKorunanlari[gi]) ileriEkle(s.kisi, h.gunler[gi].no, s.vardiya);
+  if (const Cizelge* sonraki = is.cizelgeler.bul(ayKaydir(ay, 1))) {
+    for (const Atama& a : sonraki->atamalar) {
+      const int k = bul(h.kisiSira, a.p), v = bul(h.vardiyaSira, a.v);
+      if (k < 0 || v < 0) continue;
+      auto t = tarihCoz(a.g);
+      if (!t) continue;
+      const int no = gunNo(*t);
+      if (no > sonNo && no <= sonNo + 7) ileriEkle(k, no, v);
+    }
+  }
+
+  // 13. Carry-over from the previous month.
+  std::vector<double> devirDakika(P, 0), devirGece(P, 0), devirHs(P, 0);
+  bool devirVar = false;
+  if (!sec.tercih && !sec.yalnizBosluklar && onceki) {
+    bool oncekiIsVar = false;
+    for (const Atama& a : onceki->atamalar) oncekiIsVar = oncekiIsVar || !a.v.empty();
+    if (oncekiIsVar) {
+      const auto oncekiGunler = ayGunleri(oncekiAy);
+      const std::size_t OD = oncekiGunler.size();
+      std::vector<std::string> yazilar;
+      std::vector<char> noktaAcik(OD * N, 0);
+      for (std::size_t gi = 0; gi < OD; ++gi) {
+        yazilar.push_back(tarihYaz(oncekiGunler[gi]));
+        for (std::size_t n = 0; n < N; ++n) {
+          const Nokta& nk = is.noktalar[n];
+          if (!nk.acik(oncekiGunler[gi])) continue;
+          for (const auto& v : is.vardiyalar)
+            if (nk.gereken(v.id, oncekiGunler[gi]) > 0) {
+              noktaAcik[gi * N + n] = 1;
+              break;
+            }
+        }
+      }
+      std::vector<char> izinde(P * OD, 0);
+      for (const Izin& z : is.izinler) {
+        const int k = bul(h.kisiSira, z.personel);
+        if (k < 0) continue;
+        for (std::size_t gi = 0; gi < OD; ++gi)
+          if (z.baslangic <= yazilar[gi] && yazilar[gi] <= z.bitis) izinde[static_cast<std::size_t>(k) * OD + gi] = 1;
+      }
+      std::vector<double> olabilir(P, 0);
+      double S = 0;
+      for (std::size_t k = 0; k < P; ++k) {
+        const Personel& p = *h.kisiler[k];
+        int gun = 0;
+        for (std::size_t gi = 0; gi < OD; ++gi) {
+          if (!p.calisir(yazilar[gi]) || izinde[k * OD + gi] || p.bosGunler.count(oncekiGunler[gi].haftaGunu())) continue;
+          bool yer = false;
+          for (std::size_t n = 0; n < N && !yer; ++n) yer = h.izin[k * N + n] && noktaAcik[gi * N + n];
+          if (yer) ++gun;
+        }
+        olabilir[k] = gun * agirlik(p);
+        S += olabilir[k];
+      }
+      if (S > 0) {
+        const auto ozet = kisiOzetleri(is, *onceki);
+        double tDak = 0, tGece = 0, tHs = 0;
+        std::vector<KisiOzeti> kendi(P);
+        for (std::size_t k = 0; k < P; ++k) {
+          auto it = ozet.find(h.kisiler[k]->id);
+          if (it == ozet.end()) continue;
+          kendi[k] = it->second;
+          tDak += it->second.dakika;
+          tGece += it->second.gece;
+          tHs += it->second.haftaSonu;
+        }
+        devirVar = true;
+        for (std::size_t k = 0; k < P; ++k) {
+          const double s = olabilir[k] / S;
+          devirDakika[k] = std::clamp(tDak * s - kendi[k].dakika, -1440.0, 1440.0);
+          devirGece[k] = std::clamp(tGece * s - kendi[k].gece, -3.0, 3.0);
+          devirHs[k] = std::clamp(tHs * s - kendi[k].haftaSonu, -3.0, 3.0);
+        }
+      }
+    }
+  }
+
+  // 14. Holidays worked over the last 12 months.
+  h.tatilGecmisi.assign(P, 0);
+  if (!sec.tercih && !sec.yalnizBosluklar && P > 0) {
+    std::unordered_map<std::string, bool> tatilMi;
+    double toplam = 0;
+    for (int m = 1; m <= 12; ++m) {
+      const Cizelge* c = is.cizelgeler.bul(ayKaydir(ay, -m));
+      if (!c) continue;
+      for (const Atama& a : c->atamalar) {
+        if (a.v.empty()) continue;
+        const int k = bul(h.kisiSira, a.p);
+        if (k < 0) continue;
+        auto it = tatilMi.find(a.g);
+        if (it == tatilMi.end()) {
+          auto t = tarihCoz(a.g);
+          it = tatilMi.emplace(a.g, t && resmiTatil(*t).has_value()).first;
+        }
+        if (it->second) {
+          h.tatilGecmisi[static_cast<std::size_t>(k)] += 1;
+          toplam += 1;
+        }
+      }
+    }
+    h.tatilOrtalamasi = toplam / static_cast<double>(P);
+  }
+
+  // Initial person states: targets with carry-over, the previous week, the home post.
+  h.ilkKisiler.assign(P, Kisi{});
+  h.ilkSayac.assign(P * N, 0);
+  h.ilkSira.assign(P * N, 0);
+  for (std::size_t k = 0; k < P; ++k) {
+    if (devirVar) {
+      h.hedefDakika[k] = std::max(0.0, h.hedefDakika[k] + 0.7 * devirDakika[k]);
+      h.hedefGece[k] = std::max(0.0, h.hedefGece[k] + 0.7 * devirGece[k]);
+      h.hedefHaftaSonu[k] = std::max(0.0, h.hedefHaftaSonu[k] + 0.7 * devirHs[k]);
+    }
+  }
+  {
+    Durum d{h, h.ilkKisiler, h.ilkSayac, h.ilkSira};
+    for (const auto& o : oncekiHafta) d.yaz(o.kisi, o.no, o.vardiya, o.nokta, false, false, false);
+    std::fill(h.ilkSayac.begin(), h.ilkSayac.end(), 0);
+    for (std::size_t k = 0; k < P; ++k) {
+      Kisi& s = h.ilkKisiler[k];
+      s.dakika = 0;
+      s.siraUzunlugu = 0;
+      s.anaNokta = h.oncekiAnaNokta[k] >= 0 ? h.oncekiAnaNokta[k] : h.atananNokta[k];
+      if (s.anaNokta >= 0) d.say(static_cast<int>(k), s.anaNokta) = 3;
+    }
+  }
+  return h;
+}
+
+// --- one attempt --------------------------------------------------------------------------------
+
+struct DenemeSonucu {
+  std::vector<YeniAtama> yeni;
+  std::vector<IcEksik> eksikler;
+  double skor = 0;
+};
+
+// Per person, the parts of the obstacle test and the score that stay fixed through one day for
+// everybody not yet placed that day.
+struct GunDurumu {
+  bool uygun = false;    // available, within 7 days in a row, below the weekly day limit
+  i64 ileriBas = kCokSonra;  // earliest fixed start on the next two days
+  int haftaDakika = 0;
+  int gelecekDakika = 0;
+  double sabit = 0;
+  double geceTerimi = 0;
+  int istenen = -1;
+};
+
+DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
+  std::mt19937 uretec(tohum);
+  // A fixed mapping keeps the sequence the same on every platform.
+  auto rastgele = [&] { return static_cast<double>(uretec()) * (1.0 / 4294967296.0); };
+
+  const std::size_t P = static_cast<std::size_t>(h.P), D = static_cast<std::size_t>(h.D),
+                    N = static_cast<std::size_t>(h.N), R = static_cast<std::size_t>(h.R);
+  std::vector<Kisi> kisiler = h.ilkKisiler;
+  std::vector<int> sayac = h.ilkSayac, sira = h.ilkSira;
+  Durum d{h, kisiler, sayac, sira};
+  DenemeSonucu sonuc;
+  std::vector<char> mesgul(P, 0);
+  std::vector<GunDurumu> gd(P);
+  std::vector<int> ilkAna(P), ilkSon(P);
+  std::vector<int> adaySayisi;
+  std::vector<int> yerSirasi;
+
+  for (std::size_t gi = 0; gi < D; ++gi) {
+    const GunKaydi& g = h.gunler[gi];
+    std::fill(mesgul.begin(), mesgul.end(), 0);
+    for (const auto& s : h.gunKorunanlari[gi]) {
+      d.yaz(s.kisi, g.no, s.vardiya, s.nokta, h.vardiya[static_cast<std::size_t>(s.vardiya)].gece, g.haftaSonu, g.tatil);
+      mesgul[static_cast<std::size_t>(s.kisi)] = 1;
+    }
+    if (!h.doldur[gi]) continue;
+
+    const int rg = g.no - h.taban;
+    const int hafta = tabanBolum(g.no, 7) - h.tabanHafta;
+    const int pazar = tabanBolum(g.no, 7) * 7 + 6;
+    for (std::size_t k = 0; k < P; ++k) {
+      const Kisi& s = kisiler[k];
+      ilkAna[k] = s.anaNokta;
+      ilkSon[k] = s.sonNokta;
+      GunDurumu& c = gd[k];
+      c.uygun = false;
+      if (mesgul[k] || !h.musait[k * D + gi]) continue;
+      // Days in a row: worked days just before, fixed work just after.
+      int once = 0;
+      while (once < 6 && rg - once - 1 >= 0 && (s.gunler >> (rg - once - 1) & 1)) ++once;
+      int sonra = 0;
+      while (once + sonra < 6 && rg + sonra + 1 < h.R && h.ileriVar[k * R + static_cast<std::size_t>(rg + sonra + 1)]) ++sonra;
+      if (once + sonra + 1 >= 7) continue;
+      c.haftaDakika = hafta >= 0 && hafta < static_cast<int>(s.haftalar.size()) ? s.haftalar[static_cast<std::size_t>(hafta)] : 0;
+      c.gelecekDakika = 0;
+      if (h.haftalikSaat[k] >= 0 || h.haftalikGun[k] >= 0) {
+        int gelecekGun = 0;
+        for (int no = g.no + 1; no <= pazar; ++no) {
+          const int r = no - h.taban;
+          if (r >= h.R || !h.ileriVar[k * R + static_cast<std::size_t>(r)]) continue;
+          if (r < 64 && (s.gunler >> r & 1)) continue;
+          ++gelecekGun;
+          c.gelecekDakika += h.ileriDakika[k * R + static_cast<std::size_t>(r)];
+        }
+        if (h.haftalikGun[k] >= 0 && d.haftadakiGun(static_cast<int>(k), g.no) + gelecekGun >= h.haftalikGun[k]) continue;
+      }
+      c.ileriBas = kCokSonra;
+      for (int j = 1; j <= 2; ++j)
+        if (rg + j < h.R) c.ileriBas = std::min(c.ileriBas, h.ileriBaslangic[k * R + static_cast<std::size_t>(rg + j)]);
+      c.uygun = true;
+
+      const double f = h.yeniBaslayan[k]
+                           ? std::max(0.0, static_cast<double>(static_cast<int>(gi) - h.baslangicIndeksi + 1) /
+                                               static_cast<double>(h.D - h.baslangicIndeksi))
+                           : static_cast<double>(gi + 1) / static_cast<double>(h.D);
+      double sb = 0;
+      if (h.tatilGunu[k] == g.haftaGunu) sb -= 40;
+      sb += (h.hedefDakika[k] * f - s.dakika) / 60.0 * kSaat;
+      if (g.haftaSonu) sb += (h.hedefHaftaSonu[k] * f - s.haftaSonu) * kHaftaSonu;
+      if (g.tatil) sb += (h.hedefTatil[k] * f - s.tatil) * kTatil - (h.tatilGecmisi[k] - h.tatilOrtalamasi) * 6;
+      if (once >= 5) sb -= 10;
+      c.sabit = sb;
+      c.geceTerimi = (h.hedefGece[k] * f - s.gece) * kGece;
+      if (h.desenli[k]) {
+        const int r = h.donusumOfset[k];
+        if (r >= 0) {
+          const auto& dongu = h.donusum[static_cast<std::size_t>(h.ekip[k] + 1)];
+          c.istenen = dongu[static_cast<std::size_t>(artiKalan(i64{r} + g.no, static_cast<int>(dongu.size())))];
+        } else {
+          const int o = std::max(0, h.desenOfset[k]);
+          const i64 adim = h.desenHaftalik ? tabanBolum(g.no, 7) : g.no;
+          c.istenen = h.desen[static_cast<std::size_t>(artiKalan(o + adim, static_cast<int>(h.desen.size())))];
+        }
+      }
+    }
+
+    auto engelYok = [&](std::size_t k, int n, int v) {
+      if (mesgul[k] || !h.izin[k * N + static_cast<std::size_t>(n)]) return false;
+      const GunDurumu& c = gd[k];
+      if (!c.uygun) return false;
+      const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
+      if (vb.gece && h.geceYasak[k]) return false;
+      if (h.haftalikSaat[k] >= 0 && h.haftalikSaat[k] * 60 < c.gelecekDakika + c.haftaDakika + vb.calisma) return false;
+      const i64 bas = i64{g.no} * kGunDakika + vb.bas;
+      if (bas - kisiler[k].sonBitis < kEnAzDinlenme) return false;
+      if (c.ileriBas - (bas + vb.sure) < kEnAzDinlenme) return false;
+      return true;
+    };
+    auto tercihUyar = [&](std::size_t k, int n, int v) {
+      const std::size_t i = k * D + gi;
+      return h.tercihKaydi[i] && h.tercihNokta[i] == n && h.tercihVard[i] == v;
+    };
+    auto koruUyar = [&](std::size_t k, int n, int v) {
+      const std::size_t i = k * D + gi;
+      return h.koruNokta[i] == n && h.koruVardiya[i] == v;
+    };
+    auto puan = [&](std::size_t k, int n, int v) {
+      const GunDurumu& c = gd[k];
+      const Kisi& s = kisiler[k];
+      const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
+      double p = c.sabit;
+      if (vb.gece) p += c.geceTerimi;
+      if (!h.tercihVar) {
+        if (h.desenli[k] && h.tercihVardiya[k] < 0) {
+          const bool donusumde = h.donusumOfset[k] >= 0;
+          if (c.istenen == v)
+            p += donusumde ? kDesenUyan : 40;
+          else if (c.istenen == -1)
+            p += donusumde ? kDesenTatil : -25;
+          else
+            p += donusumde ? kDesenBaska : -12;
+        }
+      } else {
+        const std::size_t i = k * D + gi;
+        if (!h.tercihKaydi[i])
+          p -= 30;
+        else if (h.tercihNokta[i] == n && h.tercihVard[i] == v)
+          p += 70;
+        else if (h.tercihVard[i] == v)
+          p += 35;
+        else
+          p -= 15;
+      }
+      if (h.koruAcik) {
+        const std::size_t i = k * D + gi;
+        if (h.koruVardiya[i] != -1) {
+          if (h.koruNokta[i] == n && h.koruVardiya[i] == v)
+            p += 80;
+          else if (h.koruVardiya[i] == v)
+            p += 45;
+          else
+            p += 10;
+        } else if (h.isiVardi[k]) {
+          p -= 60;
+        }
+      }
+      if (h.tercihVardiya[k] >= 0) p += h.tercihVardiya[k] == v ? 70 : -25;
+      const int m = c.haftaDakika + vb.calisma;
+      if (m > kHaftaSiniri) p -= (m - kHaftaSiniri) / 60.0 * 10 + 150;
+      if (h.uzunGeceTuru && vb.uzunGece && !h.geceOnayi[k]) p -= 60;
+      if (s.anaNokta == n) p += h.ekipModu ? kAnaNokta : 4;
+      if (s.sonNokta == n) p += kSonNokta;
+      if (s.sonGun == g.no - 1 && s.sonVardiya == v) p += 3;
+      if (s.sonVardiya == v && !h.desenli[k] && !h.tercihVar) p += kAyniVardiya;
+      p += 3 * rastgele();
+      return p;
+    };
+
+    // Scarcest slots first; night before day on equal counts.
+    const auto& yerler = h.yerler[gi];
+    adaySayisi.assign(yerler.size(), 0);
+    for (std::size_t y = 0; y < yerler.size(); ++y) {
+      int c = 0;
+      for (int k : h.noktaKisileri[static_cast<std::size_t>(yerler[y].nokta)])
+        if (engelYok(static_cast<std::size_t>(k), yerler[y].nokta, yerler[y].vardiya)) ++c;
+      adaySayisi[y] = c;
+    }
+    yerSirasi.resize(yerler.size());
+    for (std::size_t y = 0; y < yerler.size(); ++y) yerSirasi[y] = static_cast<int>(y);
+    std::stable_sort(yerSirasi.begin(), yerSirasi.end(), [&](int a, int b) {
+      const auto ua = static_cast<std::size_t>(a), ub = static_cast<std::size_t>(b);
+      if (adaySayisi[ua] != adaySayisi[ub]) return adaySayisi[ua] < adaySayisi[ub];
+      const bool ga = h.vardiya[static_cast<std::size_t>(yerler[ua].vardiya)].gece;
+      const bool gb = h.vardiya[static_cast<std::size_t>(yerler[ub].vardiya)].gece;
+      return ga && !gb;
+    });
+
+    const std::size_t gunBasi = sonuc.yeni.size();
+    for (int yi : yerSirasi) {
+      const Yer& y = yerler[static_cast<std::size_t>(yi)];
+      const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(y.vardiya)];
+      for (int yerNo = 0; yerNo < y.kalan; ++yerNo) {
+        int enIyi = -1;
+        double enIyiPuan = 0;
+        for (int k : h.noktaKisileri[static_cast<std::size_t>(y.nokta)]) {
+          const std::size_t uk = static_cast<std::size_t>(k);
+          if (!engelYok(uk, y.nokta, y.vardiya)) continue;
+          const double p = puan(uk, y.nokta, y.vardiya);
+          if (enIyi < 0 || p > enIyiPuan) {
+            enIyi = k;
+            enIyiPuan = p;
+          }
+        }
+        if (enIyi < 0) {
+          sonuc.eksikler.push_back({static_cast<int>(gi), y.nokta, y.vardiya, y.kalan - yerNo});
+          break;
+        }
+        const std::size_t uk = static_cast<std::size_t>(enIyi);
+        Kisi& s = kisiler[uk];
+        if (!h.tercihVar) {
+          if (h.desenli[uk] && gd[uk].istenen != y.vardiya) ++s.desenSapmasi;
+        } else if (!tercihUyar(uk, y.nokta, y.vardiya)) {
+          ++s.desenSapmasi;
+        }
+        if (h.uzunGeceTuru && vb.uzunGece && !h.geceOnayi[uk]) ++s.uzunGece;
+        const int onceDak = gd[uk].haftaDakika;
+        if (onceDak <= kHaftaSiniri && onceDak + vb.calisma > kHaftaSiniri) ++s.haftaAsimi;
+        if (h.koruAcik && !koruUyar(uk, y.nokta, y.vardiya)) ++s.degisiklik;
+        d.yaz(enIyi, g.no, y.vardiya, y.nokta, vb.gece, g.haftaSonu, g.tatil);
+        mesgul[uk] = 1;
+        sonuc.yeni.push_back({static_cast<int>(gi), y.nokta, y.vardiya, enIyi});
+      }
+    }
+
+    // Same-shift post swaps among today's new places.
+    auto yerPuani = [&](std::size_t k, int n, int v) {
+      int p = 0;
+      if (n == ilkAna[k]) p += 2;
+      if (n == ilkSon[k]) p += 1;
+      if (h.koruAcik && koruUyar(k, n, v)) p += 3;
+      if (h.tercihVar && tercihUyar(k, n, v)) p += 3;
+      return p;
+    };
+    const std::size_t gunSonu = sonuc.yeni.size();
+    for (int tur = 0; tur < 3 && gunSonu - gunBasi >= 2; ++tur) {
+      bool degisti = false;
+      for (std::size_t a = gunBasi; a < gunSonu; ++a)
+        for (std::size_t b = a + 1; b < gunSonu; ++b) {
+          YeniAtama& x = sonuc.yeni[a];
+          YeniAtama& y = sonuc.yeni[b];
+          if (x.vardiya != y.vardiya || x.nokta == y.nokta) continue;
+          const std::size_t kx = static_cast<std::size_t>(x.kisi), ky = static_cast<std::size_t>(y.kisi);
+          if (!h.izin[kx * N + static_cast<std::size_t>(y.nokta)] || !h.izin[ky * N + static_cast<std::size_t>(x.nokta)]) continue;
+          const int kazanc = yerPuani(kx, y.nokta, y.vardiya) + yerPuani(ky, x.nokta, x.vardiya) -
+                             yerPuani(kx, x.nokta, x.vardiya) - yerPuani(ky, y.nokta, y.vardiya);
+          if (kazanc <= 0) continue;
+          const int nx = x.nokta, ny = y.nokta;
+          if (h.koruAcik) {
+            if (koruUyar(kx, nx, x.vardiya)) ++kisiler[kx].degisiklik;
+            if (koruUyar(kx, ny, x.vardiya)) --kisiler[kx].degisiklik;
+            if (koruUyar(ky, ny, y.vardiya)) ++kisiler[ky].degisiklik;
+            if (koruUyar(ky, nx, y.vardiya)) --kisiler[ky].degisiklik;
+          }
+          x.nokta = ny;
+          y.nokta = nx;
+          d.noktaDegistir(x.kisi, nx, ny);
+          d.noktaDegistir(y.kisi, ny, nx);
+          degisti = true;
+        }
+      if (!degisti) break;
+    }
+  }
+
+  // Lower is better.
+  double skor = 0;
+  for (const auto& e : sonuc.eksikler) skor += 1000.0 * e.eksik;
+  const double k = h.tercihVar ? 4 : 1;
+  for (std::size_t i = 0; i < P; ++i) {
+    const Kisi& s = kisiler[i];
+    skor += 30.0 * s.haftaAsimi + 15.0 * s.uzunGece + k * s.desenSapmasi + 3.0 * s.degisiklik +
+            std::abs(s.dakika - h.hedefDakika[i]) / 60.0 + 4 * std::abs(s.gece - h.hedefGece[i]) +
+            3 * std::abs(s.haftaSonu - h.hedefHaftaSonu[i]) + 4 * std::abs(s.tatil - h.hedefTatil[i]);
+  }
+  sonuc.skor = skor;
+  return sonuc;
+}
+
+int varsayilanIsParcacigi(int deneme) {
+  const unsigned hw = std::thread::hardware_concurrency();
+  return std::max(1, std::min({deneme, static_cast<int>(hw == 0 ? 1 : hw), 8}));
+}
+
+}  // namespace
+
+int DagitimSonucu::eksikSayisi() const {
+  int n = 0;
+  for (const auto& e : eksikler) n += e.eksik;
+  return n;
+}
+
+const SiraliHarita<std::string, double>& dagitimAgirliklari() {
+  static const SiraliHarita<std::string, double> tablo = [] {
+    SiraliHarita<std::string, double> t;
+    t.ata("desenUyan", kDesenUyan);
+    t.ata("desenTatil", kDesenTatil);
+    t.ata("desenBaska", kDesenBaska);
+    t.ata("saat", kSaat);
+    t.ata("gece", kGece);
+    t.ata("haftaSonu", kHaftaSonu);
+    t.ata("tatil", kTatil);
+    t.ata("anaNokta", kAnaNokta);
+    t.ata("sonNokta", kSonNokta);
+    t.ata("ayniVardiya", kAyniVardiya);
+    return t;
+  }();
+  return tablo;
+}
+
+DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay, const DagitimSecenekleri& sec) {
+  if (!ayAnahtariGecerli(ay)) throw Hata("Ay anahtarı geçersiz: \"" + std::string(ay) + "\"");
+  const Hazirlik h = hazirla(isletme, ay, sec);
+
+  // Attempts are independent; whichever thread runs one, the best is chosen in attempt order.
+  const int deneme = std::max(sec.deneme, 1);
+  auto tohum = [](int k) { return k == 0 ? 7u : static_cast<std::uint32_t>(k) * 7919u + 7u; };
+  std::vector<DenemeSonucu> denemeler(static_cast<std::size_t>(deneme));
+  const int isci = sec.isParcacigi > 0 ? std::min(sec.isParcacigi, deneme) : varsayilanIsParcacigi(deneme);
+  if (isci <= 1) {
+    for (int k = 0; k < deneme; ++k) denemeler[static_cast<std::size_t>(k)] = birDeneme(h, tohum(k));
+  } else {
+    std::atomic<int> siradaki{0};
+    std::vector<std::exception_ptr> hatalar(static_cast<std::size_t>(isci));
+    std::vector<std::thread> iscler;
+    for (int t = 0; t < isci; ++t)
+      iscler.emplace_back([&, t] {
+        try {
+          for (int k = siradaki++; k < deneme; k = siradaki++)
+            denemeler[static_cast<std::size_t>(k)] = birDeneme(h, tohum(k));
+        } catch (...) {
+          hatalar[static_cast<std::size_t>(t)] = std::current_exception();
+        }
+      });
+    for (auto& t : iscler) t.join();
+    for (auto& e : hatalar)
+      if (e) std::rethrow_exception(e);
+  }
+  std::size_t enIyi = 0;
+  for (std::size_t k = 1; k < denemeler.size(); ++k)
+    if (denemeler[k].skor < denemeler[enIyi].skor) enIyi = k;
+  const DenemeSonucu& best = denemeler[enIyi];
+
+  // Result list: kept work first, then the new places; then the output order.
+  std::vector<Atama> atamalar;
+  atamalar.reserve(h.korunanlar.size() + h.elleBoslar.size() + h.digerKorunanlar.size() + best.yeni.size());
+  for (const Atama* a : h.korunanlar) atamalar.push_back(*a);
+  for (const Atama* a : h.elleBoslar) atamalar.push_back(*a);
+  for (const Atama* a : h.digerKorunanlar) atamalar.push_back(*a);
+  for (const auto& y : best.yeni) {
+    Atama a;
+    a.g = h.gunler[static_cast<std::size_t>(y.gun)].yazi;
+    a.n = isletme.noktalar[static_cast<std::size_t>(y.nokta)].id;
+    a.v = isletme.vardiyalar[static_cast<std::size_t>(y.vardiya)].id;
+    a.p = h.kisiler[static_cast<std::size_t>(y.kisi)]->id;
+    atamalar.push_back(std::move(a));
+  }
+  struct Anahtar {
+    int n, v, k;
+  };
+  std::vector<Anahtar> anahtarlar;
+  anahtarlar.reserve(atamalar.size());
+  for (const Atama& a : atamalar)
+    anahtarlar.push_back({bul(h.noktaSira, a.n), bul(h.vardiyaSira, a.v), bul(h.kisiSira, a.p, 0)});
+  std::vector<std::size_t> dizin(atamalar.size());
+  for (std::size_t i = 0; i < dizin.size(); ++i) dizin[i] = i;
+  std::stable_sort(dizin.begin(), dizin.end(), [&](std::size_t a, std::size_t b) {
+    if (atamalar[a].g != atamalar[b].g) return atamalar[a].g < atamalar[b].g;
+    const Anahtar &x = anahtarlar[a], &y = anahtarlar[b];
+    if (x.n != y.n) return x.n < y.n;
+    if (x.v != y.v) return x.v < y.v;
+    return x.k < y.k;
+  });
+
+  DagitimSonucu sonuc;
+  sonuc.cizelge.ay = std::string(ay);
+  sonuc.cizelge.atamalar.reserve(atamalar.size());
+  for (std::size_t i : dizin) sonuc.cizelge.atamalar.push_back(std::move(atamalar[i]));
+  sonuc.cizelge.dagitim = simdi();
+
+  for (const auto& e : best.eksikler)
+    sonuc.eksikler.push_back({e.eksik, h.gunler[static_cast<std::size_t>(e.gun)].yazi,
+                              isletme.noktalar[static_cast<std::size_t>(e.nokta)].id,
+                              isletme.vardiyalar[static_cast<std::size_t>(e.vardiya)].id});
+
+  if (sec.tercih) {
+    std::unordered_map<std::string, std::vector<std::string>> sonucYerleri;
+    for (const Atama& a : sonuc.cizelge.atamalar) sonucYerleri[a.p + "|" + a.g].push_back(a.n + "|" + a.v);
+    for (const auto& [anahtar, deger] : *sec.tercih) {
+      if (anahtar.empty() || anahtar.back() == '|') continue;
+      const auto ayr = anahtar.rfind('|');
+      const std::string gun = ayr == std::string::npos ? anahtar : anahtar.substr(ayr + 1);
+      if (gun.compare(0, ay.size(), ay) != 0) continue;
+      ++sonuc.tercihSayisi;
+      auto it = sonucYerleri.find(anahtar);
+      if (it != sonucYerleri.end() && std::find(it->second.begin(), it->second.end(), deger) != it->second.end())
+        ++sonuc.ayniKalan;
+    }
+  }
+
+  sonuc.desenSirasi = isletme.desenSirasi;
+  for (int k = 0; k < h.P; ++k)
+    if (h.desenOfset[static_cast<std::size_t>(k)] >= 0)
+      sonuc.desenSirasi.ata(h.kisiler[static_cast<std::size_t>(k)]->id, h.desenOfset[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < h.P; ++k)
+    if (h.donusumOfset[static_cast<std::size_t>(k)] >= 0)
+      sonuc.desenSirasi.ata(h.kisiler[static_cast<std::size_t>(k)]->id, h.donusumOfset[static_cast<std::size_t>(k)]);
+  return sonuc;
+}
+
+std::optional<DagitimSonucu> gecenAydanKopyala(const Isletme& isletme, std::string_view ay,
+                                               int isParcacigi) {
+  if (!ayAnahtariGecerli(ay)) throw Hata("Ay anahtarı geçersiz: \"" + std::string(ay) + "\"");
+  const Cizelge* onceki = isletme.cizelgeler.bul(ayKaydir(ay, -1));
+  if (!onceki) return std::nullopt;
+  bool isVar = false;
+  for (const Atama& a : onceki->atamalar) isVar = isVar || !a.v.empty();
+  if (!isVar) return std::nullopt;
+
+  std::unordered_map<std::string, bool> kadrodaMi;
+  for (const Personel* p : isletme.calisanlar(ay)) kadrodaMi[p->id] = true;
+  std::unordered_map<std::string, std::vector<Atama>> gunluk;
+  for (const Atama& a : onceki->atamalar) {
+    if (a.v.empty() || !kadrodaMi.count(a.p) || !isletme.vardiya(a.v) || !isletme.nokta(a.n)) continue;
+    gunluk[a.g].push_back(a);
+  }
+  std::map<std::string, std::string> tercih;
+  for (const Tarih& t : ayGunleri(ay)) {
+    const std::string bugunYazi = tarihYaz(t);
+    auto it = gunluk.find(tarihYaz(gunTarihi(gunNo(t) - 28)));
+    if (it == gunluk.end()) continue;
+    std::vector<Atama> kopyalar = it->second;
+    for (Atama& a : kopyalar) {
+      a.g = bugunYazi;
+      a.e = false;
+      tercih[a.p + "|" + bugunYazi] = a.n + "|" + a.v;
+    }
+    auto& hedef = gunluk[bugunYazi];
+    hedef.insert(hedef.end(), kopyalar.begin(), kopyalar.end());
+  }
+  DagitimSecenekleri sec;
+  sec.deneme = 10;
+  sec.tercih = std::move(tercih);
+  sec.isParcacigi = isParcacigi;
+  return ayiDagit(isletme, ay, sec);
+}
+
+std::map<std::string, KisiOzeti> kisiOzetleri(const Isletme& isletme, const Cizelge& cizelge) {
+  std::map<std::string, KisiOzeti> ozet;
+  std::unordered_map<std::string, const Vardiya*> vardiyalar;
+  for (const auto& v : isletme.vardiyalar) vardiyalar.emplace(v.id, &v);
+  std::unordered_map<std::string, std::optional<Tarih>> tarihler;
+  std::unordered_map<std::string, bool> tatiller;
+  for (const Atama& a : cizelge.atamalar) {
+    if (a.v.empty()) continue;
+    auto vi = vardiyalar.find(a.v);
+    if (vi == vardiyalar.end()) continue;
+    auto ti = tarihler.find(a.g);
+    if (ti == tarihler.end()) {
+      auto t = tarihCoz(a.g);
+      ti = tarihler.emplace(a.g, t).first;
+      if (t) tatiller[a.g] = resmiTatil(*t).has_value();
+    }
+    if (!ti->second) continue;
+    KisiOzeti& o = ozet[a.p];
+    o.dakika += vi->second->calismaDakikasi();
+    o.gun += 1;
+    if (vi->second->geceVardiyasi()) o.gece += 1;
+    if (haftaSonu(*ti->second)) o.haftaSonu += 1;
+    if (tatiller[a.g]) o.tatil += 1;
+  }
+  return ozet;
+}
+
+}  // namespace pilta

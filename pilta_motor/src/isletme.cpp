@@ -1,0 +1,703 @@
+#include "isletme.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "hata.h"
+#include "isletme_okuma.h"
+#include "metin.h"
+#include "tatiller.h"
+
+namespace pilta {
+
+// ---------------------------------------------------------------------------------------------
+// Enums
+
+std::string_view ad(IsletmeTuru t) {
+  switch (t) {
+    case IsletmeTuru::uretim:
+      return "uretim";
+    case IsletmeTuru::guvenlik:
+      return "guvenlik";
+    case IsletmeTuru::saglik:
+      return "saglik";
+    case IsletmeTuru::turizm:
+      return "turizm";
+    case IsletmeTuru::magaza:
+      return "magaza";
+    case IsletmeTuru::diger:
+      break;
+  }
+  return "diger";
+}
+
+std::string_view ad(TatilDurumu t) {
+  switch (t) {
+    case TatilDurumu::haftaSonu:
+      return "haftaSonu";
+    case TatilDurumu::kapali:
+      return "kapali";
+    case TatilDurumu::acik:
+      break;
+  }
+  return "acik";
+}
+
+std::string_view ad(IzinTuru t) {
+  switch (t) {
+    case IzinTuru::yillik:
+      return "yillik";
+    case IzinTuru::rapor:
+      return "rapor";
+    case IzinTuru::mazeret:
+      return "mazeret";
+    case IzinTuru::ucretsiz:
+      return "ucretsiz";
+    case IzinTuru::gelmedi:
+      return "gelmedi";
+    case IzinTuru::diger:
+      break;
+  }
+  return "diger";
+}
+
+std::string_view etiket(IsletmeTuru t) {
+  switch (t) {
+    case IsletmeTuru::uretim:
+      return "Fabrika, üretim";
+    case IsletmeTuru::guvenlik:
+      return "Özel güvenlik";
+    case IsletmeTuru::saglik:
+      return "Sağlık (hastane, huzurevi)";
+    case IsletmeTuru::turizm:
+      return "Otel, turizm";
+    case IsletmeTuru::magaza:
+      return "Mağaza, restoran";
+    case IsletmeTuru::diger:
+      break;
+  }
+  return "Diğer";
+}
+
+std::string_view etiket(TatilDurumu t) {
+  switch (t) {
+    case TatilDurumu::haftaSonu:
+      return "Hafta sonu gibi";
+    case TatilDurumu::kapali:
+      return "Kapalı";
+    case TatilDurumu::acik:
+      break;
+  }
+  return "Açık";
+}
+
+std::string_view etiket(IzinTuru t) {
+  switch (t) {
+    case IzinTuru::yillik:
+      return "Yıllık izin";
+    case IzinTuru::rapor:
+      return "Rapor";
+    case IzinTuru::mazeret:
+      return "Mazeret izni";
+    case IzinTuru::ucretsiz:
+      return "Ücretsiz izin";
+    case IzinTuru::gelmedi:
+      return "Habersiz gelmedi";
+    case IzinTuru::diger:
+      break;
+  }
+  return "Diğer";
+}
+
+bool istisna(IsletmeTuru t) {
+  return t == IsletmeTuru::guvenlik || t == IsletmeTuru::saglik || t == IsletmeTuru::turizm;
+}
+
+namespace {
+
+template <class E, std::size_t N>
+E adlaBul(const E (&degerler)[N], const std::optional<std::string>& metin, E varsayilan) {
+  if (!metin) return varsayilan;
+  for (E e : degerler)
+    if (ad(e) == *metin) return e;
+  return varsayilan;
+}
+
+}  // namespace
+
+IsletmeTuru isletmeTuruCoz(const std::optional<std::string>& metin) {
+  return adlaBul(tumIsletmeTurleri, metin, IsletmeTuru::diger);
+}
+TatilDurumu tatilDurumuCoz(const std::optional<std::string>& metin) {
+  return adlaBul(tumTatilDurumlari, metin, TatilDurumu::acik);
+}
+IzinTuru izinTuruCoz(const std::optional<std::string>& metin) {
+  return adlaBul(tumIzinTurleri, metin, IzinTuru::diger);
+}
+
+// ---------------------------------------------------------------------------------------------
+// JSON
+
+namespace {
+
+Json ihtiyacJson(const SiraliHarita<std::string, int>& h) {
+  Json j = Json::object();
+  for (const auto& [k, v] : h)
+    if (v > 0) j[k] = v;
+  return j;
+}
+
+SiraliHarita<std::string, int> ihtiyacOku(const Json& j) {
+  SiraliHarita<std::string, int> h;
+  for (const auto& [k, v] : j.items()) {
+    if (!v.is_number()) continue;
+    int n = okuma::tamsayi(v);
+    if (n > 0) h.ata(k, n);
+  }
+  return h;
+}
+
+Json gunlerJson(const std::set<int>& s) {
+  Json j = Json::array();
+  for (int g : s) j.push_back(g);
+  return j;
+}
+
+std::set<int> haftaGunleriOku(const Json& dizi) {
+  std::set<int> s;
+  for (const auto& e : dizi) {
+    if (!e.is_number()) continue;
+    int g = okuma::tamsayi(e);
+    if (g >= 0 && g <= 6) s.insert(g);
+  }
+  return s;
+}
+
+// Element of a list of ids: texts as they are, anything else in its JSON spelling.
+std::string yaziya(const Json& e) { return e.is_string() ? e.get<std::string>() : e.dump(); }
+
+template <class T>
+Json listeJson(const std::vector<T>& liste) {
+  Json j = Json::array();
+  j.get_ref<Json::array_t&>().reserve(liste.size());
+  for (const auto& o : liste) j.push_back(o.toJson());
+  return j;
+}
+
+template <class T>
+std::vector<T> listeOku(const Json& j, std::string_view kayit, std::string_view anahtar) {
+  std::vector<T> liste;
+  if (auto d = okuma::dizi(j, kayit, anahtar)) {
+    liste.reserve(d->size());
+    for (const auto& o : *d) liste.push_back(T::fromJson(o));
+  }
+  return liste;
+}
+
+}  // namespace
+
+Json Vardiya::toJson() const {
+  Json j = Json::object();
+  j["id"] = id;
+  j["ad"] = ad;
+  j["kisa"] = kisa;
+  j["baslangic"] = baslangic;
+  j["sure"] = sure;
+  j["mola"] = mola;
+  return j;
+}
+
+Vardiya Vardiya::fromJson(const Json& j) {
+  using namespace okuma;
+  constexpr std::string_view kayit = "vardiya";
+  nesneOlmali(j, kayit);
+  Vardiya v;
+  v.id = zorunluYazi(j, kayit, "id");
+  v.ad = yazi(j, kayit, "ad");
+  v.kisa = yazi(j, kayit, "kisa");
+  v.baslangic = ((sayi(j, kayit, "baslangic", 480) % 1440) + 1440) % 1440;
+  v.sure = std::clamp(sayi(j, kayit, "sure", 480), 1, 1440);
+  v.mola = std::clamp(sayi(j, kayit, "mola", 0), 0, v.sure - 1);
+  return v;
+}
+
+Json Nokta::toJson() const {
+  Json j = Json::object();
+  j["id"] = id;
+  j["ad"] = ad;
+  j["gunler"] = gunlerJson(gunler);
+  j["ihtiyac"] = ihtiyacJson(ihtiyac);
+  if (haftaSonu) j["haftaSonu"] = ihtiyacJson(*haftaSonu);
+  if (tatil != TatilDurumu::acik) j["tatil"] = std::string(pilta::ad(tatil));
+  if (!kisa.empty()) j["kisa"] = kisa;
+  return j;
+}
+
+Nokta Nokta::fromJson(const Json& j) {
+  using namespace okuma;
+  constexpr std::string_view kayit = "nokta";
+  nesneOlmali(j, kayit);
+  Nokta n;
+  n.id = zorunluYazi(j, kayit, "id");
+  n.ad = yazi(j, kayit, "ad");
+  n.kisa = yazi(j, kayit, "kisa");
+  if (auto it = j.find("gunler"); it != j.end() && it->is_array()) n.gunler = haftaGunleriOku(*it);
+  if (auto d = nesne(j, kayit, "ihtiyac")) n.ihtiyac = ihtiyacOku(*d);
+  if (auto it = j.find("haftaSonu"); it != j.end() && it->is_object())
+    n.haftaSonu = ihtiyacOku(*it);
+  n.tatil = tatilDurumuCoz(secimliYazi(j, kayit, "tatil"));
+  return n;
+}
+
+Json Personel::toJson() const {
+  Json j = Json::object();
+  j["id"] = id;
+  j["ad"] = ad;
+  if (!noktalar.empty()) j["noktalar"] = noktalar;
+  if (geceCalisamaz) j["geceCalisamaz"] = true;
+  if (geceOnayi) j["geceOnayi"] = true;
+  if (!bosGunler.empty()) j["bosGunler"] = gunlerJson(bosGunler);
+  if (ayrildi) j["ayrildi"] = true;
+  if (!not_.empty()) j["not"] = not_;
+  if (tercihVardiya) j["tercihVardiya"] = *tercihVardiya;
+  if (tatilGunu) j["tatilGunu"] = *tatilGunu;
+  if (!sicil.empty()) j["sicil"] = sicil;
+  if (ayrildi && ayrilis) j["ayrilis"] = *ayrilis;
+  if (baslangic) j["baslangic"] = *baslangic;
+  if (haftalikSaat) j["haftalikSaat"] = *haftalikSaat;
+  if (haftalikGun) j["haftalikGun"] = *haftalikGun;
+  if (!telefon.empty()) j["telefon"] = telefon;
+  return j;
+}
+
+Personel Personel::fromJson(const Json& j) {
+  using namespace okuma;
+  constexpr std::string_view kayit = "personel";
+  nesneOlmali(j, kayit);
+  Personel p;
+  p.id = zorunluYazi(j, kayit, "id");
+  p.ad = yazi(j, kayit, "ad");
+  if (auto d = dizi(j, kayit, "noktalar")) {
+    // A set in the file: a repeated id is kept once, in its first place.
+    for (const auto& e : *d) {
+      auto s = yaziya(e);
+      if (std::find(p.noktalar.begin(), p.noktalar.end(), s) == p.noktalar.end())
+        p.noktalar.push_back(std::move(s));
+    }
+  }
+  p.geceCalisamaz = dogruMu(j, "geceCalisamaz");
+  p.geceOnayi = dogruMu(j, "geceOnayi");
+  if (auto d = dizi(j, kayit, "bosGunler")) p.bosGunler = haftaGunleriOku(*d);
+  p.ayrildi = dogruMu(j, "ayrildi");
+  p.not_ = yazi(j, kayit, "not");
+  p.tercihVardiya = secimliYazi(j, kayit, "tercihVardiya");
+  p.tatilGunu = aralikta(j, "tatilGunu", 0, 6);
+  p.sicil = yazi(j, kayit, "sicil");
+  if (p.ayrildi) p.ayrilis = secimliYazi(j, kayit, "ayrilis");
+  if (auto b = secimliYazi(j, kayit, "baslangic"); b && tarihCoz(*b)) p.baslangic = std::move(b);
+  p.haftalikSaat = aralikta(j, "haftalikSaat", 1, 45);
+  p.haftalikGun = aralikta(j, "haftalikGun", 1, 6);
+  p.telefon = yazi(j, kayit, "telefon");
+  return p;
+}
+
+Json Izin::toJson() const {
+  Json j = Json::object();
+  j["id"] = id;
+  j["personel"] = personel;
+  j["baslangic"] = baslangic;
+  j["bitis"] = bitis;
+  j["tur"] = std::string(ad(tur));
+  if (!not_.empty()) j["not"] = not_;
+  return j;
+}
+
+Izin Izin::fromJson(const Json& j) {
+  using namespace okuma;
+  constexpr std::string_view kayit = "izin";
+  nesneOlmali(j, kayit);
+  Izin i;
+  i.id = zorunluYazi(j, kayit, "id");
+  i.personel = yazi(j, kayit, "personel");
+  i.baslangic = yazi(j, kayit, "baslangic");
+  i.bitis = yazi(j, kayit, "bitis", i.baslangic);
+  i.tur = izinTuruCoz(secimliYazi(j, kayit, "tur"));
+  i.not_ = yazi(j, kayit, "not");
+  return i;
+}
+
+Json Isletme::toJson(bool cizelgelerle) const {
+  Json j = Json::object();
+  j["surum"] = 1;
+  j["id"] = id;
+  j["ad"] = ad;
+  j["tur"] = std::string(pilta::ad(tur));
+  j["duzen"] = duzen;
+  j["vardiyalar"] = listeJson(vardiyalar);
+  j["noktalar"] = listeJson(noktalar);
+  j["personel"] = listeJson(personel);
+  j["izinler"] = listeJson(izinler);
+  if (cizelgelerle && !cizelgeler.empty()) {
+    Json c = Json::object();
+    for (const auto& [ay, cizelge] : cizelgeler) c[ay] = cizelge.toJson();
+    j["cizelgeler"] = std::move(c);
+  }
+  if (!desenSirasi.empty()) {
+    Json d = Json::object();
+    for (const auto& [k, v] : desenSirasi) d[k] = v;
+    j["desenSirasi"] = std::move(d);
+  }
+  j["olusturma"] = damgaYaz(olusturma);
+  j["guncelleme"] = damgaYaz(guncelleme);
+  return j;
+}
+
+Isletme Isletme::fromJson(const Json& j) {
+  using namespace okuma;
+  constexpr std::string_view kayit = "işletme";
+  try {
+    nesneOlmali(j, kayit);
+    Isletme is;
+    is.id = zorunluYazi(j, kayit, "id");
+    is.ad = yazi(j, kayit, "ad");
+    is.tur = isletmeTuruCoz(secimliYazi(j, kayit, "tur"));
+    is.duzen = yazi(j, kayit, "duzen", "ozel");
+    is.vardiyalar = listeOku<Vardiya>(j, kayit, "vardiyalar");
+    is.noktalar = listeOku<Nokta>(j, kayit, "noktalar");
+    is.personel = listeOku<Personel>(j, kayit, "personel");
+    is.izinler = listeOku<Izin>(j, kayit, "izinler");
+    if (auto c = nesne(j, kayit, "cizelgeler")) {
+      for (const auto& [ay, deger] : c->items()) is.cizelgeler.ata(ay, Cizelge::fromJson(deger));
+    }
+    if (auto d = nesne(j, kayit, "desenSirasi")) {
+      for (const auto& [k, v] : d->items())
+        if (v.is_number()) is.desenSirasi.ata(k, tamsayi(v));
+    }
+    auto okunan = simdi();
+    is.olusturma = damga(j, kayit, "olusturma").value_or(okunan);
+    is.guncelleme = damga(j, kayit, "guncelleme").value_or(okunan);
+    return is;
+  } catch (const Hata&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Hata(std::string("Kayıt okunamadı: ") + e.what());
+  }
+}
+
+std::string Isletme::jsonYazisi(bool cizelgelerle) const {
+  // Texts from the user are valid UTF-8; a broken byte must still not make saving impossible.
+  return toJson(cizelgelerle).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Isletme Isletme::jsonYazisindan(std::string_view metin) {
+  Json j;
+  try {
+    j = Json::parse(metin.begin(), metin.end());
+  } catch (const Json::parse_error& e) {
+    throw Hata("Geçersiz JSON metni (bayt " + std::to_string(e.byte) + ").");
+  } catch (const std::exception&) {
+    throw Hata("Geçersiz JSON metni.");
+  }
+  return fromJson(j);
+}
+
+Isletme Isletme::kopya() const { return fromJson(toJson(true)); }
+
+Isletme Isletme::yeniKimlikle(const std::string& yeniAd) const {
+  Json j = toJson(true);
+  j["id"] = kimlikUret();
+  j["ad"] = yeniAd;
+  return fromJson(j);
+}
+
+void Isletme::yukle(const Isletme& kaynak) {
+  if (&kaynak == this) return;
+  std::string kendi = std::move(id);
+  *this = kaynak;
+  id = std::move(kendi);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookups and staff queries
+
+namespace {
+
+template <class T, class V>
+auto idIleBul(V& liste, std::string_view id) -> T* {
+  for (auto& o : liste)
+    if (o.id == id) return &o;
+  return nullptr;
+}
+
+}  // namespace
+
+const Personel* Isletme::kisi(std::string_view id) const {
+  return idIleBul<const Personel>(personel, id);
+}
+Personel* Isletme::kisi(std::string_view id) { return idIleBul<Personel>(personel, id); }
+const Vardiya* Isletme::vardiya(std::string_view id) const {
+  return idIleBul<const Vardiya>(vardiyalar, id);
+}
+Vardiya* Isletme::vardiya(std::string_view id) { return idIleBul<Vardiya>(vardiyalar, id); }
+const Nokta* Isletme::nokta(std::string_view id) const {
+  return idIleBul<const Nokta>(noktalar, id);
+}
+Nokta* Isletme::nokta(std::string_view id) { return idIleBul<Nokta>(noktalar, id); }
+
+std::vector<const Personel*> Isletme::calisanlar(std::string_view ay) const {
+  // Every month length works with -31: day texts compare as plain text.
+  std::string ilk = std::string(ay) + "-01", son = std::string(ay) + "-31";
+  std::vector<const Personel*> sonuc;
+  for (const auto& p : personel) {
+    if (p.baslangic && *p.baslangic > son) continue;
+    if (p.ayrildi && !(p.ayrilis && *p.ayrilis >= ilk)) continue;
+    sonuc.push_back(&p);
+  }
+  return sonuc;
+}
+
+std::vector<const Personel*> Isletme::calisanPersonel(std::string_view gun) const {
+  std::vector<const Personel*> sonuc;
+  for (const auto& p : personel)
+    if (!p.ayrildi || (p.ayrilis && *p.ayrilis >= gun)) sonuc.push_back(&p);
+  return sonuc;
+}
+
+std::vector<const Personel*> Isletme::aktifPersonel() const {
+  std::vector<const Personel*> sonuc;
+  for (const auto& p : personel)
+    if (!p.ayrildi) sonuc.push_back(&p);
+  return sonuc;
+}
+
+const Izin* Isletme::izinli(std::string_view personelId, std::string_view gun) const {
+  for (const auto& i : izinler)
+    if (i.personel == personelId && i.baslangic <= gun && gun <= i.bitis) return &i;
+  return nullptr;
+}
+
+bool Personel::noktadaCalisir(std::string_view noktaId) const {
+  return noktalar.empty() || std::find(noktalar.begin(), noktalar.end(), noktaId) != noktalar.end();
+}
+
+bool Personel::baslamadan(std::string_view gun) const { return baslangic && gun < *baslangic; }
+
+bool Personel::calisir(std::string_view gun) const {
+  if (baslamadan(gun)) return false;
+  return !ayrildi || (ayrilis && gun <= *ayrilis);
+}
+
+bool Personel::ayrilacak(std::string_view gun) const {
+  return ayrildi && ayrilis && *ayrilis >= gun;
+}
+
+bool Personel::ayrildiktanSonra(std::string_view gun) const {
+  return ayrildi && ayrilis && gun > *ayrilis;
+}
+
+std::optional<std::string> Personel::ayrilisNotu(std::string_view ay) const {
+  if (!ayrildi) return std::nullopt;
+  auto t = tarihCoz(ayrilis);
+  if (!t) return "ayrıldı";
+  if (*ayrilis < std::string(ay) + "-01") return "ayrıldı";
+  if (ayAnahtari(*t) == ay)
+    return "son gün " + std::to_string(t->gun) + " " +
+           ayAdlari[static_cast<std::size_t>(t->ay - 1)];
+  return std::nullopt;
+}
+
+int Izin::gunSayisi() const {
+  auto a = tarihCoz(baslangic), b = tarihCoz(bitis);
+  if (!a || !b || bitis < baslangic) return 0;
+  return gunAraligi(*a, *b);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Posts
+
+namespace {
+
+// Asked for every day, post and shift: compared in place, without building a key text.
+int ihtiyacBul(const SiraliHarita<std::string, int>& h, std::string_view vardiyaId) {
+  for (const auto& [k, v] : h)
+    if (k == vardiyaId) return v;
+  return 0;
+}
+
+}  // namespace
+
+int Nokta::kisi(std::string_view vardiyaId) const { return ihtiyacBul(ihtiyac, vardiyaId); }
+
+int Nokta::haftaSonuKisi(std::string_view vardiyaId) const {
+  return haftaSonu ? ihtiyacBul(*haftaSonu, vardiyaId) : kisi(vardiyaId);
+}
+
+bool Nokta::vardiyaVar(std::string_view vardiyaId) const {
+  return kisi(vardiyaId) >= 1 || haftaSonuKisi(vardiyaId) >= 1;
+}
+
+bool Nokta::tamGunTatil(const Tarih& gun) {
+  auto t = resmiTatil(gun);
+  return t && !t->yarimGun;
+}
+
+bool Nokta::acik(const Tarih& gun) const {
+  if (!gunler.contains(gun.haftaGunu())) return false;
+  return !(tatil == TatilDurumu::kapali && tamGunTatil(gun));
+}
+
+int Nokta::gereken(std::string_view vardiyaId, const Tarih& gun) const {
+  if (!acik(gun)) return 0;
+  if (pilta::haftaSonu(gun)) return haftaSonuKisi(vardiyaId);
+  if (tatil == TatilDurumu::haftaSonu && tamGunTatil(gun)) return haftaSonuKisi(vardiyaId);
+  return kisi(vardiyaId);
+}
+
+std::string Nokta::ihtiyacYazisi(const std::vector<Vardiya>& vardiyalar) const {
+  auto parca = [&](auto f) {
+    std::vector<std::string> ogeler;
+    for (const auto& v : vardiyalar)
+      if (int n = f(v.id); n > 0) ogeler.push_back(v.kisa + " " + std::to_string(n));
+    return birlestir(ogeler, " · ");
+  };
+  std::string a = parca([&](const std::string& id) { return kisi(id); });
+  if (!haftaSonu) return a;
+  std::string b = parca([&](const std::string& id) { return haftaSonuKisi(id); });
+  if (a.empty() && b.empty()) return {};
+  if (a.empty()) return "yalnızca hafta sonu: " + b;
+  return a + " (hafta sonu " + (b.empty() ? std::string("yok") : b) + ")";
+}
+
+std::string Nokta::gunlerYazisi() const {
+  std::string s;
+  bool hepsi = true;
+  for (int g = 0; g < 7; ++g) hepsi = hepsi && gunler.contains(g);
+  if (hepsi) {
+    s = "her gün";
+  } else {
+    std::vector<std::string> adlar;
+    for (int g : gunler)
+      if (g >= 0 && g < 7) adlar.emplace_back(kisaGunAdlari[static_cast<std::size_t>(g)]);
+    s = birlestir(adlar, ", ");
+  }
+  if (tatil == TatilDurumu::kapali) s += "; resmî tatillerde kapalı";
+  if (tatil == TatilDurumu::haftaSonu) s += "; resmî tatillerde hafta sonu gibi";
+  return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deletions
+
+void Isletme::noktaSil(std::string_view id) {
+  std::erase_if(noktalar, [&](const Nokta& n) { return n.id == id; });
+  for (auto& p : personel) std::erase(p.noktalar, id);
+  for (auto& [ay, c] : cizelgeler)
+    std::erase_if(c.atamalar, [&](const Atama& a) { return a.n == id; });
+}
+
+void Isletme::kisiSil(std::string_view id) {
+  std::erase_if(personel, [&](const Personel& p) { return p.id == id; });
+  std::erase_if(izinler, [&](const Izin& i) { return i.personel == id; });
+  desenSirasi.erase(std::string(id));
+  for (auto& [ay, c] : cizelgeler)
+    std::erase_if(c.atamalar, [&](const Atama& a) { return a.p == id; });
+}
+
+void Isletme::vardiyaSil(std::string_view id) {
+  std::erase_if(vardiyalar, [&](const Vardiya& v) { return v.id == id; });
+  std::string anahtar(id);
+  for (auto& n : noktalar) {
+    n.ihtiyac.erase(anahtar);
+    if (n.haftaSonu) n.haftaSonu->erase(anahtar);
+  }
+  for (auto& [ay, c] : cizelgeler)
+    std::erase_if(c.atamalar, [&](const Atama& a) { return a.v == id; });
+}
+
+bool ayDagitildi(const Isletme& isletme, std::string_view ay) {
+  auto c = isletme.cizelgeler.bul(std::string(ay));
+  if (!c) return false;
+  return std::any_of(c->atamalar.begin(), c->atamalar.end(),
+                     [](const Atama& a) { return !a.v.empty(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Short names
+
+namespace {
+
+std::vector<std::string> kelimeler(std::string_view ad) {
+  std::vector<std::string> sonuc;
+  for (auto& k : bol(boslukSadelestir(ad), " "))
+    if (!k.empty()) sonuc.push_back(std::move(k));
+  return sonuc;
+}
+
+std::string ilkBuyuk(const std::string& kelime) { return buyukHarf(harfler(kelime, 0, 1)); }
+
+std::vector<std::string> kisaAdaylari(std::string_view ad) {
+  auto k = kelimeler(ad);
+  if (k.empty()) return {"?"};
+  std::vector<std::string> adaylar{noktaKisaltmasi(ad)};
+  if (k.size() == 1) {
+    if (harfSayisi(k[0]) >= 3) adaylar.push_back(ilkBuyuk(k[0]) + harfler(k[0], 1, 2));
+    return adaylar;
+  }
+  if (harfSayisi(k[0]) >= 2)
+    adaylar.push_back(ilkBuyuk(k[0]) + harfler(k[0], 1, 1) + ilkBuyuk(k[1]));
+  if (k.size() >= 3) adaylar.push_back(ilkBuyuk(k[0]) + ilkBuyuk(k[1]) + ilkBuyuk(k[2]));
+  if (harfSayisi(k[1]) >= 2)
+    adaylar.push_back(ilkBuyuk(k[0]) + ilkBuyuk(k[1]) + harfler(k[1], 1, 1));
+  return adaylar;
+}
+
+}  // namespace
+
+std::string noktaKisaltmasi(std::string_view ad) {
+  auto k = kelimeler(ad);
+  if (k.empty()) return "?";
+  if (k.size() >= 2) return ilkBuyuk(k[0]) + ilkBuyuk(k[1]);
+  if (harfSayisi(k[0]) == 1) return buyukHarf(k[0]);
+  return ilkBuyuk(k[0]) + harfler(k[0], 1, 1);
+}
+
+SiraliHarita<std::string, std::string> Isletme::noktaKisalari() const {
+  std::unordered_set<std::string> kullanilan;
+  std::vector<std::optional<std::string>> adlar(noktalar.size());
+  auto bos = [&](const std::string& s) { return !kullanilan.contains(buyukHarf(s)); };
+  auto isaretle = [&](const std::string& s) { kullanilan.insert(buyukHarf(s)); };
+
+  for (std::size_t i = 0; i < noktalar.size(); ++i) {
+    std::string kisa = kirp(noktalar[i].kisa);
+    if (kisa.empty()) continue;
+    std::string aday = kisa;
+    for (int n = 2; !bos(aday); ++n) aday = kisa + std::to_string(n);
+    isaretle(aday);
+    adlar[i] = aday;
+  }
+  for (std::size_t i = 0; i < noktalar.size(); ++i) {
+    if (adlar[i]) continue;
+    auto adaylar = kisaAdaylari(noktalar[i].ad);
+    std::optional<std::string> secilen;
+    for (const auto& a : adaylar)
+      if (bos(a)) {
+        secilen = a;
+        break;
+      }
+    if (!secilen) {
+      std::string aday;
+      for (int n = 2;; ++n) {
+        aday = adaylar.front() + std::to_string(n);
+        if (bos(aday)) break;
+      }
+      secilen = aday;
+    }
+    isaretle(*secilen);
+    adlar[i] = secilen;
+  }
+  SiraliHarita<std::string, std::string> sonuc;
+  for (std::size_t i = 0; i < noktalar.size(); ++i) sonuc.ata(noktalar[i].id, *adlar[i]);
+  return sonuc;
+}
+
+}  // namespace pilta
