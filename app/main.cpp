@@ -1,26 +1,168 @@
 #include "main.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "bilesenler/ortak.h"
+#include "ekranlar/ana_ekran.h"
+#include "ekranlar/guncelleme_seridi.h"
+#include "tema.h"
+#include "varliklar.h"
+#include "veri/ayarlar.h"
+#include "veri/depo.h"
+#include "veri/durum.h"
+#include "veri/veri_klasoru.h"
 
 namespace pilta {
 
+QString piltaSurumu() { return QStringLiteral("1.1.0"); }
+
+bool varsayilanKapanirkenSor(QWidget* baglam) {
+  Pencere p(baglam, QStringLiteral("Kaydedilmeyen işletme var"), 480);
+  p.setObjectName(QStringLiteral("kapanirkenSor"));
+  p.icerikDuzeni()->addWidget(yaziEtiketi(
+      QStringLiteral("Örnek işletmede yaptığınız değişiklikler kaydedilmedi; program kapanınca silinir. Saklamak "
+                     "isterseniz vazgeçip üstteki şeritten \"Kendi işletmem olarak kaydet\"e basın."),
+      "ikinci", 14, 400, true));
+  p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin)->setObjectName(QStringLiteral("vazgec"));
+  p.dugmeEkle(QStringLiteral("Kapat"), DugmeTuru::dolu)->setObjectName(QStringLiteral("kapat"));
+  // Dismissing the window counts as "stay open".
+  return p.exec() == QDialog::Accepted;
+}
+
+PiltaUygulamasi::PiltaUygulamasi(UygulamaDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
+  setObjectName(QStringLiteral("piltaUygulamasi"));
+  setWindowTitle(QStringLiteral("Pilta"));
+  setMinimumSize(900, 600);
+  auto* d = new QVBoxLayout(this);
+  d->setContentsMargins(0, 0, 0, 0);
+  anaEkran_ = new AnaEkran(durum_, this);
+  d->addWidget(anaEkran_);
+  anaEkran_->setFocus();
+  // Going to the background (another window, minimised) saves the open business at once.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+    if (s != Qt::ApplicationActive && durum_.acik()) durum_.acik()->kaydet();
+  });
+}
+
+bool PiltaUygulamasi::kapanabilir() {
+  // A failed save is shown in the status line; the question is asked all the same.
+  durum_.kaydet();
+  if (!durum_.geciciDegisti()) return true;
+  return kapanirkenSor(anaEkran_);
+}
+
+void PiltaUygulamasi::closeEvent(QCloseEvent* olay) {
+  if (kapanabilir()) {
+    olay->accept();
+  } else {
+    olay->ignore();
+  }
+}
+
+void PiltaUygulamasi::keyPressEvent(QKeyEvent* olay) {
+  // Keys nobody took (no control has the focus) reach the main screen's shortcuts.
+  if (anaEkran_ && !anaEkran_->hasFocus()) {
+    QCoreApplication::sendEvent(anaEkran_, olay);
+    if (olay->isAccepted()) return;
+  }
+  QWidget::keyPressEvent(olay);
+}
+
+namespace {
+
+// Qt's own texts (dialog buttons, date pickers, text menus) in Turkish.
+void cevirileriYukle(QApplication& uygulama) {
+  QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+  const QStringList klasorler{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                              QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+  for (const char* ad : {"qtbase_tr", "qt_tr"}) {
+    auto* cevirmen = new QTranslator(&uygulama);
+    bool yuklendi = false;
+    for (const QString& k : klasorler) {
+      if (cevirmen->load(QString::fromLatin1(ad), k)) {
+        yuklendi = true;
+        break;
+      }
+    }
+    if (yuklendi) {
+      QCoreApplication::installTranslator(cevirmen);
+      if (QLatin1String(ad) == QLatin1String("qtbase_tr")) break;  // qt_tr only bundles the same texts
+    } else {
+      delete cevirmen;
+    }
+  }
+}
+
+}  // namespace
+
 int baslat(int argc, char** argv) {
-  QApplication uygulama(argc, argv);
+  QElapsedTimer sure;
+  sure.start();
   QApplication::setOrganizationName(QStringLiteral("Dorvane Information Technology"));
   QApplication::setApplicationName(QStringLiteral("Pilta"));
+  QApplication uygulama(argc, argv);
+  QApplication::setApplicationDisplayName(QStringLiteral("Pilta"));
+  cevirileriYukle(uygulama);
+  yaziTipleriniKaydet();
 
-  QMainWindow pencere;
-  pencere.setWindowTitle(QStringLiteral("Pilta"));
-  pencere.setGeometry(10, 10, 1360, 860);
-  pencere.show();
-
-  // Smoke start in the tests: quit once the first frame has been drawn.
-  if (qEnvironmentVariableIsSet("PILTA_ILK_KAREDE_CIK")) {
-    QTimer::singleShot(0, &uygulama, &QApplication::quit);
+  // The theme setting first, so that the first frame is already in the right palette.
+  std::shared_ptr<Ayarlar> ayarlar;
+  try {
+    ayarlar = std::make_shared<DosyaAyarlari>(veriKlasoru());
+    temaModuAyarla(temaModuCoz(ayarlar->oku(temaAnahtari)));
+  } catch (const std::exception& e) {
+    gunlugeYaz(std::string("Ayarlar okunamadı: ") + e.what());
+    ayarlar = std::make_shared<BellekAyarlari>();
   }
-  return uygulama.exec();
+  temayiKur(uygulama);
+  QApplication::setWindowIcon(QIcon(markaIkonuYolu()));
+
+  std::unique_ptr<UygulamaDurumu> durum;
+  try {
+    durum = uygulamaDurumunuAc(ayarlar);
+  } catch (const std::exception& e) {
+    std::cerr << "Pilta başlatılamadı: " << e.what() << '\n';
+    return 1;
+  }
+
+  PiltaUygulamasi pencere(*durum);
+  pencere.setGeometry(10, 10, 1360, 860);
+  const bool ilkKaredeCik = qEnvironmentVariableIsSet("PILTA_ILK_KAREDE_CIK");
+  if (ilkKaredeCik) {
+    // Smoke start in the tests: quit once the first frame has been drawn.
+    struct IlkKare : QObject {
+      QElapsedTimer* sure;
+      bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::Paint) {
+          std::cerr << "ilk kare: " << sure->elapsed() << " ms\n";
+          QTimer::singleShot(0, qApp, &QApplication::quit);
+          nesne->removeEventFilter(this);
+        }
+        return false;
+      }
+    };
+    auto* izleyici = new IlkKare;
+    izleyici->sure = &sure;
+    izleyici->setParent(&uygulama);
+    pencere.installEventFilter(izleyici);
+    // Never hang a test run when nothing gets painted.
+    QTimer::singleShot(30000, &uygulama, [] { QCoreApplication::exit(1); });
+  }
+  pencere.show();
+  if (!ilkKaredeCik) acilistaGuncellemeDenetle();
+  const int sonuc = uygulama.exec();
+  durum->kaydet();
+  return sonuc;
 }
 
 }  // namespace pilta

@@ -1,6 +1,41 @@
 #pragma once
+// The program's root: the entry sequence and the one window with its life-cycle hooks.
+#include <QString>
+#include <QWidget>
+#include <functional>
 
 namespace pilta {
+
+class AnaEkran;
+class UygulamaDurumu;
+
+// The release shown in the status line and the help window and compared by the update check.
+QString piltaSurumu();
+
+// The closing question while a changed sample business would be lost: true to close.
+// Replaceable so that tests answer it.
+bool varsayilanKapanirkenSor(QWidget* baglam);
+inline std::function<bool(QWidget*)> kapanirkenSor = varsayilanKapanirkenSor;
+
+// The window: "Pilta", the main screen inside, the save when the program goes to the background
+// and the question before closing with a changed sample business.
+class PiltaUygulamasi : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PiltaUygulamasi(UygulamaDurumu& durum, QWidget* ebeveyn = nullptr);
+  AnaEkran* anaEkran() const { return anaEkran_; }
+  // Whether the window may close now: saves the open business, then asks when a changed sample
+  // business would be lost.
+  bool kapanabilir();
+
+ protected:
+  void closeEvent(QCloseEvent* olay) override;
+  void keyPressEvent(QKeyEvent* olay) override;
+
+ private:
+  UygulamaDurumu& durum_;
+  AnaEkran* anaEkran_ = nullptr;
+};
 
 // The entry sequence of the program: theme setting, store, state, daily backups, window.
 // Returns the exit code of the event loop.

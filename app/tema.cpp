@@ -300,6 +300,34 @@ QString temaStili(const Renkler& r) {
            "QToolButton[tur=\"cip\"]:hover { background: %4; }"
            "QToolButton[tur=\"cip\"]:checked { background: %5; color: %6; border-color: %5; }")
            .arg(yuzey, cizgi, ikinci, soluk, ana, anaUstu);
+  // Side menu rows, the name pills of the today card, the appearance switch, the status line.
+  s += QStringLiteral(
+           "QPushButton[tur=\"menu\"], QPushButton[tur=\"menuSoluk\"], QPushButton[tur=\"menuSecili\"] {"
+           " text-align: left; border: 1px solid transparent; border-radius: 10px; padding: 9px 12px;"
+           " background: transparent; color: %1; font-weight: 500; }"
+           "QPushButton[tur=\"menu\"]:hover, QPushButton[tur=\"menuSoluk\"]:hover { background: %2; }"
+           "QPushButton[tur=\"menuSoluk\"] { color: %3; }"
+           "QPushButton[tur=\"menuSecili\"] { background: %4; color: %5; font-weight: 600; }"
+           "QPushButton[tur=\"menu\"]:focus, QPushButton[tur=\"menuSoluk\"]:focus { border: 1px solid %4; }")
+           .arg(ikinci, soluk, silik, ana, anaUstu);
+  s += QStringLiteral(
+           "QPushButton[tur=\"hap\"] { background: %1; color: %2; border: 1px solid transparent;"
+           " border-radius: 14px; padding: 5px 12px; font-weight: 500; }"
+           "QPushButton[tur=\"hap\"]:hover { border-color: %3; }"
+           "QPushButton[tur=\"hap\"]:focus { border-color: %3; }")
+           .arg(soluk, yazi, ana);
+  s += QStringLiteral(
+           "QToolButton[tur=\"segment\"] { border: 1px solid %1; border-radius: 0; padding: 5px 11px;"
+           " color: %2; font-weight: 600; background: %3; }"
+           "QToolButton[tur=\"segment\"][konum=\"ilk\"] { border-top-left-radius: 9px;"
+           " border-bottom-left-radius: 9px; }"
+           "QToolButton[tur=\"segment\"][konum=\"son\"] { border-top-right-radius: 9px;"
+           " border-bottom-right-radius: 9px; }"
+           "QToolButton[tur=\"segment\"][konum=\"orta\"] { border-left: none; border-right: none; }"
+           "QToolButton[tur=\"segment\"]:hover { background: %4; }"
+           "QToolButton[tur=\"segment\"]:checked { background: %5; color: %6; }"
+           "QFrame[zemin=\"altSatir\"] { background: %3; border-top: 1px solid %1; }")
+           .arg(cizgi, ikinci, yuzey, soluk, anaTon, ana);
   // The transient notice: inverted colours so that it stands out over any page.
   s += QStringLiteral(
            "QFrame#bildirim { background: %1; border-radius: 8px; }"

@@ -76,6 +76,9 @@ class Pencere : public QDialog {
   // button closes the window: dolu/tehlike/vurgu buttons accept, the others reject.
   QPushButton* dugmeEkle(const QString& etiket, DugmeTuru tur, std::function<void()> tiklaninca = {});
   QWidget* kart() const { return kart_; }
+  // The row of the action buttons; index 0 is the stretch that pushes them to the right, so a
+  // widget inserted at 0 stands at the left end.
+  QHBoxLayout* dugmeSatiri() const { return dugmeler_; }
 
  protected:
   void paintEvent(QPaintEvent* olay) override;

@@ -17,7 +17,7 @@
 
 namespace pilta {
 
-GuncellemeSeridi::GuncellemeSeridi(UygulamaDurumu* durum, QWidget* ebeveyn)
+GuncellemeSeridi::GuncellemeSeridi(UygulamaDurumu& durum, QWidget* ebeveyn)
     : QFrame(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("guncellemeSeridi"));
   zeminRengi(this, "kart");
@@ -25,12 +25,11 @@ GuncellemeSeridi::GuncellemeSeridi(UygulamaDurumu* durum, QWidget* ebeveyn)
   auto* dis = new QHBoxLayout(this);
   dis->setContentsMargins(18, 14, 18, 14);
   dis->setSpacing(14);
-  auto* simgeEtk = simgeEtiketi(QStringLiteral("parilti"), &Renkler::ana, 24, this);
-  dis->addWidget(simgeEtk, 0, Qt::AlignTop);
+  dis->addWidget(simgeEtiketi(QStringLiteral("parilti"), &Renkler::ana, 24, this), 0, Qt::AlignTop);
 
-  duzen_ = new QVBoxLayout;
-  duzen_->setSpacing(6);
-  dis->addLayout(duzen_, 1);
+  auto* duzen = new QVBoxLayout;
+  duzen->setSpacing(6);
+  dis->addLayout(duzen, 1);
 
   baslik_ = yaziEtiketi({}, "yazi", 15, 700, true, this);
   baslik_->setObjectName(QStringLiteral("guncellemeBasligi"));
@@ -38,9 +37,9 @@ GuncellemeSeridi::GuncellemeSeridi(UygulamaDurumu* durum, QWidget* ebeveyn)
   metin_->setObjectName(QStringLiteral("guncellemeMetni"));
   notlar_ = yaziEtiketi({}, "ikinci", 13, 400, true, this);
   notlar_->setObjectName(QStringLiteral("guncellemeNotlari"));
-  duzen_->addWidget(baslik_);
-  duzen_->addWidget(metin_);
-  duzen_->addWidget(notlar_);
+  duzen->addWidget(baslik_);
+  duzen->addWidget(metin_);
+  duzen->addWidget(notlar_);
 
   dugmeler_ = new QWidget(this);
   auto* dd = new QHBoxLayout(dugmeler_);
@@ -53,11 +52,11 @@ GuncellemeSeridi::GuncellemeSeridi(UygulamaDurumu* durum, QWidget* ebeveyn)
   dd->addWidget(sonra_);
   dd->addWidget(ana_);
   dd->addStretch(1);
-  duzen_->addWidget(dugmeler_);
+  duzen->addWidget(dugmeler_);
 
   hata_ = yaziEtiketi({}, "hata", 13, 400, true, this);
   hata_->setObjectName(QStringLiteral("guncellemeHatasi"));
-  duzen_->addWidget(hata_);
+  duzen->addWidget(hata_);
 
   cubuk_ = new QProgressBar(this);
   cubuk_->setObjectName(QStringLiteral("guncellemeCubugu"));
@@ -66,8 +65,8 @@ GuncellemeSeridi::GuncellemeSeridi(UygulamaDurumu* durum, QWidget* ebeveyn)
   cubuk_->setMaximumWidth(420);
   ilerlemeYazisi_ = yaziEtiketi({}, "ikinci", 13, 400, true, this);
   ilerlemeYazisi_->setObjectName(QStringLiteral("guncellemeIlerlemesi"));
-  duzen_->addWidget(cubuk_);
-  duzen_->addWidget(ilerlemeYazisi_);
+  duzen->addWidget(cubuk_);
+  duzen->addWidget(ilerlemeYazisi_);
 
   connect(sonra_, &QPushButton::clicked, this, [this] {
     sonraDendi_ = true;
@@ -88,21 +87,22 @@ void GuncellemeSeridi::guncellemeDegisti() {
 
 void GuncellemeSeridi::kur() {
   const auto& g = guncellemeDurumu().guncelleme();
-  if (!g || sonraDendi_) {
-    if (hal_ != Hal::indiriliyor && hal_ != Hal::kuruluyor) hal_ = Hal::gizli;
+  const bool calisiyor = hal_ == Hal::indiriliyor || hal_ == Hal::kuruluyor;
+  if (!calisiyor && (!g || sonraDendi_)) {
+    hal_ = Hal::gizli;
     setVisible(false);
     return;
   }
+  if (!g) return;
   if (hal_ == Hal::gizli) hal_ = Hal::bekliyor;
   const QString surum = QString::fromStdString(g->surum);
+  const QString simdiki = QStringLiteral("Şu an kullandığınız: ") + QLatin1String(programSurumu);
   baslik_->setText(QStringLiteral("Yeni sürüm hazır: Pilta ") + surum);
-  metin_->setText(
-      g->kurulum
-          ? QStringLiteral("Şu an kullandığınız: ") + QLatin1String(programSurumu) +
-                QStringLiteral(". \"Şimdi güncelle\" deyince yeni sürüm kurulur; işletmeleriniz yerinde kalır.")
-          : QStringLiteral("Şu an kullandığınız: ") + QLatin1String(programSurumu) +
-                QStringLiteral(". \"İndir\" deyince yeni sürüm tarayıcıda iner; eski klasörün yerine açın. "
-                               "İşletmeleriniz yerinde kalır."));
+  metin_->setText(g->kurulum
+                      ? simdiki + QStringLiteral(". \"Şimdi güncelle\" deyince yeni sürüm kurulur; "
+                                                 "işletmeleriniz yerinde kalır.")
+                      : simdiki + QStringLiteral(". \"İndir\" deyince yeni sürüm tarayıcıda iner; eski "
+                                                 "klasörün yerine açın. İşletmeleriniz yerinde kalır."));
   QStringList satirlar;
   for (std::size_t i = 0; i < g->notlar.size() && i < 5; ++i) {
     satirlar << QStringLiteral("•  ") + QString::fromStdString(g->notlar[i]);
@@ -120,8 +120,7 @@ void GuncellemeSeridi::kur() {
   if (hal_ == Hal::indiriliyor) {
     cubuk_->setRange(0, 1000);
     cubuk_->setValue(int(std::lround(ilerleme_ * 1000)));
-    ilerlemeYazisi_->setText(QStringLiteral("İndiriliyor… %") +
-                             QString::number(std::lround(ilerleme_ * 100)));
+    ilerlemeYazisi_->setText(QStringLiteral("İndiriliyor… %") + QString::number(std::lround(ilerleme_ * 100)));
   } else if (hal_ == Hal::kuruluyor) {
     cubuk_->setRange(0, 0);
     ilerlemeYazisi_->setText(QStringLiteral("Kuruluyor; program birazdan kapanıp yeniden açılacak…"));
@@ -139,8 +138,7 @@ void GuncellemeSeridi::anaDugmede() {
     }
     return;
   }
-  const QString surum = QString::fromStdString(g->surum);
-  if (!onayIste(this, QStringLiteral("Pilta ") + surum + QStringLiteral(" kurulsun mu?"),
+  if (!onayIste(this, QStringLiteral("Pilta ") + QString::fromStdString(g->surum) + QStringLiteral(" kurulsun mu?"),
                 QStringLiteral("Güncelle"),
                 QStringLiteral("Yeni sürüm indirilip kurulacak. Program birkaç saniyeliğine kapanır ve "
                                "kendiliğinden yeniden açılır. İşletmeleriniz yerinde kalır; güncellemeden "
@@ -163,17 +161,16 @@ void GuncellemeSeridi::guncelle() {
     ben->ilerleme_ = oran;
     ben->kur();
   }).then(this, [this](QFuture<QString> f) {
-    QString dosya;
     try {
-      dosya = f.result();
+      const QString dosya = f.result();
       hal_ = Hal::kuruluyor;
       kur();
-      guncellemeyiBaslat(dosya, durum_);
+      guncellemeyiBaslat(dosya, &durum_);
     } catch (const GuncellemeHatasi& h) {
-      hataGoster(QString::fromStdString(h.what()));
+      hataGoster(QString::fromUtf8(h.what()));
       return;
     } catch (const std::exception& h) {
-      hataGoster(QStringLiteral("Güncellenemedi: ") + QString::fromStdString(h.what()));
+      hataGoster(QStringLiteral("Güncellenemedi: ") + QString::fromUtf8(h.what()));
       return;
     }
     QTimer::singleShot(800, this, [] {
@@ -187,5 +184,9 @@ void GuncellemeSeridi::hataGoster(const QString& mesaj) {
   hal_ = Hal::bekliyor;
   kur();
 }
+
+void guncellemeDenetle(QWidget* baglam) { guncellemeyiElleDenetle(baglam); }
+
+void acilistaGuncellemeDenetle() { guncellemeDenetle(true); }
 
 }  // namespace pilta

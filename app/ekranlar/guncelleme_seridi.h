@@ -1,6 +1,6 @@
 #pragma once
-// The banner at the top of the main screen that offers a newer release: hidden while nothing is
-// offered or after "Sonra"; otherwise the offer, then the download progress and the hand-over.
+// The update offer: the banner above the page while a newer release is available, the manual
+// check of the help window and the silent check at start-up.
 #include <QFrame>
 #include <QString>
 
@@ -13,13 +13,15 @@ namespace pilta {
 
 class UygulamaDurumu;
 
+// Hidden while nothing is offered or after "Sonra"; otherwise the offer, then the download
+// progress and the hand-over to the installer.
 class GuncellemeSeridi : public QFrame {
   Q_OBJECT
  public:
   enum class Hal { gizli, bekliyor, indiriliyor, kuruluyor };
 
-  // durum: backed up before the installer starts; may be null in tests of the browser mode.
-  explicit GuncellemeSeridi(UygulamaDurumu* durum, QWidget* ebeveyn = nullptr);
+  // durum: every saved business is backed up before the installer starts.
+  explicit GuncellemeSeridi(UygulamaDurumu& durum, QWidget* ebeveyn = nullptr);
 
   Hal hal() const { return hal_; }
   QString sonHata() const { return sonHata_; }
@@ -31,13 +33,12 @@ class GuncellemeSeridi : public QFrame {
   void guncelle();
   void hataGoster(const QString& mesaj);
 
-  UygulamaDurumu* durum_;
+  UygulamaDurumu& durum_;
   Hal hal_ = Hal::gizli;
   bool sonraDendi_ = false;
   QString sonHata_;
   double ilerleme_ = 0;
 
-  QVBoxLayout* duzen_ = nullptr;
   QLabel* baslik_ = nullptr;
   QLabel* metin_ = nullptr;
   QLabel* notlar_ = nullptr;
@@ -48,5 +49,10 @@ class GuncellemeSeridi : public QFrame {
   QProgressBar* cubuk_ = nullptr;
   QLabel* ilerlemeYazisi_ = nullptr;
 };
+
+// "Güncelleme var mı?" of the help window: checks now and tells the result over `baglam`.
+void guncellemeDenetle(QWidget* baglam);
+// The silent check at start-up; shows nothing unless a newer release is found (the banner).
+void acilistaGuncellemeDenetle();
 
 }  // namespace pilta

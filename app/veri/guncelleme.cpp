@@ -424,7 +424,6 @@ QFuture<QString> guncellemeyiIndir(const Guncelleme& guncelleme, std::function<v
 
 void guncellemeyiBaslat(const QString& dosya, UygulamaDurumu* durum) {
   if (durum) {
-    durum->kaydet();
     durum->hepsiniYedekle();
   }
   const QStringList argumanlar{QStringLiteral("/SILENT"), QStringLiteral("/SUPPRESSMSGBOXES"),

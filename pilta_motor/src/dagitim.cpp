@@ -30,6 +30,7 @@ constexpr int kBilinmeyen = -2;  // an id that names no shift or post of the bus
 constexpr double kDesenUyan = 60.0, kDesenTatil = -45.0, kDesenBaska = -20.0;
 constexpr double kSaat = 3.0, kGece = 8.0, kHaftaSonu = 6.0, kTatil = 10.0;
 constexpr double kAnaNokta = 14.0, kSonNokta = 5.0, kAyniVardiya = 10.0;
+constexpr double kGurultu = 3.0;  // random part of a score: breaks near-ties only
 
 // Weeks run Monday to Sunday also before 2024, so the division rounds down.
 int tabanBolum(i64 a, int b) {
@@ -986,6 +987,11 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
   std::vector<GunDurumu> gd(P);
   std::vector<int> ilkAna(P), ilkSon(P);
   std::vector<int> adaySayisi;
+  struct Aday {
+    double taban;
+    int kisi;
+  };
+  std::vector<Aday> adaylar;
   std::vector<int> yerSirasi;
 
   for (std::size_t gi = 0; gi < D; ++gi) {
@@ -1076,7 +1082,8 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
       const std::size_t i = k * D + gi;
       return h.koruNokta[i] == n && h.koruVardiya[i] == v;
     };
-    auto puan = [&](std::size_t k, int n, int v) {
+    // The score without its noise term.
+    auto tabanPuan = [&](std::size_t k, int n, int v) {
       const GunDurumu& c = gd[k];
       const Kisi& s = kisiler[k];
       const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
@@ -1124,7 +1131,6 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
       if (s.sonNokta == n) p += kSonNokta;
       if (s.sonGun == g.no - 1 && s.sonVardiya == v) p += 3;
       if (s.sonVardiya == v && !h.desenli[k] && !h.tercihVar) p += kAyniVardiya;
-      p += 3 * rastgele();
       return p;
     };
 
@@ -1151,16 +1157,35 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
     for (int yi : yerSirasi) {
       const Yer& y = yerler[static_cast<std::size_t>(yi)];
       const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(y.vardiya)];
+      // Nobody's state changes while a slot fills except the winner's, who is then busy: the
+      // candidates and their scores without noise are worked out once per slot.
+      adaylar.clear();
+      for (int k : h.noktaKisileri[static_cast<std::size_t>(y.nokta)]) {
+        const std::size_t uk = static_cast<std::size_t>(k);
+        if (engelYok(uk, y.nokta, y.vardiya)) adaylar.push_back({tabanPuan(uk, y.nokta, y.vardiya), k});
+      }
       for (int yerNo = 0; yerNo < y.kalan; ++yerNo) {
+        // The noise adds less than 3: a candidate more than 3 below the best cannot win, so the
+        // best without noise is scored first and the rest draw noise only when still in reach.
+        // Ties go to the earlier person in staff order.
+        std::size_t ilk = adaylar.size();
+        for (std::size_t i = 0; i < adaylar.size(); ++i) {
+          if (mesgul[static_cast<std::size_t>(adaylar[i].kisi)]) continue;
+          if (ilk == adaylar.size() || adaylar[i].taban > adaylar[ilk].taban) ilk = i;
+        }
         int enIyi = -1;
         double enIyiPuan = 0;
-        for (int k : h.noktaKisileri[static_cast<std::size_t>(y.nokta)]) {
-          const std::size_t uk = static_cast<std::size_t>(k);
-          if (!engelYok(uk, y.nokta, y.vardiya)) continue;
-          const double p = puan(uk, y.nokta, y.vardiya);
-          if (enIyi < 0 || p > enIyiPuan) {
-            enIyi = k;
-            enIyiPuan = p;
+        if (ilk < adaylar.size()) {
+          enIyi = adaylar[ilk].kisi;
+          enIyiPuan = adaylar[ilk].taban + kGurultu * rastgele();
+          for (std::size_t i = 0; i < adaylar.size(); ++i) {
+            const Aday& a = adaylar[i];
+            if (i == ilk || mesgul[static_cast<std::size_t>(a.kisi)] || a.taban + kGurultu < enIyiPuan) continue;
+            const double p = a.taban + kGurultu * rastgele();
+            if (p > enIyiPuan || (p == enIyiPuan && a.kisi < enIyi)) {
+              enIyi = a.kisi;
+              enIyiPuan = p;
+            }
           }
         }
         if (enIyi < 0) {

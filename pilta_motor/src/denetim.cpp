@@ -34,13 +34,14 @@ Json Uyari::toJson() const {
 }
 
 std::string gunListesi(const std::vector<std::string>& tarihler) {
-  std::vector<std::string> metinler(tarihler);
-  std::sort(metinler.begin(), metinler.end());
-  metinler.erase(std::unique(metinler.begin(), metinler.end()), metinler.end());
+  // Only canonical day texts parse, so sorting the dates sorts the texts and equal dates were
+  // equal texts.
   std::vector<Tarih> gunler;
-  gunler.reserve(metinler.size());
-  for (const auto& m : metinler)
-    if (auto t = tarihCoz(m)) gunler.push_back(*t);
+  gunler.reserve(tarihler.size());
+  for (const auto& m : tarihler)
+    if (auto t = tarihCoz(std::string_view(m))) gunler.push_back(*t);
+  std::sort(gunler.begin(), gunler.end());
+  gunler.erase(std::unique(gunler.begin(), gunler.end()), gunler.end());
   if (gunler.empty()) return {};
 
   const std::size_t n = std::min<std::size_t>(6, gunler.size());
@@ -87,10 +88,24 @@ int tabanMod(int a, int b) {
 
 bool rakam(char c) { return c >= '0' && c <= '9'; }
 
-// Day texts of the audited month are read without allocation; anything else goes through the
-// lenient reader so that an odd but valid text is not lost.
+// Day texts of the audited month and of the one before are read without allocation; anything
+// else goes through the strict reader.
 struct GunCozucu {
-  int yil = 0, ay = 0, ilkNo = 0, gunSayisi = 0;
+  struct Ay {
+    int yil = 0, ay = 0, ilkNo = 0, gunSayisi = 0;
+  };
+  Ay aylar[2];
+
+  explicit GunCozucu(std::string_view ayAnahtari) {
+    int i = 0;
+    for (const std::string& a : {ayKaydir(ayAnahtari, -1), std::string(ayAnahtari)}) {
+      auto gunler = ayGunleri(a);
+      if (!gunler.empty())
+        aylar[i] = {gunler.front().yil, gunler.front().ay, gunNo(gunler.front()),
+                    static_cast<int>(gunler.size())};
+      ++i;
+    }
+  }
 
   std::optional<int> coz(std::string_view s) const {
     if (s.size() == 10 && s[4] == '-' && s[7] == '-' && rakam(s[0]) && rakam(s[1]) &&
@@ -98,7 +113,8 @@ struct GunCozucu {
       int y = (s[0] - '0') * 1000 + (s[1] - '0') * 100 + (s[2] - '0') * 10 + (s[3] - '0');
       int m = (s[5] - '0') * 10 + (s[6] - '0');
       int d = (s[8] - '0') * 10 + (s[9] - '0');
-      if (y == yil && m == ay && d >= 1 && d <= gunSayisi) return ilkNo + d - 1;
+      for (const Ay& a : aylar)
+        if (y == a.yil && m == a.ay && d >= 1 && d <= a.gunSayisi) return a.ilkNo + d - 1;
     }
     auto t = tarihCoz(s);
     if (!t) return std::nullopt;
@@ -106,18 +122,52 @@ struct GunCozucu {
   }
 };
 
-// Id → first index in list order.
-template <class T>
-std::unordered_map<std::string_view, int> dizinle(const std::vector<T>& liste) {
-  std::unordered_map<std::string_view, int> m;
-  m.reserve(liste.size() * 2);
-  for (std::size_t i = 0; i < liste.size(); ++i) m.emplace(liste[i].id, static_cast<int>(i));
-  return m;
-}
+// Id → first index in list order: open addressing with a cheap hash, because the audit looks up
+// three ids for every assignment of two months.
+class IdDizini {
+ public:
+  template <class T>
+  explicit IdDizini(const std::vector<T>& liste) {
+    std::size_t kap = 16;
+    while (kap < liste.size() * 2) kap *= 2;
+    maske_ = kap - 1;
+    yuvalar_.assign(kap, Yuva{});
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      std::string_view id = liste[i].id;
+      std::size_t y = ozet(id) & maske_;
+      while (yuvalar_[y].dizin >= 0 && yuvalar_[y].id != id) y = (y + 1) & maske_;
+      if (yuvalar_[y].dizin < 0) yuvalar_[y] = {id, static_cast<int>(i)};
+    }
+  }
 
-int bul(const std::unordered_map<std::string_view, int>& m, std::string_view id) {
-  auto it = m.find(id);
-  return it == m.end() ? -1 : it->second;
+  int operator()(std::string_view id) const {
+    std::size_t y = ozet(id) & maske_;
+    while (yuvalar_[y].dizin >= 0) {
+      if (yuvalar_[y].id == id) return yuvalar_[y].dizin;
+      y = (y + 1) & maske_;
+    }
+    return -1;
+  }
+
+ private:
+  struct Yuva {
+    std::string_view id;
+    int dizin = -1;
+  };
+  static std::size_t ozet(std::string_view s) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+  std::vector<Yuva> yuvalar_;
+  std::size_t maske_ = 0;
+};
+
+std::string hucre(std::string_view kisi, std::string_view gun) {
+  std::string h;
+  h.reserve(kisi.size() + 1 + gun.size());
+  h.append(kisi).append(1, '|').append(gun);
+  return h;
 }
 
 // One worked shift of one person.
@@ -162,9 +212,7 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
   const int V = static_cast<int>(vardiyalar.size());
   const int P = static_cast<int>(noktalar.size());
   const int K = static_cast<int>(personel.size());
-  const auto vDizin = dizinle(vardiyalar);
-  const auto nDizin = dizinle(noktalar);
-  const auto kDizin = dizinle(personel);
+  const IdDizini vBul(vardiyalar), nBul(noktalar), kBul(personel);
 
   std::vector<char> geceV(V);
   std::vector<int> calismaV(V);
@@ -201,7 +249,7 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
     }
   }
 
-  GunCozucu cozucu{gunlerListesi.front().yil, gunlerListesi.front().ay, ilkNo, L};
+  const GunCozucu cozucu(ay);
 
   // This month's assignments with a shift, counted per day, post and shift.
   std::vector<int> sayi(static_cast<std::size_t>(P) * V * L, 0);
@@ -210,14 +258,14 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
     int gun;
     int vardiya;
     int nokta;
+    int kisi;
   };
   std::vector<AyAtamasi> ayAtamalari;
   ayAtamalari.reserve(cizelge.atamalar.size());
   std::vector<Gorev> gorevler;
   gorevler.reserve(cizelge.atamalar.size() + cizelge.atamalar.size() / 2);
 
-  auto gorevEkle = [&](const Atama& a, int gun, int v, int n, bool buAy) {
-    int k = bul(kDizin, a.p);
+  auto gorevEkle = [&](const Atama& a, int k, int gun, int v, int n, bool buAy) {
     if (k < 0) return;
     int bas = gun * gunDakika + vardiyalar[v].baslangic;
     gorevler.push_back({&a, k, v, n, gun, bas, bas + vardiyalar[v].sure, buAy});
@@ -227,24 +275,25 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
   if (const Cizelge* onceki = ayCizelgesi(isletme, nullptr, ayKaydir(ay, -1))) {
     for (const Atama& a : onceki->atamalar) {
       if (a.v.empty()) continue;
-      int v = bul(vDizin, a.v);
+      int v = vBul(a.v);
       if (v < 0) continue;
       auto g = cozucu.coz(a.g);
       if (!g || *g < ilkNo - 14) continue;
-      gorevEkle(a, *g, v, bul(nDizin, a.n), false);
+      gorevEkle(a, kBul(a.p), *g, v, nBul(a.n), false);
     }
   }
   for (const Atama& a : cizelge.atamalar) {
     if (a.v.empty()) continue;
-    int v = bul(vDizin, a.v);
+    int v = vBul(a.v);
     if (v < 0) continue;
     auto g = cozucu.coz(a.g);
     if (!g) continue;
-    int n = bul(nDizin, a.n);
+    int n = nBul(a.n);
     int gi = *g - ilkNo;
     if (n >= 0 && gi >= 0 && gi < L) ++sayi[gerekIdx(n, v, gi)];
-    ayAtamalari.push_back({&a, *g, v, n});
-    gorevEkle(a, *g, v, n, true);
+    const int k = kBul(a.p);
+    ayAtamalari.push_back({&a, *g, v, n, k});
+    gorevEkle(a, k, *g, v, n, true);
   }
 
   // Shortage and surplus per post and shift, business order.
@@ -306,6 +355,23 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
 
   // Assignments on days when their post is closed, and the cells of the surplus.
   std::vector<std::vector<const AyAtamasi*>> kapaliGorevler(P);
+  // Surplus cells are gathered as (rank of the person's cell prefix, day) and written out in
+  // order, which is the order of the cell texts; cells of unknown people go in as texts.
+  std::vector<int> kisiSirasi(K), siradakiKisi(K);
+  bool fazlaVar = false;
+  for (const auto& f : fazlaUyari) fazlaVar |= f >= 0;
+  if (fazlaVar) {
+    std::vector<std::string> onekler(K);
+    for (int k = 0; k < K; ++k) {
+      onekler[k] = hucre(personel[k].id, "");
+      siradakiKisi[k] = k;
+    }
+    std::sort(siradakiKisi.begin(), siradakiKisi.end(),
+              [&](int x, int y) { return onekler[x] < onekler[y]; });
+    for (int r = 0; r < K; ++r) kisiSirasi[siradakiKisi[r]] = r;
+  }
+  std::vector<std::vector<std::uint64_t>> fazlaHucreleri(fazlalar.size());
+  std::vector<std::vector<std::string>> fazlaYabancilar(fazlalar.size());
   for (const auto& x : ayAtamalari) {
     if (x.nokta < 0) continue;
     int gi = x.gun - ilkNo;
@@ -313,11 +379,27 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
     if (gi >= 0 && gi < L) {
       a = acik[static_cast<std::size_t>(x.nokta) * L + gi];
       int f = fazlaUyari[gerekIdx(x.nokta, x.vardiya, gi)];
-      if (f >= 0) fazlalar[f].hucreler.insert(x.a->p + "|" + x.a->g);
+      if (f >= 0) {
+        if (x.kisi >= 0)
+          fazlaHucreleri[f].push_back(
+              (static_cast<std::uint64_t>(kisiSirasi[x.kisi]) << 32) | static_cast<unsigned>(gi));
+        else
+          fazlaYabancilar[f].push_back(hucre(x.a->p, x.a->g));
+      }
     } else {
       a = noktalar[x.nokta].acik(gunTarihi(x.gun));
     }
     if (!a) kapaliGorevler[x.nokta].push_back(&x);
+  }
+  for (std::size_t f = 0; f < fazlalar.size(); ++f) {
+    auto& h = fazlaHucreleri[f];
+    std::sort(h.begin(), h.end());
+    auto& hs = fazlalar[f].hucreler;
+    for (std::uint64_t x : h) {
+      const int k = siradakiKisi[static_cast<std::size_t>(x >> 32)];
+      hs.insert(hs.end(), hucre(personel[k].id, gunMetni[x & 0xffffffffu]));
+    }
+    for (auto& y : fazlaYabancilar[f]) hs.insert(std::move(y));
   }
   for (auto& u : eksikler) uyarilar.push_back(std::move(u));
   for (int n = 0; n < P; ++n) {
@@ -331,7 +413,7 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
     std::vector<std::string> tarihler;
     for (const auto* x : liste) {
       tarihler.push_back(x->a->g);
-      u.hucreler.insert(x->a->p + "|" + x->a->g);
+      u.hucreler.insert(hucre(x->a->p, x->a->g));
     }
     std::sort(tarihler.begin(), tarihler.end());
     tarihler.erase(std::unique(tarihler.begin(), tarihler.end()), tarihler.end());
@@ -353,14 +435,23 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
     std::vector<int> yer(bas.begin(), bas.end() - 1);
     for (const auto& g : gorevler) sirali[yer[g.kisi]++] = g;
   }
-  for (int k = 0; k < K; ++k)
-    std::stable_sort(sirali.begin() + bas[k], sirali.begin() + bas[k + 1],
-                     [](const Gorev& a, const Gorev& b) { return a.bas < b.bas; });
+  // Lists are short and nearly always in order already: a stable insertion sort.
+  for (int k = 0; k < K; ++k) {
+    Gorev* ilk = sirali.data() + bas[k];
+    Gorev* son = sirali.data() + bas[k + 1];
+    for (Gorev* i = ilk + 1; i < son; ++i) {
+      if (!(i->bas < (i - 1)->bas)) continue;
+      Gorev x = *i;
+      Gorev* j = i;
+      for (; j > ilk && x.bas < (j - 1)->bas; --j) *j = *(j - 1);
+      *j = x;
+    }
+  }
 
   // Leaves of each person, in list order.
   std::vector<std::vector<const Izin*>> izinleri(K);
   for (const Izin& iz : isletme.izinler) {
-    int k = bul(kDizin, iz.personel);
+    int k = kBul(iz.personel);
     if (k >= 0) izinleri[k].push_back(&iz);
   }
 
@@ -370,7 +461,11 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
   std::vector<int> uzunDizin(V, -1);
 
   std::vector<const Gorev*> toplanan;
-  std::vector<char> isaret;
+  struct Hafta {
+    int no, ilk, son, dakika, gunSayisi;
+    bool buAy, gece, diger;
+  };
+  std::vector<Hafta> haftalar;
   for (int k = 0; k < K; ++k) {
     const Gorev* ilk = sirali.data() + bas[k];
     const int adet = bas[k + 1] - bas[k];
@@ -387,10 +482,12 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
       u.ciddi = ciddi;
       u.baslik = kisi.ad + ": " + baslikMetni;
       u.kisi = kisi.id;
+      // The collected shifts come in date order, so equal dates are neighbours and the cells
+      // arrive sorted.
       for (const Gorev* g : toplanan) {
-        if (std::find(u.gunler.begin(), u.gunler.end(), g->a->g) == u.gunler.end())
-          u.gunler.push_back(g->a->g);
-        u.hucreler.insert(kisi.id + "|" + g->a->g);
+        if (!u.gunler.empty() && u.gunler.back() == g->a->g) continue;
+        u.gunler.push_back(g->a->g);
+        u.hucreler.insert(u.hucreler.end(), hucre(kisi.id, g->a->g));
       }
       u.aciklama = aciklama ? std::move(*aciklama) : gunListesi(u.gunler);
       uyarilar.push_back(std::move(u));
@@ -490,11 +587,7 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
       }
     }
     // Weekly sums: shifts come ordered by start, so each week is one contiguous stretch.
-    struct Hafta {
-      int no, ilk, son, dakika, gunSayisi;
-      bool buAy, gece, diger;
-    };
-    std::vector<Hafta> haftalar;
+    haftalar.clear();
     for (int i = 0; i < adet; ++i) {
       int h = tabanBol(ilk[i].gun, 7);
       if (haftalar.empty() || haftalar.back().no != h)
@@ -554,7 +647,7 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
         const Gorev& g = ilk[i];
         if (g.buAy && geceV[g.vardiya] && calismaV[g.vardiya] > geceSinir) {
           not_ = true;
-          onayHucreleri.push_back(kisi.id + "|" + g.a->g);
+          onayHucreleri.push_back(hucre(kisi.id, g.a->g));
         }
       }
       if (not_) onaysizlar.push_back(&kisi);
@@ -651,10 +744,17 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
 
   for (auto& u : fazlalar) uyarilar.push_back(std::move(u));
 
-  std::stable_sort(uyarilar.begin(), uyarilar.end(), [](const Uyari& a, const Uyari& b) {
-    if (a.ciddi != b.ciddi) return a.ciddi;
-    return uyariSirasi(a.tur) < uyariSirasi(b.tur);
-  });
+  // Every kind has one seriousness, and the serious kinds rank first: grouping by rank, in
+  // production order, is the stable sort.
+  std::vector<std::vector<Uyari>> kovalar(uyariTurleri.size() + 1);
+  for (auto& u : uyarilar) {
+    const int sonSira = static_cast<int>(uyariTurleri.size()) + 1;
+    auto sira = static_cast<std::size_t>(std::min(uyariSirasi(u.tur), sonSira));
+    kovalar[sira - 1].push_back(std::move(u));
+  }
+  uyarilar.clear();
+  for (auto& kova : kovalar)
+    for (auto& u : kova) uyarilar.push_back(std::move(u));
   return uyarilar;
 }
 

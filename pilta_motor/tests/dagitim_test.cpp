@@ -349,7 +349,10 @@ TEST(AyiDagit, AzDegistirMevcutAyaYakinKalir) {
   is.noktalar.push_back(nokta("m", {{"s", 1}}));
   DagitimSecenekleri bir;
   bir.deneme = 1;
-  const auto ilk = ayiDagit(is, kAy, bir);
+  auto ilk = ayiDagit(is, kAy, bir);
+  // Rename the people in the existing month, so that it is valid but not what a fresh
+  // distribution would make.
+  for (auto& a : ilk.cizelge.atamalar) a.p = "k" + std::to_string((a.p[1] - '0' + 1) % 6);
   is.cizelgeler.ata(kAy, ilk.cizelge);
   is.izinler.push_back(Izin{"z", "k0", gun(10), gun(12), IzinTuru::rapor, ""});
   std::set<std::tuple<std::string, std::string, std::string, std::string>> eski;
@@ -457,7 +460,9 @@ TEST(DesenSirasi, DegiskenIhtiyactaDonusumYok) {
     if (d.geceYasak) is.personel[1].geceCalisamaz = true;
     const auto r = ayiDagit(is, kAy);
     EXPECT_EQ(r.desenSirasi.size(), d.beklenen) << d.ad;
-    if (d.geceYasak) EXPECT_FALSE(r.desenSirasi.contains("p1"));
+    if (d.geceYasak) {
+      EXPECT_FALSE(r.desenSirasi.contains("p1"));
+    }
   }
 }
 
@@ -593,7 +598,7 @@ void kurallariDenetle(const Isletme& is, const DagitimSonucu& r, const std::set<
     const Nokta& n = *is.nokta(a.n);
     const Tarih t = *tarihCoz(a.g);
     SCOPED_TRACE("tohum " + std::to_string(tohum) + " " + a.p + " " + a.g + " " + a.v);
-    EXPECT_EQ(++gunde[{a.p, a.g}], 1);
+    EXPECT_EQ(++gunde[std::make_pair(a.p, a.g)], 1);
     EXPECT_TRUE(p.noktalar.empty() || std::count(p.noktalar.begin(), p.noktalar.end(), a.n));
     EXPECT_FALSE(p.geceCalisamaz && 2 * v.geceDakikasi() > v.sure);
     EXPECT_FALSE(p.bosGunler.count(t.haftaGunu()));
@@ -606,8 +611,9 @@ void kurallariDenetle(const Isletme& is, const DagitimSonucu& r, const std::set<
     std::sort(liste.begin(), liste.end(), [](const Is& a, const Is& b) { return a.bas < b.bas; });
     const Personel& p = *kimde.at(pid);
     for (std::size_t i = 1; i < liste.size(); ++i)
-      if (liste[i].yeni || liste[i - 1].yeni)
+      if (liste[i].yeni || liste[i - 1].yeni) {
         EXPECT_GE(liste[i].bas - liste[i - 1].son, 660) << "dinlenme " << pid << " tohum " << tohum;
+      }
     std::set<int> gunler;
     for (const auto& x : liste) gunler.insert(x.gunNo);
     for (const auto& x : liste) {
@@ -624,8 +630,12 @@ void kurallariDenetle(const Isletme& is, const DagitimSonucu& r, const std::set<
             dk += y.calisma;
             ++gun;
           }
-        if (p.haftalikSaat) EXPECT_LE(dk, *p.haftalikSaat * 60) << "saat " << pid << " tohum " << tohum;
-        if (p.haftalikGun) EXPECT_LE(gun, *p.haftalikGun) << "gün " << pid << " tohum " << tohum;
+        if (p.haftalikSaat) {
+          EXPECT_LE(dk, *p.haftalikSaat * 60) << "saat " << pid << " tohum " << tohum;
+        }
+        if (p.haftalikGun) {
+          EXPECT_LE(gun, *p.haftalikGun) << "gün " << pid << " tohum " << tohum;
+        }
       }
     }
   }
@@ -722,9 +732,10 @@ TEST(AyiDagitOzellik, EklenenHerAtamaKurallaraUyar) {
       return std::any_of(kadro.begin(), kadro.end(), [&](const Personel* p) { return p->id == id; });
     };
     for (const auto& a : is.cizelgeler.at(kAy).atamalar)
-      if (a.e && kadroda(a.p) && (a.v.empty() || (is.vardiya(a.v) && is.nokta(a.n))))
+      if (a.e && kadroda(a.p) && (a.v.empty() || (is.vardiya(a.v) && is.nokta(a.n)))) {
         EXPECT_NE(std::find(sonuc.cizelge.atamalar.begin(), sonuc.cizelge.atamalar.end(), a), sonuc.cizelge.atamalar.end())
             << "tohum " << tohum;
+      }
     if (HasFailure()) break;
   }
 }

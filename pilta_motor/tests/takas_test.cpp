@@ -40,7 +40,7 @@ TEST(Takasla, Durumlar) {
        {Atama{"2026-06-03", "n1", "s", "p1", false}, digeri}},
       {"boş kutuya: kaynak elle boş kalır",
        {Atama{"2026-06-03", "n1", "s", "p1", false}, digeri}, a, c,
-       {digeri, Atama{"2026-06-04", "", "", "p1", true}, Atama{"2026-06-04", "n1", "s", "p2", true}}},
+       {digeri, Atama{"2026-06-03", "", "", "p1", true}, Atama{"2026-06-04", "n1", "s", "p2", true}}},
       {"ters yönde de aynı",
        {Atama{"2026-06-03", "n1", "s", "p1", false}, digeri}, c, a,
        {digeri, Atama{"2026-06-04", "n1", "s", "p2", true}, Atama{"2026-06-03", "", "", "p1", true}}},

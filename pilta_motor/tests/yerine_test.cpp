@@ -78,7 +78,8 @@ TEST(YerineKimler, Siralama) {
   EXPECT_EQ(aday(adaylar, "ece").engeller.front(), "o gün başka vardiyada");
   EXPECT_EQ(aday(adaylar, "ece").buAyDakika, 480) << "February's shift is not this month's";
   for (const auto& a : adaylar) {
-    if (a.personel.id != "ece") EXPECT_TRUE(a.engeller.empty() && a.uyarilar.empty()) << a.personel.id;
+    if (a.personel.id == "ece") continue;
+    EXPECT_TRUE(a.engeller.empty() && a.uyarilar.empty()) << a.personel.id;
   }
 }
 

@@ -1,0 +1,1249 @@
+#include "cikti/pdf_ciktilari.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <unordered_map>
+
+#include "dagitim.h"
+#include "denetim.h"
+#include "metin.h"
+#include "puantaj.h"
+#include "tatiller.h"
+#include "varliklar.h"
+#include "vardiya.h"
+#include "zaman.h"
+
+namespace pilta {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Colours
+
+constexpr QRgb kYazi = 0xFF182426;
+constexpr QRgb kYazi2 = 0xFF3B4A4C;
+constexpr QRgb kSoluk = 0xFF6F7F81;
+constexpr QRgb kPetrol = 0xFF0F5257;
+constexpr QRgb kPetrolKoyu = 0xFF0A3B3F;
+constexpr QRgb kEksik = 0xFFB3261E;
+constexpr QRgb kHaftaSonu = 0xFFEFF3F3;
+constexpr QRgb kTatil = 0xFFFCE7D8;
+constexpr QRgb kTatilYazi = 0xFFC4520C;
+constexpr QRgb kInce = 0xFFDCE4E4;
+constexpr QRgb kKenar = 0xFF9FB0B2;
+constexpr QRgb kIzinZemin = 0xFFE7EDED;
+constexpr QRgb kIzinYazi = 0xFF4E5D5F;
+constexpr QRgb kBaslikZemin = 0xFFEAF0F0;
+constexpr QRgb kAyDisi = 0xFFF7F9F9;
+constexpr QRgb kYok = 0x00000000;  // no fill / no outline
+
+struct VardiyaRengi {
+  QRgb zemin;
+  QRgb yazi;
+};
+
+VardiyaRengi vardiyaRengi(const Vardiya& v) {
+  switch (v.zaman()) {
+    case VardiyaZamani::sabah: return {0xFFFFF0C7, 0xFF6B4A00};
+    case VardiyaZamani::aksam: return {0xFFFFE1CC, 0xFF8A3A08};
+    case VardiyaZamani::gece: return {0xFFDDE2F6, 0xFF23356E};
+  }
+  return {0xFFFFF0C7, 0xFF6B4A00};
+}
+
+constexpr double kA4Kisa = 595.28;
+constexpr double kA4Uzun = 841.89;
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// ---------------------------------------------------------------------------------------------
+// Text styles
+
+enum class YaziTipi : std::uint8_t { normal, kalin, baslik };
+
+struct Stil {
+  double boyut = 9;
+  YaziTipi tip = YaziTipi::normal;
+  QRgb renk = kYazi;
+};
+
+// One function makes every text style: size, optional font, bold or not, colour.
+Stil s_(double boyut, bool kalin = false, QRgb renk = kYazi, std::optional<YaziTipi> tip = {}) {
+  return {boyut, tip ? *tip : (kalin ? YaziTipi::kalin : YaziTipi::normal), renk};
+}
+
+// ---------------------------------------------------------------------------------------------
+// A small layout layer: pages of recorded drawing commands in points, rendered once the page
+// count is known (the footer numbers its pages).
+
+struct Cizim {
+  enum class Tur : std::uint8_t { kutu, cizgi, metin, resim };
+  Tur tur = Tur::kutu;
+  QRectF alan;  // points; for a line: from topLeft to bottomRight
+  QRgb dolgu = kYok;
+  QRgb kalem = kYok;
+  double kalinlik = 0;
+  double yaricap = 0;
+  int hiza = 0;
+  Stil stil;
+  QString yazi;
+};
+
+struct SayfaCizimi {
+  bool yatay = false;
+  double kenar = 26;
+  bool altBilgi = true;
+  std::vector<Cizim> cizimler;
+};
+
+class Belge {
+ public:
+  Belge(const PdfKaynaklari& kaynaklar, QPdfWriter& yazici)
+      : kaynaklar_(kaynaklar), yazici_(yazici), olcek_(yazici.resolution() / 72.0) {}
+
+  // --- flow ---
+
+  // Starts a new page with its own format; `ust` draws the page header and is repeated on every
+  // page of this flow.
+  void akisBaslat(bool yatay, double kenar, std::function<void()> ust, bool altBilgi = true) {
+    yatay_ = yatay;
+    kenar_ = kenar;
+    altBilgi_ = altBilgi;
+    ust_ = std::move(ust);
+    yeniSayfa();
+  }
+
+  void yeniSayfa() {
+    sayfalar_.push_back({yatay_, kenar_, altBilgi_, {}});
+    y = kenar_;
+    if (ust_) ust_();
+  }
+
+  // Opens a new page when h points do not fit below the current position.
+  bool yerAc(double h) {
+    if (y + h <= alt() + 1e-6) return false;
+    yeniSayfa();
+    return true;
+  }
+
+  double genislik() const { return yatay_ ? kA4Uzun : kA4Kisa; }
+  double yukseklik() const { return yatay_ ? kA4Kisa : kA4Uzun; }
+  double kenar() const { return kenar_; }
+  double sol() const { return kenar_; }
+  double sag() const { return genislik() - kenar_; }
+  double icGenislik() const { return genislik() - 2 * kenar_; }
+  // Lowest point of the content: the footer sits 6 points below it.
+  double alt() { return yukseklik() - kenar_ - (altBilgi_ ? 6 + satir(altStili()) : 0); }
+  static Stil altStili() { return s_(7, false, kSoluk); }
+
+  double y = 0;  // current position of the flow
+
+  // --- primitives ---
+
+  void kutu(const QRectF& r, QRgb dolgu, QRgb kalem = kYok, double kalinlik = 0, double yaricap = 0) {
+    Cizim c;
+    c.tur = Cizim::Tur::kutu;
+    c.alan = r;
+    c.dolgu = dolgu;
+    c.kalem = kalem;
+    c.kalinlik = kalinlik;
+    c.yaricap = yaricap;
+    sayfa().cizimler.push_back(std::move(c));
+  }
+  void cizgi(QPointF a, QPointF b, QRgb renk, double kalinlik) {
+    Cizim c;
+    c.tur = Cizim::Tur::cizgi;
+    c.alan = QRectF(a, b);
+    c.kalem = renk;
+    c.kalinlik = kalinlik;
+    sayfa().cizimler.push_back(std::move(c));
+  }
+  void metin(const QRectF& r, const QString& yazi, const Stil& stil, int hiza) {
+    if (yazi.isEmpty()) return;
+    Cizim c;
+    c.tur = Cizim::Tur::metin;
+    c.alan = r;
+    c.stil = stil;
+    c.hiza = hiza;
+    c.yazi = yazi;
+    sayfa().cizimler.push_back(std::move(c));
+  }
+  // One line, shortened with an ellipsis when it does not fit.
+  void tekSatir(const QRectF& r, const QString& yazi, const Stil& stil, int hiza) {
+    metin(r, kisalt(yazi, stil, r.width()), stil, hiza | Qt::TextSingleLine);
+  }
+  void ikon(const QRectF& r) {
+    Cizim c;
+    c.tur = Cizim::Tur::resim;
+    c.alan = r;
+    sayfa().cizimler.push_back(std::move(c));
+  }
+
+  // --- measuring (points) ---
+
+  const QFont& yaziTipi(const Stil& s) {
+    const auto anahtar = std::make_pair(static_cast<int>(s.tip), static_cast<int>(std::lround(s.boyut * 100)));
+    auto it = yaziTipleri_.find(anahtar);
+    if (it != yaziTipleri_.end()) return it->second;
+    QFont f(s.tip == YaziTipi::baslik ? kaynaklar_.baslik
+            : s.tip == YaziTipi::kalin ? kaynaklar_.kalin
+                                       : kaynaklar_.normal);
+    f.setPointSizeF(s.boyut);
+    f.setWeight(s.tip == YaziTipi::normal ? QFont::Normal : QFont::Bold);
+    f.setKerning(true);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return yaziTipleri_.emplace(anahtar, f).first->second;
+  }
+  const QFontMetricsF& olcu(const Stil& s) {
+    const QFont& f = yaziTipi(s);
+    const auto anahtar = std::make_pair(static_cast<int>(s.tip), static_cast<int>(std::lround(s.boyut * 100)));
+    auto it = olculer_.find(anahtar);
+    if (it != olculer_.end()) return it->second;
+    return olculer_.emplace(anahtar, QFontMetricsF(f, &yazici_)).first->second;
+  }
+  double satir(const Stil& s) { return olcu(s).height() / olcek_; }
+  double en(const QString& yazi, const Stil& s) { return olcu(s).horizontalAdvance(yazi) / olcek_; }
+  // Height of a wrapped text in the given width.
+  double sarilmisYukseklik(const QString& yazi, const Stil& s, double genislik, int enFazlaSatir = 0) {
+    if (yazi.isEmpty()) return 0;
+    const QRectF r = olcu(s).boundingRect(QRectF(0, 0, genislik * olcek_, 1e7),
+                                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, yazi);
+    double h = r.height() / olcek_;
+    if (enFazlaSatir > 0) h = std::min(h, enFazlaSatir * satir(s));
+    return h;
+  }
+  QString kisalt(const QString& yazi, const Stil& s, double genislik) {
+    if (en(yazi, s) <= genislik) return yazi;
+    return olcu(s).elidedText(yazi, Qt::ElideRight, genislik * olcek_);
+  }
+
+  // --- output ---
+
+  bool bos() const { return sayfalar_.empty(); }
+  int sayfaSayisi() const { return static_cast<int>(sayfalar_.size()); }
+
+  // Adds the footers and draws every page.
+  void bitir(const QString& altYazi) {
+    const int n = sayfaSayisi();
+    for (int i = 0; i < n; ++i) {
+      SayfaCizimi& s = sayfalar_[static_cast<std::size_t>(i)];
+      if (!s.altBilgi) continue;
+      const double w = s.yatay ? kA4Uzun : kA4Kisa;
+      const double h = s.yatay ? kA4Kisa : kA4Uzun;
+      const Stil st = altStili();
+      const double lh = satir(st);
+      const double ust = h - s.kenar - lh;
+      double sagGenislik = 0;
+      if (n > 1) {
+        const QString no = QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(n);
+        sagGenislik = en(no, st) + 1;
+        Cizim c;
+        c.tur = Cizim::Tur::metin;
+        c.alan = QRectF(w - s.kenar - sagGenislik, ust, sagGenislik, lh);
+        c.stil = st;
+        c.hiza = Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine;
+        c.yazi = no;
+        s.cizimler.push_back(std::move(c));
+      }
+      const double solGenislik = w - 2 * s.kenar - sagGenislik - (sagGenislik > 0 ? 8 : 0);
+      Cizim c;
+      c.tur = Cizim::Tur::metin;
+      c.alan = QRectF(s.kenar, ust, solGenislik, lh);
+      c.stil = st;
+      c.hiza = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+      c.yazi = kisalt(altYazi, st, solGenislik);
+      s.cizimler.push_back(std::move(c));
+    }
+
+    QPainter p;
+    for (int i = 0; i < n; ++i) {
+      const SayfaCizimi& s = sayfalar_[static_cast<std::size_t>(i)];
+      const QPageLayout duzen(QPageSize(QPageSize::A4),
+                              s.yatay ? QPageLayout::Landscape : QPageLayout::Portrait,
+                              QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+      if (i == 0) {
+        yazici_.setPageLayout(duzen);
+        if (!p.begin(&yazici_)) return;
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+      } else {
+        yazici_.setPageLayout(duzen);
+        yazici_.newPage();
+      }
+      for (const Cizim& c : s.cizimler) ciz(p, c);
+    }
+    if (n == 0) {
+      // A document always has a page; callers never get here with nothing drawn.
+      p.begin(&yazici_);
+    }
+    p.end();
+  }
+
+ private:
+  SayfaCizimi& sayfa() { return sayfalar_.back(); }
+
+  QRectF aygit(const QRectF& r) const {
+    return QRectF(r.x() * olcek_, r.y() * olcek_, r.width() * olcek_, r.height() * olcek_);
+  }
+
+  void ciz(QPainter& p, const Cizim& c) {
+    switch (c.tur) {
+      case Cizim::Tur::kutu: {
+        const QRectF r = aygit(c.alan);
+        p.setPen(qAlpha(c.kalem) ? QPen(QColor::fromRgba(c.kalem), c.kalinlik * olcek_) : QPen(Qt::NoPen));
+        p.setBrush(qAlpha(c.dolgu) ? QBrush(QColor::fromRgba(c.dolgu)) : QBrush(Qt::NoBrush));
+        if (c.yaricap > 0) {
+          p.drawRoundedRect(r, c.yaricap * olcek_, c.yaricap * olcek_);
+        } else {
+          p.drawRect(r);
+        }
+        break;
+      }
+      case Cizim::Tur::cizgi: {
+        QPen kalem(QColor::fromRgba(c.kalem), c.kalinlik * olcek_);
+        kalem.setCapStyle(Qt::FlatCap);
+        p.setPen(kalem);
+        p.drawLine(QPointF(c.alan.left() * olcek_, c.alan.top() * olcek_),
+                   QPointF(c.alan.right() * olcek_, c.alan.bottom() * olcek_));
+        break;
+      }
+      case Cizim::Tur::metin:
+        p.setFont(yaziTipi(c.stil));
+        p.setPen(QColor::fromRgba(c.stil.renk));
+        p.drawText(aygit(c.alan), c.hiza, c.yazi);
+        break;
+      case Cizim::Tur::resim:
+        if (!kaynaklar_.ikon.isNull()) {
+          // Scaled to fit, centred in its box.
+          const QSizeF boyut = QSizeF(kaynaklar_.ikon.size()).scaled(c.alan.size(), Qt::KeepAspectRatio);
+          const QRectF r(c.alan.center() - QPointF(boyut.width() / 2, boyut.height() / 2), boyut);
+          p.drawImage(aygit(r), kaynaklar_.ikon);
+        }
+        break;
+    }
+  }
+
+  const PdfKaynaklari& kaynaklar_;
+  QPdfWriter& yazici_;
+  double olcek_;
+  std::vector<SayfaCizimi> sayfalar_;
+  bool yatay_ = false;
+  double kenar_ = 26;
+  bool altBilgi_ = true;
+  std::function<void()> ust_;
+  std::map<std::pair<int, int>, QFont> yaziTipleri_;
+  std::map<std::pair<int, int>, QFontMetricsF> olculer_;
+};
+
+// A table that flows over pages: fixed and flexible columns, a header row repeated on every page,
+// grid lines drawn over the cell backgrounds.
+struct Tablo {
+  std::vector<double> genislikler;  // resolved column widths
+  double baslikYuksekligi = 20;
+  std::function<void(int sutun, const QRectF&)> baslikHucresi;
+  QRgb baslikZemini = kBaslikZemin;
+  QRgb izgara = kInce;
+  double izgaraKalinligi = 0.5;
+};
+
+// Widths from fixed widths (> 0) and flexible shares (≤ 0, value = −share).
+std::vector<double> sutunlar(const std::vector<double>& tanim, double toplam) {
+  double sabit = 0, pay = 0;
+  for (double t : tanim) {
+    if (t > 0) {
+      sabit += t;
+    } else {
+      pay += -t;
+    }
+  }
+  std::vector<double> g;
+  const double kalan = std::max(0.0, toplam - sabit);
+  for (double t : tanim) g.push_back(t > 0 ? t : (pay > 0 ? kalan * -t / pay : 0));
+  return g;
+}
+
+class TabloAkisi {
+ public:
+  TabloAkisi(Belge& b, Tablo t) : b_(b), t_(std::move(t)) {
+    for (double g : t_.genislikler) toplam_ += g;
+    baslikBas();
+  }
+
+  // Places one row of the given height; returns the x positions via the callback.
+  void satir(double h, const std::function<void(int sutun, const QRectF&)>& hucre) {
+    if (b_.y + h > b_.alt() + 1e-6 && !yeniBolum_) {
+      kapat();
+      b_.yeniSayfa();
+      baslikBas();
+    }
+    yeniBolum_ = false;
+    double x = b_.sol();
+    for (std::size_t i = 0; i < t_.genislikler.size(); ++i) {
+      hucre(static_cast<int>(i), QRectF(x, b_.y, t_.genislikler[i], h));
+      x += t_.genislikler[i];
+    }
+    b_.y += h;
+    satirAltlari_.push_back(b_.y);
+  }
+
+  // Draws the grid of the rows placed on the current page.
+  void kapat() {
+    if (satirAltlari_.empty()) return;
+    const double sol = b_.sol();
+    const double sag = sol + toplam_;
+    const double alt = satirAltlari_.back();
+    const double k = t_.izgaraKalinligi;
+    b_.cizgi({sol, ust_}, {sag, ust_}, t_.izgara, k);
+    for (double y : satirAltlari_) b_.cizgi({sol, y}, {sag, y}, t_.izgara, k);
+    double x = sol;
+    b_.cizgi({x, ust_}, {x, alt}, t_.izgara, k);
+    for (double g : t_.genislikler) {
+      x += g;
+      b_.cizgi({x, ust_}, {x, alt}, t_.izgara, k);
+    }
+    satirAltlari_.clear();
+  }
+
+ private:
+  void baslikBas() {
+    ust_ = b_.y;
+    yeniBolum_ = true;  // the first row after a header always goes on this page
+    double x = b_.sol();
+    if (qAlpha(t_.baslikZemini)) b_.kutu(QRectF(x, b_.y, toplam_, t_.baslikYuksekligi), t_.baslikZemini);
+    for (std::size_t i = 0; i < t_.genislikler.size(); ++i) {
+      if (t_.baslikHucresi) t_.baslikHucresi(static_cast<int>(i), QRectF(x, b_.y, t_.genislikler[i], t_.baslikYuksekligi));
+      x += t_.genislikler[i];
+    }
+    b_.y += t_.baslikYuksekligi;
+    satirAltlari_.push_back(b_.y);
+  }
+
+  Belge& b_;
+  Tablo t_;
+  double toplam_ = 0;
+  double ust_ = 0;
+  bool yeniBolum_ = false;
+  std::vector<double> satirAltlari_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The drawer of one request
+
+std::string_view izinAdi(IzinTuru t) {
+  switch (t) {
+    case IzinTuru::yillik: return "Yıllık izin";
+    case IzinTuru::rapor: return "Rapor";
+    case IzinTuru::mazeret: return "Mazeret izni";
+    case IzinTuru::ucretsiz: return "Ücretsiz izin";
+    case IzinTuru::gelmedi: return "Habersiz gelmedi";
+    case IzinTuru::diger: return "Diğer";
+  }
+  return "Diğer";
+}
+
+struct Gun {
+  Tarih tarih;
+  std::string yazi;
+  std::optional<Tatil> tatil;
+  bool haftaSonu = false;
+};
+
+class Cizici {
+ public:
+  Cizici(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar,
+         QPdfWriter& yazici)
+      : is_(isletme), istek_(istek), b_(kaynaklar, yazici), olusturma_(damgaTarihi(pdfSaati())) {
+    if (const Cizelge* c = isletme.cizelgeler.bul(istek.ay)) cizelge_ = *c;
+    for (const Tarih& t : ayGunleri(istek.ay)) gunler_.push_back({t, tarihYaz(t), resmiTatil(t), haftaSonu(t)});
+    for (const Atama& a : cizelge_.atamalar) {
+      if (a.v.empty() || !isletme.vardiya(a.v)) continue;
+      atamalar_[a.p + "|" + a.g].push_back(&a);
+    }
+    cokNokta_ = is_.noktalar.size() >= 2;
+  }
+
+  void olustur() {
+    const bool dagitildi = std::any_of(cizelge_.atamalar.begin(), cizelge_.atamalar.end(),
+                                       [](const Atama& a) { return !a.v.empty(); });
+    if (!dagitildi) {
+      tekMesaj(q(ayGoster(istek_.ay)) + QStringLiteral(" henüz dağıtılmadı."));
+    } else {
+      switch (istek_.tur) {
+        case CiktiTuru::nokta:
+          for (const Nokta& n : is_.noktalar) {
+            if (istek_.hedef && n.id != *istek_.hedef) continue;
+            const bool gerekli = std::any_of(is_.vardiyalar.begin(), is_.vardiyalar.end(),
+                                             [&](const Vardiya& v) { return n.vardiyaVar(v.id); });
+            if (gerekli) noktaCizelgesi(n);
+          }
+          break;
+        case CiktiTuru::kisi: {
+          ozetler_ = kisiOzetleri(is_, cizelge_);
+          for (const Personel& p : ayinPersoneli(is_, istek_.ay)) {
+            if (istek_.hedef && p.id != *istek_.hedef) continue;
+            kisiCizelgesi(p);
+          }
+          break;
+        }
+        case CiktiTuru::asilacak: {
+          ozetler_ = kisiOzetleri(is_, cizelge_);
+          const auto bulgular = cizelgeDenetle(is_, istek_.ay);
+          dinlenmeTamam_ = std::none_of(bulgular.begin(), bulgular.end(), [](const Uyari& u) {
+            return u.tur == "dinlenme" || u.tur == "yediGun" || u.tur == "cakisma";
+          });
+          if (!istek_.hedef) {
+            asilacak(nullptr);
+          } else {
+            for (const Nokta& n : is_.noktalar) {
+              if (*istek_.hedef == "*" || n.id == *istek_.hedef) asilacak(&n);
+            }
+          }
+          break;
+        }
+      }
+      if (b_.bos()) {
+        tekMesaj(QStringLiteral("Bu çıktıda ") + q(ayGoster(istek_.ay)) +
+                 QStringLiteral(" için gösterilecek görev yok."));
+      }
+    }
+    b_.bitir(q(is_.ad) + QStringLiteral(" · ") + q(tarihGoster(olusturma_)) +
+             QStringLiteral(" · Pilta ile hazırlandı"));
+  }
+
+ private:
+  // --- shared pieces ---
+
+  void tekMesaj(const QString& yazi) {
+    b_.akisBaslat(false, 26, nullptr, false);
+    b_.metin(QRectF(b_.sol(), b_.kenar(), b_.icGenislik(), b_.yukseklik() - 2 * b_.kenar()), yazi,
+             s_(12, false, kSoluk), Qt::AlignCenter | Qt::TextWordWrap);
+  }
+
+  // Page header: title and subtitle on the left, an optional text and the brand icon on the right.
+  void ust(const QString& baslik, const QString& altBaslik, const QString& sagYazi) {
+    const Stil bStil = s_(16, false, kPetrolKoyu, YaziTipi::baslik);
+    const Stil aStil = s_(9.5, false, kYazi2);
+    const Stil sStil = s_(9, false, kYazi2);
+    const double solYukseklik = b_.satir(bStil) + 3 + b_.satir(aStil);
+    const double h = std::max(solYukseklik, 20.0);
+    const double y0 = b_.y;
+    double sagGenislik = 20;
+    if (!sagYazi.isEmpty()) {
+      const double w = std::min(b_.en(sagYazi, sStil) + 1, b_.icGenislik() * 0.45);
+      b_.tekSatir(QRectF(b_.sag() - 20 - 10 - w, y0 + h - b_.satir(sStil), w, b_.satir(sStil)), sagYazi,
+                  sStil, Qt::AlignRight | Qt::AlignBottom);
+      sagGenislik += 10 + w;
+    }
+    b_.ikon(QRectF(b_.sag() - 20, y0 + h - 20, 20, 20));
+    const double solGenislik = b_.icGenislik() - sagGenislik - 8;
+    const double ys = y0 + h - solYukseklik;
+    b_.tekSatir(QRectF(b_.sol(), ys, solGenislik, b_.satir(bStil)), baslik, bStil,
+                Qt::AlignLeft | Qt::AlignVCenter);
+    b_.tekSatir(QRectF(b_.sol(), ys + b_.satir(bStil) + 3, solGenislik, b_.satir(aStil)), altBaslik, aStil,
+                Qt::AlignLeft | Qt::AlignVCenter);
+    b_.y = y0 + h + 8;
+    b_.cizgi({b_.sol(), b_.y}, {b_.sag(), b_.y}, kPetrol, 1.2);
+    b_.y += 1.2 + 8;
+  }
+
+  // A mark box: 14 × 11, radius 2, bold 6.5 text.
+  void isaret(double x, double y, const QString& yazi, QRgb zemin, QRgb renk) {
+    const QRectF r(x, y, 14, 11);
+    if (istek_.renkli) {
+      b_.kutu(r, zemin, kYok, 0, 2);
+      b_.metin(r, yazi, s_(6.5, true, renk), Qt::AlignCenter | Qt::TextSingleLine);
+    } else {
+      b_.kutu(r, kYok, kKenar, 0.5, 2);
+      b_.metin(r, yazi, s_(6.5, true, kYazi), Qt::AlignCenter | Qt::TextSingleLine);
+    }
+  }
+
+  // Legend: a wrapping line of items, 4 points apart, 14 points from line to line.
+  void lejant(double x0, double genislik, bool izin, bool noktalar) {
+    struct Oge {
+      double en;
+      std::function<void(double x, double y)> ciz;
+      bool sarili = false;  // a long text drawn wrapped over the whole width
+      QString yazi;
+    };
+    const Stil st = s_(7.5, false, kYazi2);
+    const double lh = b_.satir(st);
+    std::vector<Oge> ogeler;
+    auto metinOgesi = [&](const QString& yazi) {
+      Oge o;
+      o.en = b_.en(yazi, st) + 1;
+      o.yazi = yazi;
+      o.ciz = [this, yazi, st, lh, w = o.en](double x, double y) {
+        b_.metin(QRectF(x, y + (11 - lh) / 2, w, lh), yazi, st, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+      };
+      ogeler.push_back(std::move(o));
+    };
+    for (const Vardiya& v : is_.vardiyalar) {
+      QString yazi = q(v.ad) + QLatin1Char(' ') + q(v.saatYazisi());
+      if (v.mola > 0) yazi += QStringLiteral(" (%1 dk ara dinlenme)").arg(v.mola);
+      const double w = b_.en(yazi, st) + 1;
+      const VardiyaRengi r = vardiyaRengi(v);
+      const QString kisa = q(v.kisa);
+      ogeler.push_back({14 + 4 + w, [this, kisa, r, yazi, st, lh, w](double x, double y) {
+                          isaret(x, y, kisa, r.zemin, r.yazi);
+                          b_.metin(QRectF(x + 18, y + (11 - lh) / 2, w, lh), yazi, st,
+                                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+                        },
+                        false, QString()});
+    }
+    if (izin) {
+      const QString a = QStringLiteral("İzinli");
+      const QString b = QStringLiteral("Boş: çalışmıyor (hafta tatili ya da boş gün)");
+      const double wa = b_.en(a, st) + 1, wb = b_.en(b, st) + 1;
+      ogeler.push_back({14 + 4 + wa + 8 + wb, [this, a, b, wa, wb, st, lh](double x, double y) {
+                          isaret(x, y, QStringLiteral("İ"), kIzinZemin, kIzinYazi);
+                          const int hiza = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+                          b_.metin(QRectF(x + 18, y + (11 - lh) / 2, wa, lh), a, st, hiza);
+                          b_.metin(QRectF(x + 18 + wa + 8, y + (11 - lh) / 2, wb, lh), b, st, hiza);
+                        },
+                        false, QString()});
+    }
+    if (noktalar) {
+      QStringList parcalar;
+      for (const auto& [id, kisa] : is_.noktaKisalari()) {
+        const Nokta* n = is_.nokta(id);
+        parcalar << q(kisa) + QStringLiteral(": ") + (n ? q(n->ad) : QStringLiteral("?"));
+      }
+      if (!parcalar.isEmpty()) metinOgesi(parcalar.join(QStringLiteral(" · ")));
+    }
+    if (auto not_ = geceYarisiNotu(is_.vardiyalar)) metinOgesi(q(*not_));
+
+    double x = x0, y = b_.y;
+    bool satirBos = true;
+    for (Oge& o : ogeler) {
+      if (o.en > genislik && !o.yazi.isEmpty()) {
+        // Longer than a whole line: wrapped on lines of its own.
+        if (!satirBos) y += 14;
+        const double h = b_.sarilmisYukseklik(o.yazi, st, genislik);
+        b_.metin(QRectF(x0, y, genislik, h), o.yazi, st, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        y += std::max(h, 11.0) + 3;
+        x = x0;
+        satirBos = true;
+        continue;
+      }
+      if (!satirBos && x + o.en > x0 + genislik) {
+        x = x0;
+        y += 14;
+      }
+      o.ciz(x, y);
+      x += o.en + 4;
+      satirBos = false;
+    }
+    b_.y = satirBos ? y : y + 11;
+  }
+
+  // Holiday note; returns false when the month has no public holiday.
+  bool tatilNotuYaz(double genislik) {
+    const auto not_ = tatilNotu(istek_.ay);
+    if (!not_) return false;
+    const Stil st = s_(7.5, false, kTatilYazi);
+    const QString yazi = q(*not_);
+    const double h = b_.sarilmisYukseklik(yazi, st, genislik);
+    b_.yerAc(h);
+    b_.metin(QRectF(b_.sol(), b_.y, genislik, h), yazi, st, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    b_.y += h;
+    return true;
+  }
+
+  // A signature line: label in a 60-point box, then a 150-point rule.
+  void imzaSatiri(double x, double y, const QString& etiket, double cizgiBoyu = 150) {
+    const Stil st = s_(8, false, kYazi2);
+    const double lh = b_.satir(st);
+    b_.tekSatir(QRectF(x, y, 60, lh), etiket, st, Qt::AlignLeft | Qt::AlignBottom);
+    b_.cizgi({x + 60, y + lh - 1}, {x + 60 + cizgiBoyu, y + lh - 1}, kKenar, 0.6);
+  }
+
+  void imzalar() {
+    const Stil kalin = s_(8.5, true, kYazi);
+    const double lk = b_.satir(kalin);
+    const double ls = b_.satir(s_(8, false, kYazi2));
+    const double h = lk + 2 * (9 + ls);
+    b_.yerAc(h);
+    const double y = b_.y;
+    b_.tekSatir(QRectF(b_.sol(), y, 200, lk), QStringLiteral("İlan"), kalin, Qt::AlignLeft | Qt::AlignVCenter);
+    imzaSatiri(b_.sol(), y + lk + 9, QStringLiteral("İlan tarihi"));
+    const double sagX = b_.sag() - 210;
+    b_.tekSatir(QRectF(sagX, y, 210, lk), QStringLiteral("İşveren / İşveren vekili"), kalin,
+                Qt::AlignLeft | Qt::AlignVCenter);
+    imzaSatiri(sagX, y + lk + 9, QStringLiteral("Adı soyadı"));
+    imzaSatiri(sagX, y + lk + 9 + ls + 9, QStringLiteral("İmza"));
+    b_.y = y + h;
+  }
+
+  QRgb gunZemini(const Gun& g) const {
+    return g.tatil ? kTatil : g.haftaSonu ? kHaftaSonu : kYok;
+  }
+
+  const std::vector<const Atama*>& gununAtamalari(const std::string& kisi, const Gun& g) const {
+    static const std::vector<const Atama*> bos;
+    auto it = atamalar_.find(kisi + "|" + g.yazi);
+    return it == atamalar_.end() ? bos : it->second;
+  }
+
+  QString saatYazisi(const std::string& kisiId) const {
+    auto it = ozetler_.find(kisiId);
+    return it == ozetler_.end() ? QString() : q(saatKisa(it->second.dakika));
+  }
+
+  // --- the monthly chart ---
+
+  void asilacak(const Nokta* nokta) {
+    std::vector<Personel> kisiler;
+    for (Personel& p : ayinPersoneli(is_, istek_.ay)) {
+      if (nokta) {
+        bool var = false;
+        for (const Atama& a : cizelge_.atamalar) {
+          if (a.p == p.id && a.n == nokta->id && !a.v.empty()) {
+            var = true;
+            break;
+          }
+        }
+        if (!var) continue;
+      }
+      kisiler.push_back(std::move(p));
+    }
+    if (kisiler.empty()) return;
+
+    const QString baslik = q(is_.ad);
+    QString altBaslik = QStringLiteral("Aylık vardiya çizelgesi · ");
+    if (nokta) altBaslik += q(nokta->ad) + QStringLiteral(" · ");
+    altBaslik += q(ayGoster(istek_.ay));
+    const QString sagYazi = QString::number(kisiler.size()) + QStringLiteral(" kişi");
+    b_.akisBaslat(true, 22, [this, baslik, altBaslik, sagYazi] {
+      ust(baslik, altBaslik, sagYazi);
+      lejant(b_.sol(), b_.icGenislik(), true, cokNokta_);
+      b_.y += 8;
+    });
+
+    std::vector<double> tanim{112};
+    for (std::size_t i = 0; i < gunler_.size(); ++i) tanim.push_back(-1);
+    tanim.push_back(30);
+    const int gunSayisi = static_cast<int>(gunler_.size());
+
+    Tablo t;
+    t.genislikler = sutunlar(tanim, b_.icGenislik());
+    t.baslikYuksekligi = 22;
+    t.baslikHucresi = [this, gunSayisi](int i, const QRectF& r) {
+      if (i == 0) {
+        b_.tekSatir(r.adjusted(3, 0, -2, 0), QStringLiteral("Personel"), s_(7.5, true, kYazi2),
+                    Qt::AlignLeft | Qt::AlignVCenter);
+      } else if (i <= gunSayisi) {
+        const Gun& g = gunler_[static_cast<std::size_t>(i - 1)];
+        if (QRgb z = gunZemini(g); qAlpha(z)) b_.kutu(r, z);
+        const Stil ns = s_(7.5, true, g.tatil ? kTatilYazi : kYazi);
+        const Stil gs = s_(5.5, false, kSoluk);
+        const double h1 = b_.satir(ns), h2 = b_.satir(gs);
+        const double y = r.top() + (r.height() - h1 - h2) / 2;
+        b_.metin(QRectF(r.left(), y, r.width(), h1), QString::number(g.tarih.gun), ns,
+                 Qt::AlignCenter | Qt::TextSingleLine);
+        b_.metin(QRectF(r.left(), y + h1, r.width(), h2), q(kisaGunAdlari[g.tarih.haftaGunu()]), gs,
+                 Qt::AlignCenter | Qt::TextSingleLine);
+      } else {
+        b_.metin(r, QStringLiteral("Saat"), s_(7, true, kYazi2), Qt::AlignCenter | Qt::TextSingleLine);
+      }
+    };
+    TabloAkisi akis(b_, std::move(t));
+
+    const double satirH = cokNokta_ ? 19 : 14;
+    const auto kisalar = is_.noktaKisalari();
+    for (const Personel& p : kisiler) {
+      const auto not_ = p.ayrilisNotu(istek_.ay);
+      const bool ayrildi = not_ && *not_ == "ayrıldı";
+      QString ad = q(p.ad);
+      if (not_ && !ayrildi) ad += QStringLiteral(" (") + q(*not_) + QLatin1Char(')');
+      akis.satir(satirH, [&](int i, const QRectF& r) {
+        if (i == 0) {
+          b_.tekSatir(r.adjusted(3, 0, -2, 0), ad, s_(7.5, false, ayrildi ? kSoluk : kYazi),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+        } else if (i <= gunSayisi) {
+          const Gun& g = gunler_[static_cast<std::size_t>(i - 1)];
+          if (QRgb z = gunZemini(g); qAlpha(z)) b_.kutu(r, z);
+          const QRectF ic = r.adjusted(1, 1, -1, -1);
+          const auto& liste = gununAtamalari(p.id, g);
+          if (!liste.empty()) {
+            const Atama& a = *liste.front();
+            const Vardiya& v = *is_.vardiya(a.v);
+            const VardiyaRengi renk = vardiyaRengi(v);
+            QString yazi = q(v.kisa);
+            if (liste.size() > 1) yazi += QLatin1Char('+');
+            if (istek_.renkli) {
+              b_.kutu(ic, renk.zemin, kYok, 0, 2);
+            } else {
+              b_.kutu(ic, kYok, kKenar, 0.5, 2);
+            }
+            const Stil vs = s_(7, true, istek_.renkli ? renk.yazi : kYazi);
+            if (cokNokta_) {
+              const Stil ns = s_(5, false, istek_.renkli ? renk.yazi : kYazi2);
+              const double h1 = b_.satir(vs), h2 = b_.satir(ns);
+              const double y = ic.top() + (ic.height() - h1 - h2) / 2;
+              b_.metin(QRectF(ic.left(), y, ic.width(), h1), yazi, vs, Qt::AlignCenter | Qt::TextSingleLine);
+              const std::string* kisa = kisalar.bul(a.n);
+              b_.metin(QRectF(ic.left(), y + h1, ic.width(), h2), kisa ? q(*kisa) : QStringLiteral("?"), ns,
+                       Qt::AlignCenter | Qt::TextSingleLine);
+            } else {
+              b_.metin(ic, yazi, vs, Qt::AlignCenter | Qt::TextSingleLine);
+            }
+          } else if (is_.izinli(p.id, g.yazi)) {
+            if (istek_.renkli) {
+              b_.kutu(ic, kIzinZemin, kYok, 0, 2);
+            } else {
+              b_.kutu(ic, kYok, kKenar, 0.5, 2);
+            }
+            b_.metin(ic, QStringLiteral("İ"), s_(7, true, kIzinYazi), Qt::AlignCenter | Qt::TextSingleLine);
+          }
+        } else {
+          b_.metin(r, saatYazisi(p.id), s_(7, true, kYazi), Qt::AlignCenter | Qt::TextSingleLine);
+        }
+      });
+    }
+    akis.kapat();
+
+    b_.y += 8;
+    if (tatilNotuYaz(b_.icGenislik())) b_.y += 4;
+    QString cumle = QStringLiteral("Saat: ara dinlenmeler düşülmüş çalışma süresi.");
+    if (dinlenmeTamam_) {
+      cumle += QStringLiteral(" Vardiya değişiminde en az 11 saat dinlenme ve haftada kesintisiz en az 24 "
+                              "saat tatil gözetilmiştir.");
+    }
+    const Stil cs = s_(7, false, kSoluk);
+    const double ch = b_.sarilmisYukseklik(cumle, cs, b_.icGenislik());
+    b_.yerAc(ch);
+    b_.metin(QRectF(b_.sol(), b_.y, b_.icGenislik(), ch), cumle, cs, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    b_.y += ch + 18;
+    imzalar();
+  }
+
+  // --- the personal schedule ---
+
+  void kisiCizelgesi(const Personel& p) {
+    QStringList yerler;
+    if (cokNokta_) {
+      for (const Nokta& n : is_.noktalar) {
+        const bool var = std::any_of(cizelge_.atamalar.begin(), cizelge_.atamalar.end(), [&](const Atama& a) {
+          return a.p == p.id && a.n == n.id && !a.v.empty();
+        });
+        if (var) yerler << q(n.ad);
+      }
+    }
+    const QString sag = yerler.isEmpty() ? QString() : QStringLiteral("Görev yerleri: ") + yerler.join(QStringLiteral(", "));
+    const QString altBaslik = q(is_.ad) + QStringLiteral(" · Kişiye özel vardiya çizelgesi · ") + q(ayGoster(istek_.ay));
+    const QString ad = q(p.ad);
+    b_.akisBaslat(true, 24, [this, ad, altBaslik, sag] { ust(ad, altBaslik, sag); });
+
+    const int ilkGun = gunler_.empty() ? 0 : gunler_.front().tarih.haftaGunu();
+    const int hafta = (ilkGun + static_cast<int>(gunler_.size()) + 6) / 7;
+    const double hucreH = hafta < 6 ? 78 : 65;
+
+    Tablo t;
+    t.genislikler = sutunlar(std::vector<double>(7, -1), b_.icGenislik());
+    t.baslikYuksekligi = 16;
+    t.izgaraKalinligi = 0.6;
+    t.baslikHucresi = [this](int i, const QRectF& r) {
+      b_.metin(r, q(gunAdlari[static_cast<std::size_t>(i)]), s_(7.5, true, kYazi2), Qt::AlignCenter | Qt::TextSingleLine);
+    };
+    TabloAkisi akis(b_, std::move(t));
+
+    int izinGunu = 0, gelmediGunu = 0;
+    for (int w = 0; w < hafta; ++w) {
+      akis.satir(hucreH, [&](int i, const QRectF& r) {
+        const int no = w * 7 + i - ilkGun;
+        if (no < 0 || no >= static_cast<int>(gunler_.size())) {
+          b_.kutu(r, kAyDisi);
+          return;
+        }
+        takvimHucresi(p, gunler_[static_cast<std::size_t>(no)], r, izinGunu, gelmediGunu);
+      });
+    }
+    akis.kapat();
+
+    // Summary chips and the legend.
+    b_.y += 8;
+    KisiOzeti oz;
+    if (auto it = ozetler_.find(p.id); it != ozetler_.end()) oz = it->second;
+    std::vector<std::pair<QString, QString>> cipler{
+        {q(saatKisa(oz.dakika)), QStringLiteral("saat çalışma")},
+        {QString::number(oz.gun), QStringLiteral("vardiya")},
+        {QString::number(oz.gece), QStringLiteral("gece vardiyası")},
+        {QString::number(oz.haftaSonu), QStringLiteral("hafta sonu")},
+    };
+    if (oz.tatil > 0) cipler.emplace_back(QString::number(oz.tatil), QStringLiteral("resmî tatilde"));
+    if (izinGunu > 0) cipler.emplace_back(QString::number(izinGunu), QStringLiteral("gün izin/rapor"));
+    if (gelmediGunu > 0) cipler.emplace_back(QString::number(gelmediGunu), QStringLiteral("gün gelmedi"));
+
+    const Stil ds = s_(11, false, kPetrol, YaziTipi::baslik);
+    const Stil es = s_(6.5, false, kYazi2);
+    const double cipH = 4 + b_.satir(ds) + b_.satir(es) + 4;
+    const double cipAlani = b_.icGenislik() * 0.55;
+    const double y0 = b_.y;
+    double x = b_.sol(), y = y0, solSon = b_.sol();
+    for (const auto& [deger, etiket] : cipler) {
+      const double w = std::max(b_.en(deger, ds), b_.en(etiket, es)) + 13;
+      if (x > b_.sol() && x + w > b_.sol() + cipAlani) {
+        x = b_.sol();
+        y += cipH + 6;
+      }
+      b_.kutu(QRectF(x, y, w, cipH), kBaslikZemin, kYok, 0, 4);
+      b_.metin(QRectF(x, y + 4, w, b_.satir(ds)), deger, ds, Qt::AlignCenter | Qt::TextSingleLine);
+      b_.metin(QRectF(x, y + 4 + b_.satir(ds), w, b_.satir(es)), etiket, es, Qt::AlignCenter | Qt::TextSingleLine);
+      x += w + 6;
+      solSon = std::max(solSon, x - 6);
+    }
+    const double cipAlt = y + cipH;
+    const double lejantX = solSon + 18;
+    b_.y = y0 + 4;
+    lejant(lejantX, std::max(60.0, b_.sag() - lejantX), false, false);
+    b_.y = std::max(b_.y, cipAlt);
+
+    // Receipt line at the bottom of the page.
+    const Stil ks = s_(8.5, true, kYazi);
+    const Stil ls = s_(8, false, kYazi2);
+    const double lh = std::max(b_.satir(ks), b_.satir(ls));
+    const double yy = std::max(b_.y + 10, b_.alt() - lh);
+    double xx = b_.sol();
+    const QString tebellug = QStringLiteral("Çizelgeyi tebellüğ ettim.");
+    const double wt = b_.en(tebellug, ks) + 1;
+    const int hiza = Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine;
+    b_.metin(QRectF(xx, yy, wt, lh), tebellug, ks, hiza);
+    xx += wt + 18;
+    for (const auto& [etiket, boy] : {std::pair{QStringLiteral("Tarih:"), 90.0}, std::pair{QStringLiteral("İmza:"), 130.0}}) {
+      const double we = b_.en(etiket, ls) + 1;
+      b_.metin(QRectF(xx, yy, we, lh), etiket, ls, hiza);
+      xx += we + 4;
+      b_.cizgi({xx, yy + lh - 1}, {xx + boy, yy + lh - 1}, kKenar, 0.6);
+      xx += boy + 18;
+    }
+    b_.y = yy + lh;
+  }
+
+  void takvimHucresi(const Personel& p, const Gun& g, const QRectF& r, int& izinGunu, int& gelmediGunu) {
+    if (QRgb z = gunZemini(g); qAlpha(z)) b_.kutu(r, z);
+    const QRectF ic = r.adjusted(3, 2, -3, -2);
+    const Stil gs = s_(9.5, true, g.tatil ? kTatilYazi : kYazi);
+    double y = ic.top();
+    b_.metin(QRectF(ic.left(), y, ic.width(), b_.satir(gs)), QString::number(g.tarih.gun), gs,
+             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+    y += b_.satir(gs);
+    if (g.tatil) {
+      const Stil ts = s_(5.5, false, kTatilYazi);
+      b_.tekSatir(QRectF(ic.left(), y, ic.width(), b_.satir(ts)), q(tatilEtiketi(*g.tatil)), ts,
+                  Qt::AlignLeft | Qt::AlignVCenter);
+      y += b_.satir(ts);
+    }
+    const auto& liste = gununAtamalari(p.id, g);
+    const Stil as = s_(8, true, kYazi);
+    const Stil ss = s_(7.5, false, kYazi2);
+    const Stil ns = s_(6.5, false, kYazi2);
+    const double blokH = 2 + b_.satir(as) + (cokNokta_ ? b_.satir(ns) : 0) + 2;
+    if (!liste.empty()) {
+      for (const Atama* a : liste) {
+        if (y + 3 + blokH > ic.bottom() + 2) break;  // what does not fit in the cell is left out
+        y += 3;
+        const Vardiya& v = *is_.vardiya(a->v);
+        const VardiyaRengi renk = vardiyaRengi(v);
+        const QRectF blok(ic.left(), y, ic.width(), blokH);
+        Stil adStil = as, saatStil = ss;
+        if (istek_.renkli) {
+          b_.kutu(blok, renk.zemin, kYok, 0, 3);
+          adStil.renk = renk.yazi;
+          saatStil.renk = renk.yazi;
+        } else {
+          b_.kutu(blok, kYok, kKenar, 0.5, 3);
+          adStil.renk = kYazi;
+          saatStil.renk = kYazi2;
+        }
+        const QRectF satir1(blok.left() + 3, blok.top() + 2, blok.width() - 6, b_.satir(as));
+        const QString vad = b_.kisalt(q(v.ad), adStil, satir1.width());
+        const double wa = b_.en(vad, adStil) + 1;
+        b_.metin(satir1, vad, adStil, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+        const double bosluk = b_.en(QStringLiteral("  "), adStil);
+        if (wa + bosluk < satir1.width()) {
+          b_.tekSatir(QRectF(satir1.left() + wa + bosluk, satir1.top(), satir1.width() - wa - bosluk, satir1.height()),
+                      q(v.saatYazisi()), saatStil, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        if (cokNokta_) {
+          const Nokta* n = is_.nokta(a->n);
+          b_.tekSatir(QRectF(satir1.left(), satir1.bottom(), satir1.width(), b_.satir(ns)),
+                      n ? q(n->ad) : QStringLiteral("?"), ns, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        y += blokH;
+      }
+    } else if (const Izin* iz = is_.izinli(p.id, g.yazi)) {
+      if (iz->tur == IzinTuru::gelmedi) {
+        ++gelmediGunu;
+      } else {
+        ++izinGunu;
+      }
+      y += 3;
+      const Stil is = s_(8, true, kIzinYazi);
+      const double h = 2 + b_.satir(is) + 2;
+      const QRectF blok(ic.left(), y, ic.width(), h);
+      if (istek_.renkli) {
+        b_.kutu(blok, kIzinZemin, kYok, 0, 3);
+      } else {
+        b_.kutu(blok, kYok, kKenar, 0.5, 3);
+      }
+      b_.tekSatir(blok.adjusted(3, 0, -3, 0), q(izinAdi(iz->tur)), is, Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+      const Stil ts = s_(7, false, kSoluk);
+      b_.metin(QRectF(ic.left(), y + 3, ic.width(), b_.satir(ts)), QStringLiteral("Tatil"), ts,
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+    }
+  }
+
+  // --- the post schedule ---
+
+  void noktaCizelgesi(const Nokta& n) {
+    std::vector<const Vardiya*> vardiyalar;
+    for (const Vardiya& v : is_.vardiyalar) {
+      if (n.kisi(v.id) > 0 || n.haftaSonuKisi(v.id) > 0) vardiyalar.push_back(&v);
+    }
+    // Names per day and shift, in staff order (a name not on the staff, such as "?", first).
+    std::unordered_map<std::string, int> sira;
+    for (std::size_t i = 0; i < is_.personel.size(); ++i) sira.try_emplace(is_.personel[i].ad, static_cast<int>(i));
+    std::unordered_map<std::string, std::vector<std::string>> adlar;
+    for (const Atama& a : cizelge_.atamalar) {
+      if (a.n != n.id || a.v.empty() || !is_.vardiya(a.v)) continue;
+      const Personel* p = is_.kisi(a.p);
+      adlar[a.v + "|" + a.g].push_back(p ? p->ad : "?");
+    }
+    for (auto& [anahtar, liste] : adlar) {
+      std::stable_sort(liste.begin(), liste.end(), [&](const std::string& x, const std::string& y) {
+        auto ix = sira.find(x), iy = sira.find(y);
+        return (ix == sira.end() ? -1 : ix->second) < (iy == sira.end() ? -1 : iy->second);
+      });
+    }
+
+    const QString baslik = q(is_.ad);
+    const QString altBaslik = QStringLiteral("Nokta çizelgesi · ") + q(ayGoster(istek_.ay));
+    const QString noktaAdi = q(n.ad);
+    b_.akisBaslat(false, 26, [this, baslik, altBaslik, noktaAdi] { ust(baslik, altBaslik, noktaAdi); });
+
+    const Stil bs = s_(18, false, kPetrolKoyu, YaziTipi::baslik);
+    b_.tekSatir(QRectF(b_.sol(), b_.y, b_.icGenislik(), b_.satir(bs)), noktaAdi, bs, Qt::AlignLeft | Qt::AlignVCenter);
+    b_.y += b_.satir(bs) + 2;
+    const Stil gs = s_(8.5, false, kYazi2);
+    const QString acik = QStringLiteral("Açık günler: ") + q(n.gunlerYazisi());
+    const double ah = b_.sarilmisYukseklik(acik, gs, b_.icGenislik());
+    b_.metin(QRectF(b_.sol(), b_.y, b_.icGenislik(), ah), acik, gs, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    b_.y += ah + 8;
+
+    std::vector<double> tanim{58};
+    for (std::size_t i = 0; i < vardiyalar.size(); ++i) tanim.push_back(-1);
+    Tablo t;
+    t.genislikler = sutunlar(tanim, b_.icGenislik());
+    const Stil hs = s_(8, true, kYazi2);
+    const Stil hs2 = s_(7, false, kYazi2);
+    std::vector<QString> basliklar;
+    double baslikH = b_.satir(hs) + 6;
+    for (std::size_t i = 0; i < vardiyalar.size(); ++i) {
+      const Vardiya& v = *vardiyalar[i];
+      QString yazi = q(v.ad) + QStringLiteral(" · ") + QString::number(n.kisi(v.id)) + QStringLiteral(" kişi");
+      if (n.kisi(v.id) != n.haftaSonuKisi(v.id)) yazi += QStringLiteral(", hafta sonu ") + QString::number(n.haftaSonuKisi(v.id));
+      basliklar.push_back(yazi);
+      const double w = t.genislikler[i + 1] - 6;
+      baslikH = std::max(baslikH, 3 + b_.sarilmisYukseklik(yazi, hs, w) + b_.satir(hs2) + 3);
+    }
+    t.baslikYuksekligi = baslikH;
+    t.baslikHucresi = [this, vardiyalar, basliklar, hs, hs2](int i, const QRectF& r) {
+      if (i == 0) {
+        b_.metin(r.adjusted(3, 0, -3, 0), QStringLiteral("Gün"), hs, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+        return;
+      }
+      const Vardiya& v = *vardiyalar[static_cast<std::size_t>(i - 1)];
+      Stil ust = hs, alt = hs2;
+      if (istek_.renkli) {
+        const VardiyaRengi renk = vardiyaRengi(v);
+        b_.kutu(r, renk.zemin);
+        ust.renk = alt.renk = renk.yazi;
+      } else {
+        ust.renk = kYazi;
+        alt.renk = kYazi2;
+      }
+      const QRectF ic = r.adjusted(3, 3, -3, -3);
+      const QString& yazi = basliklar[static_cast<std::size_t>(i - 1)];
+      const double h1 = b_.sarilmisYukseklik(yazi, ust, ic.width());
+      const double y = ic.top() + (ic.height() - h1 - b_.satir(alt)) / 2;
+      b_.metin(QRectF(ic.left(), y, ic.width(), h1), yazi, ust, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+      b_.metin(QRectF(ic.left(), y + h1, ic.width(), b_.satir(alt)), q(v.saatYazisi()), alt,
+               Qt::AlignCenter | Qt::TextSingleLine);
+    };
+    TabloAkisi akis(b_, std::move(t));
+    const std::vector<double> gen = sutunlar(tanim, b_.icGenislik());
+
+    const Stil adS = s_(8, false, kYazi);
+    const Stil eksikS = s_(7.5, true, kEksik);
+    const Stil kapaliS = s_(7, true, kEksik);
+    const Stil solukS = s_(7.5, false, kSoluk);
+    static const std::vector<std::string> bos;
+    for (const Gun& g : gunler_) {
+      struct Icerik {
+        QString ust;
+        Stil ustStil;
+        QString alt;
+        Stil altStil;
+      };
+      std::vector<Icerik> hucreler;
+      const bool acikGun = n.acik(g.tarih);
+      for (const Vardiya* v : vardiyalar) {
+        auto it = adlar.find(v->id + "|" + g.yazi);
+        const auto& kisiler = it == adlar.end() ? bos : it->second;
+        QStringList ql;
+        for (const auto& k : kisiler) ql << q(k);
+        const QString isimler = ql.join(QStringLiteral(", "));
+        const int gereken = n.gereken(v->id, g.tarih);
+        if (!acikGun && kisiler.empty()) {
+          hucreler.push_back({QStringLiteral("Kapalı"), solukS, {}, {}});
+        } else if (!acikGun) {
+          hucreler.push_back({isimler, adS, QStringLiteral("Nokta bu gün kapalı"), kapaliS});
+        } else if (gereken > 0 || !kisiler.empty()) {
+          const int eksik = gereken - static_cast<int>(kisiler.size());
+          hucreler.push_back({isimler, adS, eksik > 0 ? QString::number(eksik) + QStringLiteral(" kişi eksik") : QString(), eksikS});
+        } else {
+          hucreler.push_back({QStringLiteral("—"), solukS, {}, {}});
+        }
+      }
+      // First cell: day and weekday, the holiday's name under it (at most two lines).
+      const Stil gunS = s_(8, true, g.tatil ? kTatilYazi : kYazi);
+      const Stil tatilS = s_(5.5, false, kTatilYazi);
+      const QString gunYazisi = QString::number(g.tarih.gun) + QLatin1Char(' ') + q(kisaGunAdlari[g.tarih.haftaGunu()]);
+      const QString tatilAdi = g.tatil ? q(tatilEtiketi(*g.tatil)) : QString();
+      double h = b_.satir(gunS) + (g.tatil ? b_.sarilmisYukseklik(tatilAdi, tatilS, gen[0] - 6, 2) : 0);
+      for (std::size_t i = 0; i < hucreler.size(); ++i) {
+        const double w = gen[i + 1] - 6;
+        const Icerik& c = hucreler[i];
+        double ch = c.ust.isEmpty() ? 0 : b_.sarilmisYukseklik(c.ust, c.ustStil, w);
+        if (!c.alt.isEmpty()) ch += b_.sarilmisYukseklik(c.alt, c.altStil, w);
+        h = std::max(h, ch);
+      }
+      h += 6;
+      const QRgb zemin = gunZemini(g);
+      akis.satir(h, [&](int i, const QRectF& r) {
+        if (qAlpha(zemin)) b_.kutu(r, zemin);
+        const QRectF ic = r.adjusted(3, 3, -3, -3);
+        if (i == 0) {
+          b_.metin(QRectF(ic.left(), ic.top(), ic.width(), b_.satir(gunS)), gunYazisi, gunS,
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+          if (g.tatil) {
+            const double th = b_.sarilmisYukseklik(tatilAdi, tatilS, ic.width(), 2);
+            b_.metin(QRectF(ic.left(), ic.top() + b_.satir(gunS), ic.width(), th), tatilAdi, tatilS,
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+          }
+          return;
+        }
+        const Icerik& c = hucreler[static_cast<std::size_t>(i - 1)];
+        double y = ic.top();
+        if (!c.ust.isEmpty()) {
+          const double uh = b_.sarilmisYukseklik(c.ust, c.ustStil, ic.width());
+          b_.metin(QRectF(ic.left(), y, ic.width(), uh), c.ust, c.ustStil, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+          y += uh;
+        }
+        if (!c.alt.isEmpty()) {
+          const double ah2 = b_.sarilmisYukseklik(c.alt, c.altStil, ic.width());
+          b_.metin(QRectF(ic.left(), y, ic.width(), ah2), c.alt, c.altStil, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        }
+      });
+    }
+    akis.kapat();
+    if (tatilNotu(istek_.ay)) {
+      b_.y += 6;
+      tatilNotuYaz(b_.icGenislik());
+    }
+  }
+
+  const Isletme& is_;
+  const CiktiIstegi& istek_;
+  Belge b_;
+  Tarih olusturma_;
+  Cizelge cizelge_;
+  std::vector<Gun> gunler_;
+  std::unordered_map<std::string, std::vector<const Atama*>> atamalar_;
+  std::map<std::string, KisiOzeti> ozetler_;
+  bool cokNokta_ = false;
+  bool dinlenmeTamam_ = true;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+const PdfKaynaklari& PdfKaynaklari::yukle() {
+  static const PdfKaynaklari kaynaklar = [] {
+    PdfKaynaklari k;
+    const YaziTipiAileleri& aileler = yaziTipleriniKaydet();
+    k.normal = aileler.normal;
+    k.kalin = aileler.kalin;
+    k.baslik = aileler.baslik;
+    k.ikon = QImage::fromData(varlikVerisi(markaIkonuYolu()), "PNG");
+    k.tamam = aileler.tamam && !k.ikon.isNull();
+    return k;
+  }();
+  return kaynaklar;
+}
+
+std::string ciktiAdi(const Isletme& isletme, const CiktiIstegi& istek) {
+  const std::string ay = ayGoster(istek.ay);
+  auto noktaAdi = [&](const std::string& id) {
+    const Nokta* n = isletme.nokta(id);
+    return n ? n->ad : std::string("Nokta");
+  };
+  switch (istek.tur) {
+    case CiktiTuru::asilacak:
+      if (!istek.hedef || *istek.hedef == "*") return isletme.ad + " " + ay + " vardiya çizelgesi";
+      return isletme.ad + " " + noktaAdi(*istek.hedef) + " " + ay + " vardiya çizelgesi";
+    case CiktiTuru::kisi: {
+      if (!istek.hedef) return ay + " kişiye özel çizelgeler";
+      const Personel* p = isletme.kisi(*istek.hedef);
+      return (p ? p->ad : std::string("Kişi")) + " " + ay + " çizelgesi";
+    }
+    case CiktiTuru::nokta:
+      if (!istek.hedef) return ay + " nokta çizelgeleri";
+      return noktaAdi(*istek.hedef) + " " + ay + " çizelgesi";
+  }
+  return ay;
+}
+
+QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar) {
+  QByteArray bayt;
+  {
+    QBuffer tampon(&bayt);
+    tampon.open(QIODevice::WriteOnly);
+    QPdfWriter yazici(&tampon);
+    const QString baslik = QString::fromStdString(ciktiAdi(isletme, istek));
+    yazici.setTitle(baslik);
+    yazici.setCreator(QStringLiteral("Pilta"));
+    // The writer has no author field of its own; the XMP packet carries the business name.
+    auto xml = [](const QString& s) { return s.toHtmlEscaped().toUtf8(); };
+    yazici.setDocumentXmpMetadata(
+        QByteArrayLiteral("<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+                          "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+                          "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+                          "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
+                          "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">") +
+        xml(baslik) +
+        QByteArrayLiteral("</rdf:li></rdf:Alt></dc:title><dc:creator><rdf:Seq><rdf:li>") +
+        xml(QString::fromStdString(isletme.ad)) +
+        QByteArrayLiteral("</rdf:li></rdf:Seq></dc:creator><xmp:CreatorTool>Pilta</xmp:CreatorTool>"
+                          "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>"));
+    Cizici cizici(isletme, istek, kaynaklar, yazici);
+    cizici.olustur();
+  }
+  return bayt;
+}
+
+}  // namespace pilta

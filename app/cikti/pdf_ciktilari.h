@@ -1,0 +1,49 @@
+#pragma once
+// The printable PDF documents of a month: the wall chart, the personal calendars and the post
+// schedules, drawn with QPainter on a QPdfWriter.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "isletme.h"
+
+namespace pilta {
+
+enum class CiktiTuru { asilacak, kisi, nokta };
+
+struct CiktiIstegi {
+  CiktiTuru tur = CiktiTuru::asilacak;
+  std::string ay;  // YYYY-MM
+  // asilacak: none = one chart of everyone, "*" = one chart per post, or a post id;
+  // kisi: none = every person, or a person id; nokta: none = every post, or a post id.
+  std::optional<std::string> hedef;
+  bool renkli = true;  // false: black and white, outlined marks
+};
+
+// Fonts and brand icon, loaded once per process. Needs a QGuiApplication.
+struct PdfKaynaklari {
+  QString normal;  // font family of regular text
+  QString kalin;   // font family of bold text (bold weight)
+  QString baslik;  // font family of titles (bold weight)
+  QImage ikon;
+  bool tamam = false;  // every asset was found
+
+  static const PdfKaynaklari& yukle();
+};
+
+// The bytes of one PDF document for the request. The business is read only; callers pass a copy
+// taken when the request started.
+QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek,
+                      const PdfKaynaklari& kaynaklar = PdfKaynaklari::yukle());
+
+// The document's name (also its title and the base of its file name).
+std::string ciktiAdi(const Isletme& isletme, const CiktiIstegi& istek);
+
+// The clock that dates the documents (the footer's creation date); replaceable in tests.
+inline std::function<ZamanDamgasi()> pdfSaati = [] { return simdi(); };
+
+}  // namespace pilta

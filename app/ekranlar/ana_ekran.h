@@ -1,0 +1,135 @@
+#pragma once
+// The main screen: the side menu with the business switcher and the sections, the sample banner,
+// the page of the chosen section (the welcome page or the overview for the start section), the
+// status line with undo/redo, backups, help and the appearance switch, and the keyboard
+// shortcuts for undo and redo.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "isletme.h"
+
+class QBoxLayout;
+class QMenu;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace pilta {
+
+class IsletmeDurumu;
+class UygulamaDurumu;
+
+enum class Bolum { baslangic, cizelge, personel, vardiyalar, noktalar, izinler, kurallar, ciktilar };
+inline constexpr Bolum tumBolumler[] = {Bolum::baslangic, Bolum::cizelge,  Bolum::personel,
+                                        Bolum::vardiyalar, Bolum::noktalar, Bolum::izinler,
+                                        Bolum::kurallar,  Bolum::ciktilar};
+// "baslangic", "cizelge" …: the section's name, used in keys and object names.
+QString bolumAdi(Bolum b);
+// "Başlangıç", "Çizelge" …: the label of the side menu.
+QString bolumEtiketi(Bolum b);
+QString bolumSimgesi(Bolum b);
+
+// What a section page receives from the main screen.
+struct SayfaBaglami {
+  UygulamaDurumu& uygulama;
+  IsletmeDurumu& durum;
+  bool dagitarakAc;                             // distribute-on-opening flag (schedule page)
+  std::function<void()> dagitmaBayraginiTemizle;  // the schedule page consumed the flag
+  std::function<void(Bolum)> git;               // go to another section
+};
+using SayfaYapici = std::function<QWidget*(const SayfaBaglami&, QWidget* ebeveyn)>;
+// The builder of a section's page; empty means the built-in page (the overview for the start
+// section, the rules page, a placeholder for sections not built yet). A page is built afresh when
+// the section or the open business changes.
+SayfaYapici& sayfaYapicisi(Bolum b);
+
+// The replacement window for one of today's assignments (who can stand in). Replaceable; the
+// default tells that the window is not available.
+inline std::function<void(QWidget*, IsletmeDurumu&, const Atama&)> yerineKimPenceresiAc;
+
+// The business info window: the new name (trimmed) and kind, or absent when cancelled.
+// Replaceable so that tests answer it.
+std::optional<std::pair<std::string, IsletmeTuru>> varsayilanIsletmeBilgileriSor(QWidget* baglam,
+                                                                                  const Isletme& isletme);
+inline std::function<std::optional<std::pair<std::string, IsletmeTuru>>(QWidget*, const Isletme&)>
+    isletmeBilgileriSor = varsayilanIsletmeBilgileriSor;
+// Asks with isletmeBilgileriSor and applies a real change in one step, with the change notice.
+void isletmeBilgileriPenceresi(QWidget* baglam, IsletmeDurumu& durum);
+// The information box of the business info window for the chosen kind against the stored
+// business; empty when none applies.
+QString isletmeTuruUyarisi(IsletmeTuru secilen, const Isletme& isletme);
+
+// The today card's content, computed apart from the widgets.
+struct BugunSatiri {
+  const Vardiya* vardiya = nullptr;
+  bool erken = false;   // starts before 05:00 and ends by midnight
+  bool yarin = false;   // tomorrow's people of an early shift ("bu gece:")
+  std::vector<const Atama*> atamalar;  // in staff order
+};
+struct BugunOzeti {
+  bool dagitildi = false;
+  std::vector<BugunSatiri> satirlar;
+};
+BugunOzeti bugunOzeti(const Isletme& isletme, const Tarih& bugun);
+// The month the overview's schedule card shows: the editing state's month, else the default.
+std::string ozetAyi(const IsletmeDurumu& durum, const Tarih& bugun);
+
+class AnaEkran : public QWidget {
+  Q_OBJECT
+ public:
+  explicit AnaEkran(UygulamaDurumu& durum, QWidget* ebeveyn = nullptr);
+  ~AnaEkran() override;
+
+  UygulamaDurumu& durum() const { return durum_; }
+  Bolum bolum() const { return bolum_; }
+  bool dagitarakAc() const { return dagitarakAc_; }
+
+  void git(Bolum b);
+  void dagitmayaGit();
+  void yeniIsletme();
+  void ornekAc();
+  void isletmeSil();
+  void geciciyiKaydet();
+  // The business switcher's menu, built for the current state (shown by a click on the switcher).
+  QMenu* isletmeMenusuOlustur(QWidget* ebeveyn);
+  // The page now shown for the current section.
+  QWidget* sayfa() const { return sayfa_; }
+  // Today's date as the screen sees it (through the state's clock).
+  Tarih bugunTarihi() const;
+  // The today list window of one shift (more than 10 people today).
+  void bugunListesi(const std::string& vardiyaId, bool yarin);
+
+ protected:
+  void keyPressEvent(QKeyEvent* olay) override;
+  void resizeEvent(QResizeEvent* olay) override;
+
+ private:
+  void yenile();
+  void menuyuKur();
+  void seridiKur();
+  void sayfayiKur(bool zorla);
+  void altSatiriKur();
+  QWidget* baslangicSayfasi();
+  QWidget* karsilama();
+  QWidget* ozet();
+  QWidget* bugunKarti(IsletmeDurumu& d);
+  QWidget* yedekHatirlatmasi(IsletmeDurumu& d);
+  void kisayol(bool yinele);
+
+  UygulamaDurumu& durum_;
+  Bolum bolum_ = Bolum::baslangic;
+  bool dagitarakAc_ = false;
+  bool dar_ = false;
+  QWidget* yanMenu_ = nullptr;
+  QWidget* ornekSeridi_ = nullptr;
+  QVBoxLayout* sagDuzen_ = nullptr;
+  QWidget* sayfa_ = nullptr;
+  QString sayfaAnahtari_;
+  QWidget* altSatir_ = nullptr;
+  QVBoxLayout* menuDuzeni_ = nullptr;
+};
+
+}  // namespace pilta

@@ -1,0 +1,57 @@
+#pragma once
+// "Boş kalan yerler": the places of one day that nobody fills, with the people who could take
+// each, written in with one click.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bilesenler/ortak.h"
+#include "isletme.h"
+#include "yerine.h"
+
+class QWidget;
+
+namespace pilta {
+
+class IsletmeDurumu;
+
+// One place short on a day: a post and shift and how many people are missing.
+struct GunEksigi {
+  std::string nokta;
+  std::string vardiya;
+  int eksik = 0;
+  bool operator==(const GunEksigi&) const = default;
+};
+// The gaps of a day in business order; empty when the day is not valid or its month has no schedule.
+std::vector<GunEksigi> gununEksikleri(const Isletme& isletme, const std::string& gun);
+
+// "3 kişi izinli, 1 kişi gece çalışamaz": the first obstacle of each person, most frequent first.
+std::string engelOzeti(const std::vector<std::vector<std::string>>& engeller);
+
+// "önceki vardiyadan beri 16 saat · bu ay 120 saat": the rest and month hours of a candidate.
+QString adayBilgisi(const Aday& aday);
+// A wrapped list of the unsuitable people: the name, two spaces and the obstacles.
+QWidget* uygunOlmayanlar(const std::vector<Aday>& adaylar);
+
+// The window; it rebuilds its gaps and candidates after every "Yaz".
+class BosYerPenceresi : public Pencere {
+  Q_OBJECT
+ public:
+  BosYerPenceresi(QWidget* baglam, IsletmeDurumu& durum, const std::string& gun);
+  int yazilan() const { return yazilan_; }
+  // Writes the person into the gap by hand (one editing step) and shows the gaps as they now are.
+  void yaz(const std::string& nokta, const std::string& vardiya, const std::string& kisi);
+
+ private:
+  void kur();
+  IsletmeDurumu& durum_;
+  std::string gun_;
+  int yazilan_ = 0;
+  std::set<std::string> acikEngeller_;  // post id + "|" + shift id whose unsuitable list is open
+  QWidget* govde_ = nullptr;
+};
+
+// Shows the window for the day (a day text); every "Yaz" is its own editing step.
+void bosYerPenceresi(QWidget* baglam, IsletmeDurumu& durum, const std::string& gun);
+
+}  // namespace pilta

@@ -1,0 +1,1180 @@
+#include "ekranlar/cizelge_sayfasi.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDebug>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+#include <QtConcurrent/QtConcurrent>
+#include <cmath>
+#include <set>
+
+#include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/ortak.h"
+#include "bilesenler/simgeler.h"
+#include "bilesenler/vardiya_kutusu.h"
+#include "denetim.h"
+#include "ekranlar/bos_yer_penceresi.h"
+#include "ekranlar/cizelge_sayfasi_panel.h"
+#include "ekranlar/surumler_penceresi.h"
+#include "ekranlar/uydur_penceresi.h"
+#include "ekranlar/yerine_penceresi.h"
+#include "hata.h"
+#include "metin.h"
+#include "surum.h"
+#include "takas.h"
+#include "uydur.h"
+#include "veri/depo.h"
+#include "veri/durum.h"
+
+namespace pilta {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+QString ayAdi(const Tarih& t) { return q(ayAdlari[static_cast<std::size_t>(t.ay - 1)]); }
+QString gunVeAy(const Tarih& t) { return QString::number(t.gun) + QLatin1Char(' ') + ayAdi(t); }
+
+Tarih tarihOku(const std::string& gun) { return tarihCoz(gun).value_or(Tarih{}); }
+
+bool vardiyaliAtamaVar(const Isletme& is, const std::string& ay, bool yalnizOtomatik) {
+  const Cizelge* c = is.cizelgeler.bul(ay);
+  if (!c) return false;
+  for (const Atama& a : c->atamalar)
+    if (!a.v.empty() && (!yalnizOtomatik || !a.e)) return true;
+  return false;
+}
+
+int vardiyaliSayisi(const Cizelge& c) {
+  int n = 0;
+  for (const Atama& a : c.atamalar)
+    if (!a.v.empty()) ++n;
+  return n;
+}
+
+void gunluk(const QString& satir) {
+  if (gunlukYazici) gunlukYazici(satir.toStdString());
+  else qWarning().noquote() << satir;
+}
+
+// A small swatch in a colour (the public-holiday tint of the legend).
+class Renklik : public QWidget {
+ public:
+  explicit Renklik(QWidget* ebeveyn) : QWidget(ebeveyn) {
+    setFixedSize(26, 22);
+    connect(&Tema::o(), &Tema::paletDegisti, this, qOverload<>(&QWidget::update));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tatilZemini(palet()));
+    p.drawRoundedRect(QRectF(rect()), 7, 7);
+  }
+};
+
+// A row of the cell menu that is more than a text: a chip and two lines. Clicking it triggers
+// its action like an ordinary menu entry.
+class MenuSatiri : public QWidget {
+ public:
+  MenuSatiri(QWidgetAction* eylem, QMenu* menu, bool secilebilir)
+      : eylem_(eylem), menu_(menu), secilebilir_(secilebilir) {
+    setMinimumWidth(290);
+    setMaximumWidth(380);
+    setMouseTracking(true);
+    if (secilebilir) {
+      setCursor(Qt::PointingHandCursor);
+      setFocusPolicy(Qt::StrongFocus);
+    }
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!secilebilir_ || !(underMouse() || hasFocus())) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(renk(palet().soluk));
+    p.drawRoundedRect(QRectF(rect()).adjusted(4, 1, -4, -1), 8, 8);
+  }
+  void enterEvent(QEnterEvent*) override { update(); }
+  void leaveEvent(QEvent*) override { update(); }
+  void mouseReleaseEvent(QMouseEvent* olay) override {
+    if (secilebilir_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) sec();
+  }
+  void keyPressEvent(QKeyEvent* olay) override {
+    if (secilebilir_ && (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space)) {
+      sec();
+      return;
+    }
+    QWidget::keyPressEvent(olay);
+  }
+
+ private:
+  void sec() {
+    QPointer<QMenu> m(menu_);
+    eylem_->trigger();
+    if (m) m->close();
+  }
+  QWidgetAction* eylem_;
+  QMenu* menu_;
+  bool secilebilir_;
+};
+
+QPixmap donenSimge(int adim, const QColor& renk) {
+  const qreal oran = qApp->devicePixelRatio();
+  QPixmap pm(QSize(18, 18) * oran);
+  pm.setDevicePixelRatio(oran);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(renk, 2.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(QRectF(3, 3, 12, 12), -adim * 30 * 16, 270 * 16);
+  return pm;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Runners and questions
+
+QFuture<DagitimSonucu> varsayilanDagitimCalistir(Isletme kopya, std::string ay, std::optional<std::string> baslangic,
+                                                 bool koru) {
+  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay), baslangic = std::move(baslangic), koru] {
+    DagitimSecenekleri s;
+    s.baslangic = baslangic;
+    s.koru = koru;
+    return ayiDagit(kopya, ay, s);
+  });
+}
+
+QFuture<std::optional<DagitimSonucu>> varsayilanKopyalaCalistir(Isletme kopya, std::string ay) {
+  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay)] { return gecenAydanKopyala(kopya, ay); });
+}
+
+std::optional<bool> varsayilanHangiGundenSor(QWidget* baglam, const Tarih& bugun) {
+  Pencere p(baglam, QStringLiteral("Hangi günden başlasın?"), 520);
+  p.setObjectName(QStringLiteral("hangi-gunden"));
+  const QString ay = ayAdi(bugun);
+  p.icerikDuzeni()->addWidget(yaziEtiketi(
+      QStringLiteral("Bugün ") + QString::number(bugun.gun) + QLatin1Char(' ') + ay + QStringLiteral(". Geçmiş günler (") +
+          oncekiGunler(bugun.gun) + QLatin1Char(' ') + ay +
+          QStringLiteral(") gerçekte nasıl çalışıldıysa öyle kalmalı; programın uydurduğu görevlerle dolarsa puantaj "
+                         "yanlış çıkar. Pilta'yı yeni kullanmaya başlıyorsanız \"Bugünden\" deyin; geçmiş günleri "
+                         "isterseniz sonra elle doldurabilirsiniz."),
+      "ikinci", 14, 400, true));
+  std::optional<bool> cevap;
+  p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
+  p.dugmeEkle(QStringLiteral("Ayın başından"), DugmeTuru::cizgili, [&] {
+    cevap = false;
+    p.accept();
+  });
+  p.dugmeEkle(QStringLiteral("Bugünden"), DugmeTuru::vurgu, [&] {
+    cevap = true;
+    p.accept();
+  });
+  p.exec();
+  return cevap;
+}
+
+std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std::string& ay, bool gecmis,
+                                                     const std::optional<std::string>& baslangic) {
+  Pencere p(baglam, q(ayGoster(ay)) + QStringLiteral(" yeniden dağıtılsın mı?"), 560);
+  p.setObjectName(QStringLiteral("yeniden-dagit"));
+  auto* d = p.icerikDuzeni();
+  if (gecmis)
+    d->addWidget(new UyariKutusu(q(ayGoster(ay)) + QStringLiteral(" geçti. Yeniden dağıtırsanız çalışılmış günler "
+                                                                  "değişir; asılan çizelge ve puantaj gerçekte "
+                                                                  "olanı göstermez."),
+                                 QStringLiteral("bilgi")));
+  if (!baslangic) {
+    d->addWidget(yaziEtiketi(QStringLiteral("Bu ay zaten dağıtılmış."), "ikinci", 14, 400, true));
+  } else {
+    const Tarih s = tarihOku(*baslangic);
+    d->addWidget(yaziEtiketi(QStringLiteral("Bugün ve önceki günler (") + oncekiGunler(s.gun) + QLatin1Char(' ') +
+                                 ayAdi(s) + QStringLiteral(") olduğu gibi kalır; ") + QString::number(s.gun) +
+                                 QLatin1Char(' ') + ayAdi(s) + QStringLiteral(" ve sonrası yeniden dağıtılır."),
+                             "ikinci", 14, 400, true));
+  }
+  auto secenek = [&](const QString& baslik, const QString& metin) {
+    auto* kutu = new QWidget;
+    auto* k = new QVBoxLayout(kutu);
+    k->setContentsMargins(0, 4, 0, 4);
+    k->setSpacing(2);
+    k->addWidget(yaziEtiketi(baslik, "yazi", 14, 700));
+    k->addWidget(yaziEtiketi(metin, "ikinci", 13.5, 400, true));
+    d->addWidget(kutu);
+  };
+  secenek(QStringLiteral("Az değişiklikle (önerilen)"),
+          QStringLiteral("Çizelgedeki görevler ve tatil günleri elden geldiğince yerinde kalır; yalnızca gereken yerler "
+                         "değişir (yeni gelen, izne çıkan, ayrılan kişi, değişen kişi sayıları). Asılmış çizelge için "
+                         "bunu seçin."));
+  secenek(QStringLiteral("Baştan dağıt"),
+          QStringLiteral("Program bütün görevleri yeniden kurar; birçok kişinin günleri değişebilir."));
+  d->addWidget(yaziEtiketi(QStringLiteral("Elle yazdığınız ya da boş bıraktığınız günler iki durumda da korunur. Şu "
+                                          "anki hâl \"Sürümler\"de saklanır; beğenmezseniz oradan ya da alttaki "
+                                          "\"Geri al\" ile eski hâline dönebilirsiniz."),
+                           "silik", 12.5, 400, true));
+  std::optional<Yeniden> cevap;
+  p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
+  p.dugmeEkle(QStringLiteral("Baştan dağıt"), DugmeTuru::cizgili, [&] {
+    cevap = Yeniden::bastan;
+    p.accept();
+  });
+  p.dugmeEkle(QStringLiteral("Az değişiklikle dağıt"), DugmeTuru::vurgu, [&] {
+    cevap = Yeniden::az;
+    p.accept();
+  });
+  p.exec();
+  return cevap;
+}
+
+bool varsayilanSorunlarDuzeltilsinMi(QWidget* baglam, const std::string& baslangic) {
+  Pencere p(baglam, QStringLiteral("Sorunlar düzeltilsin mi?"), 480);
+  p.setObjectName(QStringLiteral("sorunlar-duzeltilsin"));
+  const Tarih F = tarihOku(baslangic);
+  QString metin = QStringLiteral(
+      "Program kurala aykırı düşen görevleri (izinli, ayrılmış, gece çalışamayan kişilerinkini; nokta kapalıyken ya "
+      "da gerekenden fazla yazılmış olanları) kaldırır ve boş kalan yerlere kurallara uygun kişileri yazar. Kurala "
+      "uyan hiçbir görev değişmez; elle yazdıklarınız ancak kesin bir kural bozuluyorsa kalkar.");
+  if (F.gun >= 2) metin += QLatin1Char(' ') + gunVeAy(F) + QStringLiteral(" öncesine dokunulmaz.");
+  metin += QStringLiteral(" Elle düzeltmeniz gereken sorunlar (ör. 11 saat dinlenme) kalırsa panelde görünmeye devam eder.");
+  p.icerikDuzeni()->addWidget(yaziEtiketi(metin, "ikinci", 14, 400, true));
+  p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
+  p.dugmeEkle(QStringLiteral("Düzelt"), DugmeTuru::dolu);
+  return p.exec() == QDialog::Accepted;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The page
+
+CizelgeSayfasi::CizelgeSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn, bool acilistaDagit,
+                               std::function<void()> bayragiTemizle, std::function<void()> ciktilaraGit)
+    : QWidget(ebeveyn),
+      durum_(durum),
+      bayragiTemizle_(std::move(bayragiTemizle)),
+      ciktilaraGit_(std::move(ciktilaraGit)),
+      acilistaDagit_(acilistaDagit) {
+  setObjectName(QStringLiteral("cizelge-sayfasi"));
+  ay_ = durum_.gecerliAy() ? *durum_.gecerliAy() : varsayilanAy(bugun());
+  ustuKur();
+  connect(&durum_, &IsletmeDurumu::degisti, this, &CizelgeSayfasi::yenile);
+  yenile();
+}
+
+CizelgeSayfasi::~CizelgeSayfasi() {
+  if (izgara_) izgara_->surukTemizle();
+}
+
+Tarih CizelgeSayfasi::bugun() const { return durumBugunu(durum_); }
+ZamanDamgasi CizelgeSayfasi::suan() const { return durum_.saat ? durum_.saat() : simdi(); }
+
+void CizelgeSayfasi::ustuKur() {
+  auto* duzen = new QVBoxLayout(this);
+  duzen->setContentsMargins(24, 20, 24, 16);
+  duzen->setSpacing(12);
+
+  // Header: title block left, actions right (wrapping when narrow).
+  auto* ust = new QWidget(this);
+  auto* ustDuzen = new QHBoxLayout(ust);
+  ustDuzen->setContentsMargins(0, 0, 0, 0);
+  ustDuzen->setSpacing(16);
+  auto* baslikBlogu = new QVBoxLayout;
+  baslikBlogu->setSpacing(2);
+  baslikBlogu->addWidget(baslikEtiketi(QStringLiteral("Çizelge"), 28));
+  altBaslik_ = yaziEtiketi({}, "ikinci", 14);
+  altBaslik_->setObjectName(QStringLiteral("cizelge-alt-baslik"));
+  baslikBlogu->addWidget(altBaslik_);
+  ustDuzen->addLayout(baslikBlogu);
+  ustDuzen->addStretch(1);
+  auto* eylemler = new QWidget(ust);
+  auto* akis = new AkisDuzeni(eylemler, 8, 8);
+  eylemler->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+
+  aySecici_ = new AySecici(ay_, [this](int adim) { ayDegistir(adim); }, eylemler);
+  aySecici_->setObjectName(QStringLiteral("cizelge-ay"));
+  akis->addWidget(aySecici_);
+
+  modKutusu_ = new QWidget(eylemler);
+  {
+    auto* m = new QHBoxLayout(modKutusu_);
+    m->setContentsMargins(0, 0, 0, 0);
+    m->setSpacing(0);
+    auto* grup = new QButtonGroup(modKutusu_);
+    modVardiya_ = dugme(QStringLiteral("Vardiya"), DugmeTuru::tonlu, modKutusu_);
+    modNokta_ = dugme(QStringLiteral("Nokta"), DugmeTuru::cizgili, modKutusu_);
+    modVardiya_->setObjectName(QStringLiteral("mod-vardiya"));
+    modNokta_->setObjectName(QStringLiteral("mod-nokta"));
+    for (auto* b : {modVardiya_, modNokta_}) {
+      b->setCheckable(true);
+      grup->addButton(b);
+      m->addWidget(b);
+    }
+    modVardiya_->setChecked(true);
+    modKutusu_->setToolTip(QStringLiteral("Kutularda vardiyanın harfini ya da noktanın kısaltmasını göster"));
+    connect(modNokta_, &QPushButton::toggled, this, [this](bool acik) {
+      noktaModu_ = acik;
+      dugmeTuru(modNokta_, acik ? DugmeTuru::tonlu : DugmeTuru::cizgili);
+      dugmeTuru(modVardiya_, acik ? DugmeTuru::cizgili : DugmeTuru::tonlu);
+      yenile();
+    });
+  }
+  akis->addWidget(modKutusu_);
+
+  uyariDugmesi_ = dugme(QString(), DugmeTuru::cizgili, eylemler);
+  uyariDugmesi_->setObjectName(QStringLiteral("cizelge-uyari-dugmesi"));
+  uyariDugmesi_->setIconSize(QSize(18, 18));
+  connect(uyariDugmesi_, &QPushButton::clicked, this, [this] {
+    panelTercihi_ = !yerlesim_.panelGorunur;
+    yerlesimiYenile();
+  });
+  akis->addWidget(uyariDugmesi_);
+
+  auto simgeDugmesi = [&](const QString& ad, const QString& simgeAdi, const QString& ipucu) {
+    auto* b = new QToolButton(eylemler);
+    b->setObjectName(ad);
+    b->setToolTip(ipucu);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setIconSize(QSize(20, 20));
+    b->setFixedSize(44, 44);
+    b->setProperty("tur", QStringLiteral("cip"));
+    QPointer<QToolButton> p(b);
+    paletleBoya(b, [p, simgeAdi] {
+      if (p) p->setIcon(simge(simgeAdi, renk(palet().yazi), renk(palet().silikYazi), 20));
+    });
+    akis->addWidget(b);
+    return b;
+  };
+  surumDugmesi_ = simgeDugmesi(QStringLiteral("cizelge-surumler"), QStringLiteral("saat"),
+                               QStringLiteral("Sürümler: bu ayın saklanmış hâlleri"));
+  connect(surumDugmesi_, &QToolButton::clicked, this, [this] {
+    izgara_->surukTemizle();
+    surumlerPenceresi(this, durum_, ay_);
+  });
+  ciktiDugmesi_ = simgeDugmesi(QStringLiteral("cizelge-ciktilar"), QStringLiteral("yazici"),
+                               QStringLiteral("Çıktı al: asılacak çizelge, kişiye özel çizelge, puantaj"));
+  connect(ciktiDugmesi_, &QToolButton::clicked, this, [this] {
+    if (ciktilaraGit_) ciktilaraGit_();
+  });
+
+  dagitDugmesi_ = dugme(QStringLiteral("Ayı dağıt"), DugmeTuru::vurgu, eylemler);
+  dagitDugmesi_->setObjectName(QStringLiteral("ayi-dagit"));
+  dagitDugmesi_->setIconSize(QSize(18, 18));
+  dagitDugmesi_->setMinimumHeight(44);
+  connect(dagitDugmesi_, &QPushButton::clicked, this, &CizelgeSayfasi::dagit);
+  akis->addWidget(dagitDugmesi_);
+  donmeZamanlayici_ = new QTimer(this);
+  donmeZamanlayici_->setInterval(80);
+  connect(donmeZamanlayici_, &QTimer::timeout, this, [this] {
+    ++donmeAdimi_;
+    dagitDugmesi_->setIcon(QIcon(donenSimge(donmeAdimi_, renk(palet().vurguUstu))));
+  });
+  ustDuzen->addWidget(eylemler, 0, Qt::AlignTop);
+  duzen->addWidget(ust);
+
+  // Information row and legend.
+  bilgiKutusu_ = new QWidget(this);
+  bilgiKutusu_->setObjectName(QStringLiteral("cizelge-bilgi"));
+  zeminRengi(bilgiKutusu_, "soluk");
+  new QHBoxLayout(bilgiKutusu_);
+  duzen->addWidget(bilgiKutusu_);
+  lejant_ = new QWidget(this);
+  lejant_->setObjectName(QStringLiteral("cizelge-lejant"));
+  new AkisDuzeni(lejant_, 16, 6);
+  duzen->addWidget(lejant_);
+
+  // Grid and panel.
+  govdeAlani_ = new QWidget(this);
+  auto* govde = new QHBoxLayout(govdeAlani_);
+  govde->setContentsMargins(0, 0, 0, 0);
+  govde->setSpacing(0);
+  izgara_ = new CizelgeIzgarasi(govdeAlani_);
+  auto* izgaraSutunu = new QVBoxLayout;
+  izgaraSutunu->addWidget(izgara_, 1);
+  govde->addLayout(izgaraSutunu, 1);
+  govde->addSpacing(0);
+  panelAyirici_ = ayirici(govdeAlani_, true);
+  govde->addWidget(panelAyirici_);
+  panel_ = new UyariPaneli(govdeAlani_);
+  govde->addWidget(panel_);
+  duzen->addWidget(govdeAlani_, 1);
+  bosDurum_ = new BosDurum(QStringLiteral("kisiler"), QStringLiteral("Önce personel ekleyin"),
+                           QStringLiteral("Çizelge, Personel bölümündeki kişilerle dağıtılır."), {}, this);
+  bosDurum_->setObjectName(QStringLiteral("cizelge-bos"));
+  duzen->addWidget(bosDurum_, 1);
+
+  // The grid's corner: the caption or the search box with its counter.
+  kose_ = izgara_->kose();
+  auto* k = new QHBoxLayout(kose_);
+  k->setContentsMargins(10, 6, 6, 6);
+  k->setSpacing(4);
+  koseBasligi_ = yaziEtiketi(QStringLiteral("Personel"), "silik", 12, 700);
+  k->addWidget(koseBasligi_);
+  aramaKutusu_ = new AramaKutusu(QString(), [this](const QString& metin) {
+    arama_ = metin;
+    izgarayiYenile();
+  });
+  aramaKutusu_->setObjectName(QStringLiteral("cizelge-kisi-ara"));
+  k->addWidget(aramaKutusu_, 1);
+  aramaSayaci_ = new QToolButton(kose_);
+  aramaSayaci_->setObjectName(QStringLiteral("cizelge-arama-sayaci"));
+  aramaSayaci_->setAutoRaise(true);
+  aramaSayaci_->setCursor(Qt::PointingHandCursor);
+  aramaSayaci_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  connect(aramaSayaci_, &QToolButton::clicked, this, [this] { aramaKutusu_->clear(); });
+  k->addWidget(aramaSayaci_);
+
+  izgara_->hucreTiklandi = [this](const std::string& kisi, const std::string& gun, QPoint global) {
+    hucreMenusu(kisi, gun, global);
+  };
+  izgara_->takasEt = [this](const TakasHucresi& a, const TakasHucresi& b, const TakasSorunlari& s) {
+    takasUygula(a, b, s);
+  };
+  izgara_->bosYerTiklandi = [this](const std::string& gun) { bosYerPenceresi(this, durum_, gun); };
+  panel_->kapatildi = [this] {
+    panelTercihi_ = false;
+    yerlesimiYenile();
+  };
+  panel_->secildi = [this](const std::optional<std::string>& anahtar) { uyariSec(anahtar); };
+  panel_->duzeltIstendi = [this] { sorunlariDuzelt(); };
+  panel_->kimiYazabilirim = [this](const std::string& gun) { bosYerPenceresi(this, durum_, gun); };
+  connect(&Tema::o(), &Tema::paletDegisti, this, [this] {
+    bilgiImzasi_.clear();
+    lejantImzasi_.clear();
+    yenile();
+  });
+}
+
+void CizelgeSayfasi::showEvent(QShowEvent* olay) {
+  QWidget::showEvent(olay);
+  if (!ilkGosterim_) return;
+  ilkGosterim_ = false;
+  if (acilistaDagit_) {
+    QTimer::singleShot(0, this, [this] {
+      if (bayragiTemizle_) bayragiTemizle_();
+      dagit();
+    });
+  }
+}
+
+void CizelgeSayfasi::resizeEvent(QResizeEvent* olay) {
+  QWidget::resizeEvent(olay);
+  yerlesimiYenile();
+}
+
+void CizelgeSayfasi::ayDegistir(int adim) {
+  if (mesgul_) return;
+  ay_ = ayKaydir(ay_, adim);
+  durum_.gecerliAyiAyarla(ay_);
+  seciliAnahtar_.reset();
+  izgara_->surukTemizle();
+  yenile();
+}
+
+void CizelgeSayfasi::uyariSec(const std::optional<std::string>& anahtar) {
+  seciliAnahtar_ = anahtar;
+  izgarayiYenile();
+  paneliYenile();
+}
+
+const Uyari* CizelgeSayfasi::secili() const {
+  if (!seciliAnahtar_ || !hesap_) return nullptr;
+  for (const Uyari& u : hesap_->uyarilar)
+    if (uyariAnahtari(u) == *seciliAnahtar_) return &u;
+  return nullptr;
+}
+
+void CizelgeSayfasi::yenile() {
+  const Isletme& is = durum_.isletme();
+  const int no = durum_.degisiklikNo();
+  if (!hesap_ || hesap_->isletme != &is || hesap_->ay != ay_ || hesap_->degisiklikNo != no)
+    hesap_ = ayHesapla(is, ay_, no);
+  ustuYenile();
+  bilgiSatiriniYenile();
+  lejantiYenile();
+  yerlesimiYenile();
+}
+
+void CizelgeSayfasi::ustuYenile() {
+  const Isletme& is = durum_.isletme();
+  const Renkler& r = palet();
+  altBaslik_->setText(baslikAltYazisi(is, ay_, bugun()));
+  aySecici_->ayAyarla(ay_);
+  aySecici_->setEnabled(!mesgul_);
+  modKutusu_->setVisible(is.noktalar.size() >= 2);
+  if (is.noktalar.size() < 2 && noktaModu_) modVardiya_->setChecked(true);
+
+  const UyariDugmesi ud = uyariDugmesi(hesap_->uyarilar, hesap_->dagitildi);
+  uyariDugmesi_->setText(ud.metin);
+  QString simgeAdi = QStringLiteral("kurallar");
+  QRgb yazi = r.yazi, cerceve = r.cizgi;
+  switch (ud.durum) {
+    case UyariDurumu::sorun: simgeAdi = QStringLiteral("uyari"); yazi = r.hata; cerceve = r.hata; break;
+    case UyariDurumu::uyari: simgeAdi = QStringLiteral("uyari"); yazi = r.uyari; break;
+    case UyariDurumu::uygun: simgeAdi = QStringLiteral("onayDaire"); yazi = r.ana; break;
+    case UyariDurumu::bos: break;
+  }
+  const QString stil = QStringLiteral("QPushButton { color: %1; border: 1px solid %2; }")
+                           .arg(renk(yazi).name(), renk(cerceve).name());
+  if (uyariDugmesi_->styleSheet() != stil) uyariDugmesi_->setStyleSheet(stil);
+  const QString simgeImzasi = simgeAdi + renk(yazi).name();
+  if (uyariDugmesi_->property("simgeImzasi").toString() != simgeImzasi) {
+    uyariDugmesi_->setProperty("simgeImzasi", simgeImzasi);
+    uyariDugmesi_->setIcon(simge(simgeAdi, renk(yazi), 18));
+  }
+
+  surumDugmesi_->setEnabled(!mesgul_);
+  ciktiDugmesi_->setEnabled(hesap_->dagitildi);
+  dagitDugmesi_->setEnabled(!mesgul_);
+  if (mesgul_) {
+    dagitDugmesi_->setText(QStringLiteral("Dağıtılıyor…"));
+    if (!donmeZamanlayici_->isActive()) donmeZamanlayici_->start();
+  } else {
+    donmeZamanlayici_->stop();
+    dagitDugmesi_->setText(QStringLiteral("Ayı dağıt"));
+    dagitDugmesi_->setIcon(simge(QStringLiteral("parilti"), renk(r.vurguUstu), 18));
+  }
+}
+
+void CizelgeSayfasi::bilgiSatiriniYenile() {
+  const Isletme& is = durum_.isletme();
+  const Tarih b = bugun();
+  const bool calisanVar = !is.calisanPersonel(tarihYaz(b)).empty();
+  const bool goster = !hesap_->dagitildi && calisanVar;
+  const std::string onceki = ayKaydir(ay_, -1);
+  const bool oncekiBuAy = onceki == ayAnahtari(b) && !ayDagitildi(is, onceki);
+  const bool kopyalanir = ayDagitildi(is, onceki);
+  const QString imza = QStringLiteral("%1|%2|%3|%4|%5").arg(goster).arg(q(ay_)).arg(oncekiBuAy).arg(kopyalanir).arg(mesgul_);
+  if (imza == bilgiImzasi_) return;
+  bilgiImzasi_ = imza;
+  bilgiKutusu_->setVisible(goster);
+  // Rebuilt only when what it shows changes.
+  auto* eski = bilgiKutusu_->layout();
+  while (QLayoutItem* oge = eski->takeAt(0)) {
+    if (oge->widget()) delete oge->widget();
+    if (oge->layout()) {
+      while (QLayoutItem* ic = oge->layout()->takeAt(0)) {
+        delete ic->widget();
+        delete ic;
+      }
+    }
+    delete oge;
+  }
+  if (!goster) return;
+  auto* d = static_cast<QHBoxLayout*>(eski);
+  d->setContentsMargins(14, 12, 14, 12);
+  d->setSpacing(12);
+  d->addWidget(simgeEtiketi(QStringLiteral("bilgi"), &Renkler::ana, 20), 0, Qt::AlignTop);
+  auto* metinler = new QWidget;
+  auto* m = new QVBoxLayout(metinler);
+  m->setContentsMargins(0, 0, 0, 0);
+  m->setSpacing(4);
+  m->addWidget(yaziEtiketi(q(ayGoster(ay_)) +
+                               QStringLiteral(" henüz dağıtılmadı. \"Ayı dağıt\"a basın: program kişileri kurallara "
+                                              "uygun ve adil biçimde yerleştirir. İsterseniz önce bazı kutuları tıklayıp "
+                                              "elle doldurun; program onları korur."),
+                           "ikinci", 13.5, 400, true));
+  if (oncekiBuAy) {
+    auto* git = dugme(QStringLiteral("Bu ay da (") + q(ayGoster(onceki)) +
+                          QStringLiteral(") dağıtılmadı; kalan günleri için o aya geçin"),
+                      DugmeTuru::metin);
+    git->setObjectName(QStringLiteral("onceki-aya-gec"));
+    connect(git, &QPushButton::clicked, this, [this] { ayDegistir(-1); });
+    m->addWidget(git, 0, Qt::AlignLeft);
+  }
+  d->addWidget(metinler, 1);
+  if (kopyalanir) {
+    auto* kopya = dugme(QStringLiteral("Geçen aydan kopyala"), DugmeTuru::cizgili, nullptr, QStringLiteral("kopyala"));
+    kopya->setObjectName(QStringLiteral("gecen-aydan-kopyala"));
+    kopya->setEnabled(!mesgul_);
+    kopya->setToolTip(QStringLiteral("Herkes geçen ayki haftalık düzenini sürdürür: pazartesi ne çalıştıysa yine o.\n"
+                                     "İzin, dinlenme gibi nedenlerle uymayan yerleri program kurallara göre düzeltir.\n"
+                                     "Dönüşümlü düzenlerde (3×8 gibi) \"Ayı dağıt\" dönüşümü kaldığı yerden sürdürür."));
+    connect(kopya, &QPushButton::clicked, this, &CizelgeSayfasi::kopyala);
+    d->addWidget(kopya, 0, Qt::AlignVCenter);
+  }
+}
+
+void CizelgeSayfasi::lejantiYenile() {
+  const Isletme& is = durum_.isletme();
+  bool bosGunVar = false;
+  for (const Personel* p : is.aktifPersonel())
+    if (!p->bosGunler.empty()) bosGunVar = true;
+  bool tatilVar = false;
+  for (const auto& g : hesap_->gunler)
+    if (g.tatil) tatilVar = true;
+  const bool genis = window()->width() >= 1200;
+  QString imza = QStringLiteral("%1|%2|%3|%4|%5|").arg(noktaModu_).arg(bosGunVar).arg(tatilVar).arg(hesap_->dagitildi).arg(genis);
+  for (const Vardiya& v : is.vardiyalar)
+    imza += q(v.id + v.ad + v.kisa) + QString::number(v.baslangic) + QLatin1Char('/') + QString::number(v.sure) + QLatin1Char(';');
+  if (noktaModu_)
+    for (const auto& [id, kisa] : hesap_->noktaKisalari()) imza += q(id + kisa) + QLatin1Char(';');
+  if (imza == lejantImzasi_) return;
+  lejantImzasi_ = imza;
+  auto* akis = lejant_->layout();
+  while (QLayoutItem* oge = akis->takeAt(0)) {
+    delete oge->widget();
+    delete oge;
+  }
+  auto oge = [&](QWidget* isaret, const QString& metin, const QString& ipucu = {}) {
+    auto* w = new QWidget(lejant_);
+    auto* d = new QHBoxLayout(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(6);
+    isaret->setParent(w);
+    d->addWidget(isaret);
+    d->addWidget(yaziEtiketi(metin, "ikinci", 12.5));
+    if (!ipucu.isEmpty()) w->setToolTip(ipucu);
+    akis->addWidget(w);
+  };
+  auto izinKutusu = [](const QString& metin, bool elle = false) {
+    return new VardiyaKutusu(VardiyaTuru::izin, metin, 26, 22, false, std::nullopt, elle);
+  };
+  const auto notMetni = geceYarisiNotu(is.vardiyalar);
+  for (const Vardiya& v : is.vardiyalar) {
+    QString metin = q(v.ad) + QLatin1Char(' ') + q(saatYaz(v.baslangic)) + QLatin1Char('-') + q(saatYaz(v.bitis()));
+    const QString not_ = vardiyaNotu(v);
+    if (!not_.isEmpty() && genis) metin += QStringLiteral(" · ") + not_;
+    oge(new VardiyaKutusu(vardiyaTuruOf(v.zaman()), q(v.kisa), 26, 22), metin,
+        !not_.isEmpty() && notMetni ? q(*notMetni) : QString());
+  }
+  if (noktaModu_) {
+    for (const Nokta& n : is.noktalar) {
+      const std::string* kisa = hesap_->noktaKisalari().bul(n.id);
+      oge(izinKutusu(kisa && !kisa->empty() ? q(*kisa) : QStringLiteral("?")), q(n.ad));
+    }
+  }
+  oge(izinKutusu(QStringLiteral("İ")), QStringLiteral("İzin"));
+  oge(izinKutusu(QString()), QStringLiteral("Tatil"));
+  if (bosGunVar) oge(izinKutusu(QStringLiteral("–")), QStringLiteral("Çalışamayacağı gün"));
+  oge(izinKutusu(QString(), true), QStringLiteral("Elle değiştirildi"));
+  if (tatilVar) oge(new Renklik(nullptr), QStringLiteral("Resmî tatil"));
+  if (hesap_->dagitildi)
+    oge(simgeEtiketi(QStringLiteral("el"), &Renkler::silikYazi, 18),
+        QStringLiteral("Kutuyu sürükleyip başka bir kutuya bırakın: ikisi yer değiştirir (vazgeçmek için Esc)"));
+}
+
+void CizelgeSayfasi::yerlesimiYenile() {
+  if (!hesap_) return;
+  const bool kisiVar = !hesap_->kisiler.empty();
+  bosDurum_->setVisible(!kisiVar);
+  govdeAlani_->setVisible(kisiVar);
+  yerlesim_ = yerlesimHesapla(width(), hesap_->gunSayisi(), panelTercihi_, !hesap_->uyarilar.empty());
+  panel_->setVisible(kisiVar && yerlesim_.panelGorunur);
+  panelAyirici_->setVisible(kisiVar && yerlesim_.panelGorunur);
+  izgarayiYenile();
+  if (yerlesim_.panelGorunur) paneliYenile();
+}
+
+void CizelgeSayfasi::izgarayiYenile() {
+  if (!hesap_) return;
+  const Isletme& is = durum_.isletme();
+  satirlar_ = aramaSatirlari(*hesap_, arama_);
+  const bool aramaGorunur = hesap_->kisiler.size() > 8 || !arama_.isEmpty();
+  koseBasligi_->setVisible(!aramaGorunur);
+  aramaKutusu_->setVisible(aramaGorunur);
+  aramaKutusu_->setPlaceholderText(is.noktalar.size() < 2 ? QStringLiteral("Personel · ara")
+                                                          : QStringLiteral("Ad ya da nokta ara"));
+  aramaSayaci_->setVisible(aramaGorunur && !arama_.isEmpty());
+  if (!arama_.isEmpty()) {
+    aramaSayaci_->setText(QString::number(satirlar_.size()) + QStringLiteral(" ×"));
+    aramaSayaci_->setToolTip(QString::number(hesap_->kisiler.size()) + QStringLiteral(" kişiden ") +
+                             QString::number(satirlar_.size()) + QStringLiteral(" kişi gösteriliyor · aramayı temizle"));
+    aramaSayaci_->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; font-size: 12px; }")
+                                    .arg(renk(satirlar_.empty() ? palet().hata : palet().silikYazi).name()));
+  }
+  CizelgeIzgarasi::Veri v;
+  v.hesap = hesap_;
+  v.satirlar = satirlar_;
+  v.gunGenisligi = yerlesim_.gunGenisligi;
+  v.noktaModu = noktaModu_;
+  if (const Uyari* u = secili()) v.secili = *u;
+  v.bosSatir = hesap_->dagitildi && hesap_->bosYerVar();
+  v.bugun = bugun();
+  const int yukseklik = CizelgeIzgarasi::baslikYuksekligi + 3 + (static_cast<int>(satirlar_.size()) + (v.bosSatir ? 1 : 0)) *
+                                                                     CizelgeIzgarasi::satirYuksekligi;
+  izgara_->ayarla(std::move(v));
+  izgara_->setMaximumHeight(yukseklik + (izgara_->yatay()->isVisible() ? izgara_->yatay()->sizeHint().height() : 0));
+  izgara_->mesgulAyarla(mesgul_);
+}
+
+void CizelgeSayfasi::paneliYenile() {
+  if (!hesap_ || !yerlesim_.panelGorunur) return;
+  UyariPaneli::Veri v;
+  v.uyarilar = hesap_->uyarilar;
+  v.dagitildi = hesap_->dagitildi;
+  v.duzeltilebilir = duzeltilebilir(hesap_->uyarilar, ay_, bugun());
+  v.mesgul = mesgul_;
+  if (secili()) v.secili = seciliAnahtar_;
+  v.ay = ay_;
+  panel_->ayarla(v);
+}
+
+void CizelgeSayfasi::mesgulAyarla(bool mesgul) {
+  mesgul_ = mesgul;
+  bilgiImzasi_.clear();
+  ustuYenile();
+  bilgiSatiriniYenile();
+  izgara_->mesgulAyarla(mesgul);
+  paneliYenile();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Distributing and copying
+
+void CizelgeSayfasi::dagit() {
+  if (mesgul_) return;
+  const Isletme& is = durum_.isletme();
+  const Tarih b = bugun();
+  const std::string T = ayAnahtari(b);
+  if (is.calisanPersonel(tarihYaz(b)).empty()) {
+    bilgiVer(this, QStringLiteral("Önce personel ekleyin."));
+    return;
+  }
+  bool ihtiyacVar = false;
+  for (const Nokta& n : is.noktalar) {
+    if (n.gunler.empty()) continue;
+    for (const Vardiya& v : is.vardiyalar)
+      if (n.vardiyaVar(v.id)) ihtiyacVar = true;
+  }
+  if (!ihtiyacVar) {
+    bilgiVer(this, QStringLiteral("Önce Noktalar bölümünde her vardiyada kaç kişi gerektiğini girin."));
+    return;
+  }
+  const bool dagitilmis = vardiyaliAtamaVar(is, ay_, false);
+  const bool otomatik = vardiyaliAtamaVar(is, ay_, true);
+  const auto gunler = ayGunleri(T);
+  std::optional<std::string> baslangic;
+  if (otomatik && ay_ == T && b.gun < static_cast<int>(gunler.size()))
+    baslangic = tarihYaz(gunler[static_cast<std::size_t>(b.gun)]);
+  if (otomatik && ay_ == T && !baslangic) {
+    bilgiVer(this, QStringLiteral("Ayın son günündesiniz; bu ayda yeniden dağıtılacak gün kalmadı."));
+    return;
+  }
+  bool koru = false;
+  izgara_->surukTemizle();
+  if (otomatik) {
+    const auto cevap = yenidenDagitilsinMi(this, ay_, ay_ < T, baslangic);
+    if (!cevap) return;
+    koru = *cevap == Yeniden::az;
+  } else if (ay_ == T && b.gun > 1) {
+    const auto cevap = hangiGundenSor(this, b);
+    if (!cevap) return;
+    if (*cevap) baslangic = tarihYaz(b);
+  }
+  const std::string ay = ay_;
+  std::vector<Atama> eski;
+  if (const Cizelge* c = is.cizelgeler.bul(ay)) eski = c->atamalar;
+  mesgulAyarla(true);
+  QFuture<DagitimSonucu> gelecek;
+  try {
+    gelecek = dagitimCalistir(is.kopya(), ay, baslangic, koru);
+  } catch (const std::exception& e) {
+    bilgiVer(this, QStringLiteral("Dağıtılamadı: ") + QString::fromUtf8(e.what()));
+    mesgulAyarla(false);
+    return;
+  }
+  // The watcher belongs to the page: when the page goes first, the result is dropped unapplied.
+  auto* izleyici = new QFutureWatcher<DagitimSonucu>(this);
+  connect(izleyici, &QFutureWatcher<DagitimSonucu>::finished, this,
+          [this, izleyici, dagitilmis, eski = std::move(eski), ay]() mutable {
+            izleyici->deleteLater();
+            if (ay != ay_) {
+              // The month cannot change while busy; guard anyway so a result never lands elsewhere.
+              mesgulAyarla(false);
+              return;
+            }
+            dagitimBitti(izleyici->future(), dagitilmis, std::move(eski));
+          });
+  izleyici->setFuture(gelecek);
+}
+
+void CizelgeSayfasi::dagitimBitti(const QFuture<DagitimSonucu>& gelecek, bool dagitilmistiOnce,
+                                  std::vector<Atama> eskiAtamalar) {
+  const std::string ay = ay_;
+  try {
+    DagitimSonucu sonuc = gelecek.result();
+    bool saklanamadi = false;
+    try {
+      durum_.surumSakla(ay, "Yeniden dağıtmadan önce", true);
+    } catch (const std::exception& e) {
+      saklanamadi = true;
+      gunluk(QStringLiteral("Yeniden dağıtmadan önce saklanamadı: ") + q(ay) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+    sonuc.cizelge.ay = ay;
+    sonuc.cizelge.dagitim = suan();
+    durum_.degistir([&](Isletme& is) {
+      is.cizelgeler.ata(ay, sonuc.cizelge);
+      is.desenSirasi = sonuc.desenSirasi;
+    });
+    seciliAnahtar_.reset();
+    QString degisiklik;
+    if (dagitilmistiOnce) {
+      const auto farklar = kutuDegisiklikleri(eskiAtamalar, sonuc.cizelge.atamalar);
+      if (farklar.empty()) {
+        degisiklik = QStringLiteral(" Hiçbir görev değişmedi.");
+      } else {
+        std::set<std::string> kisiler;
+        for (const auto& f : farklar) kisiler.insert(f.personel);
+        degisiklik = QLatin1Char(' ') + QString::number(kisiler.size()) + QStringLiteral(" kişinin ") +
+                     QString::number(farklar.size()) +
+                     QStringLiteral(" günü değişti (kimler olduğu: Sürümler > \"Kimin değiştiğini göster\").");
+      }
+    }
+    const QString saklama =
+        saklanamadi ? QStringLiteral(" Önceki hâl sürümlerde saklanamadı; beğenmezseniz \"Geri al\" ile dönün.") : QString();
+    QString mesaj;
+    if (sonuc.eksikSayisi() > 0) {
+      panelTercihi_ = true;
+      mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı; ") + QString::number(sonuc.eksikSayisi()) +
+              QStringLiteral(" yer boş kaldı. Kural paneline bakın.") + degisiklik + saklama;
+    } else {
+      mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı: ") + QString::number(vardiyaliSayisi(sonuc.cizelge)) +
+              QStringLiteral(" görev.") + degisiklik + saklama;
+    }
+    mesgulAyarla(false);
+    yenile();
+    degisiklikBildir(this, durum_, mesaj);
+  } catch (const std::exception& e) {
+    mesgulAyarla(false);
+    bilgiVer(this, QStringLiteral("Dağıtılamadı: ") + QString::fromUtf8(e.what()));
+  }
+}
+
+void CizelgeSayfasi::kopyala() {
+  if (mesgul_) return;
+  const std::string ay = ay_;
+  izgara_->surukTemizle();
+  mesgulAyarla(true);
+  QFuture<std::optional<DagitimSonucu>> gelecek;
+  try {
+    gelecek = kopyalaCalistir(durum_.isletme().kopya(), ay);
+  } catch (const std::exception& e) {
+    bilgiVer(this, QStringLiteral("Kopyalanamadı: ") + QString::fromUtf8(e.what()));
+    mesgulAyarla(false);
+    return;
+  }
+  auto* izleyici = new QFutureWatcher<std::optional<DagitimSonucu>>(this);
+  connect(izleyici, &QFutureWatcher<std::optional<DagitimSonucu>>::finished, this, [this, izleyici, ay] {
+    izleyici->deleteLater();
+    try {
+      std::optional<DagitimSonucu> sonuc = izleyici->future().result();
+      if (!sonuc) {
+        mesgulAyarla(false);
+        bilgiVer(this, QStringLiteral("Geçen ay dağıtılmamış; kopyalanacak çizelge yok."));
+        return;
+      }
+      sonuc->cizelge.ay = ay;
+      sonuc->cizelge.dagitim = suan();
+      durum_.degistir([&](Isletme& is) {
+        is.cizelgeler.ata(ay, sonuc->cizelge);
+        is.desenSirasi = sonuc->desenSirasi;
+      });
+      const int ayni = sonuc->tercihSayisi == 0
+                           ? 100
+                           : static_cast<int>(std::lround(sonuc->ayniKalan * 100.0 / sonuc->tercihSayisi));
+      QString mesaj = q(ayGoster(ay)) + QStringLiteral(" geçen aya göre hazırlandı. Aynı kalan görev: %") +
+                      QString::number(ayni) +
+                      (ayni <= 99 ? QStringLiteral(" (kalanlar izin ve kurallar yüzünden değişti)") : QString()) +
+                      QLatin1Char('.');
+      if (sonuc->eksikSayisi() > 0) {
+        mesaj += QLatin1Char(' ') + QString::number(sonuc->eksikSayisi()) +
+                 QStringLiteral(" yer boş kaldı; kural paneline bakın.");
+        panelTercihi_ = true;
+      }
+      mesgulAyarla(false);
+      yenile();
+      degisiklikBildir(this, durum_, mesaj);
+    } catch (const std::exception& e) {
+      mesgulAyarla(false);
+      bilgiVer(this, QStringLiteral("Kopyalanamadı: ") + QString::fromUtf8(e.what()));
+    }
+  });
+  izleyici->setFuture(gelecek);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fixing problems
+
+void CizelgeSayfasi::sorunlariDuzelt() {
+  if (mesgul_) return;
+  const Tarih b = bugun();
+  const auto F = duzeltmeBasi(ay_, b);
+  if (!F) return;
+  if (!sorunlarDuzeltilsinMi(this, *F)) return;
+  const std::string ay = ay_;
+  UydurmaSonucu r;
+  try {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A trial on a copy first, so that a fix that changes nothing leaves no undo step behind.
+    Isletme deneme = durum_.isletme().kopya();
+    r = ayiDuzelt(deneme, ay, *F, true);
+    if (r.eklenen > 0 || r.kaldirilan > 0) durum_.degistir([&](Isletme& is) { r = ayiDuzelt(is, ay, *F, true); });
+    QApplication::restoreOverrideCursor();
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    bilgiVer(this, QStringLiteral("Olmadı: ") + QString::fromUtf8(e.what()));
+    return;
+  }
+  int kalan = 0;
+  for (const Uyari& u : cizelgeDenetle(durum_.isletme(), ay)) {
+    if (!u.ciddi) continue;
+    if (std::any_of(u.gunler.begin(), u.gunler.end(), [&](const std::string& g) { return g >= *F; })) ++kalan;
+  }
+  QStringList parcalar;
+  if (r.kaldirilan > 0) parcalar << QString::number(r.kaldirilan) + QStringLiteral(" görev kaldırıldı.");
+  if (r.eklenen > 0) parcalar << QString::number(r.eklenen) + QStringLiteral(" boş yer dolduruldu.");
+  if (r.kaldirilan == 0 && r.eklenen == 0)
+    parcalar << QStringLiteral("Programın düzeltebileceği bir şey bulunamadı; boş yerlere kurallara uygun kimse yok.");
+  if (kalan > 0)
+    parcalar << QString::number(kalan) +
+                    QStringLiteral(" sorun kaldı; kimse uygun değilse ya da elle düzeltilmesi gerekiyorsa panelde görünür.");
+  if (r.kaldirilan > 0 || r.eklenen > 0) degisiklikBildir(this, durum_, parcalar.join(QLatin1Char(' ')));
+  else bilgiVer(this, parcalar.join(QLatin1Char(' ')));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cell menu
+
+QMenu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::string& gun, QPoint global) {
+  if (mesgul_) return nullptr;
+  const Isletme& is = durum_.isletme();
+  const Personel* P = is.kisi(kisiId);
+  const auto t = tarihCoz(gun);
+  if (!P || !t) return nullptr;
+  const Renkler& r = palet();
+  const bool noktali = is.noktalar.size() >= 2;
+  const Cizelge* c = is.cizelgeler.bul(ay_);
+  std::vector<Atama> gunun;
+  if (c)
+    for (const Atama* a : c->kisininGunu(kisiId, gun)) gunun.push_back(*a);
+  const Atama* vardiyali = nullptr;
+  bool bosGunIsareti = false, elle = false;
+  for (const Atama& a : gunun) {
+    if (a.bosGun()) bosGunIsareti = true;
+    if (a.e) elle = true;
+    if (!vardiyali && !a.v.empty() && is.vardiya(a.v)) vardiyali = &a;
+  }
+
+  for (auto* eski : findChildren<QMenu*>(QStringLiteral("hucre-menusu"), Qt::FindDirectChildrenOnly)) eski->deleteLater();
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("hucre-menusu"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->setMinimumWidth(290);
+  menu->setMaximumWidth(380);
+
+  {
+    auto* eylem = new QWidgetAction(menu);
+    auto* w = new MenuSatiri(eylem, menu, false);
+    auto* d = new QVBoxLayout(w);
+    d->setContentsMargins(14, 8, 14, 6);
+    d->setSpacing(1);
+    d->addWidget(yaziEtiketi(q(P->ad), "yazi", 14, 700));
+    d->addWidget(yaziEtiketi(gunVeAy(*t) + QLatin1Char(' ') + q(gunAdlari[static_cast<std::size_t>(t->haftaGunu())]),
+                             "silik", 12.5));
+    eylem->setDefaultWidget(w);
+    eylem->setEnabled(false);
+    menu->addAction(eylem);
+    menu->addSeparator();
+  }
+
+  bool ciftVar = false;
+  for (const Nokta& n : is.noktalar) {
+    if (!n.acik(*t)) continue;
+    for (const Vardiya& v : is.vardiyalar) {
+      if (!(n.kisi(v.id) > 0 || n.haftaSonuKisi(v.id) > 0)) continue;
+      ciftVar = true;
+      const auto sorunlar = atamaSorunlari(is, gun, n.id, kisiId, v.id);
+      const int gereken = n.gereken(v.id, *t);
+      int digerleri = 0, kendisi = 0;
+      if (c)
+        for (const Atama& a : c->atamalar)
+          if (a.g == gun && a.n == n.id && a.v == v.id) (a.p == kisiId ? kendisi : digerleri)++;
+      const QString ad = q(v.ad) + (noktali ? QStringLiteral(" · ") + q(n.ad) : QString());
+      auto* eylem = new QWidgetAction(menu);
+      eylem->setObjectName(QStringLiteral("secenek-") + q(n.id) + QLatin1Char('-') + q(v.id));
+      eylem->setText(ad);
+      auto* w = new MenuSatiri(eylem, menu, true);
+      auto* d = new QHBoxLayout(w);
+      d->setContentsMargins(14, 6, 14, 6);
+      d->setSpacing(10);
+      d->addWidget(vardiyaKutusu(v, 30));
+      auto* m = new QVBoxLayout;
+      m->setSpacing(1);
+      m->addWidget(yaziEtiketi(ad, "yazi", 13.5, 700));
+      auto* alt = new QHBoxLayout;
+      alt->setSpacing(4);
+      if (!sorunlar.empty()) {
+        QStringList s;
+        for (const auto& x : sorunlar) s << q(x);
+        alt->addWidget(yaziEtiketi(s.join(QStringLiteral(", ")), "hata", 12, 400, true), 1);
+        alt->addWidget(simgeEtiketi(QStringLiteral("uyari"), &Renkler::hata, 14));
+      } else {
+        QString durum;
+        const char* rol = "silik";
+        bool simdiki = false;
+        if (kendisi > 0) {
+          durum = QStringLiteral("şu anki görevi");
+          simdiki = true;
+        } else if (gereken == 0) {
+          durum = QStringLiteral("bu gün gerekmiyor");
+        } else if (digerleri >= gereken) {
+          durum = QStringLiteral("dolu (") + QString::number(digerleri) + QLatin1Char('/') + QString::number(gereken) + QLatin1Char(')');
+        } else {
+          durum = QString::number(gereken - digerleri) + QStringLiteral(" kişi eksik");
+          rol = "ana";
+        }
+        alt->addWidget(yaziEtiketi(q(v.saatYazisi()) + QStringLiteral(" · "), "silik", 12));
+        alt->addWidget(yaziEtiketi(durum, rol, 12));
+        if (simdiki) alt->addWidget(simgeEtiketi(QStringLiteral("onay"), &Renkler::ana, 14));
+        alt->addStretch(1);
+      }
+      m->addLayout(alt);
+      d->addLayout(m, 1);
+      eylem->setDefaultWidget(w);
+      const std::string nId = n.id, vId = v.id;
+      connect(eylem, &QAction::triggered, this, [this, kisiId, gun, nId, vId, sorunlar] {
+        hucreYaz(kisiId, gun, std::make_pair(nId, vId), false, sorunlar);
+      });
+      menu->addAction(eylem);
+    }
+  }
+  if (!ciftVar) {
+    auto* yok = menu->addAction(QStringLiteral("Bu gün açık nokta yok."));
+    yok->setEnabled(false);
+  }
+  menu->addSeparator();
+  if (vardiyali) {
+    auto* gelmedi = menu->addAction(simge(QStringLiteral("kisiCizik"), renk(r.hata), 18),
+                                    QStringLiteral("Gelmedi, yerine birini bul…"));
+    gelmedi->setObjectName(QStringLiteral("gelmedi"));
+    const Atama gorev = *vardiyali;
+    connect(gelmedi, &QAction::triggered, this, [this, gorev] {
+      QTimer::singleShot(0, this, [this, gorev] { yerineKimPenceresi(this, durum_, gorev); });
+    });
+  }
+  if (cizelgedenIzinEkle) {
+    auto* izin = menu->addAction(simge(QStringLiteral("takvimCizik"), renk(r.yazi), 18), QStringLiteral("İzin ya da rapor ekle…"));
+    izin->setObjectName(QStringLiteral("izin-ekle"));
+    connect(izin, &QAction::triggered, this, [this, kisiId, gun] {
+      QTimer::singleShot(0, this, [this, kisiId, gun] { cizelgedenIzinEkle(this, durum_, kisiId, gun); });
+    });
+  }
+  {
+    const qreal oran = devicePixelRatioF();
+    QPixmap pm(QSize(26, 22) * oran);
+    pm.setDevicePixelRatio(oran);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    kutuCiz(p, QRectF(0, 0, 26, 22), VardiyaTuru::izin, QString(), false, std::nullopt, false);
+    p.end();
+    auto* bos = menu->addAction(QIcon(pm), QStringLiteral("Boş bırak (tatil)"));
+    bos->setObjectName(QStringLiteral("bos-birak"));
+    bos->setCheckable(true);
+    bos->setChecked(bosGunIsareti);
+    connect(bos, &QAction::triggered, this, [this, kisiId, gun] { hucreYaz(kisiId, gun, std::nullopt, true, {}); });
+  }
+  if (elle) {
+    auto* kaldir = menu->addAction(simge(QStringLiteral("geriAl"), renk(r.yazi), 18), QStringLiteral("Elle değişikliği kaldır"));
+    kaldir->setObjectName(QStringLiteral("elle-kaldir"));
+    connect(kaldir, &QAction::triggered, this, [this, kisiId, gun] { hucreYaz(kisiId, gun, std::nullopt, false, {}); });
+  }
+  menu->popup(global);
+  return menu;
+}
+
+void CizelgeSayfasi::hucreYaz(const std::string& kisiId, const std::string& gun,
+                              const std::optional<std::pair<std::string, std::string>>& nv, bool bosBirak,
+                              const std::vector<std::string>& sorunlar) {
+  const Isletme& is = durum_.isletme();
+  const Personel* P = is.kisi(kisiId);
+  const auto t = tarihCoz(gun);
+  if (!P || !t) return;
+  const QString ad = q(P->ad);
+  const std::string ay = ay_;
+  durum_.degistir([&](Isletme& i) {
+    Cizelge& c = i.cizelgeler[ay];
+    c.ay = ay;
+    std::erase_if(c.atamalar, [&](const Atama& a) { return a.p == kisiId && a.g == gun; });
+    if (nv) c.atamalar.push_back(Atama{gun, nv->first, nv->second, kisiId, true});
+    else if (bosBirak) c.atamalar.push_back(Atama{gun, {}, {}, kisiId, true});
+  });
+  QString mesaj = ad + QStringLiteral(" · ") + gunVeAy(*t) + QStringLiteral(": ");
+  const Isletme& sonra = durum_.isletme();
+  if (nv) {
+    const Vardiya* v = sonra.vardiya(nv->second);
+    const Nokta* n = sonra.nokta(nv->first);
+    mesaj += (v ? q(v->ad) : QString()) +
+             (sonra.noktalar.size() >= 2 && n ? QStringLiteral(" · ") + q(n->ad) : QString()) + QStringLiteral(" yazıldı");
+  } else if (bosBirak) {
+    mesaj += QStringLiteral("boş bırakıldı (tatil)");
+  } else {
+    mesaj += QStringLiteral("elle değişiklik kaldırıldı");
+  }
+  mesaj += QLatin1Char('.');
+  if (nv && !sorunlar.empty()) {
+    QStringList s;
+    for (const auto& x : sorunlar) s << q(x);
+    mesaj += QStringLiteral(" Dikkat: ") + s.join(QStringLiteral(", ")) + QStringLiteral("; kutu kırmızıyla işaretlendi.");
+  }
+  degisiklikBildir(this, durum_, mesaj);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drag and drop
+
+void CizelgeSayfasi::takasUygula(const TakasHucresi& kaynak, const TakasHucresi& hedef, const TakasSorunlari& sorunlar) {
+  if (mesgul_ || kaynak == hedef) return;
+  const std::string ay = ay_;
+  const Isletme& is = durum_.isletme();
+  auto adi = [&](const std::string& id) {
+    const Personel* p = is.kisi(id);
+    return p ? q(p->ad) : QString();
+  };
+  const QString kaynakAdi = adi(kaynak.kisi), hedefAdi = adi(hedef.kisi);
+  durum_.degistir([&](Isletme& i) {
+    Cizelge& c = i.cizelgeler[ay];
+    c.ay = ay;
+    c.atamalar = takasla(c.atamalar, kaynak, hedef);
+  });
+  const Tarih kt = tarihOku(kaynak.gun), ht = tarihOku(hedef.gun);
+  QString mesaj;
+  if (kaynak.kisi == hedef.kisi) {
+    mesaj = kaynakAdi + QStringLiteral(": ") + QString::number(kt.gun) + QStringLiteral(" ve ") + gunVeAy(ht) +
+            QStringLiteral(" yer değiştirdi");
+  } else if (kaynak.gun == hedef.gun) {
+    mesaj = kaynakAdi + QStringLiteral(" ile ") + hedefAdi + QStringLiteral(", ") + gunVeAy(kt) +
+            QStringLiteral(" görevlerini değiştirdi");
+  } else {
+    mesaj = kaynakAdi + QStringLiteral(" (") + gunVeAy(kt) + QStringLiteral(") ile ") + hedefAdi + QStringLiteral(" (") +
+            gunVeAy(ht) + QStringLiteral(") yer değiştirdi");
+  }
+  if (!sorunlar.empty()) {
+    QStringList parcalar;
+    for (const auto& [hucre, s] : sorunlar) {
+      QStringList x;
+      for (const auto& y : s) x << q(y);
+      parcalar << adi(hucre.kisi) + QStringLiteral(": ") + x.join(QStringLiteral(", "));
+    }
+    mesaj += QStringLiteral(". Dikkat: ") + parcalar.join(QStringLiteral("; ")) + QStringLiteral(". Kutu kırmızıyla işaretlendi.");
+  } else {
+    mesaj += QLatin1Char('.');
+  }
+  degisiklikBildir(this, durum_, mesaj);
+}
+
+}  // namespace pilta

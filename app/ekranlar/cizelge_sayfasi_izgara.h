@@ -1,0 +1,139 @@
+#pragma once
+// The month grid of the schedule page: a card with the day header row and the body (names, day
+// cells, summaries, the open-slot row), painted by hand so that only the visible rows cost
+// anything, with its own scroll bars, hover tooltips, clicks and the drag that swaps two cells.
+#include <QFrame>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "denetim.h"
+#include "ekranlar/cizelge_sayfasi_hesap.h"
+#include "sirali_harita.h"
+#include "takas.h"
+
+class QScrollBar;
+
+namespace pilta {
+
+class IzgaraBasligi;
+class IzgaraGovdesi;
+class SurukKatmani;
+
+using TakasSorunlari = SiraliHarita<TakasHucresi, std::vector<std::string>>;
+
+// Paints a shift chip the way VardiyaKutusu does, into any painter (the grid paints thousands).
+void kutuCiz(QPainter& p, const QRectF& alan, VardiyaTuru tur, const QString& metin, bool ihlal,
+             const std::optional<QColor>& cerceve, bool elle, double yaziBoyu = 12.5);
+
+// Where the drag's ghost goes for a pointer at `imlec` in an area of size `alan`.
+QPoint golgeYerlesimi(QPoint imlec, QSize alan, QSize golge);
+
+// Edge-scroll speed (dx, dy) for a pointer at `imlec` in a body of size `govde`.
+QPoint kenarHizi(QPointF imlec, QSize govde);
+
+class CizelgeIzgarasi : public QFrame {
+  Q_OBJECT
+ public:
+  static constexpr int adGenisligi = 180;
+  static constexpr int ozetGenisligi = 50;
+  static constexpr int satirYuksekligi = 34;
+  static constexpr int baslikYuksekligi = 46;
+
+  struct Veri {
+    std::shared_ptr<const AyHesabi> hesap;
+    std::vector<int> satirlar;  // indices into hesap->kisiler, in the order shown
+    int gunGenisligi = 38;
+    bool noktaModu = false;
+    std::optional<Uyari> secili;
+    bool bosSatir = false;  // the open-slot row is shown
+    Tarih bugun;
+  };
+
+  explicit CizelgeIzgarasi(QWidget* ebeveyn = nullptr);
+  ~CizelgeIzgarasi() override;
+
+  void ayarla(Veri veri);
+  const Veri& veri() const { return veri_; }
+  void mesgulAyarla(bool mesgul);
+
+  // The header's left cell: holds the search box or the caption.
+  QWidget* kose() const { return kose_; }
+  QWidget* govde() const;
+  QWidget* baslik() const;
+  QScrollBar* dikey() const { return dikey_; }
+  QScrollBar* yatay() const { return yatay_; }
+  int satirSayisi() const;  // person rows plus the open-slot row
+  // Width the card wants: names, days and summaries.
+  int enGenis() const;
+
+  // The cell of a person row and day column in the body's coordinates (empty when off the grid).
+  QRect hucreAlani(int satir, int gun) const;
+  QRect hucreAlani(const std::string& kisiId, const std::string& gun) const;
+  // The cell under a global position: day text and person id of a shown person row.
+  std::optional<TakasHucresi> kutuBul(QPoint global) const;
+
+  // Drag state, visible for tests.
+  bool surukleniyor() const { return suruk_.has_value(); }
+  std::optional<TakasHucresi> surukHedefi() const;
+  const TakasSorunlari* surukSorunlari() const;
+  QWidget* surukKatmani() const;
+  bool kenarKaydiriyor() const { return kenarZamanlayici_.isActive(); }
+  void surukTemizle();
+
+  // What the page does with the user's actions.
+  std::function<void(const std::string& kisi, const std::string& gun, QPoint global)> hucreTiklandi;
+  std::function<void(const TakasHucresi& kaynak, const TakasHucresi& hedef, const TakasSorunlari& sorunlar)>
+      takasEt;
+  std::function<void(const std::string& gun)> bosYerTiklandi;
+
+ protected:
+  void resizeEvent(QResizeEvent* olay) override;
+  void paintEvent(QPaintEvent* olay) override;
+  bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+ private:
+  friend class IzgaraGovdesi;
+  friend class IzgaraBasligi;
+  friend class SurukKatmani;
+
+  struct Suruk {
+    TakasHucresi kaynak;
+    std::optional<TakasHucresi> hedef;
+    QPoint imlec;  // global
+    bool tasindi = false;
+    TakasSorunlari sorunlar;
+    QPointer<SurukKatmani> katman;
+    QPoint hiz;
+  };
+
+  void yerlestir();
+  int ofsetX() const;
+  int ofsetY() const;
+  int gunAlaniGenisligi() const;  // days and summaries
+  int satirAl(int y) const;       // body y → row index (may be out of range)
+  bool surukBaslayabilir(const TakasHucresi& h) const;
+  void surukBasla(const TakasHucresi& kaynak, QPoint global);
+  void surukGuncelle(QPoint global);
+  void hedefiYenile();
+  void surukBitir(QPoint global);
+  void kenarAdimi();
+  QRect gunAlaniPencerede() const;  // the day area in the drag layer's coordinates
+  const Personel* kisiBul(const std::string& id) const;
+
+  Veri veri_;
+  bool mesgul_ = false;
+  QWidget* kose_ = nullptr;
+  IzgaraBasligi* baslik_ = nullptr;
+  IzgaraGovdesi* govde_ = nullptr;
+  QScrollBar* dikey_ = nullptr;
+  QScrollBar* yatay_ = nullptr;
+  std::optional<Suruk> suruk_;
+  QTimer kenarZamanlayici_;
+};
+
+}  // namespace pilta

@@ -1,0 +1,400 @@
+// The business store with real files in a temporary folder: backups, listings, the exported file,
+// month versions, hostile ids, and a writer killed in the middle of its work.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "veri/depo.h"
+
+namespace fs = std::filesystem;
+using namespace pilta;
+using namespace std::chrono;
+
+namespace {
+
+ZamanDamgasi an(int y, unsigned a, unsigned g, int s = 0, int d = 0, int sn = 0) {
+  return time_point_cast<microseconds>(local_days{year{y} / month{a} / day{g}} + hours{s} +
+                                       minutes{d} + seconds{sn});
+}
+
+Isletme isletmeYap(const std::string& ad, int kisi = 3, std::string id = kimlikUret()) {
+  Isletme i;
+  i.id = std::move(id);
+  i.ad = ad;
+  i.vardiyalar = {Vardiya{"sabah", "Sabah", "S", 480, 480, 30}};
+  Nokta n;
+  n.id = "kapi";
+  n.ad = "Kapı";
+  n.ihtiyac.ata("sabah", 1);
+  i.noktalar = {n};
+  Cizelge c;
+  c.ay = "2026-03";
+  for (int k = 0; k < kisi; ++k) {
+    Personel p;
+    p.id = "p" + std::to_string(k);
+    p.ad = "Kişi " + std::to_string(k);
+    i.personel.push_back(p);
+    c.atamalar.push_back(Atama{"2026-03-0" + std::to_string(1 + k % 9), "kapi", "sabah", p.id, k % 2 == 0});
+  }
+  i.cizelgeler.ata("2026-03", c);
+  i.olusturma = an(2026, 1, 5, 9);
+  i.guncelleme = an(2026, 3, 1, 10);
+  return i;
+}
+
+CizelgeSurumu surumYap(const std::string& id, bool otomatik, const std::string& ay = "2026-03") {
+  CizelgeSurumu s;
+  s.id = id;
+  s.ad = otomatik ? "Otomatik" : "Elle " + id;
+  s.zaman = an(2026, 3, 1);
+  s.otomatik = otomatik;
+  s.cizelge.ay = ay;
+  s.cizelge.atamalar = {Atama{ay + "-02", "kapi", "sabah", "p0", false}};
+  return s;
+}
+
+void dosyaYaz(const fs::path& yol, std::string_view icerik) {
+  fs::create_directories(yol.parent_path());
+  std::ofstream(yol, std::ios::binary) << icerik;
+}
+
+// Every file below a folder, for checking that nothing landed elsewhere.
+std::set<std::string> tumDosyalar(const fs::path& kok) {
+  std::set<std::string> s;
+  for (const auto& g : fs::recursive_directory_iterator(kok)) s.insert(fs::relative(g.path(), kok).string());
+  return s;
+}
+
+struct GunlukDinleyici {
+  std::vector<std::string> satirlar;
+  GunlukDinleyici() {
+    gunlukYazici = [this](const std::string& s) { satirlar.push_back(s); };
+  }
+  ~GunlukDinleyici() { gunlukYazici = nullptr; }
+  bool var(const std::string& bas) const {
+    return std::any_of(satirlar.begin(), satirlar.end(), [&](const std::string& s) { return s.starts_with(bas); });
+  }
+};
+
+}  // namespace
+
+class DepoTesti : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir gecici_;
+  fs::path kok() const { return fs::path(gecici_.path().toStdString()); }
+
+ private slots:
+  void init() {
+    QVERIFY(gecici_.isValid());
+    for (const auto& g : fs::directory_iterator(kok())) fs::remove_all(g.path());
+  }
+
+  void yedekAnahtarlari() {
+    QCOMPARE(Yedek::anahtarYap(an(2026, 3, 19, 8, 30, 15), "gunluk"), std::string("20260319-083015_gunluk"));
+    auto y = Yedek::coz("abc", "20260319-083015_silmeden-once");
+    QVERIFY(y);
+    QCOMPARE(y->zaman, an(2026, 3, 19, 8, 30, 15));
+    QCOMPARE(y->neden, std::string("silmeden-once"));
+    QCOMPARE(y->nedenYazisi(), std::string("Silmeden önce"));
+    const char* gecersizler[] = {"yedek", "20260319-083015_Gunluk", "20260319083015_gunluk",
+                                 "20260319-083015_", "2026031-083015_gunluk", "20260319-083015_gun_luk"};
+    for (const char* k : gecersizler) QVERIFY2(!Yedek::coz("abc", k), k);
+    const std::pair<const char*, const char*> yazilar[] = {
+        {"gunluk", "Günlük yedek"},          {"elle", "Elle alınan yedek"},
+        {"donmeden-once", "Geri dönmeden önce"}, {"yuklemeden-once", "Dosyadan yüklemeden önce"},
+        {"guncellemeden-once", "Güncellemeden önce"}, {"baska-bir-sey", "baska-bir-sey"}};
+    for (const auto& [n, yazi] : yazilar) QCOMPARE(Yedek::nedenYazisi(n), std::string(yazi));
+  }
+
+  void listelemeBozukVeArtikDosyalariAtlar() {
+    GunlukDinleyici gunluk;
+    DosyaDeposu depo(kok());
+    Isletme eski = isletmeYap("Eski");
+    Isletme yeni = isletmeYap("Yeni");
+    yeni.guncelleme = an(2026, 3, 10);
+    depo.kaydet(eski);
+    depo.kaydet(yeni);
+    dosyaYaz(kok() / "isletmeler" / "artik.json.yeni", isletmeYap("Artık").jsonYazisi());
+    dosyaYaz(kok() / "isletmeler" / "bozuk.json", "{\"id\": ");
+    dosyaYaz(kok() / "isletmeler" / "dizi.json", "[1,2]");
+    dosyaYaz(kok() / "isletmeler" / "kacak.json", isletmeYap("Kaçak", 1, "../../kacak").jsonYazisi());
+    auto liste = depo.isletmeler();
+    QCOMPARE(liste.size(), std::size_t(2));
+    QCOMPARE(liste[0], yeni);
+    QCOMPARE(liste[1], eski);
+    QCOMPARE(gunluk.satirlar.size(), std::size_t(3));
+    QVERIFY(gunluk.var("Okunamayan kayıt: " + (kok() / "isletmeler" / "bozuk.json").string() + ": "));
+    // Unreadable files are neither deleted nor moved.
+    QVERIFY(fs::exists(kok() / "isletmeler" / "bozuk.json"));
+  }
+
+  void ayniSaniyedekiYedeklerBirSaniyeAyrilir() {
+    DosyaDeposu depo(kok());
+    Isletme i = isletmeYap("A");
+    auto t = an(2026, 3, 19, 8, 30, 15);
+    Yedek a = depo.yedekAl(i, "gunluk", t);
+    Yedek b = depo.yedekAl(i, "silmeden-once", t);
+    Yedek c = depo.yedekAl(i, "elle", t);
+    QCOMPARE(a.anahtar, std::string("20260319-083015_gunluk"));
+    QCOMPARE(b.anahtar, std::string("20260319-083016_silmeden-once"));
+    QCOMPARE(c.anahtar, std::string("20260319-083017_elle"));
+    QCOMPARE(depo.yedegiOku(b), i);
+    auto liste = depo.yedekler(i.id);
+    QCOMPARE(liste.size(), std::size_t(3));
+    QCOMPARE(liste.front(), c);
+    // The file really is gzip.
+    std::string ham = dosyaOku(kok() / "yedekler" / i.id / (a.anahtar + ".json.gz"));
+    QVERIFY(ham.size() > 2 && static_cast<unsigned char>(ham[0]) == 0x1f && static_cast<unsigned char>(ham[1]) == 0x8b);
+  }
+
+  void otuzBirinciYedekEnEskiyiSiler() {
+    DosyaDeposu depo(kok());
+    Isletme i = isletmeYap("A");
+    for (int k = 0; k < 31; ++k) depo.yedekAl(i, k % 2 ? "elle" : "gunluk", an(2026, 3, 1 + k, 9));
+    auto liste = depo.yedekler(i.id);
+    QCOMPARE(liste.size(), std::size_t(30));
+    QCOMPARE(liste.back().anahtar, std::string("20260302-090000_elle"));
+    QVERIFY(!fs::exists(kok() / "yedekler" / i.id / "20260301-090000_gunluk.json.gz"));
+  }
+
+  void yedekKlasorundekiYabancilar() {
+    DosyaDeposu depo(kok());
+    Isletme i = isletmeYap("A");
+    depo.yedekAl(i, "gunluk", an(2026, 3, 1));
+    fs::path k = kok() / "yedekler" / i.id;
+    dosyaYaz(k / "notlar.json.gz", "x");
+    dosyaYaz(k / "20260319-083015_Gunluk.json.gz", "x");
+    dosyaYaz(k / "20260319-083015_gunluk.json.gz.yeni", "x");
+    fs::create_directories(k / "20260320-083015_gunluk.json.gz");
+    QCOMPARE(depo.yedekler(i.id).size(), std::size_t(1));
+    QVERIFY(depo.yedekler("yok").empty());
+  }
+
+  void silinenler() {
+    GunlukDinleyici gunluk;
+    DosyaDeposu depo(kok());
+    Isletme duran = isletmeYap("Duran");
+    Isletme silinen = isletmeYap("Silinen");
+    Isletme bozuk = isletmeYap("Bozuk");
+    Isletme eskiSilinen = isletmeYap("Eski silinen");
+    depo.kaydet(duran);
+    depo.yedekAl(duran, "gunluk", an(2026, 3, 5));
+    depo.kaydet(silinen);
+    depo.yedekAl(silinen, "gunluk", an(2026, 3, 1));
+    silinen.ad = "Silinen (son hali)";
+    depo.yedekAl(silinen, "silmeden-once", an(2026, 3, 2));
+    depo.surumKaydet(silinen.id, surumYap("20260301-100000", false), {});
+    depo.sil(silinen.id);
+    depo.yedekAl(eskiSilinen, "silmeden-once", an(2026, 2, 1));
+    Yedek b = depo.yedekAl(bozuk, "gunluk", an(2026, 3, 3));
+    dosyaYaz(kok() / "yedekler" / bozuk.id / (b.anahtar + ".json.gz"), "bozuk");
+    fs::create_directories(kok() / "yedekler" / "bos");
+    dosyaYaz(kok() / "yedekler" / "gecersizler" / "yedek.json.gz", "x");
+
+    auto liste = depo.silinenler();
+    QCOMPARE(liste.size(), std::size_t(2));
+    QCOMPARE(liste[0].first, std::string("Silinen (son hali)"));
+    QCOMPARE(liste[0].second.neden, std::string("silmeden-once"));
+    QCOMPARE(liste[1].first, std::string("Eski silinen"));
+    QVERIFY(gunluk.var("Okunamayan yedek: " + (kok() / "yedekler" / bozuk.id).string() + ": "));
+    // Deleting kept the backups and versions on disk.
+    QCOMPARE(depo.yedekler(silinen.id).size(), std::size_t(2));
+    QCOMPARE(depo.surumler(silinen.id, "2026-03").size(), std::size_t(1));
+    QVERIFY(!fs::exists(kok() / "isletmeler" / (silinen.id + ".json")));
+    depo.sil(silinen.id);  // a missing file is no error
+  }
+
+  void disaAktarilanDosya() {
+    Isletme i = isletmeYap("Çağrı Merkezi");
+    std::string bayt = isletmeDosyasi(i);
+    QVERIFY(bayt.starts_with("{\n \"pilta\": \"isletme\",\n \"surum\": 1,\n \"isletme\": {"));
+    QVERIFY(bayt.find("Çağrı Merkezi") != std::string::npos);  // written as it is, not escaped
+    QCOMPARE(isletmeDosyasiOku(bayt), i);
+    QCOMPARE(isletmeDosyasiOku(i.jsonYazisi()), i);
+    QCOMPARE(isletmeDosyaAdi("A/B: C*D?\"E\"<F>|G\\H"), std::string("A-B- C-D--E--F--G-H.pilta"));
+
+    const std::string degil = "Bu dosya bir Pilta dosyası değil.";
+    const std::string bozuk = "Dosya bozuk; okunamadı.";
+    const std::pair<std::string, std::string> durumlar[] = {
+        {"[1, 2, 3]", degil},
+        {"{\"id\": \"x\", \"ad\": \"A\"}", degil},
+        {"{\"id\": 5, \"vardiyalar\": []}", degil},
+        {"{\"pilta\": \"isletme\", \"surum\": 1}", degil},
+        {"{\"ad\": \"\xff\xfe\"}", degil},
+        {std::string("\xff\xfe{\"id\":\"x\",\"vardiyalar\":[]}"), degil},
+        {"düz metin", degil},
+        {"", degil},
+        {"{\"id\": \"x\", \"vardiyalar\": [], \"personel\": 5}", bozuk},
+        {"{\"pilta\": \"isletme\", \"isletme\": {\"id\": \"x\", \"vardiyalar\": [], \"personel\": 5}}", bozuk},
+    };
+    for (const auto& [girdi, beklenen] : durumlar) {
+      try {
+        isletmeDosyasiOku(girdi);
+        QFAIL(qPrintable(QString::fromStdString("hata bekleniyordu: " + girdi)));
+      } catch (const Hata& h) {
+        QCOMPARE(std::string(h.what()), beklenen);
+      }
+    }
+  }
+
+  void guvenliYazma() {
+    fs::path hedef = kok() / "alt" / "dosya.txt";
+    dosyaYaz(fs::path(hedef.string() + ".yeni"), "yarım kalmış eski yazma");
+    guvenliYaz(hedef, "birinci");
+    QCOMPARE(dosyaOku(hedef), std::string("birinci"));
+    QVERIFY(!fs::exists(hedef.string() + ".yeni"));
+    // A failed write leaves the previous file untouched and reports the failure.
+    if (::geteuid() != 0) {
+      fs::permissions(hedef.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+      bool hata = false;
+      try {
+        guvenliYaz(hedef, "ikinci");
+      } catch (const std::exception&) {
+        hata = true;
+      }
+      fs::permissions(hedef.parent_path(), fs::perms::owner_all);
+      QVERIFY(hata);
+      QCOMPARE(dosyaOku(hedef), std::string("birinci"));
+    }
+  }
+
+  void gzip() {
+    std::string metin(100000, 'a');
+    for (std::size_t k = 0; k < metin.size(); k += 7) metin[k] = static_cast<char>('a' + k % 26);
+    std::string s = gzipSikistir(metin);
+    QVERIFY(s.size() < metin.size() / 4);
+    QCOMPARE(gzipAc(s), metin);
+    QCOMPARE(gzipAc(gzipSikistir("")), std::string());
+    QVERIFY_THROWS_EXCEPTION(Hata, gzipAc("bu gzip değil"));
+    QVERIFY_THROWS_EXCEPTION(Hata, gzipAc(s.substr(0, s.size() / 2)));
+  }
+
+  // The retention and ordering rules are the same for both stores.
+  void surumler_data() {
+    QTest::addColumn<bool>("dosyada");
+    QTest::newRow("dosya") << true;
+    QTest::newRow("bellek") << false;
+  }
+  void surumler() {
+    QFETCH(bool, dosyada);
+    DosyaDeposu dosya(kok());
+    BellekDeposu bellek;
+    Depo& depo = dosyada ? static_cast<Depo&>(dosya) : static_cast<Depo&>(bellek);
+    const std::string id = "isletme1";
+    QVERIFY(depo.surumler(id, "2026-03").empty());
+    for (int k = 0; k < 3; ++k) depo.surumKaydet(id, surumYap("2026030" + std::to_string(k + 1) + "-090000", true), {});
+    for (int k = 0; k < 10; ++k) {
+      auto d = depo.surumKaydet(id, surumYap("202603" + std::to_string(10 + k) + "-090000", false), {});
+      QVERIFY(d.empty());
+    }
+    // The eleventh named version drops the oldest named one; automatic ones are untouched.
+    auto d = depo.surumKaydet(id, surumYap("20260320-090000", false), {});
+    QCOMPARE(d.size(), std::size_t(1));
+    QCOMPARE(d[0].id, std::string("20260310-090000"));
+    // With the oldest protected, the second oldest goes.
+    d = depo.surumKaydet(id, surumYap("20260321-090000", false), {"20260311-090000"});
+    QCOMPARE(d.size(), std::size_t(1));
+    QCOMPARE(d[0].id, std::string("20260312-090000"));
+    auto liste = depo.surumler(id, "2026-03");
+    QCOMPARE(liste.size(), std::size_t(14));
+    QCOMPARE(liste.front().id, std::string("20260321-090000"));
+    QCOMPARE(liste.back().id, std::string("20260301-090000"));
+    QCOMPARE(liste.front(), surumYap("20260321-090000", false));
+    QVERIFY(depo.surumler(id, "2026-04").empty());
+    depo.surumSil(id, "2026-03", "20260321-090000");
+    depo.surumSil(id, "2026-03", "20260321-090000");
+    QCOMPARE(depo.surumler(id, "2026-03").size(), std::size_t(13));
+  }
+
+  void bozukSurumDosyasi() {
+    GunlukDinleyici gunluk;
+    DosyaDeposu depo(kok());
+    depo.surumKaydet("a1", surumYap("20260301-090000", false), {});
+    depo.surumKaydet("a1", surumYap("20260302-090000", false), {});
+    fs::path bozuk = kok() / "surumler" / "a1" / "2026-03" / "20260303-090000.json.gz";
+    dosyaYaz(bozuk, "gzip değil");
+    QCOMPARE(depo.surumler("a1", "2026-03").size(), std::size_t(2));
+    QVERIFY(gunluk.var("Okunamayan sürüm: " + bozuk.string() + ": "));
+  }
+
+  void dusmanKimlikler() {
+    DosyaDeposu depo(kok() / "veri");
+    fs::create_directories(kok() / "veri");
+    const char* kotuKimlikler[] = {"../kacak", "..", "a/b", "a\\b", "", "A", "con", "x.json", "ç"};
+    for (const char* k : kotuKimlikler) {
+      QVERIFY2(!gecerliKimlik(k), k);
+      QVERIFY_THROWS_EXCEPTION(Hata, depo.kaydet(isletmeYap("K", 1, k)));
+      QVERIFY_THROWS_EXCEPTION(Hata, depo.yedekAl(isletmeYap("K", 1, k), "elle", an(2026, 1, 1)));
+      QVERIFY_THROWS_EXCEPTION(Hata, depo.surumKaydet(k, surumYap("20260301-090000", false), {}));
+      QVERIFY(depo.yedekler(k).empty());
+      QVERIFY(depo.surumler(k, "2026-03").empty());
+    }
+    QVERIFY(gecerliKimlik(kimlikUret()));
+    const char* kotuAylar[] = {"../../x", "2026-13", "2026-3", "2026/03", "..", "2026-03/..", ""};
+    for (const char* a : kotuAylar) {
+      QVERIFY2(!gecerliAyAnahtari(a), a);
+      QVERIFY_THROWS_EXCEPTION(Hata, depo.surumKaydet("a1", surumYap("20260301-090000", false, a), {}));
+      QVERIFY_THROWS_EXCEPTION(Hata, depo.surumSil("a1", a, "20260301-090000"));
+      QVERIFY(depo.surumler("a1", a).empty());
+    }
+    CizelgeSurumu kotuSurum = surumYap("../../../x", false);
+    QVERIFY_THROWS_EXCEPTION(Hata, depo.surumKaydet("a1", kotuSurum, {}));
+    QVERIFY_THROWS_EXCEPTION(Hata, depo.yedegiOku(Yedek{"a1", "../../x", {}, "elle"}));
+    // Nothing was created outside the data folder.
+    auto disarida = tumDosyalar(kok());
+    for (const auto& d : disarida) QVERIFY2(d.starts_with("veri"), d.c_str());
+  }
+
+  // A writer killed at random moments never leaves a damaged business file: it always holds
+  // either the previous or the new content.
+  void oldurulenYaziciDosyayiBozmaz() {
+    DosyaDeposu depo(kok());
+    const std::string id = kimlikUret();
+    Isletme a = isletmeYap("Eski hali", 400, id);
+    Isletme b = isletmeYap("Yeni hali", 500, id);
+    const std::string metinA = a.jsonYazisi();
+    const std::string metinB = b.jsonYazisi();
+    depo.kaydet(a);
+    std::mt19937 rastgele(12345);
+    std::uniform_int_distribution<int> bekleme(0, 4000);
+    int yarida = 0;
+    for (int tur = 0; tur < 120; ++tur) {
+      pid_t cocuk = ::fork();
+      QVERIFY(cocuk >= 0);
+      if (cocuk == 0) {
+        for (int k = 0;; ++k) {
+          try {
+            depo.kaydet(k % 2 ? a : b);
+          } catch (...) {
+            ::_exit(3);
+          }
+        }
+      }
+      ::usleep(static_cast<useconds_t>(bekleme(rastgele)));
+      ::kill(cocuk, SIGKILL);
+      int durum = 0;
+      ::waitpid(cocuk, &durum, 0);
+      QVERIFY(WIFSIGNALED(durum));
+      if (fs::exists(kok() / "isletmeler" / (id + ".json.yeni"))) ++yarida;
+      std::string metin = dosyaOku(kok() / "isletmeler" / (id + ".json"));
+      QVERIFY2(metin == metinA || metin == metinB, "yarım kalmış içerik");
+      auto liste = depo.isletmeler();
+      QCOMPARE(liste.size(), std::size_t(1));
+    }
+    // Some kills must have hit a write half-way, or the test proved nothing.
+    QVERIFY(yarida > 0);
+  }
+};
+
+QTEST_GUILESS_MAIN(DepoTesti)
+#include "depo_test.moc"

@@ -1,0 +1,522 @@
+// The application state and the editing state with real files in a temporary folder: start-up,
+// temporary samples, delete, import, restore, backups, undo/redo, the delayed save and its
+// failures, and the month versions.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "veri/durum.h"
+
+namespace fs = std::filesystem;
+using namespace pilta;
+using namespace std::chrono;
+
+namespace {
+
+ZamanDamgasi an(int y, unsigned a, unsigned g, int s = 0, int d = 0, int sn = 0) {
+  return time_point_cast<microseconds>(local_days{year{y} / month{a} / day{g}} + hours{s} +
+                                       minutes{d} + seconds{sn});
+}
+
+Cizelge ayYap(const std::string& ay, int kisi) {
+  Cizelge c;
+  c.ay = ay;
+  c.dagitim = an(2026, 1, 1);
+  for (int k = 0; k < kisi; ++k) {
+    c.atamalar.push_back(Atama{ay + "-0" + std::to_string(1 + k % 9), "kapi", "sabah", "p" + std::to_string(k), false});
+  }
+  return c;
+}
+
+Isletme isletmeYap(const std::string& ad, ZamanDamgasi guncelleme = an(2026, 3, 1)) {
+  Isletme i;
+  i.id = kimlikUret();
+  i.ad = ad;
+  i.vardiyalar = {Vardiya{"sabah", "Sabah", "S", 480, 480, 30}};
+  Nokta n;
+  n.id = "kapi";
+  n.ad = "Kapı";
+  n.ihtiyac.ata("sabah", 1);
+  i.noktalar = {n};
+  for (int k = 0; k < 4; ++k) {
+    Personel p;
+    p.id = "p" + std::to_string(k);
+    p.ad = "Kişi " + std::to_string(k);
+    i.personel.push_back(p);
+  }
+  for (const char* ay : {"2026-02", "2026-03", "2026-04"}) i.cizelgeler.ata(ay, ayYap(ay, 4));
+  i.olusturma = an(2026, 1, 1);
+  i.guncelleme = guncelleme;
+  return i;
+}
+
+void kisiEkle(Isletme& i) {
+  Personel p;
+  p.id = kimlikUret();
+  p.ad = "Yeni kişi";
+  i.personel.push_back(p);
+}
+
+}  // namespace
+
+class DurumTesti : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir gecici_;
+  ZamanDamgasi simdiki_ = an(2026, 3, 19, 8, 30, 0);
+  std::vector<std::string> gunluk_;
+
+  fs::path kok() const { return fs::path(gecici_.path().toStdString()); }
+
+  std::unique_ptr<UygulamaDurumu> durumYap(std::shared_ptr<Ayarlar> ayarlar = nullptr) {
+    if (!ayarlar) ayarlar = std::make_shared<DosyaAyarlari>(kok());
+    auto d = std::make_unique<UygulamaDurumu>(std::make_shared<DosyaDeposu>(kok()), ayarlar);
+    d->saat = [this] { return simdiki_; };
+    return d;
+  }
+  std::size_t yedekSayisi(const std::string& id) { return DosyaDeposu(kok()).yedekler(id).size(); }
+
+ private slots:
+  void init() {
+    QVERIFY(gecici_.isValid());
+    for (const auto& g : fs::directory_iterator(kok())) fs::remove_all(g.path());
+    simdiki_ = an(2026, 3, 19, 8, 30, 0);
+    gunluk_.clear();
+    gunlukYazici = [this](const std::string& s) { gunluk_.push_back(s); };
+  }
+  void cleanup() { gunlukYazici = nullptr; }
+
+  void bosKlasorleBaslangic() {
+    auto d = durumYap();
+    d->yukle();
+    QVERIFY(!d->acik());
+    QVERIFY(d->isletmeler().empty());
+    QVERIFY(!fs::exists(kok() / "yedekler"));
+  }
+
+  void baslangicVeGunlukYedekler() {
+    DosyaDeposu depo(kok());
+    Isletme eski = isletmeYap("Eski", an(2026, 1, 1));
+    Isletme yeni = isletmeYap("Yeni", an(2026, 3, 1));
+    depo.kaydet(eski);
+    depo.kaydet(yeni);
+    auto ayarlar = std::make_shared<BellekAyarlari>();
+    ayarlar->yaz("sonIsletme", "artik-yok");
+    {
+      auto d = durumYap(ayarlar);
+      d->yukle();
+      QVERIFY(d->acik());
+      QCOMPARE(d->acik()->isletme().id, yeni.id);  // newest first
+      QCOMPARE(ayarlar->oku("sonIsletme"), std::optional<std::string>("artik-yok"));
+      QCOMPARE(yedekSayisi(eski.id), std::size_t(1));
+      QCOMPARE(yedekSayisi(yeni.id), std::size_t(1));
+    }
+    ayarlar->yaz("sonIsletme", eski.id);
+    simdiki_ += hours{3};
+    {
+      auto d = durumYap(ayarlar);
+      d->yukle();
+      QCOMPARE(d->acik()->isletme().id, eski.id);
+      QCOMPARE(yedekSayisi(eski.id), std::size_t(1));  // same day: no second daily backup
+    }
+    simdiki_ += days{1};
+    {
+      auto d = durumYap(ayarlar);
+      d->yukle();
+      QCOMPARE(d->gunlukYedekle(), 0);
+      QCOMPARE(yedekSayisi(eski.id), std::size_t(2));
+      QCOMPARE(yedekSayisi(yeni.id), std::size_t(2));
+    }
+  }
+
+  void gunlukYedekHatasiBaslangiciDurdurmaz() {
+    if (::geteuid() == 0) QSKIP("root her klasöre yazabilir");
+    DosyaDeposu depo(kok());
+    depo.kaydet(isletmeYap("A"));
+    fs::create_directories(kok() / "yedekler");
+    fs::permissions(kok() / "yedekler", fs::perms::owner_read | fs::perms::owner_exec);
+    auto d = durumYap();
+    d->yukle();
+    fs::permissions(kok() / "yedekler", fs::perms::owner_all);
+    QVERIFY(d->acik());
+    QVERIFY(std::any_of(gunluk_.begin(), gunluk_.end(),
+                        [](const std::string& s) { return s.starts_with("Günlük yedek alınamadı: "); }));
+  }
+
+  void geciciIsletmeler() {
+    auto ayarlar = std::make_shared<BellekAyarlari>();
+    auto d = durumYap(ayarlar);
+    d->yukle();
+    d->ekle(isletmeYap("Kayıtlı"));
+    QVERIFY(ayarlar->oku("sonIsletme"));
+    ayarlar->yaz("sonIsletme", "once");
+    Isletme ornek = isletmeYap("Örnek");
+    const std::string id = ornek.id;
+    d->geciciEkle(ornek);
+    QCOMPARE(d->acik()->isletme().id, id);
+    QVERIFY(d->geciciMi(id));
+    QVERIFY(d->acik()->gecici());
+    QCOMPARE(d->isletmeler().back()->id, id);
+    QCOMPARE(d->kayitlilar().size(), std::size_t(1));
+    QVERIFY(!d->geciciDegisti());  // only looked at
+    simdiki_ += seconds{5};
+    d->acik()->degistir(kisiEkle);
+    QVERIFY(d->geciciDegisti());
+    QVERIFY(d->kaydet());
+    // Saved only into memory: nothing on disk, no "sonIsletme".
+    QVERIFY(!fs::exists(kok() / "isletmeler" / (id + ".json")));
+    QVERIFY(d->bellekDeposu().metin(id));
+    QCOMPARE(ayarlar->oku("sonIsletme"), std::optional<std::string>("once"));
+    QCOMPARE(d->hepsiniYedekle(), 1);
+    QCOMPARE(yedekSayisi(id), std::size_t(0));
+
+    const Isletme& kayitli = d->geciciyiKaydet(id);
+    QCOMPARE(kayitli.personel.size(), std::size_t(5));
+    QVERIFY(!d->geciciMi(id));
+    QVERIFY(!d->geciciDegisti());
+    QVERIFY(fs::exists(kok() / "isletmeler" / (id + ".json")));
+    QCOMPARE(ayarlar->oku("sonIsletme"), std::optional<std::string>(id));
+    QVERIFY(!d->acik()->gecici());
+    // From now on its saves go to the file store.
+    d->acik()->degistir([](Isletme& i) { i.ad = "Artık benim"; });
+    QVERIFY(d->kaydet());
+    QCOMPARE(DosyaDeposu(kok()).isletmeler().front().ad, std::string("Artık benim"));
+  }
+
+  void silme() {
+    auto d = durumYap();
+    d->yukle();
+    Isletme a = isletmeYap("A"), b = isletmeYap("B");
+    d->ekle(a);
+    d->ekle(b);  // list: B, A
+    d->acik()->degistir([](Isletme& i) { i.ad = "B son hali"; });
+    d->sil(b.id);
+    QCOMPARE(d->acik()->isletme().id, a.id);
+    QVERIFY(!fs::exists(kok() / "isletmeler" / (b.id + ".json")));
+    auto silinen = DosyaDeposu(kok()).silinenler();
+    QCOMPARE(silinen.size(), std::size_t(1));
+    QCOMPARE(silinen[0].first, std::string("B son hali"));
+    QCOMPARE(silinen[0].second.neden, std::string("silmeden-once"));
+    d->sil(a.id);
+    QVERIFY(!d->acik());
+    QVERIFY(d->isletmeler().empty());
+    // A temporary business leaves nothing on disk.
+    Isletme g = isletmeYap("Geçici");
+    d->geciciEkle(g);
+    d->sil(g.id);
+    QVERIFY(!d->acik());
+    QCOMPARE(yedekSayisi(g.id), std::size_t(0));
+  }
+
+  void iceAktarma() {
+    auto d = durumYap();
+    d->yukle();
+    Isletme mevcut = isletmeYap("Mevcut");
+    Isletme diger = isletmeYap("Diğer");
+    d->ekle(mevcut);
+    d->ekle(diger);  // list: Diğer, Mevcut
+    Isletme gelen = isletmeDosyasiOku(isletmeDosyasi(mevcut));
+    gelen.ad = "Dosyadan";
+    const Isletme& yazilan = d->iceAktar(gelen, true);
+    QCOMPARE(yazilan.id, mevcut.id);
+    QCOMPARE(d->isletmeler().size(), std::size_t(2));
+    QCOMPARE(d->isletmeler()[1]->ad, std::string("Dosyadan"));  // replaced in place
+    QCOMPARE(d->acik()->isletme().ad, std::string("Dosyadan"));
+    auto yedekler = DosyaDeposu(kok()).yedekler(mevcut.id);
+    QCOMPARE(yedekler.size(), std::size_t(1));
+    QCOMPARE(yedekler[0].neden, std::string("yuklemeden-once"));
+    QCOMPARE(DosyaDeposu(kok()).yedegiOku(yedekler[0]).ad, std::string("Mevcut"));
+
+    const Isletme& kopya = d->iceAktar(gelen, false);
+    QVERIFY(kopya.id != mevcut.id);
+    QCOMPARE(kopya.ad, std::string("Dosyadan (kopya)"));
+    QCOMPARE(d->isletmeler().size(), std::size_t(3));
+    QCOMPARE(d->isletmeler().front()->id, kopya.id);
+    QCOMPARE(d->acik()->isletme().id, kopya.id);
+    QCOMPARE(DosyaDeposu(kok()).isletmeler().size(), std::size_t(3));
+  }
+
+  // Ids and month keys from an imported file never steer a path outside the data folder.
+  void dusmanDosyaIceAktarma() {
+    fs::path veri = kok() / "veri";
+    fs::create_directories(veri);
+    auto d = std::make_unique<UygulamaDurumu>(std::make_shared<DosyaDeposu>(veri),
+                                              std::make_shared<DosyaAyarlari>(veri));
+    d->saat = [this] { return simdiki_; };
+    d->yukle();
+    for (const char* kotu : {"../../kacak", "..", "/tmp/kacak", "a\\..\\..\\b", "con"}) {
+      Isletme i = isletmeYap("Kötü");
+      i.id = kotu;
+      i.cizelgeler.ata("../../ay", ayYap("../../ay", 2));
+      Isletme okunan = isletmeDosyasiOku(isletmeDosyasi(i));
+      const Isletme& yazilan = d->iceAktar(okunan, true);
+      QVERIFY(gecerliKimlik(yazilan.id));
+      QCOMPARE(yazilan.ad, std::string("Kötü"));
+      try {
+        d->acik()->surumSakla("../../ay", "Deneme");
+      } catch (const Hata&) {
+      }
+      d->yedekAl();
+    }
+    QCOMPARE(DosyaDeposu(veri).isletmeler().size(), std::size_t(5));
+    for (const auto& g : fs::recursive_directory_iterator(kok())) {
+      QVERIFY2(fs::relative(g.path(), kok()).string().starts_with("veri"), g.path().c_str());
+    }
+    QVERIFY(!fs::exists(veri / "surumler"));
+  }
+
+  void yedektenDonme() {
+    auto d = durumYap();
+    d->yukle();
+    Isletme a = isletmeYap("İlk hali");
+    d->ekle(a);
+    auto yedek = d->yedekAl();
+    QVERIFY(yedek);
+    QCOMPARE(yedek->neden, std::string("elle"));
+    d->acik()->degistir([](Isletme& i) { i.ad = "Değişmiş"; });
+    d->yedektenDon(*yedek);
+    QCOMPARE(d->acik()->isletme().ad, std::string("İlk hali"));
+    QCOMPARE(DosyaDeposu(kok()).isletmeler().front().ad, std::string("İlk hali"));
+    auto yedekler = DosyaDeposu(kok()).yedekler(a.id);
+    QCOMPARE(yedekler.size(), std::size_t(2));
+    QCOMPARE(yedekler[0].neden, std::string("donmeden-once"));
+    QCOMPARE(DosyaDeposu(kok()).yedegiOku(yedekler[0]).ad, std::string("Değişmiş"));
+  }
+
+  void geriAlmaSiniri() {
+    auto depo = std::make_shared<BellekDeposu>();
+    IsletmeDurumu s(std::make_shared<Isletme>(isletmeYap("A")), depo, false, [this] { return simdiki_; });
+    for (int k = 0; k < 61; ++k) QVERIFY(s.degistir(kisiEkle));
+    QCOMPARE(s.geriAlmaSayisi(), std::size_t(60));
+    for (int k = 0; k < 60; ++k) QVERIFY(s.geriAl());
+    QVERIFY(!s.geriAl());
+    QCOMPARE(s.isletme().personel.size(), std::size_t(5));  // the first change cannot be undone
+    QCOMPARE(s.yinelemeSayisi(), std::size_t(60));
+    QVERIFY(s.yinele());
+    QCOMPARE(s.isletme().personel.size(), std::size_t(6));
+    s.degistir(kisiEkle);
+    QVERIFY(!s.yinelenebilir());  // a new change empties redo
+    QVERIFY(!s.yinele());
+  }
+
+  void seriBirlestirme() {
+    struct Adim {
+      int saniyeSonra;
+      std::optional<std::string> seri;
+      std::size_t beklenenAdim;
+    };
+    const Adim adimlar[] = {
+        {0, "nokta-ad-kapi", 1}, {1, "nokta-ad-kapi", 1}, {1, "nokta-ad-kapi", 1},  // one burst
+        {2, "nokta-ad-kapi", 2},                                                     // pause of 2 s
+        {0, "nokta-kisa-kapi", 3},                                                   // another key
+        {0, std::nullopt, 4}, {0, std::nullopt, 5},                                  // no key
+        {1, "nokta-kisa-kapi", 6},  // a change without a key broke the series
+    };
+    IsletmeDurumu s(std::make_shared<Isletme>(isletmeYap("A")), std::make_shared<BellekDeposu>(), false,
+                    [this] { return simdiki_; });
+    int harf = 0;
+    for (const auto& a : adimlar) {
+      simdiki_ += seconds{a.saniyeSonra};
+      s.degistir([&](Isletme& i) { i.noktalar[0].ad += static_cast<char>('a' + harf++); }, a.seri);
+      QCOMPARE(s.geriAlmaSayisi(), a.beklenenAdim);
+    }
+    // Undoing the first burst restores the name as it was before it, with its redo cleared on the way.
+    while (s.geriAlmaSayisi() > 0) s.geriAl();
+    QCOMPARE(s.isletme().noktalar[0].ad, std::string("Kapı"));
+  }
+
+  void geriAlmaDegismeyenAylariPaylasir() {
+    IsletmeDurumu s(std::make_shared<Isletme>(isletmeYap("A")), std::make_shared<BellekDeposu>(), false,
+                    [this] { return simdiki_; });
+    auto ayiDegistir = [](Isletme& i) {
+      auto& c = i.cizelgeler.at("2026-03");
+      c.atamalar[0] = Atama{c.atamalar[0].g, "kapi", "sabah", "p3", true};
+    };
+    s.degistir(ayiDegistir);
+    s.degistir([](Isletme& i) { i.cizelgeler.at("2026-03").atamalar.pop_back(); });
+    QCOMPARE(s.geriAlmaAyi(0, "2026-02").get(), s.geriAlmaAyi(1, "2026-02").get());
+    QCOMPARE(s.geriAlmaAyi(0, "2026-04").get(), s.geriAlmaAyi(1, "2026-04").get());
+    QVERIFY(s.geriAlmaAyi(0, "2026-03").get() != s.geriAlmaAyi(1, "2026-03").get());
+    QVERIFY(s.geriAl());
+    QCOMPARE(s.isletme().cizelgeler.at("2026-03").atamalar.size(), std::size_t(4));
+    QCOMPARE(s.isletme().cizelgeler.at("2026-03").atamalar[0].p, std::string("p3"));
+    // The state after the undo still shares every untouched month with the older snapshots.
+    s.degistir([](Isletme& i) { i.ad = "B"; });
+    QCOMPARE(s.geriAlmaAyi(0, "2026-02").get(), s.geriAlmaAyi(1, "2026-02").get());
+    QCOMPARE(s.geriAlmaAyi(0, "2026-03").get(), s.geriAlmaAyi(0, "2026-03").get());
+    QCOMPARE(*s.geriAlmaAyi(0, "2026-03"), s.isletme().cizelgeler.at("2026-03").atamalar);
+  }
+
+  void degisiklikNumarasiVeHataliDegisiklik() {
+    auto is1 = std::make_shared<Isletme>(isletmeYap("A"));
+    IsletmeDurumu s(is1, std::make_shared<BellekDeposu>(), false, [this] { return simdiki_; });
+    IsletmeDurumu t(std::make_shared<Isletme>(isletmeYap("B")), std::make_shared<BellekDeposu>(), false);
+    int n0 = s.degisiklikNo();
+    QCOMPARE(s.degisiklikNo(), n0);
+    QVERIFY(t.degisiklikNo() != n0);
+    QSignalSpy degisti(&s, &IsletmeDurumu::degisti);
+    simdiki_ += minutes{1};
+    s.degistir(kisiEkle);
+    int n1 = s.degisiklikNo();
+    QVERIFY(n1 != n0 && n1 != t.degisiklikNo());
+    QCOMPARE(s.isletme().guncelleme, simdiki_);
+    QVERIFY(s.kirli());
+    s.geriAl();
+    QVERIFY(s.degisiklikNo() != n1);
+    QCOMPARE(degisti.count(), 2);
+
+    // A change that throws half-way leaves the business and the steps as they were.
+    Isletme once = s.isletme();
+    std::size_t adim = s.geriAlmaSayisi();
+    QVERIFY_THROWS_EXCEPTION(Hata, s.degistir([](Isletme& i) {
+      i.ad = "yarım";
+      throw Hata("olmadı");
+    }));
+    QCOMPARE(s.isletme(), once);
+    QCOMPARE(s.geriAlmaSayisi(), adim);
+    QVERIFY(s.yinelenebilir());
+    QCOMPARE(&s.isletme(), is1.get());  // still the same object
+  }
+
+  void gecikmeliKayit() {
+    auto d = durumYap();
+    d->yukle();
+    d->ekle(isletmeYap("A"));
+    IsletmeDurumu* s = d->acik();
+    QSignalSpy bitti(s, &IsletmeDurumu::kayitBitti);
+    for (int k = 0; k < 5; ++k) s->degistir(kisiEkle);
+    QVERIFY(s->kirli());
+    QCOMPARE(DosyaDeposu(kok()).isletmeler().front().personel.size(), std::size_t(4));
+    QTRY_COMPARE_WITH_TIMEOUT(bitti.count(), 1, 5000);
+    QVERIFY(!s->kirli());
+    QCOMPARE(DosyaDeposu(kok()).isletmeler().front(), s->isletme());
+    QTest::qWait(800);
+    QCOMPARE(bitti.count(), 1);  // a burst of changes writes once
+  }
+
+  void basarisizKayit() {
+    if (::geteuid() == 0) QSKIP("root her klasöre yazabilir");
+    auto d = durumYap();
+    d->yukle();
+    d->ekle(isletmeYap("A"));
+    IsletmeDurumu* s = d->acik();
+    QSignalSpy hata(s, &IsletmeDurumu::kayitHatasiDegisti);
+    fs::path klasor = kok() / "isletmeler";
+    fs::permissions(klasor, fs::perms::owner_read | fs::perms::owner_exec);
+    s->degistir([](Isletme& i) { i.ad = "Kaydedilemeyen ad"; });
+    QTRY_VERIFY_WITH_TIMEOUT(s->kayitHatasi().has_value(), 5000);
+    QVERIFY(s->kirli());
+    QCOMPARE(s->isletme().ad, std::string("Kaydedilemeyen ad"));
+    QCOMPARE(hata.count(), 1);
+    QVERIFY(!d->kaydet());
+    fs::permissions(klasor, fs::perms::owner_all);
+    QVERIFY(d->kaydet());
+    QVERIFY(!s->kayitHatasi());
+    QVERIFY(!s->kirli());
+    QCOMPARE(DosyaDeposu(kok()).isletmeler().front().ad, std::string("Kaydedilemeyen ad"));
+  }
+
+  // A business whose save failed when it was switched away keeps its changes and writes them
+  // once it is opened again.
+  void gecistekiBasarisizKayitKaybolmaz() {
+    if (::geteuid() == 0) QSKIP("root her klasöre yazabilir");
+    auto d = durumYap();
+    d->yukle();
+    Isletme a = isletmeYap("A"), b = isletmeYap("B");
+    d->ekle(a);
+    d->ekle(b);
+    fs::path klasor = kok() / "isletmeler";
+    fs::permissions(klasor, fs::perms::owner_read | fs::perms::owner_exec);
+    d->acik()->degistir([](Isletme& i) { i.ad = "B yeni"; });
+    d->sec(a.id);
+    fs::permissions(klasor, fs::perms::owner_all);
+    QCOMPARE(d->bul(b.id)->ad, std::string("B yeni"));
+    d->sec(b.id);
+    QVERIFY(d->acik()->kirli());
+    QVERIFY(d->kaydet());
+    bool bulundu = false;
+    for (const auto& i : DosyaDeposu(kok()).isletmeler()) bulundu |= i.ad == "B yeni";
+    QVERIFY(bulundu);
+  }
+
+  void surumler() {
+    auto d = durumYap();
+    d->yukle();
+    Isletme a = isletmeYap("A");
+    a.cizelgeler.ata("2026-05", Cizelge{"2026-05", {Atama{"2026-05-01", "", "", "p0", true}}, std::nullopt});
+    d->ekle(a);
+    IsletmeDurumu* s = d->acik();
+    QSignalSpy sayac(s, &IsletmeDurumu::surumSayaciDegisti);
+    QVERIFY(!s->surumSakla("2026-06", "Yok"));
+    QVERIFY(!s->surumSakla("2026-05", "Yalnız boş günler"));
+    auto v1 = s->surumSakla("2026-03", "Otomatik", true);
+    QVERIFY(v1);
+    QVERIFY(!s->surumSakla("2026-03", "Otomatik", true));  // unchanged month: not repeated
+    auto v2 = s->surumSakla("2026-03", "Elle");  // same second
+    QVERIFY(v2);
+    QCOMPARE(v1->surum.id, std::string("20260319-083000"));
+    QCOMPARE(v2->surum.id, std::string("20260319-083001"));
+    QCOMPARE(sayac.count(), 2);
+    QCOMPARE(s->surumler("2026-03").size(), std::size_t(2));
+
+    // Rename keeps the id, the file and the order.
+    CizelgeSurumu ilk = v1->surum;
+    s->surumAdiniDegistir(ilk, "Yeni ad");
+    QCOMPARE(ilk.ad, std::string("Yeni ad"));
+    auto liste = s->surumler("2026-03");
+    QCOMPARE(liste.size(), std::size_t(2));
+    QCOMPARE(liste[1].id, v1->surum.id);
+    QCOMPARE(liste[1].ad, std::string("Yeni ad"));
+
+    // The version being restored survives the "Geri dönmeden önce" version even when the month
+    // already holds 5 automatic ones.
+    for (int k = 0; k < 5; ++k) {
+      simdiki_ += minutes{1};
+      s->degistir([k](Isletme& i) { i.cizelgeler.at("2026-03").atamalar[0].p = "p" + std::to_string(k % 4); });
+      s->degistir([](Isletme& i) {
+        auto& c = i.cizelgeler.at("2026-03");
+        c.atamalar.push_back(Atama{"2026-03-20", "kapi", "sabah", "p1", true});
+      });
+      QVERIFY(s->surumSakla("2026-03", "Yeniden dağıtmadan önce", true));
+    }
+    liste = s->surumler("2026-03");
+    QCOMPARE(liste.size(), std::size_t(6));  // 5 automatic + 1 named
+    QVERIFY(std::none_of(liste.begin(), liste.end(), [&](const auto& v) { return v.id == v1->surum.id; }));
+    CizelgeSurumu eski = liste.back().otomatik ? liste.back() : liste[liste.size() - 2];
+    QVERIFY(eski.otomatik);
+    std::size_t adim = s->geriAlmaSayisi();
+    simdiki_ += minutes{1};
+    QCOMPARE(s->surumeDon(eski), 0);
+    QCOMPARE(s->geriAlmaSayisi(), adim + 1);
+    QVERIFY(ayniHal(s->isletme().cizelgeler.at("2026-03").atamalar, eski.cizelge.atamalar));
+    liste = s->surumler("2026-03");
+    QVERIFY(std::any_of(liste.begin(), liste.end(), [&](const auto& v) { return v.id == eski.id; }));
+    QCOMPARE(liste.front().ad, std::string("Geri dönmeden önce"));
+
+    // Warnings are cached per change number.
+    UyariSayilari u1 = s->surumUyarilariniHesapla(eski);
+    QCOMPARE(s->surumUyarilariniHesapla(eski), u1);
+    s->surumSil(eski);
+    liste = s->surumler("2026-03");
+    QVERIFY(std::none_of(liste.begin(), liste.end(), [&](const auto& v) { return v.id == eski.id; }));
+    QVERIFY(d->kaydet());
+  }
+
+  void geciciIsletmeninSurumleriBellekte() {
+    auto d = durumYap();
+    d->yukle();
+    d->geciciEkle(isletmeYap("Örnek"));
+    QVERIFY(d->acik()->surumSakla("2026-03", "Deneme"));
+    QCOMPARE(d->acik()->surumler("2026-03").size(), std::size_t(1));
+    QVERIFY(!fs::exists(kok() / "surumler"));
+  }
+};
+
+QTEST_MAIN(DurumTesti)
+#include "durum_test.moc"

@@ -1,0 +1,361 @@
+// The setup wizard through its four steps, its forward and leaving rules, the edits of shifts
+// and posts, and the sample picker.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <filesystem>
+
+#include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/ortak.h"
+#include "duzenler.h"
+#include "ekranlar/kurulum_sihirbazi.h"
+#include "tema.h"
+#include "veri/ayarlar.h"
+#include "veri/depo.h"
+#include "veri/durum.h"
+
+using namespace pilta;
+
+namespace {
+
+QWidget* bul(QWidget* kok, const QString& ad) {
+  auto* w = kok->findChild<QWidget*>(ad);
+  if (!w) qWarning() << "yok:" << ad;
+  return w;
+}
+
+void tikla(QWidget* kok, const QString& ad) {
+  QWidget* w = bul(kok, ad);
+  QVERIFY(w);
+  QVERIFY(w->isVisible());
+  QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+QPushButton* ileriDugmesi(KurulumSihirbazi& s) { return s.findChild<QPushButton*>(QStringLiteral("kurulumIleri")); }
+
+bool gorunurMu(QWidget* kok, const QString& ad) {
+  auto* w = kok->findChild<QWidget*>(ad);
+  return w && w->isVisible();
+}
+
+// A wizard shown and filled through step 0 with the given kind.
+void ilkAdim(KurulumSihirbazi& s, const QString& tur = QStringLiteral("tur-guvenlik")) {
+  QTest::keyClicks(s.adAlani(), QStringLiteral("Yıldız Güvenlik"));
+  tikla(&s, tur);
+  QVERIFY(ileriDugmesi(s)->isEnabled());
+  tikla(&s, QStringLiteral("kurulumIleri"));
+  QCOMPARE(s.adim(), 1);
+}
+
+}  // namespace
+
+class KurulumSihirbaziTesti : public QObject {
+  Q_OBJECT
+
+  int sorulan_ = 0;
+  bool cevap_ = false;
+
+ private slots:
+  void initTestCase() {
+    temayiKur(*qApp);
+    onayIste = [this](QWidget*, const QString& baslik, const QString& dugmesi, const QString& mesaj) {
+      ++sorulan_;
+      [&] {
+        QCOMPARE(baslik, QStringLiteral("Kurulumdan çıkılsın mı?"));
+        QCOMPARE(dugmesi, QStringLiteral("Çık"));
+        QCOMPARE(mesaj, QStringLiteral("Girdiğiniz bilgiler kaydedilmeyecek."));
+      }();
+      return cevap_;
+    };
+  }
+  void init() {
+    sorulan_ = 0;
+    cevap_ = false;
+  }
+
+  void ileriKurali() {
+    KurulumSihirbazi s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    QCOMPARE(s.adim(), 0);
+    QVERIFY(s.adAlani()->hasFocus());
+    QVERIFY(!ileriDugmesi(s)->isEnabled());
+    QVERIFY(!gorunurMu(&s, QStringLiteral("kurulumGeri")));
+    QCOMPARE(s.findChild<QLabel*>(QStringLiteral("kurulumSayaci"))->text(), QStringLiteral("1 / 4"));
+    QTest::keyClicks(s.adAlani(), QStringLiteral("   "));
+    tikla(&s, QStringLiteral("tur-uretim"));
+    QVERIFY(!ileriDugmesi(s)->isEnabled());  // blanks are no name
+    s.adAlani()->clear();
+    QTest::keyClicks(s.adAlani(), QStringLiteral("Ege Tekstil"));
+    QVERIFY(ileriDugmesi(s)->isEnabled());
+    // Enter in the name field moves on like the forward button.
+    QTest::keyClick(s.adAlani(), Qt::Key_Return);
+    QCOMPARE(s.adim(), 1);
+    QVERIFY(gorunurMu(&s, QStringLiteral("kurulumGeri")));
+    tikla(&s, QStringLiteral("kurulumGeri"));
+    QCOMPARE(s.adim(), 0);
+    QCOMPARE(s.adAlani()->text(), QStringLiteral("Ege Tekstil"));
+    QCOMPARE(s.tur(), IsletmeTuru::uretim);
+  }
+
+  void turuSecmedenIlerlenmez() {
+    KurulumSihirbazi s;
+    s.show();
+    QTest::keyClicks(s.adAlani(), QStringLiteral("Ada"));
+    QVERIFY(!ileriDugmesi(s)->isEnabled());
+    QTest::keyClick(s.adAlani(), Qt::Key_Return);
+    QCOMPARE(s.adim(), 0);
+  }
+
+  void cikis() {
+    {
+      // Nothing entered: closes without a question.
+      KurulumSihirbazi s;
+      s.show();
+      tikla(&s, QStringLiteral("kurulumKapat"));
+      QCOMPARE(sorulan_, 0);
+      QVERIFY(!s.isVisible());
+      QCOMPARE(s.result(), int(QDialog::Rejected));
+      QVERIFY(!s.sonuc());
+    }
+    {
+      KurulumSihirbazi s;
+      s.show();
+      QTest::keyClicks(s.adAlani(), QStringLiteral("Y"));
+      tikla(&s, QStringLiteral("kurulumKapat"));
+      QCOMPARE(sorulan_, 1);
+      QVERIFY(s.isVisible());  // "Vazgeç" keeps the wizard
+      cevap_ = true;
+      QTest::keyClick(&s, Qt::Key_Escape);
+      QCOMPARE(sorulan_, 2);
+      QVERIFY(!s.isVisible());
+      QVERIFY(!s.sonuc());
+    }
+  }
+
+  void duzenSecimiNoktalariUyarlar() {
+    KurulumSihirbazi s;
+    s.show();
+    ilkAdim(s, QStringLiteral("tur-uretim"));
+    QCOMPARE(s.duzen().id, std::string("3x8"));
+    QCOMPARE(s.vardiyalar().size(), std::size_t(3));
+    // The 3x8 card is marked; a warning of the chosen pattern would show as a box.
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    QCOMPARE(s.adim(), 2);
+    QCOMPARE(s.noktalar().size(), std::size_t(1));
+    QCOMPARE(s.noktalar()[0].ad, std::string("Genel"));
+    tikla(&s, QStringLiteral("noktaEkle"));
+    QCOMPARE(s.noktalar().size(), std::size_t(2));
+    const std::string depoId = s.noktalar()[1].id;
+    QCOMPARE(s.noktalar()[1].ad, std::string("Nokta 2"));
+    auto* adAlani = s.findChild<QLineEdit*>(QStringLiteral("noktaAdi-") + QString::fromStdString(depoId));
+    QVERIFY(adAlani);
+    adAlani->selectAll();
+    QTest::keyClicks(adAlani, QStringLiteral("Depo"));
+    QCOMPARE(s.noktalar()[1].ad, std::string("Depo"));
+
+    tikla(&s, QStringLiteral("kurulumGeri"));
+    tikla(&s, QStringLiteral("duzen-2x12"));
+    const HazirDuzen& d = hazirDuzen("2x12");
+    QCOMPARE(s.duzen().id, d.id);
+    QCOMPARE(s.vardiyalar(), d.vardiyalar);
+    QCOMPARE(s.noktalar().size(), std::size_t(2));
+    const Nokta& depo = s.noktalar()[1];
+    QCOMPARE(depo.ad, std::string("Depo"));
+    QCOMPARE(depo.gunler, d.gunler);
+    QCOMPARE(depo.ihtiyac.size(), d.vardiyalar.size());
+    for (const Vardiya& v : d.vardiyalar) QCOMPARE(depo.kisi(v.id), 1);
+    // For a production business the 12-hour pattern warns.
+    QVERIFY(d.uyari.has_value());
+    QVERIFY(gorunurMu(&s, QStringLiteral("duzenUyarisi")));
+  }
+
+  void saglikTuruUyariyiKaldirir() {
+    KurulumSihirbazi s;
+    s.show();
+    QTest::keyClicks(s.adAlani(), QStringLiteral("Şifa"));
+    tikla(&s, QStringLiteral("tur-saglik"));
+    QVERIFY(gorunurMu(&s, QStringLiteral("turBilgisi")));
+    tikla(&s, QStringLiteral("tur-magaza"));
+    QVERIFY(!gorunurMu(&s, QStringLiteral("turBilgisi")));
+    tikla(&s, QStringLiteral("tur-saglik"));
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    tikla(&s, QStringLiteral("duzen-2x12"));
+    QVERIFY(!gorunurMu(&s, QStringLiteral("duzenUyarisi")));
+  }
+
+  void vardiyaEkleDuzenleSil() {
+    KurulumSihirbazi s;
+    s.show();
+    ilkAdim(s);
+    std::optional<Vardiya> cevap;
+    std::vector<Vardiya> verilenDigerleri;
+    sihirbazVardiyaPenceresi = [&](QWidget*, const std::vector<Vardiya>& digerleri, IsletmeTuru tur,
+                                   const std::optional<Vardiya>&) {
+      verilenDigerleri = digerleri;
+      [&] { QCOMPARE(tur, IsletmeTuru::guvenlik); }();
+      return cevap;
+    };
+    // Cancelled: nothing changes.
+    tikla(&s, QStringLiteral("vardiyaEkle"));
+    QCOMPARE(s.vardiyalar().size(), std::size_t(3));
+
+    Vardiya ara;
+    ara.id = "ara";
+    ara.ad = "Ara";
+    ara.kisa = "R";
+    ara.baslangic = 12 * 60;
+    ara.sure = 360;
+    cevap = ara;
+    tikla(&s, QStringLiteral("vardiyaEkle"));
+    QCOMPARE(s.vardiyalar().size(), std::size_t(4));
+    QCOMPARE(s.vardiyalar().back(), ara);
+
+    // Editing keeps the id and the place; the dialog gets the other shifts only.
+    Vardiya yeni = ara;
+    yeni.id = "baska";
+    yeni.ad = "Öğle";
+    cevap = yeni;
+    tikla(&s, QStringLiteral("vardiyaDuzenle-ara"));
+    QCOMPARE(verilenDigerleri.size(), std::size_t(3));
+    QCOMPARE(s.vardiyalar()[3].id, std::string("ara"));
+    QCOMPARE(s.vardiyalar()[3].ad, std::string("Öğle"));
+
+    // The post made at step 2 needs one of each; removing a shift removes its need.
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    QCOMPARE(s.noktalar()[0].ihtiyac.size(), std::size_t(4));
+    tikla(&s, QStringLiteral("kurulumGeri"));
+    tikla(&s, QStringLiteral("vardiyaSil-ara"));
+    QCOMPARE(s.vardiyalar().size(), std::size_t(3));
+    QVERIFY(!s.noktalar()[0].vardiyaVar("ara"));
+    QVERIFY(!s.noktalar()[0].ihtiyac.contains("ara"));
+    const std::string ilk = s.vardiyalar()[0].id;
+    tikla(&s, QStringLiteral("vardiyaSil-") + QString::fromStdString(s.vardiyalar()[2].id));
+    tikla(&s, QStringLiteral("vardiyaSil-") + QString::fromStdString(s.vardiyalar()[1].id));
+    QCOMPARE(s.vardiyalar().size(), std::size_t(1));
+    QVERIFY(!s.findChild<QWidget*>(QStringLiteral("vardiyaSil-") + QString::fromStdString(ilk)));
+    QVERIFY(ileriDugmesi(s)->isEnabled());
+    sihirbazVardiyaPenceresi = varsayilanSihirbazVardiyaPenceresi;
+  }
+
+  void noktaKurallari() {
+    KurulumSihirbazi s;
+    s.show();
+    ilkAdim(s);
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    const QString ilk = QString::fromStdString(s.noktalar()[0].id);
+    QVERIFY(!s.findChild<QWidget*>(QStringLiteral("noktaSil-") + ilk));
+    tikla(&s, QStringLiteral("noktaEkle"));
+    QVERIFY(gorunurMu(&s, QStringLiteral("noktaSil-") + ilk));
+
+    // A post whose name is cleared blocks the forward button.
+    auto* alan = s.findChild<QLineEdit*>(QStringLiteral("noktaAdi-") + ilk);
+    alan->selectAll();
+    QTest::keyClick(alan, Qt::Key_Delete);
+    QVERIFY(!ileriDugmesi(s)->isEnabled());
+    QTest::keyClicks(alan, QStringLiteral("Ana kapı"));
+    QVERIFY(ileriDugmesi(s)->isEnabled());
+
+    // Needs and days go to the post.
+    const std::string vid = s.vardiyalar()[0].id;
+    auto* ayar = s.findChild<SayiAyari*>(QStringLiteral("noktaKisi-") + ilk + QLatin1Char('-') + QString::fromStdString(vid));
+    QVERIFY(ayar);
+    QTest::mouseClick(ayar->artir(), Qt::LeftButton);
+    QCOMPARE(s.noktalar()[0].kisi(vid), 2);
+    QTest::mouseClick(ayar->azalt(), Qt::LeftButton);
+    QTest::mouseClick(ayar->azalt(), Qt::LeftButton);
+    QVERIFY(!s.noktalar()[0].ihtiyac.contains(vid));  // 0 is no need at all
+    auto* gunler = s.findChild<GunSecici*>(QStringLiteral("noktaGunleri-") + ilk);
+    QTest::mouseClick(gunler->gunDugmesi(6), Qt::LeftButton);
+    QVERIFY(!s.noktalar()[0].gunler.contains(6));
+
+    tikla(&s, QStringLiteral("noktaSil-") + ilk);
+    QCOMPARE(s.noktalar().size(), std::size_t(1));
+    QCOMPARE(s.noktalar()[0].ad, std::string("Nokta 2"));
+  }
+
+  void tamKurulumYapistirilanListeyle() {
+    QTemporaryDir veri;
+    UygulamaDurumu durum(std::make_shared<DosyaDeposu>(veri.path().toStdString()), std::make_shared<BellekAyarlari>());
+    durum.yukle();
+    QVERIFY(durum.isletmeler().empty());
+
+    KurulumSihirbazi s;
+    s.show();
+    ilkAdim(s);
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    QCOMPARE(s.adim(), 3);
+    QCOMPARE(ileriDugmesi(s)->text(), QStringLiteral("Kurulumu bitir"));
+    QCOMPARE(s.findChild<QLabel*>(QStringLiteral("kurulumSayaci"))->text(), QStringLiteral("4 / 4"));
+    // The preview and the estimate follow the text.
+    QVERIFY(s.findChild<ListeOnizlemesi*>());
+    QVERIFY(s.findChild<KisiTahminiKutusu*>());
+    s.personelAlani()->setPlainText(QStringLiteral("Sicil\tAdı\tSoyadı\n101\tAhmet\tYılmaz\n102\tElif\tKaya\n"));
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    QVERIFY(!s.isVisible());
+    QCOMPARE(s.result(), int(QDialog::Accepted));
+    QVERIFY(s.sonuc());
+    const Isletme is = *s.sonuc();
+    QCOMPARE(is.ad, std::string("Yıldız Güvenlik"));
+    QCOMPARE(is.tur, IsletmeTuru::guvenlik);
+    QCOMPARE(is.duzen, std::string("3x8"));
+    QCOMPARE(is.vardiyalar.size(), std::size_t(3));
+    QCOMPARE(is.noktalar.size(), std::size_t(1));
+    QCOMPARE(is.personel.size(), std::size_t(2));
+    QCOMPARE(is.personel[0].ad, std::string("Ahmet Yılmaz"));
+    QCOMPARE(is.personel[0].sicil, std::string("101"));
+    QCOMPARE(is.personel[1].sicil, std::string("102"));
+    QCOMPARE(sorulan_, 0);
+
+    // The main screen stores and opens what the wizard answers.
+    durum.ekle(is);
+    QVERIFY(durum.acik());
+    QCOMPARE(durum.acik()->isletme().id, is.id);
+    QVERIFY(std::filesystem::exists(durum.depo().isletmeYolu(is.id)));
+  }
+
+  void bosPersonelleBiter() {
+    KurulumSihirbazi s;
+    s.show();
+    ilkAdim(s);
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    QVERIFY(s.sonuc());
+    QVERIFY(s.sonuc()->personel.empty());
+  }
+
+  void ornekSecimi() {
+    QTemporaryDir veri;
+    UygulamaDurumu durum(std::make_shared<DosyaDeposu>(veri.path().toStdString()), std::make_shared<BellekAyarlari>());
+    durum.yukle();
+    {
+      OrnekSecimi p(nullptr);
+      p.show();
+      tikla(&p, QStringLiteral("vazgec"));
+      QVERIFY(!p.secim());
+    }
+    OrnekSecimi p(nullptr);
+    p.show();
+    QVERIFY(p.findChild<QWidget*>(QStringLiteral("ornek-2")));
+    tikla(&p, QStringLiteral("ornek-0"));
+    QCOMPARE(p.result(), int(QDialog::Accepted));
+    QVERIFY(p.secim());
+    Isletme ornek = (*p.secim())();
+    QVERIFY(!ornek.personel.empty());
+    const std::string id = ornek.id;
+    // A sample is temporary: open, but never written to the data folder.
+    durum.geciciEkle(std::move(ornek));
+    QVERIFY(durum.geciciMi(id));
+    QCOMPARE(durum.acik()->isletme().id, id);
+    QVERIFY(!std::filesystem::exists(durum.depo().isletmeYolu(id)));
+  }
+};
+
+QTEST_MAIN(KurulumSihirbaziTesti)
+#include "kurulum_sihirbazi_test.moc"

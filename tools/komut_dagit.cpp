@@ -1,0 +1,120 @@
+// pilta-cli dagit: distributes a month of a business file (or copies the previous month forward)
+// and stores the result the way the schedule page does.
+#include <chrono>
+#include <charconv>
+#include <iostream>
+
+#include "dagitim.h"
+#include "komut.h"
+#include "veri/depo.h"
+
+namespace pilta::cli {
+namespace {
+
+constexpr const char* kKullanim =
+    "Kullanım: pilta-cli dagit ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--koru] "
+    "[--kopyala] [-o CIKTI.json]";
+
+bool gecerliAy(const std::string& ay) {
+  if (ay.size() != 7 || ay[4] != '-') return false;
+  for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u})
+    if (ay[i] < '0' || ay[i] > '9') return false;
+  const int a = (ay[5] - '0') * 10 + (ay[6] - '0');
+  return a >= 1 && a <= 12;
+}
+
+Isletme isletmeOku(const std::string& yol) {
+  std::string metin;
+  try {
+    metin = dosyaOku(yol);
+  } catch (const std::exception&) {
+    throw KomutHatasi("Dosya okunamadı: " + yol);
+  }
+  try {
+    return isletmeDosyasiOku(metin);
+  } catch (const Hata& h) {
+    throw KomutHatasi(yol + ": " + h.what());
+  } catch (const std::exception&) {
+    throw KomutHatasi(yol + ": Bu dosya bir Pilta dosyası değil.");
+  }
+}
+
+const KomutKaydi kayit(
+    "dagit",
+    "ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--koru] [--kopyala] [-o CIKTI.json]",
+    [](const std::vector<std::string>& a) {
+      if (a.size() < 2) throw KomutHatasi(kKullanim);
+      const std::string& ay = a[1];
+      if (!gecerliAy(ay)) throw KomutHatasi("Geçersiz ay: " + ay + " (YYYY-AA biçiminde yazın)");
+      DagitimSecenekleri sec;
+      bool kopyala = false, secenekVerildi = false;
+      std::optional<std::string> cikti;
+      for (std::size_t i = 2; i < a.size(); ++i) {
+        const std::string& s = a[i];
+        const bool degerli = i + 1 < a.size();
+        if (s == "--deneme" && degerli) {
+          const std::string& d = a[++i];
+          int n = 0;
+          auto [son, hata] = std::from_chars(d.data(), d.data() + d.size(), n);
+          if (hata != std::errc() || son != d.data() + d.size() || n < 1 || n > 1000)
+            throw KomutHatasi("Geçersiz deneme sayısı: " + d + " (1 ile 1000 arasında bir sayı yazın)");
+          sec.deneme = n;
+          secenekVerildi = true;
+        } else if (s == "--baslangic" && degerli) {
+          const std::string& g = a[++i];
+          const auto t = tarihCoz(g);
+          if (!t || tarihYaz(*t) != g) throw KomutHatasi("Geçersiz tarih: " + g + " (YYYY-AA-GG biçiminde yazın)");
+          sec.baslangic = g;
+          secenekVerildi = true;
+        } else if (s == "--koru") {
+          sec.koru = true;
+          secenekVerildi = true;
+        } else if (s == "--kopyala") {
+          kopyala = true;
+        } else if (s == "-o" && degerli) {
+          cikti = a[++i];
+        } else {
+          throw KomutHatasi("Bilinmeyen ya da eksik seçenek: " + s + "\n" + kKullanim);
+        }
+      }
+      if (kopyala && secenekVerildi)
+        throw KomutHatasi("--kopyala, --deneme, --baslangic ve --koru ile birlikte kullanılamaz.");
+
+      Isletme isletme = isletmeOku(a[0]);
+      const auto bas = std::chrono::steady_clock::now();
+      std::optional<DagitimSonucu> sonuc;
+      if (kopyala) {
+        sonuc = gecenAydanKopyala(isletme, ay);
+        if (!sonuc) throw KomutHatasi("Geçen ayda kopyalanacak görev yok.");
+      } else {
+        sonuc = ayiDagit(isletme, ay, sec);
+      }
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - bas).count();
+
+      int gorev = 0;
+      for (const auto& x : sonuc->cizelge.atamalar) gorev += !x.v.empty();
+      if (cikti) {
+        isletme.cizelgeler.ata(ay, sonuc->cizelge);
+        isletme.desenSirasi = sonuc->desenSirasi;
+        isletme.guncelleme = simdi();
+        try {
+          guvenliYaz(*cikti, isletme.jsonYazisi());
+        } catch (const std::exception& h) {
+          throw KomutHatasi("Kaydedilemedi: " + *cikti + ": " + h.what());
+        }
+      }
+      Json satir = Json::object();
+      satir["ay"] = ay;
+      satir["gorev"] = gorev;
+      satir["eksik"] = sonuc->eksikSayisi();
+      satir["ms"] = ms;
+      if (kopyala) {
+        satir["tercih"] = sonuc->tercihSayisi;
+        satir["ayni"] = sonuc->ayniKalan;
+      }
+      std::cout << satir.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+      return 0;
+    });
+
+}  // namespace
+}  // namespace pilta::cli
