@@ -2,7 +2,7 @@
 # licence texts and the brand icon, compiled into one Qt resource linked into pilta_app.
 #
 # Qt's PDF writer embeds TrueType outlines as CID TrueType fonts; the packaged OpenType/CFF files
-# would not be embedded, so fontforge converts them once per build folder.
+# would not be embedded, so fontforge converts them once per build folder (truetype_yap.py).
 
 find_program(PILTA_FONTFORGE fontforge REQUIRED)
 
@@ -17,18 +17,21 @@ set(PILTA_HEROS_LISANSI /usr/share/texmf/doc/fonts/tex-gyre/GUST-FONT-LICENSE.tx
 set(PILTA_VARLIK_KLASORU ${CMAKE_CURRENT_BINARY_DIR}/assets CACHE INTERNAL "")
 
 set(_varlik_fontlari)
-foreach(cift "Inter-Regular|${PILTA_INTER_KLASORU}/Inter-Regular.otf"
-             "Inter-Bold|${PILTA_INTER_KLASORU}/Inter-Bold.otf"
-             "Heros-Bold|${PILTA_HEROS_KLASORU}/texgyreheros-bold.otf")
+foreach(cift "Inter-Regular|${PILTA_INTER_KLASORU}/Inter-Regular.otf|Pilta Inter|Regular"
+             "Inter-Bold|${PILTA_INTER_KLASORU}/Inter-Bold.otf|Pilta Inter|Bold"
+             "Heros-Bold|${PILTA_HEROS_KLASORU}/texgyreheros-bold.otf|Pilta Heros|Bold")
   string(REPLACE "|" ";" cift "${cift}")
   list(GET cift 0 ad)
   list(GET cift 1 kaynak)
+  list(GET cift 2 aile)
+  list(GET cift 3 stil)
   set(hedef ${PILTA_VARLIK_KLASORU}/fonts/${ad}.ttf)
   add_custom_command(
     OUTPUT ${hedef}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PILTA_VARLIK_KLASORU}/fonts
-    COMMAND ${PILTA_FONTFORGE} -quiet -lang=ff -c "Open($1); Generate($2)" ${kaynak} ${hedef}
-    DEPENDS ${kaynak}
+    COMMAND ${PILTA_FONTFORGE} -quiet -lang=py -script ${CMAKE_CURRENT_SOURCE_DIR}/assets/fonts/truetype_yap.py
+            ${kaynak} ${hedef} ${aile} ${stil}
+    DEPENDS ${kaynak} ${CMAKE_CURRENT_SOURCE_DIR}/assets/fonts/truetype_yap.py
     COMMENT "TrueType yazı tipi: ${ad}.ttf"
     VERBATIM)
   list(APPEND _varlik_fontlari ${hedef})

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "komut.h"
-#include "veri/depo.h"
 #include "puantaj.h"
+#include "veri/depo.h"
 
 namespace pilta::cli {
 namespace {

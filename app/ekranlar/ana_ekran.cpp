@@ -28,12 +28,14 @@
 #include "bilesenler/vardiya_kutusu.h"
 #include "denetim.h"
 #include "duzenler.h"
+#include "ekranlar/cizelge_sayfasi.h"
 #include "ekranlar/guncelleme_seridi.h"
 #include "ekranlar/kurallar_sayfasi.h"
 #include "ekranlar/kurulum_sihirbazi.h"
 #include "ekranlar/yardim_penceresi.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "ekranlar/yer_tutucu.h"
+#include "ekranlar/yerine_penceresi.h"
 #include "kapasite.h"
 #include "main.h"
 #include "metin.h"
@@ -182,6 +184,14 @@ QWidget* efsaneSatiri(QWidget* kutu, const QString& yazi, QWidget* ebeveyn, cons
   if (!ek.isEmpty()) d->addWidget(yaziEtiketi(ek, "ikinci", 13.5, 400, false, satir));
   d->addStretch(1);
   return satir;
+}
+
+void yerineKimAc(QWidget* baglam, IsletmeDurumu& durum, const Atama& gorev) {
+  if (yerineKimPenceresiAc) {
+    yerineKimPenceresiAc(baglam, durum, gorev);
+  } else {
+    yerineKimPenceresi(baglam, durum, gorev);
+  }
 }
 
 QString saatAraligi(int bas, int son) {
@@ -705,6 +715,16 @@ void AnaEkran::sayfayiKur(bool zorla) {
                           if (ben) ben->git(b);
                         }};
     yeni = yapici(baglam, nullptr);
+  } else if (gorunen == Bolum::cizelge) {
+    QPointer<AnaEkran> ben(this);
+    yeni = new CizelgeSayfasi(
+        *acik, nullptr, dagitarakAc_,
+        [ben] {
+          if (ben) ben->dagitarakAc_ = false;
+        },
+        [ben] {
+          if (ben) ben->git(Bolum::ciktilar);
+        });
   } else if (gorunen == Bolum::kurallar) {
     yeni = new KurallarSayfasi(*acik);
   } else {
@@ -1068,11 +1088,7 @@ QWidget* AnaEkran::bugunKarti(IsletmeDurumu& durum) {
         hap->setToolTip(QStringLiteral("Gelmedi mi? Yerine birini bulun"));
         connect(hap, &QPushButton::clicked, this, [ben, pd, a] {
           if (!ben || !pd) return;
-          if (yerineKimPenceresiAc) {
-            yerineKimPenceresiAc(ben, *pd, a);
-          } else {
-            bilgiVer(ben, QStringLiteral("Yerine kim penceresi bu sürümde yok."));
-          }
+          yerineKimAc(ben, *pd, a);
         });
         akis->addWidget(hap);
       }
@@ -1169,11 +1185,7 @@ void AnaEkran::bugunListesi(const std::string& vardiyaId, bool yarin) {
   arama->setFocus();
   p.exec();
   if (secilen && durum_.acik()) {
-    if (yerineKimPenceresiAc) {
-      yerineKimPenceresiAc(this, *durum_.acik(), *secilen);
-    } else {
-      bilgiVer(this, QStringLiteral("Yerine kim penceresi bu sürümde yok."));
-    }
+    yerineKimAc(this, *durum_.acik(), *secilen);
   }
 }
 

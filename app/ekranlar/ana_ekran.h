@@ -46,8 +46,8 @@ using SayfaYapici = std::function<QWidget*(const SayfaBaglami&, QWidget* ebeveyn
 // the section or the open business changes.
 SayfaYapici& sayfaYapicisi(Bolum b);
 
-// The replacement window for one of today's assignments (who can stand in). Replaceable; the
-// default tells that the window is not available.
+// The replacement window for one of today's assignments (who can stand in). Empty: the
+// program's own window; tests put their own answer here.
 inline std::function<void(QWidget*, IsletmeDurumu&, const Atama&)> yerineKimPenceresiAc;
 
 // The business info window: the new name (trimmed) and kind, or absent when cancelled.

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -53,7 +54,7 @@ const char* turCizimi(int sira) {
 }
 
 QPixmap turResmi(int sira, const QColor& renk, int boyut) {
-  const qreal oran = qApp ? qApp->devicePixelRatio() : 1.0;
+  const qreal oran = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
   const int piksel = qMax(1, qRound(boyut * oran));
   const QString svg =
       QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%1' viewBox='0 0 24 24'"

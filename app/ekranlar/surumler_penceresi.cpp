@@ -14,6 +14,7 @@
 #include <map>
 
 #include "bilesenler/simgeler.h"
+#include "ekranlar/uydur_penceresi.h"
 #include "metin.h"
 #include "veri/durum.h"
 

@@ -27,6 +27,26 @@ void dosyaYaz(const fs::path& yol, std::string_view icerik) {
   std::ofstream(yol, std::ios::binary) << icerik;
 }
 
+
+// Makes the safe write of one target fail: the folder becomes read-only, and since root ignores
+// permission bits, a folder also stands where the ".yeni" file would go.
+class YazmaEngeli {
+ public:
+  YazmaEngeli(fs::path klasor, const fs::path& hedef) : klasor_(std::move(klasor)), yeni_(hedef.string() + ".yeni") {
+    fs::create_directories(yeni_ / "engel");
+    fs::permissions(klasor_, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  ~YazmaEngeli() { kaldir(); }
+  void kaldir() {
+    std::error_code ec;
+    fs::permissions(klasor_, fs::perms::owner_all, ec);
+    fs::remove_all(yeni_, ec);
+  }
+
+ private:
+  fs::path klasor_, yeni_;
+};
+
 }  // namespace
 
 class AyarlarTesti : public QObject {
@@ -50,7 +70,7 @@ class AyarlarTesti : public QObject {
       a.yaz("sonIsletme", "abc");
       QCOMPARE(a.oku("tema"), std::optional<std::string>("koyu"));
     }
-    QCOMPARE(dosyaOku(dosya()), std::string("{\n  \"sonIsletme\": \"abc\",\n  \"tema\": \"koyu\"\n}"));
+    QCOMPARE(dosyaOku(dosya()), std::string("{\n  \"tema\": \"koyu\",\n  \"sonIsletme\": \"abc\"\n}"));
     DosyaAyarlari b(kok());
     QCOMPARE(b.oku("tema"), std::optional<std::string>("koyu"));
     QCOMPARE(b.oku("sonIsletme"), std::optional<std::string>("abc"));
@@ -73,7 +93,7 @@ class AyarlarTesti : public QObject {
     QVERIFY(!a.oku("tema"));
     QCOMPARE(dosyaOku(dosya()), icerik.toStdString());
     a.yaz("sonIsletme", "x1");
-    QCOMPARE(Json::parse(dosyaOku(dosya())), Json::parse("{\"sonIsletme\": \"x1\"}"));
+    QVERIFY(Json::parse(dosyaOku(dosya())) == Json::parse("{\"sonIsletme\": \"x1\"}"));
   }
 
   void metinOlmayanDegerYazmadaKorunur() {
@@ -82,24 +102,25 @@ class AyarlarTesti : public QObject {
     QVERIFY(!a.oku("tema"));
     a.yaz("sonIsletme", "x");
     Json j = Json::parse(dosyaOku(dosya()));
-    QCOMPARE(j["tema"], Json(5));
-    QCOMPARE(j["liste"], Json::parse("[1, 2]"));
+    QVERIFY(j["tema"] == Json(5));
+    QVERIFY(j["liste"] == Json::parse("[1, 2]"));
   }
 
   void yazilamayanDosyaHataVerirDegerBellekteKalir() {
-    if (::geteuid() == 0) QSKIP("root her klasöre yazabilir");
     DosyaAyarlari a(kok() / "salt");
     QVERIFY(!a.oku("x"));  // creates the folder
-    fs::permissions(kok() / "salt", fs::perms::owner_read | fs::perms::owner_exec);
+    YazmaEngeli engel(kok() / "salt", kok() / "salt" / "ayarlar.json");
     bool hata = false;
     try {
       a.yaz("tema", "acik");
     } catch (const std::exception&) {
       hata = true;
     }
-    fs::permissions(kok() / "salt", fs::perms::owner_all);
+    engel.kaldir();
     QVERIFY(hata);
     QCOMPARE(a.oku("tema"), std::optional<std::string>("acik"));
+    a.yaz("sonIsletme", "b");
+    QCOMPARE(DosyaAyarlari(kok() / "salt").oku("tema"), std::optional<std::string>("acik"));
   }
 
   // Writes that overlap in time (callers do not wait for them) never damage the file and the
@@ -114,7 +135,7 @@ class AyarlarTesti : public QObject {
     }
     for (auto& i : isler) i.join();
     Json j = Json::parse(dosyaOku(dosya()));
-    for (int t = 0; t < 4; ++t) QCOMPARE(j["anahtar" + std::to_string(t)], Json("24"));
+    for (int t = 0; t < 4; ++t) QVERIFY(j["anahtar" + std::to_string(t)] == Json("24"));
   }
 
   void bellekAyarlari() {

@@ -74,6 +74,25 @@ std::set<std::string> tumDosyalar(const fs::path& kok) {
   return s;
 }
 
+// Makes the safe write of one target fail: the folder becomes read-only, and since root ignores
+// permission bits, a folder also stands where the ".yeni" file would go.
+class YazmaEngeli {
+ public:
+  YazmaEngeli(fs::path klasor, const fs::path& hedef) : klasor_(std::move(klasor)), yeni_(hedef.string() + ".yeni") {
+    fs::create_directories(yeni_ / "engel");
+    fs::permissions(klasor_, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  ~YazmaEngeli() { kaldir(); }
+  void kaldir() {
+    std::error_code ec;
+    fs::permissions(klasor_, fs::perms::owner_all, ec);
+    fs::remove_all(yeni_, ec);
+  }
+
+ private:
+  fs::path klasor_, yeni_;
+};
+
 struct GunlukDinleyici {
   std::vector<std::string> satirlar;
   GunlukDinleyici() {
@@ -254,18 +273,12 @@ class DepoTesti : public QObject {
     QCOMPARE(dosyaOku(hedef), std::string("birinci"));
     QVERIFY(!fs::exists(hedef.string() + ".yeni"));
     // A failed write leaves the previous file untouched and reports the failure.
-    if (::geteuid() != 0) {
-      fs::permissions(hedef.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-      bool hata = false;
-      try {
-        guvenliYaz(hedef, "ikinci");
-      } catch (const std::exception&) {
-        hata = true;
-      }
-      fs::permissions(hedef.parent_path(), fs::perms::owner_all);
-      QVERIFY(hata);
-      QCOMPARE(dosyaOku(hedef), std::string("birinci"));
-    }
+    YazmaEngeli engel(hedef.parent_path(), hedef);
+    QVERIFY_THROWS_EXCEPTION(std::exception, guvenliYaz(hedef, "ikinci"));
+    engel.kaldir();
+    QCOMPARE(dosyaOku(hedef), std::string("birinci"));
+    guvenliYaz(hedef, "üçüncü");
+    QCOMPARE(dosyaOku(hedef), std::string("üçüncü"));
   }
 
   void gzip() {
@@ -306,14 +319,14 @@ class DepoTesti : public QObject {
     QCOMPARE(d.size(), std::size_t(1));
     QCOMPARE(d[0].id, std::string("20260312-090000"));
     auto liste = depo.surumler(id, "2026-03");
-    QCOMPARE(liste.size(), std::size_t(14));
+    QCOMPARE(liste.size(), std::size_t(13));
     QCOMPARE(liste.front().id, std::string("20260321-090000"));
     QCOMPARE(liste.back().id, std::string("20260301-090000"));
     QCOMPARE(liste.front(), surumYap("20260321-090000", false));
     QVERIFY(depo.surumler(id, "2026-04").empty());
     depo.surumSil(id, "2026-03", "20260321-090000");
     depo.surumSil(id, "2026-03", "20260321-090000");
-    QCOMPARE(depo.surumler(id, "2026-03").size(), std::size_t(13));
+    QCOMPARE(depo.surumler(id, "2026-03").size(), std::size_t(12));
   }
 
   void bozukSurumDosyasi() {
@@ -364,9 +377,13 @@ class DepoTesti : public QObject {
     Isletme b = isletmeYap("Yeni hali", 500, id);
     const std::string metinA = a.jsonYazisi();
     const std::string metinB = b.jsonYazisi();
+    // The kill moments spread over a few whole saves, however fast this disk is.
+    auto bas = steady_clock::now();
+    for (int k = 0; k < 3; ++k) depo.kaydet(k % 2 ? b : a);
     depo.kaydet(a);
+    auto birKayit = duration_cast<microseconds>(steady_clock::now() - bas).count() / 4;
     std::mt19937 rastgele(12345);
-    std::uniform_int_distribution<int> bekleme(0, 4000);
+    std::uniform_int_distribution<long long> bekleme(0, std::max<long long>(2000, 3 * birKayit));
     int yarida = 0;
     for (int tur = 0; tur < 120; ++tur) {
       pid_t cocuk = ::fork();

@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "veri/durum.h"
 
 namespace fs = std::filesystem;
@@ -62,6 +60,26 @@ void kisiEkle(Isletme& i) {
   p.ad = "Yeni kişi";
   i.personel.push_back(p);
 }
+
+
+// Makes the safe write of one target fail: the folder becomes read-only, and since root ignores
+// permission bits, a folder also stands where the ".yeni" file would go.
+class YazmaEngeli {
+ public:
+  YazmaEngeli(fs::path klasor, const fs::path& hedef) : klasor_(std::move(klasor)), yeni_(hedef.string() + ".yeni") {
+    fs::create_directories(yeni_ / "engel");
+    fs::permissions(klasor_, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  ~YazmaEngeli() { kaldir(); }
+  void kaldir() {
+    std::error_code ec;
+    fs::permissions(klasor_, fs::perms::owner_all, ec);
+    fs::remove_all(yeni_, ec);
+  }
+
+ private:
+  fs::path klasor_, yeni_;
+};
 
 }  // namespace
 
@@ -136,14 +154,12 @@ class DurumTesti : public QObject {
   }
 
   void gunlukYedekHatasiBaslangiciDurdurmaz() {
-    if (::geteuid() == 0) QSKIP("root her klasöre yazabilir");
     DosyaDeposu depo(kok());
     depo.kaydet(isletmeYap("A"));
-    fs::create_directories(kok() / "yedekler");
-    fs::permissions(kok() / "yedekler", fs::perms::owner_read | fs::perms::owner_exec);
+    // A file where the backup folder should be: no backup can be written.
+    std::ofstream(kok() / "yedekler") << "engel";
     auto d = durumYap();
     d->yukle();
-    fs::permissions(kok() / "yedekler", fs::perms::owner_all);
     QVERIFY(d->acik());
     QVERIFY(std::any_of(gunluk_.begin(), gunluk_.end(),
                         [](const std::string& s) { return s.starts_with("Günlük yedek alınamadı: "); }));
@@ -401,21 +417,20 @@ class DurumTesti : public QObject {
   }
 
   void basarisizKayit() {
-    if (::geteuid() == 0) QSKIP("root her klasöre yazabilir");
     auto d = durumYap();
     d->yukle();
     d->ekle(isletmeYap("A"));
     IsletmeDurumu* s = d->acik();
     QSignalSpy hata(s, &IsletmeDurumu::kayitHatasiDegisti);
     fs::path klasor = kok() / "isletmeler";
-    fs::permissions(klasor, fs::perms::owner_read | fs::perms::owner_exec);
+    YazmaEngeli engel(klasor, klasor / (s->isletme().id + ".json"));
     s->degistir([](Isletme& i) { i.ad = "Kaydedilemeyen ad"; });
     QTRY_VERIFY_WITH_TIMEOUT(s->kayitHatasi().has_value(), 5000);
     QVERIFY(s->kirli());
     QCOMPARE(s->isletme().ad, std::string("Kaydedilemeyen ad"));
     QCOMPARE(hata.count(), 1);
     QVERIFY(!d->kaydet());
-    fs::permissions(klasor, fs::perms::owner_all);
+    engel.kaldir();
     QVERIFY(d->kaydet());
     QVERIFY(!s->kayitHatasi());
     QVERIFY(!s->kirli());
@@ -425,17 +440,16 @@ class DurumTesti : public QObject {
   // A business whose save failed when it was switched away keeps its changes and writes them
   // once it is opened again.
   void gecistekiBasarisizKayitKaybolmaz() {
-    if (::geteuid() == 0) QSKIP("root her klasöre yazabilir");
     auto d = durumYap();
     d->yukle();
     Isletme a = isletmeYap("A"), b = isletmeYap("B");
     d->ekle(a);
     d->ekle(b);
     fs::path klasor = kok() / "isletmeler";
-    fs::permissions(klasor, fs::perms::owner_read | fs::perms::owner_exec);
+    YazmaEngeli engel(klasor, klasor / (b.id + ".json"));
     d->acik()->degistir([](Isletme& i) { i.ad = "B yeni"; });
     d->sec(a.id);
-    fs::permissions(klasor, fs::perms::owner_all);
+    engel.kaldir();
     QCOMPARE(d->bul(b.id)->ad, std::string("B yeni"));
     d->sec(b.id);
     QVERIFY(d->acik()->kirli());
@@ -490,6 +504,8 @@ class DurumTesti : public QObject {
     QVERIFY(std::none_of(liste.begin(), liste.end(), [&](const auto& v) { return v.id == v1->surum.id; }));
     CizelgeSurumu eski = liste.back().otomatik ? liste.back() : liste[liste.size() - 2];
     QVERIFY(eski.otomatik);
+    // The month moves on, so restoring first keeps its present state as a sixth automatic version.
+    s->degistir([](Isletme& i) { i.cizelgeler.at("2026-03").atamalar.pop_back(); });
     std::size_t adim = s->geriAlmaSayisi();
     simdiki_ += minutes{1};
     QCOMPARE(s->surumeDon(eski), 0);
@@ -498,6 +514,7 @@ class DurumTesti : public QObject {
     liste = s->surumler("2026-03");
     QVERIFY(std::any_of(liste.begin(), liste.end(), [&](const auto& v) { return v.id == eski.id; }));
     QCOMPARE(liste.front().ad, std::string("Geri dönmeden önce"));
+    QCOMPARE(std::count_if(liste.begin(), liste.end(), [](const auto& v) { return v.otomatik; }), 5);
 
     // Warnings are cached per change number.
     UyariSayilari u1 = s->surumUyarilariniHesapla(eski);

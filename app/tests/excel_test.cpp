@@ -168,7 +168,7 @@ class ExcelTesti : public QObject {
     QCOMPARE(crc32(""), 0u);
 
     const std::string uzun(5000, 'a');
-    const QByteArray zip = zipYaz({{"kisa.txt", "x"}, {"klasör/uzun.txt", uzun}});
+    const QByteArray zip = zipYaz({{"kisa.txt", "x"}, {"klasor/uzun.txt", uzun}});
     // First entry: too short to shrink, so stored with equal sizes.
     QCOMPARE(oku32(zip, 0), 0x04034B50u);
     QCOMPARE(oku16(zip, 6), 0x0800);
@@ -193,7 +193,7 @@ class ExcelTesti : public QObject {
     QVERIFY(dosyayaYaz(yol, zip));
     const Sonuc t = calistir(QStringLiteral("unzip"), {QStringLiteral("-t"), yol});
     QVERIFY2(t.kod == 0, t.cikti.constData());
-    const Sonuc p = calistir(QStringLiteral("unzip"), {QStringLiteral("-p"), yol, QStringLiteral("klasör/uzun.txt")});
+    const Sonuc p = calistir(QStringLiteral("unzip"), {QStringLiteral("-p"), yol, QStringLiteral("klasor/uzun.txt")});
     QCOMPARE(p.cikti, QByteArray::fromStdString(uzun));
   }
 
@@ -230,7 +230,7 @@ class ExcelTesti : public QObject {
     const QString acik = klasor_.filePath(QStringLiteral("acik"));
     QCOMPARE(calistir(QStringLiteral("unzip"), {QStringLiteral("-q"), yol, QStringLiteral("-d"), acik}).kod, 0);
     QStringList parcalar;
-    QDirIterator it(acik, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(acik, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) parcalar << it.next();
     QCOMPARE(parcalar.size(), 9);
     const Sonuc x = calistir(QStringLiteral("xmllint"), QStringList{QStringLiteral("--noout")} + parcalar);
@@ -253,7 +253,9 @@ class ExcelTesti : public QObject {
     QCOMPARE(g[QLatin1String("A")].toDouble(), 5.0);
     QCOMPARE(g[QLatin1String("C")].toDouble(), 24.0);
     QCOMPARE(g[QLatin1String("D")].toDouble(), 4.6);
-    QCOMPARE(g[QLatin1String("AH")].toDouble(), 9.0);
+    QCOMPARE(g[QLatin1String("AH")].toDouble(), 4.6);
+    QCOMPARE(g[QLatin1String("AI")].toDouble(), 9.0);
+    QCOMPARE(g[QLatin1String("AT")].toDouble(), 9.0);
     QCOMPARE(g[QLatin1String("AU")].toDouble(), 11.0);
     QCOMPARE(p[QLatin1String("yukseklik")][QLatin1String("1")].toDouble(), 22.0);
     QCOMPARE(p[QLatin1String("yukseklik")][QLatin1String("4")].toDouble(), 30.0);
@@ -271,7 +273,9 @@ class ExcelTesti : public QObject {
         {"E4", QStringLiteral("2\nCmt"), 13},
         {"G4", QStringLiteral("4\nPzt"), 1},
         {"V4", QStringLiteral("19\nSal"), 14},
-        {"AH4", QStringLiteral("Çalışılan gün"), 1},
+        {"AC4", QStringLiteral("26\nSal"), 14},  // half-day eve counts too
+        {"AH4", QStringLiteral("31\nPaz"), 13},
+        {"AI4", QStringLiteral("Çalışılan gün"), 1},
         {"AU4", QStringLiteral("45 saati aşan (saat)"), 1},
         {"A5", 1, 2},
         {"B5", QStringLiteral("001"), 2},
@@ -280,29 +284,31 @@ class ExcelTesti : public QObject {
         {"G5", QStringLiteral("S"), 6},
         {"H5", QStringLiteral("S+A"), 6},  // two shifts: colour of the first
         {"J5", QString(), 2},               // a deleted shift gives no code
-        {"AH5", 3, 2},
-        {"AI5", 4, 2},
-        {"AJ5", 31, 2},                    // 450 + 450 + 480 + 480 minutes
-        {"AN5", 1, 2},
-        {"AO5", 8, 2},
+        {"AI5", 3, 2},
+        {"AJ5", 4, 2},
+        {"AK5", 31, 2},                    // 450 + 450 + 480 + 480 minutes
+        {"AO5", 1, 2},
+        {"AP5", 8, 2},
         {"C6", QStringLiteral("Çağrı Öztürk (son gün 14 Mayıs)"), 4},
         {"G6", QStringLiteral("G"), 8},
-        {"AK6", 1, 2},
-        {"AL6", 7, 2},
+        {"AL6", 1, 2},
+        {"AM6", 7, 2},
         {"C7", QStringLiteral("İsmail Işık (ayrıldı)"), 4},
-        {"AJ7", 7.5, 2},
+        {"AK7", 7.5, 2},
         {"C8", QStringLiteral("Gül Şen"), 4},
         {"F8", QString(), 10},  // Sunday, nothing
         {"G8", QStringLiteral("R"), 9},
         {"V8", QString(), 11},  // public holiday, nothing
         {"K8", QString(), 2},   // hand-made day off: no code
-        {"AQ8", 2, 2},
+        {"AR8", 2, 2},
         {"C9", QStringLiteral("Toplam"), 5},
-        {"AJ9", 45.5, 1},
-        {"AL9", 7, 1},
-        {"AQ9", 2, 1},
+        {"AK9", 45.5, 1},
+        {"AM9", 7, 1},
+        {"AR9", 2, 1},
         {"AU9", 0, 1},
-        {"A11", QStringLiteral("Resmî tatiller: 1 Mayıs Emek ve Dayanışma Günü; 19 Mayıs Atatürk'ü Anma, Gençlik ve Spor Bayramı"), 12},
+        {"A11", QStringLiteral("Resmî tatiller: 1 Mayıs Emek ve Dayanışma Günü; 19 Mayıs Atatürk'ü Anma, Gençlik ve Spor Bayramı; "
+                                     "26 Mayıs Kurban Bayramı arefesi (yarım gün); 27 Mayıs Kurban Bayramı 1. gün; "
+                                     "28 Mayıs Kurban Bayramı 2. gün; 29 Mayıs Kurban Bayramı 3. gün; 30 Mayıs Kurban Bayramı 4. gün"), 12},
         {"A12", QStringLiteral("Saatler ara dinlenmeler düşülmüş çalışma süresidir. Kutularda: İ izin, R rapor, Ü ücretsiz izin, D habersiz gelmedi."), 12},
         {"A14", QStringLiteral("Pilta ile hazırlandı. Bordro ve fazla çalışma ücreti hesabında muhasebeciniz son kontrolü yapmalıdır."), 12},
     };
@@ -311,7 +317,7 @@ class ExcelTesti : public QObject {
       QVERIFY2(!h.isEmpty(), b.adres);
       const QJsonValue deger = h[0].isNull() ? QJsonValue(QString()) : h[0];
       QVERIFY2(deger == b.deger, qPrintable(QLatin1String(b.adres) + QLatin1String(": ") +
-                                            QJsonDocument(h).toJson(QJsonDocument::Compact)));
+                                            QString::fromUtf8(QJsonDocument(h).toJson(QJsonDocument::Compact))));
       QVERIFY2(h[1].toInt() == b.bicim, qPrintable(QLatin1String(b.adres) + QLatin1String(" s=") +
                                                    QString::number(h[1].toInt())));
     }

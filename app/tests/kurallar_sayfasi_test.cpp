@@ -15,6 +15,20 @@ using namespace pilta;
 
 namespace {
 
+// With PILTA_GORUNTU_KLASORU set, saves the widget in the light and the dark palette as PNG files
+// there, for looking at the screens by eye.
+void goruntuAl(QWidget* w, const QString& ad) {
+  const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
+  if (klasor.isEmpty()) return;
+  for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
+    temaModuAyarla(mod);
+    QTest::qWait(50);
+    w->grab().save(klasor + QLatin1Char('/') + ad + (mod == TemaModu::koyu ? QStringLiteral("-koyu.png")
+                                                                          : QStringLiteral("-acik.png")));
+  }
+  temaModuAyarla(TemaModu::acik);
+}
+
 const Tarih bugunTarihi{2026, 3, 14};
 
 Vardiya vardiya(const char* id, const char* ad, int bas, int sure, int mola) {
@@ -175,6 +189,7 @@ class KurallarSayfasiTesti : public QObject {
     KurallarSayfasi sayfa(durum);
     sayfa.resize(1100, 900);
     sayfa.show();
+    goruntuAl(&sayfa, QStringLiteral("kurallar"));
 
     auto etiketler = [&] {
       QStringList l;

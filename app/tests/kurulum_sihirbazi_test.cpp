@@ -35,6 +35,20 @@ void tikla(QWidget* kok, const QString& ad) {
   QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
+// With PILTA_GORUNTU_KLASORU set, saves the widget in the light and the dark palette as PNG files
+// there, for looking at the screens by eye.
+void goruntuAl(QWidget* w, const QString& ad) {
+  const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
+  if (klasor.isEmpty()) return;
+  for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
+    temaModuAyarla(mod);
+    QTest::qWait(50);
+    w->grab().save(klasor + QLatin1Char('/') + ad + (mod == TemaModu::koyu ? QStringLiteral("-koyu.png")
+                                                                          : QStringLiteral("-acik.png")));
+  }
+  temaModuAyarla(TemaModu::acik);
+}
+
 QPushButton* ileriDugmesi(KurulumSihirbazi& s) { return s.findChild<QPushButton*>(QStringLiteral("kurulumIleri")); }
 
 bool gorunurMu(QWidget* kok, const QString& ad) {
@@ -286,8 +300,13 @@ class KurulumSihirbaziTesti : public QObject {
 
     KurulumSihirbazi s;
     s.show();
-    ilkAdim(s);
+    QTest::keyClicks(s.adAlani(), QStringLiteral("Yıldız Güvenlik"));
+    tikla(&s, QStringLiteral("tur-guvenlik"));
+    goruntuAl(&s, QStringLiteral("kurulum-0"));
     tikla(&s, QStringLiteral("kurulumIleri"));
+    goruntuAl(&s, QStringLiteral("kurulum-1"));
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    goruntuAl(&s, QStringLiteral("kurulum-2"));
     tikla(&s, QStringLiteral("kurulumIleri"));
     QCOMPARE(s.adim(), 3);
     QCOMPARE(ileriDugmesi(s)->text(), QStringLiteral("Kurulumu bitir"));
@@ -296,6 +315,7 @@ class KurulumSihirbaziTesti : public QObject {
     QVERIFY(s.findChild<ListeOnizlemesi*>());
     QVERIFY(s.findChild<KisiTahminiKutusu*>());
     s.personelAlani()->setPlainText(QStringLiteral("Sicil\tAdı\tSoyadı\n101\tAhmet\tYılmaz\n102\tElif\tKaya\n"));
+    goruntuAl(&s, QStringLiteral("kurulum-3"));
     tikla(&s, QStringLiteral("kurulumIleri"));
     QVERIFY(!s.isVisible());
     QCOMPARE(s.result(), int(QDialog::Accepted));
@@ -343,6 +363,7 @@ class KurulumSihirbaziTesti : public QObject {
     OrnekSecimi p(nullptr);
     p.show();
     QVERIFY(p.findChild<QWidget*>(QStringLiteral("ornek-2")));
+    goruntuAl(&p, QStringLiteral("ornek-secimi"));
     tikla(&p, QStringLiteral("ornek-0"));
     QCOMPARE(p.result(), int(QDialog::Accepted));
     QVERIFY(p.secim());

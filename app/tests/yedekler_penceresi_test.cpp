@@ -38,6 +38,20 @@ QString bildirim(QWidget* w) {
   return b ? b->mesaj() : QString();
 }
 
+// With PILTA_GORUNTU_KLASORU set, saves the widget in the light and the dark palette as PNG files
+// there, for looking at the screens by eye.
+void goruntuAl(QWidget* w, const QString& ad) {
+  const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
+  if (klasor.isEmpty()) return;
+  for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
+    temaModuAyarla(mod);
+    QTest::qWait(50);
+    w->grab().save(klasor + QLatin1Char('/') + ad + (mod == TemaModu::koyu ? QStringLiteral("-koyu.png")
+                                                                          : QStringLiteral("-acik.png")));
+  }
+  temaModuAyarla(TemaModu::acik);
+}
+
 struct Ortam {
   QTemporaryDir klasor;
   std::shared_ptr<BellekAyarlari> ayarlar = std::make_shared<BellekAyarlari>();
@@ -246,6 +260,9 @@ class YedeklerPenceresiTesti : public QObject {
     const auto yazilar = w.findChild<QWidget*>(satir)->findChildren<QLabel*>();
     QVERIFY(std::any_of(yazilar.begin(), yazilar.end(),
                         [](QLabel* l) { return l->text().startsWith(QStringLiteral("Son yedek: ")); }));
+    o.durum->yedekAl();
+    w.yukle();
+    goruntuAl(&w, QStringLiteral("yedekler"));
     tikla(&w, QStringLiteral("geriYukle-") + QString::fromStdString(silinecek));
     QCOMPARE(sonSoru_.section(QLatin1Char('|'), 0, 1), QStringLiteral("\"Eski Depo\" geri yüklensin mi?|Geri yükle"));
     QVERIFY(o.durum->bul(silinecek));

@@ -64,7 +64,8 @@ Isletme denetimIsletmesi(int n, const std::string& ay) {
   return i;
 }
 
-void BM_cizelgeDenetle(benchmark::State& state) {
+// Worst case: a month full of surplus, leaves and restrictions, hundreds of warnings with cells.
+void BM_cizelgeDenetle_cokUyari(benchmark::State& state) {
   const Isletme i = denetimIsletmesi(static_cast<int>(state.range(0)), "2026-03");
   std::size_t uyari = 0;
   for (auto _ : state) {
@@ -75,7 +76,7 @@ void BM_cizelgeDenetle(benchmark::State& state) {
   state.counters["uyari"] = static_cast<double>(uyari);
   state.counters["atama"] = static_cast<double>(i.cizelgeler.at("2026-03").atamalar.size());
 }
-BENCHMARK(BM_cizelgeDenetle)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_cizelgeDenetle_cokUyari)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A month as the distribution leaves it: n people, n/10 posts needing five people a day over three
 // shifts, a few leaves and restrictions; the previous month distributed first.
@@ -123,7 +124,7 @@ const Isletme& dagitilmis(int n) {
   return it->second;
 }
 
-void BM_cizelgeDenetle_dagitilmis(benchmark::State& state) {
+void BM_cizelgeDenetle(benchmark::State& state) {
   const Isletme& i = dagitilmis(static_cast<int>(state.range(0)));
   std::size_t uyari = 0;
   for (auto _ : state) {
@@ -134,7 +135,7 @@ void BM_cizelgeDenetle_dagitilmis(benchmark::State& state) {
   state.counters["uyari"] = static_cast<double>(uyari);
   state.counters["atama"] = static_cast<double>(i.cizelgeler.at("2026-03").atamalar.size());
 }
-BENCHMARK(BM_cizelgeDenetle_dagitilmis)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_cizelgeDenetle)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_atamaSorunlari(benchmark::State& state) {
   const Isletme i = denetimIsletmesi(static_cast<int>(state.range(0)), "2026-03");

@@ -2,6 +2,10 @@
 // fit run on a click. These measure them on large distributed-looking months.
 #include <benchmark/benchmark.h>
 
+#include <map>
+
+#include "buyuk_isletme.h"
+#include "dagitim.h"
 #include "kapasite.h"
 #include "puantaj.h"
 #include "uydur.h"
@@ -16,8 +20,8 @@ Isletme puantajIsletmesi(int n, const std::string& ay) {
   Isletme i;
   i.id = "bench-puantaj";
   i.ad = "Büyük işletme";
-  i.vardiyalar = {Vardiya{"s", "Sabah", "S", 480, 480, 30}, Vardiya{"a", "Akşam", "A", 960, 480, 30},
-                  Vardiya{"g", "Gece", "G", 0, 480, 30}};
+  i.vardiyalar = {Vardiya{"s", "Sabah", "S", 480, 480, 30},
+                  Vardiya{"a", "Akşam", "A", 960, 480, 30}, Vardiya{"g", "Gece", "G", 0, 480, 30}};
   const int noktaSayisi = std::max(1, n / 10);
   for (int p = 0; p < noktaSayisi; ++p) {
     Nokta nk;
@@ -36,7 +40,8 @@ Isletme puantajIsletmesi(int n, const std::string& ay) {
     if (k % 17 == 0) p.haftalikGun = 4;
     i.personel.push_back(p);
     if (k % 9 == 0)
-      i.izinler.push_back(Izin{"iz" + std::to_string(k), p.id, tarihYaz(gunler[k % 20]), tarihYaz(gunler[k % 20 + 3]),
+      i.izinler.push_back(Izin{"iz" + std::to_string(k), p.id, tarihYaz(gunler[k % 20]),
+                               tarihYaz(gunler[k % 20 + 3]),
                                k % 2 ? IzinTuru::rapor : IzinTuru::yillik, ""});
   }
   for (const std::string& a : {ayKaydir(ay, -1), ay}) {
@@ -49,8 +54,8 @@ Isletme puantajIsletmesi(int n, const std::string& ay) {
         if ((no + k) % 7 >= 5) continue;
         const int hafta = (no + k) / 7;
         const char* v = (hafta + k) % 3 == 0 ? "s" : (hafta + k) % 3 == 1 ? "a" : "g";
-        c.atamalar.push_back(
-            Atama{g, "n" + std::to_string(k % noktaSayisi), v, "kisi" + std::to_string(k), k % 11 == 0});
+        c.atamalar.push_back(Atama{g, "n" + std::to_string(k % noktaSayisi), v,
+                                   "kisi" + std::to_string(k), k % 11 == 0});
       }
     }
     i.cizelgeler[a] = std::move(c);
@@ -64,6 +69,27 @@ void BM_puantaj(benchmark::State& state) {
   state.counters["atama"] = static_cast<double>(i.cizelgeler.at("2026-03").atamalar.size());
 }
 BENCHMARK(BM_puantaj)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same on a month the distribution filled (one attempt; built once per size).
+const Isletme& dagitilmis(int n) {
+  static std::map<int, Isletme> hazir;
+  auto it = hazir.find(n);
+  if (it == hazir.end()) {
+    Isletme i = buyukIsletme(n, "2026-03");
+    DagitimSecenekleri s;
+    s.deneme = 1;
+    i.cizelgeler["2026-03"] = ayiDagit(i, "2026-03", s).cizelge;
+    it = hazir.emplace(n, std::move(i)).first;
+  }
+  return it->second;
+}
+
+void BM_puantajDagitilmis(benchmark::State& state) {
+  const Isletme& i = dagitilmis(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(puantaj(i, "2026-03"));
+  state.counters["atama"] = static_cast<double>(i.cizelgeler.at("2026-03").atamalar.size());
+}
+BENCHMARK(BM_puantajDagitilmis)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_ayinPersoneli(benchmark::State& state) {
   const Isletme i = puantajIsletmesi(static_cast<int>(state.range(0)), "2026-03");

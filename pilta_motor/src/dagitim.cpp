@@ -131,6 +131,8 @@ struct Hazirlik {
   // Per person.
   std::vector<char> izin;  // P × N: may work at the post
   std::vector<std::vector<int>> noktaKisileri;  // per post: people allowed, staff order
+  std::vector<char> herYerde;                   // allowed at every post
+  std::vector<std::vector<int>> kisitliNoktaKisileri;  // per post: the allowed who are not herYerde
   std::vector<char> geceYasak, geceOnayi;
   std::vector<int> haftalikSaat, haftalikGun, tercihVardiya, tatilGunu;
   std::vector<char> musait;  // P × D
@@ -447,6 +449,7 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
   h.izin.assign(P * N, 0);
   h.noktaKisileri.assign(N, {});
   h.geceYasak.assign(P, 0);
+  h.herYerde.assign(P, 0);
   h.geceOnayi.assign(P, 0);
   h.haftalikSaat.assign(P, -1);
   h.haftalikGun.assign(P, -1);
@@ -459,6 +462,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
         h.izin[k * N + static_cast<std::size_t>(n)] = 1;
         h.noktaKisileri[static_cast<std::size_t>(n)].push_back(static_cast<int>(k));
       }
+    h.herYerde[k] = 1;
+    for (std::size_t n = 0; n < N; ++n) h.herYerde[k] = h.herYerde[k] && h.izin[k * N + n];
     h.geceYasak[k] = p.geceCalisamaz;
     h.geceOnayi[k] = p.geceOnayi;
     if (p.haftalikSaat) h.haftalikSaat[k] = *p.haftalikSaat;
@@ -466,6 +471,11 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
     if (p.tercihVardiya) h.tercihVardiya[k] = bul(h.vardiyaSira, *p.tercihVardiya);
     if (p.tatilGunu) h.tatilGunu[k] = *p.tatilGunu;
   }
+
+  h.kisitliNoktaKisileri.assign(N, {});
+  for (std::size_t n = 0; n < N; ++n)
+    for (int k : h.noktaKisileri[n])
+      if (!h.herYerde[static_cast<std::size_t>(k)]) h.kisitliNoktaKisileri[n].push_back(k);
 
   // 6. Availability.
   h.musait.assign(P * D, 0);
@@ -978,7 +988,8 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
   auto rastgele = [&] { return static_cast<double>(uretec()) * (1.0 / 4294967296.0); };
 
   const std::size_t P = static_cast<std::size_t>(h.P), D = static_cast<std::size_t>(h.D),
-                    N = static_cast<std::size_t>(h.N), R = static_cast<std::size_t>(h.R);
+                    N = static_cast<std::size_t>(h.N), R = static_cast<std::size_t>(h.R),
+                    S = static_cast<std::size_t>(h.S);
   std::vector<Kisi> kisiler = h.ilkKisiler;
   std::vector<int> sayac = h.ilkSayac, sira = h.ilkSira;
   Durum d{h, kisiler, sayac, sira};
@@ -987,11 +998,14 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
   std::vector<GunDurumu> gd(P);
   std::vector<int> ilkAna(P), ilkSon(P);
   std::vector<int> adaySayisi;
-  struct Aday {
-    double taban;
-    int kisi;
-  };
-  std::vector<Aday> adaylar;
+  std::vector<std::vector<int>> vardiyaListesi(S);
+  std::vector<std::size_t> listeBasi(S, 0);
+  std::vector<int> herYerdeUygun(S, 0);
+  std::vector<char> vardiyaUygun(P * S, 0);
+  std::vector<double> vardiyaTaban(P * S, 0);
+  std::vector<std::vector<std::size_t>> ayniVardiya(S);
+  std::vector<std::size_t> vardiyaKonumu;
+  std::vector<char> enIyide;
   std::vector<int> yerSirasi;
 
   for (std::size_t gi = 0; gi < D; ++gi) {
@@ -1062,18 +1076,6 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
       }
     }
 
-    auto engelYok = [&](std::size_t k, int n, int v) {
-      if (mesgul[k] || !h.izin[k * N + static_cast<std::size_t>(n)]) return false;
-      const GunDurumu& c = gd[k];
-      if (!c.uygun) return false;
-      const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
-      if (vb.gece && h.geceYasak[k]) return false;
-      if (h.haftalikSaat[k] >= 0 && h.haftalikSaat[k] * 60 < c.gelecekDakika + c.haftaDakika + vb.calisma) return false;
-      const i64 bas = i64{g.no} * kGunDakika + vb.bas;
-      if (bas - kisiler[k].sonBitis < kEnAzDinlenme) return false;
-      if (c.ileriBas - (bas + vb.sure) < kEnAzDinlenme) return false;
-      return true;
-    };
     auto tercihUyar = [&](std::size_t k, int n, int v) {
       const std::size_t i = k * D + gi;
       return h.tercihKaydi[i] && h.tercihNokta[i] == n && h.tercihVard[i] == v;
@@ -1082,24 +1084,48 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
       const std::size_t i = k * D + gi;
       return h.koruNokta[i] == n && h.koruVardiya[i] == v;
     };
-    // The score without its noise term.
-    auto tabanPuan = [&](std::size_t k, int n, int v) {
+
+    // Obstacles and score parts that depend on the shift only, once per person and shift.
+    for (std::size_t k = 0; k < P; ++k) {
       const GunDurumu& c = gd[k];
       const Kisi& s = kisiler[k];
-      const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
-      double p = c.sabit;
-      if (vb.gece) p += c.geceTerimi;
-      if (!h.tercihVar) {
-        if (h.desenli[k] && h.tercihVardiya[k] < 0) {
+      for (std::size_t v = 0; v < S; ++v) {
+        char& uygun = vardiyaUygun[k * S + v];
+        uygun = 0;
+        if (mesgul[k] || !c.uygun) continue;
+        const VardiyaBilgisi& vb = h.vardiya[v];
+        const int vi = static_cast<int>(v);
+        if (vb.gece && h.geceYasak[k]) continue;
+        if (h.haftalikSaat[k] >= 0 && h.haftalikSaat[k] * 60 < c.gelecekDakika + c.haftaDakika + vb.calisma) continue;
+        const i64 bas = i64{g.no} * kGunDakika + vb.bas;
+        if (bas - s.sonBitis < kEnAzDinlenme) continue;
+        if (c.ileriBas - (bas + vb.sure) < kEnAzDinlenme) continue;
+        uygun = 1;
+        double p = c.sabit;
+        if (vb.gece) p += c.geceTerimi;
+        if (!h.tercihVar && h.desenli[k] && h.tercihVardiya[k] < 0) {
           const bool donusumde = h.donusumOfset[k] >= 0;
-          if (c.istenen == v)
+          if (c.istenen == vi)
             p += donusumde ? kDesenUyan : 40;
           else if (c.istenen == -1)
             p += donusumde ? kDesenTatil : -25;
           else
             p += donusumde ? kDesenBaska : -12;
         }
-      } else {
+        if (h.tercihVardiya[k] >= 0) p += h.tercihVardiya[k] == vi ? 70 : -25;
+        const int m = c.haftaDakika + vb.calisma;
+        if (m > kHaftaSiniri) p -= (m - kHaftaSiniri) / 60.0 * 10 + 150;
+        if (h.uzunGeceTuru && vb.uzunGece && !h.geceOnayi[k]) p -= 60;
+        if (s.sonGun == g.no - 1 && s.sonVardiya == vi) p += 3;
+        if (s.sonVardiya == vi && !h.desenli[k] && !h.tercihVar) p += kAyniVardiya;
+        vardiyaTaban[k * S + v] = p;
+      }
+    }
+    // The parts that depend on the post as well.
+    auto noktaPuani = [&](std::size_t k, int n, int v) {
+      const Kisi& s = kisiler[k];
+      double p = 0;
+      if (h.tercihVar) {
         const std::size_t i = k * D + gi;
         if (!h.tercihKaydi[i])
           p -= 30;
@@ -1123,26 +1149,43 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
           p -= 60;
         }
       }
-      if (h.tercihVardiya[k] >= 0) p += h.tercihVardiya[k] == v ? 70 : -25;
-      const int m = c.haftaDakika + vb.calisma;
-      if (m > kHaftaSiniri) p -= (m - kHaftaSiniri) / 60.0 * 10 + 150;
-      if (h.uzunGeceTuru && vb.uzunGece && !h.geceOnayi[k]) p -= 60;
       if (s.anaNokta == n) p += h.ekipModu ? kAnaNokta : 4;
       if (s.sonNokta == n) p += kSonNokta;
-      if (s.sonGun == g.no - 1 && s.sonVardiya == v) p += 3;
-      if (s.sonVardiya == v && !h.desenli[k] && !h.tercihVar) p += kAyniVardiya;
       return p;
     };
 
-    // Scarcest slots first; night before day on equal counts.
+    // Nobody's state changes while the day fills except the winners', who are then busy: the
+    // obstacle counts and each shift's candidates ordered by their shift score are worked out
+    // once, before the first place is given.
     const auto& yerler = h.yerler[gi];
+    for (std::size_t v = 0; v < S; ++v) {
+      auto& l = vardiyaListesi[v];
+      l.clear();
+      int herYerde = 0;
+      for (std::size_t k = 0; k < P; ++k)
+        if (vardiyaUygun[k * S + v]) {
+          l.push_back(static_cast<int>(k));
+          herYerde += h.herYerde[k];
+        }
+      std::sort(l.begin(), l.end(), [&](int a, int b) {
+        const double ta = vardiyaTaban[static_cast<std::size_t>(a) * S + v], tb = vardiyaTaban[static_cast<std::size_t>(b) * S + v];
+        return ta > tb || (ta == tb && a < b);
+      });
+      listeBasi[v] = 0;
+      herYerdeUygun[v] = herYerde;
+    }
     adaySayisi.assign(yerler.size(), 0);
     for (std::size_t y = 0; y < yerler.size(); ++y) {
-      int c = 0;
-      for (int k : h.noktaKisileri[static_cast<std::size_t>(yerler[y].nokta)])
-        if (engelYok(static_cast<std::size_t>(k), yerler[y].nokta, yerler[y].vardiya)) ++c;
+      const std::size_t v = static_cast<std::size_t>(yerler[y].vardiya);
+      int c = herYerdeUygun[v];
+      for (int k : h.kisitliNoktaKisileri[static_cast<std::size_t>(yerler[y].nokta)])
+        c += vardiyaUygun[static_cast<std::size_t>(k) * S + v];
       adaySayisi[y] = c;
     }
+    // The most the post part of a score can add.
+    const double enCokNoktaPuani = (h.tercihVar ? 70 : 0) + (h.koruAcik ? 80 : 0) + (h.ekipModu ? kAnaNokta : 4) + kSonNokta;
+
+    // Scarcest slots first; night before day on equal counts.
     yerSirasi.resize(yerler.size());
     for (std::size_t y = 0; y < yerler.size(); ++y) yerSirasi[y] = static_cast<int>(y);
     std::stable_sort(yerSirasi.begin(), yerSirasi.end(), [&](int a, int b) {
@@ -1157,35 +1200,38 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
     for (int yi : yerSirasi) {
       const Yer& y = yerler[static_cast<std::size_t>(yi)];
       const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(y.vardiya)];
-      // Nobody's state changes while a slot fills except the winner's, who is then busy: the
-      // candidates and their scores without noise are worked out once per slot.
-      adaylar.clear();
-      for (int k : h.noktaKisileri[static_cast<std::size_t>(y.nokta)]) {
-        const std::size_t uk = static_cast<std::size_t>(k);
-        if (engelYok(uk, y.nokta, y.vardiya)) adaylar.push_back({tabanPuan(uk, y.nokta, y.vardiya), k});
-      }
+      const std::size_t vs = static_cast<std::size_t>(y.vardiya);
       for (int yerNo = 0; yerNo < y.kalan; ++yerNo) {
-        // The noise adds less than 3: a candidate more than 3 below the best cannot win, so the
-        // best without noise is scored first and the rest draw noise only when still in reach.
-        // Ties go to the earlier person in staff order.
-        std::size_t ilk = adaylar.size();
-        for (std::size_t i = 0; i < adaylar.size(); ++i) {
-          if (mesgul[static_cast<std::size_t>(adaylar[i].kisi)]) continue;
-          if (ilk == adaylar.size() || adaylar[i].taban > adaylar[ilk].taban) ilk = i;
-        }
+        // The noise adds less than 3: a candidate more than 3 below the best so far cannot win
+        // and draws nothing. Ties go to the earlier person in staff order.
         int enIyi = -1;
         double enIyiPuan = 0;
-        if (ilk < adaylar.size()) {
-          enIyi = adaylar[ilk].kisi;
-          enIyiPuan = adaylar[ilk].taban + kGurultu * rastgele();
-          for (std::size_t i = 0; i < adaylar.size(); ++i) {
-            const Aday& a = adaylar[i];
-            if (i == ilk || mesgul[static_cast<std::size_t>(a.kisi)] || a.taban + kGurultu < enIyiPuan) continue;
-            const double p = a.taban + kGurultu * rastgele();
-            if (p > enIyiPuan || (p == enIyiPuan && a.kisi < enIyi)) {
-              enIyi = a.kisi;
-              enIyiPuan = p;
-            }
+        auto dene = [&](std::size_t k) {
+          const double t = vardiyaTaban[k * S + vs] + noktaPuani(k, y.nokta, y.vardiya);
+          if (enIyi >= 0 && t + kGurultu < enIyiPuan) return;
+          const double p = t + kGurultu * rastgele();
+          if (enIyi < 0 || p > enIyiPuan || (p == enIyiPuan && static_cast<int>(k) < enIyi)) {
+            enIyi = static_cast<int>(k);
+            enIyiPuan = p;
+          }
+        };
+        const auto& izinli = h.noktaKisileri[static_cast<std::size_t>(y.nokta)];
+        if (izinli.size() * 4 < P) {
+          // Few may work here: try them all.
+          for (int k : izinli) {
+            const std::size_t uk = static_cast<std::size_t>(k);
+            if (!mesgul[uk] && vardiyaUygun[uk * S + vs]) dene(uk);
+          }
+        } else {
+          // Best shift score first; stop where even the largest post part cannot reach the best.
+          const auto& l = vardiyaListesi[vs];
+          std::size_t& bas = listeBasi[vs];
+          while (bas < l.size() && mesgul[static_cast<std::size_t>(l[bas])]) ++bas;
+          for (std::size_t i = bas; i < l.size(); ++i) {
+            const std::size_t k = static_cast<std::size_t>(l[i]);
+            if (enIyi >= 0 && vardiyaTaban[k * S + vs] + enCokNoktaPuani + kGurultu < enIyiPuan) break;
+            if (mesgul[k] || !h.izin[k * N + static_cast<std::size_t>(y.nokta)]) continue;
+            dene(k);
           }
         }
         if (enIyi < 0) {
@@ -1218,14 +1264,38 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
       if (h.tercihVar && tercihUyar(k, n, v)) p += 3;
       return p;
     };
+    // Only places of the same shift can swap: each shift's places in the order they were given.
     const std::size_t gunSonu = sonuc.yeni.size();
+    for (auto& l : ayniVardiya) l.clear();
+    vardiyaKonumu.resize(gunSonu - gunBasi);
+    for (std::size_t i = gunBasi; i < gunSonu; ++i) {
+      auto& l = ayniVardiya[static_cast<std::size_t>(sonuc.yeni[i].vardiya)];
+      vardiyaKonumu[i - gunBasi] = l.size();
+      l.push_back(i);
+    }
+    // A swap gains only when one of the two would rather be elsewhere: a place whose holder is
+    // at their best post already is skipped unless the other holder wants to move.
+    auto enIyiYerde = [&](const YeniAtama& x) {
+      const std::size_t k = static_cast<std::size_t>(x.kisi);
+      const int simdiki = yerPuani(k, x.nokta, x.vardiya);
+      auto dahaIyi = [&](int n) { return n >= 0 && n != x.nokta && yerPuani(k, n, x.vardiya) > simdiki; };
+      if (dahaIyi(ilkAna[k]) || dahaIyi(ilkSon[k])) return false;
+      if (h.koruAcik && dahaIyi(h.koruNokta[k * D + gi])) return false;
+      if (h.tercihVar && h.tercihKaydi[k * D + gi] && dahaIyi(h.tercihNokta[k * D + gi])) return false;
+      return true;
+    };
+    enIyide.resize(gunSonu - gunBasi);
+    for (std::size_t i = gunBasi; i < gunSonu; ++i) enIyide[i - gunBasi] = enIyiYerde(sonuc.yeni[i]);
     for (int tur = 0; tur < 3 && gunSonu - gunBasi >= 2; ++tur) {
       bool degisti = false;
-      for (std::size_t a = gunBasi; a < gunSonu; ++a)
-        for (std::size_t b = a + 1; b < gunSonu; ++b) {
+      for (std::size_t a = gunBasi; a < gunSonu; ++a) {
+        const auto& l = ayniVardiya[static_cast<std::size_t>(sonuc.yeni[a].vardiya)];
+        for (std::size_t j = vardiyaKonumu[a - gunBasi] + 1; j < l.size(); ++j) {
+          const std::size_t b = l[j];
+          if (enIyide[a - gunBasi] && enIyide[b - gunBasi]) continue;
           YeniAtama& x = sonuc.yeni[a];
           YeniAtama& y = sonuc.yeni[b];
-          if (x.vardiya != y.vardiya || x.nokta == y.nokta) continue;
+          if (x.nokta == y.nokta) continue;
           const std::size_t kx = static_cast<std::size_t>(x.kisi), ky = static_cast<std::size_t>(y.kisi);
           if (!h.izin[kx * N + static_cast<std::size_t>(y.nokta)] || !h.izin[ky * N + static_cast<std::size_t>(x.nokta)]) continue;
           const int kazanc = yerPuani(kx, y.nokta, y.vardiya) + yerPuani(ky, x.nokta, x.vardiya) -
@@ -1242,8 +1312,11 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
           y.nokta = nx;
           d.noktaDegistir(x.kisi, nx, ny);
           d.noktaDegistir(y.kisi, ny, nx);
+          enIyide[a - gunBasi] = enIyiYerde(x);
+          enIyide[b - gunBasi] = enIyiYerde(y);
           degisti = true;
         }
+      }
       if (!degisti) break;
     }
   }

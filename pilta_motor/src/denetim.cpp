@@ -163,6 +163,11 @@ class IdDizini {
   std::size_t maske_ = 0;
 };
 
+// Generated ids share their leading time part and differ at the end: look there first.
+bool ayniKimlik(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
+}
+
 std::string hucre(std::string_view kisi, std::string_view gun) {
   std::string h;
   h.reserve(kisi.size() + 1 + gun.size());
@@ -794,7 +799,7 @@ std::vector<std::string> sorunlar(const Isletme& isletme, const Cizelge* yerine,
     const Cizelge* c = ayCizelgesi(isletme, yerine, ay);
     if (!c) continue;
     for (const Atama& a : c->atamalar) {
-      if (a.p != personelId || a.v.empty()) continue;
+      if (!ayniKimlik(a.p, personelId) || a.v.empty()) continue;
       const Vardiya* v = isletme.vardiya(a.v);
       if (!v) continue;
       auto t = tarihCoz(a.g);

@@ -8,8 +8,8 @@ namespace pilta {
 namespace {
 
 // Lower-case weekday names for the explanation sentence.
-constexpr std::array<const char*, 7> kucukGunAdlari = {"pazartesi", "salı",      "çarşamba", "perşembe",
-                                                      "cuma",      "cumartesi", "pazar"};
+constexpr std::array<const char*, 7> kucukGunAdlari = {
+    "pazartesi", "salı", "çarşamba", "perşembe", "cuma", "cumartesi", "pazar"};
 
 // People a post needs on a shift on a weekday of an ordinary week; holidays play no part here.
 int haftaGunuKisi(const Nokta& nokta, std::string_view vardiyaId, int haftaGunu) {
@@ -23,7 +23,9 @@ double agirlik(const Personel& k) {
   return std::min({saat / 45.0, gun / 6.0, 1.0});
 }
 
-int yukariBol(long long pay, long long payda) { return static_cast<int>((pay + payda - 1) / payda); }
+int yukariBol(long long pay, long long payda) {
+  return static_cast<int>((pay + payda - 1) / payda);
+}
 
 struct Cift {
   const Nokta* nokta;
@@ -83,16 +85,18 @@ KisiTahmini kisiTahmini(const Isletme& isletme, std::optional<std::string_view> 
 std::string KisiTahmini::aciklama() const {
   if (neden == "gunluk") {
     const int g = std::clamp(enCokGun, 0, 6);
-    return std::string("En kalabalık günde (") + kucukGunAdlari[g] + ") " + std::to_string(enCokYer) +
-           " vardiya yeri var; bir kişi günde tek vardiyada çalıştığı için en az " + std::to_string(gereken) +
-           " kişi gerekir";
+    return std::string("En kalabalık günde (") + kucukGunAdlari[g] + ") " +
+           std::to_string(enCokYer) +
+           " vardiya yeri var; bir kişi günde tek vardiyada çalıştığı için en az " +
+           std::to_string(gereken) + " kişi gerekir";
   }
   if (neden == "tatil")
     return "Haftada " + std::to_string(haftalikYer) +
            " vardiya yeri var; herkes haftada en az bir gün tatil yapacağı için en az " +
            std::to_string(gereken) + " kişi gerekir";
-  return "Haftada " + std::to_string(haftalikYer) + " vardiya yeri var; haftalık 45 saat sınırına göre en az " +
-         std::to_string(gereken) + " kişi gerekir";
+  return "Haftada " + std::to_string(haftalikYer) +
+         " vardiya yeri var; haftalık 45 saat sınırına göre en az " + std::to_string(gereken) +
+         " kişi gerekir";
 }
 
 std::vector<std::string> kapasiteSorunlari(const Isletme& isletme, std::string_view tarih) {
@@ -108,15 +112,17 @@ std::vector<std::string> kapasiteSorunlari(const Isletme& isletme, std::string_v
       gerekli = gerekli || n.vardiyaVar(v.id);
     }
     if (!gerekli) continue;
-    const int k = static_cast<int>(
-        std::count_if(kadro.begin(), kadro.end(), [&](const Personel* p) { return p->noktadaCalisir(n.id); }));
+    const int k = static_cast<int>(std::count_if(
+        kadro.begin(), kadro.end(), [&](const Personel* p) { return p->noktadaCalisir(n.id); }));
     const int p = enKalabalikGun(ciftler);
     if (k == 0)
       sorunlar.push_back(n.ad +
-                         ": burada çalışabilecek kimse yok. Kişi penceresinde \"Çalışabileceği noktalar\"dan seçin.");
+                         ": burada çalışabilecek kimse yok. Kişi penceresinde \"Çalışabileceği "
+                         "noktalar\"dan seçin.");
     else if (k < p)
-      sorunlar.push_back(n.ad + ": aynı gün " + std::to_string(p) + " kişi gerekiyor ama burada çalışabilen " +
-                         std::to_string(k) + " kişi var.");
+      sorunlar.push_back(n.ad + ": aynı gün " + std::to_string(p) +
+                         " kişi gerekiyor ama burada çalışabilen " + std::to_string(k) +
+                         " kişi var.");
   }
 
   std::vector<Cift> geceCiftleri;
@@ -128,21 +134,23 @@ std::vector<std::string> kapasiteSorunlari(const Isletme& isletme, std::string_v
   }
   if (geceVar) {
     const int p = enKalabalikGun(geceCiftleri);
-    const int q = static_cast<int>(
-        std::count_if(kadro.begin(), kadro.end(), [](const Personel* k) { return !k->geceCalisamaz; }));
+    const int q = static_cast<int>(std::count_if(
+        kadro.begin(), kadro.end(), [](const Personel* k) { return !k->geceCalisamaz; }));
     if (p > 0 && q == 0)
-      sorunlar.push_back("Gece vardiyasında çalışabilecek kimse yok: herkes \"gece çalışamaz\" işaretli.");
+      sorunlar.push_back(
+          "Gece vardiyasında çalışabilecek kimse yok: herkes \"gece çalışamaz\" işaretli.");
     else if (p > 0 && q < p)
       sorunlar.push_back("Gece vardiyalarında aynı gece " + std::to_string(p) +
-                         " kişi gerekiyor ama gece çalışabilen " + std::to_string(q) + " kişi var.");
+                         " kişi gerekiyor ama gece çalışabilen " + std::to_string(q) +
+                         " kişi var.");
   }
 
   std::vector<std::string> adlar;
   for (const auto* k : kadro) {
     if (!k->tercihVardiya || !isletme.vardiya(*k->tercihVardiya)) continue;
-    const bool verilebilir = std::any_of(isletme.noktalar.begin(), isletme.noktalar.end(), [&](const Nokta& n) {
-      return k->noktadaCalisir(n.id) && n.vardiyaVar(*k->tercihVardiya);
-    });
+    const bool verilebilir = std::any_of(
+        isletme.noktalar.begin(), isletme.noktalar.end(),
+        [&](const Nokta& n) { return k->noktadaCalisir(n.id) && n.vardiyaVar(*k->tercihVardiya); });
     if (!verilebilir) adlar.push_back(k->ad);
   }
   if (!adlar.empty()) {

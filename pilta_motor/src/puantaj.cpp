@@ -16,10 +16,14 @@ enum class IzinKodu : unsigned char { yok, izin, rapor, ucretsiz, gelmedi };
 
 IzinKodu izinKodu(IzinTuru t) {
   switch (t) {
-    case IzinTuru::rapor: return IzinKodu::rapor;
-    case IzinTuru::ucretsiz: return IzinKodu::ucretsiz;
-    case IzinTuru::gelmedi: return IzinKodu::gelmedi;
-    default: return IzinKodu::izin;
+    case IzinTuru::rapor:
+      return IzinKodu::rapor;
+    case IzinTuru::ucretsiz:
+      return IzinKodu::ucretsiz;
+    case IzinTuru::gelmedi:
+      return IzinKodu::gelmedi;
+    default:
+      return IzinKodu::izin;
   }
 }
 
@@ -127,7 +131,8 @@ std::vector<PuantajSatiri> puantaj(const Isletme& isletme, std::string_view ay) 
     if (iz.bitis < gunYazilari.front() || iz.baslangic > gunYazilari.back()) continue;
     for (int d = 0; d < A; ++d) {
       auto& h = izin[static_cast<std::size_t>(ki->second) * A + d];
-      if (h == IzinKodu::yok && iz.baslangic <= gunYazilari[d] && gunYazilari[d] <= iz.bitis) h = izinKodu(iz.tur);
+      if (h == IzinKodu::yok && iz.baslangic <= gunYazilari[d] && gunYazilari[d] <= iz.bitis)
+        h = izinKodu(iz.tur);
     }
   }
 
@@ -177,7 +182,8 @@ std::vector<PuantajSatiri> puantaj(const Isletme& isletme, std::string_view ay) 
         continue;
       }
       switch (izin[static_cast<std::size_t>(i) * A + d]) {
-        case IzinKodu::yok: break;
+        case IzinKodu::yok:
+          break;
         case IzinKodu::izin:
           ++s.izinGun;
           s.gunler.emplace_hint(s.gunler.end(), gunYazilari[d], "İ");

@@ -15,7 +15,8 @@ namespace {
 
 // The person's assignments (existing, non-empty shift) dated in the week of `gun`, from whichever
 // schedule holds them: the months of the week's days cover every place they can be.
-std::vector<const Atama*> haftaAtamalari(const Isletme& isletme, std::string_view personelId, const Tarih& gun) {
+std::vector<const Atama*> haftaAtamalari(const Isletme& isletme, std::string_view personelId,
+                                         const Tarih& gun) {
   std::vector<const Atama*> sonuc;
   const int bas = gunNo(gun) - gun.haftaGunu();
   std::set<std::string> gunler, aylar;
@@ -28,14 +29,16 @@ std::vector<const Atama*> haftaAtamalari(const Isletme& isletme, std::string_vie
     const auto* c = isletme.cizelgeler.bul(ay);
     if (!c) continue;
     for (const auto& a : c->atamalar)
-      if (a.p == personelId && !a.v.empty() && gunler.contains(a.g) && isletme.vardiya(a.v)) sonuc.push_back(&a);
+      if (a.p == personelId && !a.v.empty() && gunler.contains(a.g) && isletme.vardiya(a.v))
+        sonuc.push_back(&a);
   }
   return sonuc;
 }
 
 // Whether the assignment overflows a part-timer's week. Hand-made work is accepted first, then the
 // rest by date, so what overflows is the latest work the program made itself.
-bool kismiFazlasi(const Isletme& isletme, const Personel& kisi, const Atama& atama, const Tarih& gun) {
+bool kismiFazlasi(const Isletme& isletme, const Personel& kisi, const Atama& atama,
+                  const Tarih& gun) {
   if (!kisi.haftalikSaat && !kisi.haftalikGun) return false;
   auto liste = haftaAtamalari(isletme, kisi.id, gun);
   std::stable_sort(liste.begin(), liste.end(), [](const Atama* a, const Atama* b) {
@@ -46,10 +49,9 @@ bool kismiFazlasi(const Isletme& isletme, const Personel& kisi, const Atama& ata
   int kabulDakika = 0;
   for (const Atama* a : liste) {
     const int dk = isletme.vardiya(a->v)->calismaDakikasi();
-    const bool fazla =
-        (kisi.haftalikGun && !kabulGunler.contains(a->g) &&
-         static_cast<int>(kabulGunler.size()) >= *kisi.haftalikGun) ||
-        (kisi.haftalikSaat && *kisi.haftalikSaat * 60 < kabulDakika + dk);
+    const bool fazla = (kisi.haftalikGun && !kabulGunler.contains(a->g) &&
+                        static_cast<int>(kabulGunler.size()) >= *kisi.haftalikGun) ||
+                       (kisi.haftalikSaat && *kisi.haftalikSaat * 60 < kabulDakika + dk);
     if (*a == atama) return fazla;
     if (!fazla) {
       kabulGunler.insert(a->g);
@@ -75,12 +77,14 @@ std::optional<std::string> uymamaNedeni(const Isletme& isletme, const Atama& ata
   if (kisi->geceCalisamaz && vardiya->geceVardiyasi()) return "gece çalışamaz";
   if (!kisi->noktadaCalisir(atama.n)) return "bu noktada çalışmıyor";
   if (kisi->bosGunler.contains(t->haftaGunu())) return "o gün çalışamıyor";
-  if (const Nokta* nokta = isletme.nokta(atama.n); nokta && !nokta->acik(*t)) return nokta->ad + " o gün kapalı";
+  if (const Nokta* nokta = isletme.nokta(atama.n); nokta && !nokta->acik(*t))
+    return nokta->ad + " o gün kapalı";
   if (kismiFazlasi(isletme, *kisi, atama, *t)) return "kısmi süreli haftalık sınırı aşılıyor";
   return std::nullopt;
 }
 
-std::vector<Atama> uymayanGorevler(const Isletme& isletme, std::string_view baslangic, std::string_view personelId,
+std::vector<Atama> uymayanGorevler(const Isletme& isletme, std::string_view baslangic,
+                                   std::string_view personelId,
                                    std::optional<std::string_view> son) {
   std::vector<Atama> sonuc;
   for (const auto& [ay, c] : isletme.cizelgeler) {
@@ -89,11 +93,13 @@ std::vector<Atama> uymayanGorevler(const Isletme& isletme, std::string_view basl
       if (uymamaNedeni(isletme, a)) sonuc.push_back(a);
     }
   }
-  std::stable_sort(sonuc.begin(), sonuc.end(), [](const Atama& a, const Atama& b) { return a.g < b.g; });
+  std::stable_sort(sonuc.begin(), sonuc.end(),
+                   [](const Atama& a, const Atama& b) { return a.g < b.g; });
   return sonuc;
 }
 
-UydurmaSonucu gorevleriKaldirVeDoldur(Isletme& isletme, const std::vector<Atama>& gorevler, bool doldur) {
+UydurmaSonucu gorevleriKaldirVeDoldur(Isletme& isletme, const std::vector<Atama>& gorevler,
+                                      bool doldur) {
   UydurmaSonucu sonuc;
   // Each given assignment removes one equal assignment, so a repeated entry in a schedule is only
   // removed as often as it was asked for.
@@ -119,13 +125,15 @@ UydurmaSonucu gorevleriKaldirVeDoldur(Isletme& isletme, const std::vector<Atama>
     s.yalnizGunler = gunSecimi;
     auto yeni = ayiDagit(isletme, ay, s).cizelge;
     yeni.dagitim = eski->dagitim;
-    sonuc.eklenen += static_cast<int>(yeni.atamalar.size()) - static_cast<int>(eski->atamalar.size());
+    sonuc.eklenen +=
+        static_cast<int>(yeni.atamalar.size()) - static_cast<int>(eski->atamalar.size());
     *isletme.cizelgeler.bul(ay) = std::move(yeni);
   }
   return sonuc;
 }
 
-UydurmaSonucu ayiDuzelt(Isletme& isletme, std::string_view ay, std::string_view baslangic, bool doldur) {
+UydurmaSonucu ayiDuzelt(Isletme& isletme, std::string_view ay, std::string_view baslangic,
+                        bool doldur) {
   UydurmaSonucu sonuc;
   const std::string ayAdi(ay);
   const auto* c = isletme.cizelgeler.bul(ayAdi);
@@ -145,7 +153,9 @@ UydurmaSonucu ayiDuzelt(Isletme& isletme, std::string_view ay, std::string_view 
   }
 
   // Surplus beyond the need of an open post: the program's own latest assignments go first.
-  std::map<std::tuple<std::string_view, std::string_view, std::string_view>, std::vector<std::size_t>> gruplar;
+  std::map<std::tuple<std::string_view, std::string_view, std::string_view>,
+           std::vector<std::size_t>>
+      gruplar;
   for (std::size_t i = 0; i < c->atamalar.size(); ++i) {
     const auto& a = c->atamalar[i];
     if (kaldir[i] || a.v.empty() || a.g < bas) continue;
@@ -182,7 +192,8 @@ UydurmaSonucu ayiDuzelt(Isletme& isletme, std::string_view ay, std::string_view 
     s.yalnizGunler = std::move(gunler);
     auto yeni = ayiDagit(isletme, ay, s).cizelge;
     yeni.dagitim = eski->dagitim;
-    sonuc.eklenen = static_cast<int>(yeni.atamalar.size()) - static_cast<int>(eski->atamalar.size());
+    sonuc.eklenen =
+        static_cast<int>(yeni.atamalar.size()) - static_cast<int>(eski->atamalar.size());
     *isletme.cizelgeler.bul(ayAdi) = std::move(yeni);
   }
   return sonuc;

@@ -28,10 +28,12 @@ std::vector<Atama> uymayanGorevler(const Isletme& isletme, std::string_view basl
 
 // Removes the given assignments (each given one at most once) and, when `doldur`, refills the
 // emptied days month by month. Changes `isletme`; call it inside one editing step.
-UydurmaSonucu gorevleriKaldirVeDoldur(Isletme& isletme, const std::vector<Atama>& gorevler, bool doldur);
+UydurmaSonucu gorevleriKaldirVeDoldur(Isletme& isletme, const std::vector<Atama>& gorevler,
+                                      bool doldur);
 
 // Fits a whole month from `baslangic` on: removes what no longer fits and the surplus beyond the
 // needs, then optionally refills. (0, 0) when the month has no schedule.
-UydurmaSonucu ayiDuzelt(Isletme& isletme, std::string_view ay, std::string_view baslangic, bool doldur);
+UydurmaSonucu ayiDuzelt(Isletme& isletme, std::string_view ay, std::string_view baslangic,
+                        bool doldur);
 
 }  // namespace pilta

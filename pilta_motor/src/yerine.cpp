@@ -29,7 +29,8 @@ struct Gorev {
 
 }  // namespace
 
-std::vector<Atama> gununGorevleri(const Isletme& isletme, std::string_view personelId, std::string_view gun) {
+std::vector<Atama> gununGorevleri(const Isletme& isletme, std::string_view personelId,
+                                  std::string_view gun) {
   std::vector<Atama> sonuc;
   const auto t = tarihCoz(gun);
   if (!t) return sonuc;
@@ -40,8 +41,9 @@ std::vector<Atama> gununGorevleri(const Isletme& isletme, std::string_view perso
   return sonuc;
 }
 
-std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view tarih, std::string_view noktaId,
-                               std::string_view vardiyaId, std::optional<std::string_view> haric) {
+std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view tarih,
+                               std::string_view noktaId, std::string_view vardiyaId,
+                               std::optional<std::string_view> haric) {
   std::vector<Aday> adaylar;
   const Vardiya* vardiya = isletme.vardiya(vardiyaId);
   const auto t = tarihCoz(tarih);
@@ -66,7 +68,9 @@ std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view tarih, s
     for (const auto& a : c->atamalar) {
       if (a.v.empty()) continue;
       auto vi = vardiyaNo.find(a.v);
-      if (anahtar == ay) ayDakikasi[a.p] += vi == vardiyaNo.end() ? 0 : isletme.vardiyalar[vi->second].calismaDakikasi();
+      if (anahtar == ay)
+        ayDakikasi[a.p] +=
+            vi == vardiyaNo.end() ? 0 : isletme.vardiyalar[vi->second].calismaDakikasi();
       if (vi == vardiyaNo.end() || !ayinGunu(a.g, anahtar)) continue;
       const auto at = tarihCoz(a.g);
       if (!at) continue;
@@ -121,14 +125,15 @@ std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view tarih, s
     aday.buAyDakika = ad == ayDakikasi.end() ? 0 : ad->second;
 
     if (k.haftalikSaat && *k.haftalikSaat * 60 < haftaDakika)
-      aday.uyarilar.push_back("bu hafta " + saatSuresi(haftaDakika) + " olur (kısmi süreli: en çok " +
-                              std::to_string(*k.haftalikSaat) + " saat)");
+      aday.uyarilar.push_back("bu hafta " + saatSuresi(haftaDakika) +
+                              " olur (kısmi süreli: en çok " + std::to_string(*k.haftalikSaat) +
+                              " saat)");
     else if (haftaDakika > 2700)
       aday.uyarilar.push_back("bu hafta " + saatSuresi(haftaDakika) + " olur (45 saati aşar)");
     if (k.haftalikGun && *k.haftalikGun < haftaGunleri)
       aday.uyarilar.push_back("bu hafta " + std::to_string(haftaGunleri) +
-                              ". çalışma günü olur (kısmi süreli: en çok " + std::to_string(*k.haftalikGun) +
-                              " gün)");
+                              ". çalışma günü olur (kısmi süreli: en çok " +
+                              std::to_string(*k.haftalikGun) + " gün)");
     if (once + 1 + sonra > 6)
       aday.uyarilar.push_back(std::to_string(once + 1 + sonra) + " gün ara vermeden çalışmış olur");
     adaylar.push_back(std::move(aday));
@@ -146,8 +151,8 @@ std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view tarih, s
   return adaylar;
 }
 
-GelmediSonucu gelmediKaydet(Isletme& isletme, bool doldur, const Atama& gorev, int gunSayisi, IzinTuru tur,
-                            const std::optional<std::string>& yerine) {
+GelmediSonucu gelmediKaydet(Isletme& isletme, bool doldur, const Atama& gorev, int gunSayisi,
+                            IzinTuru tur, const std::optional<std::string>& yerine) {
   GelmediSonucu sonuc;
   const auto t = tarihCoz(gorev.g);
   if (!t) throw Hata("Geçersiz tarih: " + gorev.g);
@@ -171,8 +176,9 @@ GelmediSonucu gelmediKaydet(Isletme& isletme, bool doldur, const Atama& gorev, i
     auto* c = isletme.cizelgeler.bul(ay);
     if (!c) continue;
     const auto kisininMi = [&](const Atama& a) { return a.p == gorev.p && a.g == gun; };
-    const auto vardiyali = std::count_if(c->atamalar.begin(), c->atamalar.end(),
-                                         [&](const Atama& a) { return kisininMi(a) && !a.v.empty(); });
+    const auto vardiyali =
+        std::count_if(c->atamalar.begin(), c->atamalar.end(),
+                      [&](const Atama& a) { return kisininMi(a) && !a.v.empty(); });
     std::erase_if(c->atamalar, kisininMi);
     // The first day is left to the chosen replacement or stays open.
     if (vardiyali > 0 && i > 0) doldurulacak[ay].insert(gun);
@@ -181,7 +187,8 @@ GelmediSonucu gelmediKaydet(Isletme& isletme, bool doldur, const Atama& gorev, i
   if (yerine) {
     auto& c = isletme.cizelgeler[ayAnahtari(*t)];
     if (c.ay.empty()) c.ay = ayAnahtari(*t);
-    std::erase_if(c.atamalar, [&](const Atama& a) { return a.p == *yerine && a.g == ilkGun && a.bosGun(); });
+    std::erase_if(c.atamalar,
+                  [&](const Atama& a) { return a.p == *yerine && a.g == ilkGun && a.bosGun(); });
     c.atamalar.push_back(Atama{ilkGun, gorev.n, gorev.v, *yerine, true});
   }
 

@@ -24,8 +24,8 @@ struct GelmediSonucu {
 
 // Every employed person except `haric`, ranked: free ones first, then fewer soft problems, fewer
 // minutes this month, longer rest. Empty when the shift is unknown or the date does not parse.
-std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view tarih, std::string_view noktaId,
-                               std::string_view vardiyaId,
+std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view tarih,
+                               std::string_view noktaId, std::string_view vardiyaId,
                                std::optional<std::string_view> haric = std::nullopt);
 
 // Records the absence of `gorev.p` from `gorev.g` for `gunSayisi` days as a leave of kind `tur`,

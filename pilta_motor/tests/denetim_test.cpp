@@ -379,6 +379,21 @@ TEST(CizelgeDenetle, OncekiAyinYalnizSonOnDortGunu) {
   }
 }
 
+TEST(CizelgeDenetle, HaftaAyBasiniAsar) {
+  // 1 July 2026 is a Wednesday: Monday and Tuesday of its week belong to June.
+  Isletme i = kur();
+  i.vardiyalar.push_back(Vardiya{"o", "On saat", "O", 480, 600, 0});
+  for (const char* g : {"2026-06-29", "2026-06-30", "2026-07-01", "2026-07-02", "2026-07-03"})
+    ata(i, g, "o", "p1");
+  auto h = turler(cizelgeDenetle(i, "2026-07"), "haftalik");
+  ASSERT_EQ(h.size(), 1u);
+  EXPECT_EQ(h[0].aciklama,
+            "En çok 50 saat. 45 saati aşan çalışma fazla çalışmadır (yılda en çok 270 saat).");
+  EXPECT_EQ(h[0].gunler, (std::vector<std::string>{"2026-07-01", "2026-07-02", "2026-07-03"}));
+  // June's own audit sees the same week only through its June days: 20 hours.
+  EXPECT_TRUE(turler(cizelgeDenetle(i, AY), "haftalik").empty());
+}
+
 TEST(CizelgeDenetle, UzunGeceOnayiVeSureUyarilari) {
   {
     // A security business may work long nights with written consent.

@@ -16,7 +16,8 @@ Vardiya vardiya(std::string id, int baslangic, int sure, int mola = 0) {
   return v;
 }
 
-Nokta nokta(std::string id, std::vector<std::pair<std::string, int>> ihtiyac, std::set<int> gunler = {0, 1, 2, 3, 4, 5, 6}) {
+Nokta nokta(std::string id, std::vector<std::pair<std::string, int>> ihtiyac,
+            std::set<int> gunler = {0, 1, 2, 3, 4, 5, 6}) {
   Nokta n;
   n.id = id;
   n.ad = id;
@@ -35,7 +36,8 @@ Personel kisi(std::string id) {
 // Three 8-hour shifts with a half-hour break: 450 worked minutes each.
 Isletme ucVardiyali() {
   Isletme i;
-  i.vardiyalar = {vardiya("S", 480, 480, 30), vardiya("A", 960, 480, 30), vardiya("G", 1320, 480, 30)};
+  i.vardiyalar = {vardiya("S", 480, 480, 30), vardiya("A", 960, 480, 30),
+                  vardiya("G", 1320, 480, 30)};
   return i;
 }
 
@@ -48,7 +50,8 @@ TEST(KisiTahmini, KararVerenKuralVeAciklama) {
   };
   std::vector<Durum> durumlar;
   {
-    // Equal hours and day-off counts: hours decide, the day-off rule wins only when strictly larger.
+    // Equal hours and day-off counts: hours decide, the day-off rule wins only when strictly
+    // larger.
     Isletme i = ucVardiyali();
     i.noktalar = {nokta("N", {{"S", 2}, {"A", 2}, {"G", 2}})};
     KisiTahmini t;
@@ -58,8 +61,9 @@ TEST(KisiTahmini, KararVerenKuralVeAciklama) {
     t.enCokYer = 6;
     t.enCokGun = 0;
     t.neden = "saat";
-    durumlar.push_back({"saat", i,  t,
-                        "Haftada 42 vardiya yeri var; haftalık 45 saat sınırına göre en az 7 kişi gerekir"});
+    durumlar.push_back(
+        {"saat", i, t,
+         "Haftada 42 vardiya yeri var; haftalık 45 saat sınırına göre en az 7 kişi gerekir"});
   }
   {
     Isletme i = ucVardiyali();
@@ -71,9 +75,10 @@ TEST(KisiTahmini, KararVerenKuralVeAciklama) {
     t.enCokYer = 10;
     t.enCokGun = 0;
     t.neden = "gunluk";
-    durumlar.push_back({"gunluk", i, t,
-                        "En kalabalık günde (pazartesi) 10 vardiya yeri var; bir kişi günde tek vardiyada "
-                        "çalıştığı için en az 10 kişi gerekir"});
+    durumlar.push_back(
+        {"gunluk", i, t,
+         "En kalabalık günde (pazartesi) 10 vardiya yeri var; bir kişi günde tek vardiyada "
+         "çalıştığı için en az 10 kişi gerekir"});
   }
   {
     // Short shifts: hours need one person, but everybody needs a day off.
@@ -87,17 +92,21 @@ TEST(KisiTahmini, KararVerenKuralVeAciklama) {
     t.enCokYer = 3;
     t.enCokGun = 0;
     t.neden = "tatil";
-    durumlar.push_back({"tatil", i, t,
-                        "Haftada 21 vardiya yeri var; herkes haftada en az bir gün tatil yapacağı için en az 4 "
-                        "kişi gerekir"});
+    durumlar.push_back(
+        {"tatil", i, t,
+         "Haftada 21 vardiya yeri var; herkes haftada en az bir gün tatil yapacağı için en az 4 "
+         "kişi gerekir"});
   }
   {
     Isletme i = ucVardiyali();
     KisiTahmini t;
-    durumlar.push_back({"bos", i, t, "Haftada 0 vardiya yeri var; haftalık 45 saat sınırına göre en az 0 kişi gerekir"});
+    durumlar.push_back(
+        {"bos", i, t,
+         "Haftada 0 vardiya yeri var; haftalık 45 saat sınırına göre en az 0 kişi gerekir"});
   }
   {
-    // The weekend map replaces the weekday needs on Saturday and Sunday; the busiest day is Saturday.
+    // The weekend map replaces the weekday needs on Saturday and Sunday; the busiest day is
+    // Saturday.
     Isletme i = ucVardiyali();
     Nokta n = nokta("N", {{"S", 1}});
     n.haftaSonu.emplace();
@@ -112,7 +121,8 @@ TEST(KisiTahmini, KararVerenKuralVeAciklama) {
     t.enCokGun = 5;
     t.neden = "gunluk";
     durumlar.push_back({"haftaSonu", i, t,
-                        "En kalabalık günde (cumartesi) 5 vardiya yeri var; bir kişi günde tek vardiyada çalıştığı "
+                        "En kalabalık günde (cumartesi) 5 vardiya yeri var; bir kişi günde tek "
+                        "vardiyada çalıştığı "
                         "için en az 5 kişi gerekir"});
   }
   for (const auto& d : durumlar) {
@@ -160,7 +170,8 @@ TEST(KapasiteSorunlari, SiraVeMetinler) {
   EXPECT_EQ(kapasiteSorunlari(i, "2026-03-01"),
             (std::vector<std::string>{
                 "Kasa: aynı gün 4 kişi gerekiyor ama burada çalışabilen 2 kişi var.",
-                "Depo: burada çalışabilecek kimse yok. Kişi penceresinde \"Çalışabileceği noktalar\"dan seçin.",
+                "Depo: burada çalışabilecek kimse yok. Kişi penceresinde \"Çalışabileceği "
+                "noktalar\"dan seçin.",
             }));
 
   // One night place and nobody who may work nights.
@@ -187,8 +198,10 @@ TEST(KapasiteSorunlari, GeceYetersiz) {
   Personel a = kisi("a"), b = kisi("b"), c = kisi("c"), d = kisi("d");
   b.geceCalisamaz = c.geceCalisamaz = true;
   i.personel = {a, b, c, d};
-  EXPECT_EQ(kapasiteSorunlari(i, "2026-03-01"),
-            (std::vector<std::string>{"Gece vardiyalarında aynı gece 3 kişi gerekiyor ama gece çalışabilen 2 kişi var."}));
+  EXPECT_EQ(
+      kapasiteSorunlari(i, "2026-03-01"),
+      (std::vector<std::string>{
+          "Gece vardiyalarında aynı gece 3 kişi gerekiyor ama gece çalışabilen 2 kişi var."}));
 }
 
 TEST(KapasiteSorunlari, TercihEdilenVardiya) {
@@ -207,11 +220,13 @@ TEST(KapasiteSorunlari, TercihEdilenVardiya) {
   i.personel.push_back(silinmis);
   i.personel.push_back(uyan);
   EXPECT_EQ(kapasiteSorunlari(i, "2026-03-01"),
-            (std::vector<std::string>{"Ayşe, Bora, Can ve 2 kişi: tercih ettiği vardiya çalıştığı noktalarda yok."}));
+            (std::vector<std::string>{
+                "Ayşe, Bora, Can ve 2 kişi: tercih ettiği vardiya çalıştığı noktalarda yok."}));
 
   i.personel.erase(i.personel.begin() + 1, i.personel.begin() + 4);
-  EXPECT_EQ(kapasiteSorunlari(i, "2026-03-01"),
-            (std::vector<std::string>{"Ayşe, Ece: tercih ettiği vardiya çalıştığı noktalarda yok."}));
+  EXPECT_EQ(
+      kapasiteSorunlari(i, "2026-03-01"),
+      (std::vector<std::string>{"Ayşe, Ece: tercih ettiği vardiya çalıştığı noktalarda yok."}));
 }
 
 TEST(KapasiteSorunlari, KimseYokkenBos) {

@@ -26,7 +26,8 @@ Personel kisi(std::string id) {
 // Day shift of 10 worked hours, a late shift, and a night shift.
 Isletme isletme() {
   Isletme i;
-  i.vardiyalar = {vardiya("S", 480, 630, 30), vardiya("A", 960, 480, 60), vardiya("G", 1320, 480, 30)};
+  i.vardiyalar = {vardiya("S", 480, 630, 30), vardiya("A", 960, 480, 60),
+                  vardiya("G", 1320, 480, 30)};
   Nokta n;
   n.id = "N";
   n.ad = "Nokta";
@@ -36,7 +37,8 @@ Isletme isletme() {
   return i;
 }
 
-void ata(Isletme& i, const std::string& gun, const std::string& v, const std::string& p = "ali", bool e = false) {
+void ata(Isletme& i, const std::string& gun, const std::string& v, const std::string& p = "ali",
+         bool e = false) {
   auto& c = i.cizelgeler[gun.substr(0, 7)];
   c.ay = gun.substr(0, 7);
   c.atamalar.push_back(Atama{gun, v.empty() ? "" : "N", v, p, e});
@@ -51,7 +53,8 @@ const PuantajSatiri& satir(const std::vector<PuantajSatiri>& s, const std::strin
 TEST(Puantaj, HaftalarPazarininAyinaSayilir) {
   Isletme i = isletme();
   // 2025-12-31 is a Wednesday, 2026-01-01 a Thursday. Week 22–28 Dec: 5 × 600 min = 50 h.
-  for (const char* g : {"2025-12-22", "2025-12-23", "2025-12-24", "2025-12-25", "2025-12-26"}) ata(i, g, "S");
+  for (const char* g : {"2025-12-22", "2025-12-23", "2025-12-24", "2025-12-25", "2025-12-26"})
+    ata(i, g, "S");
   // Week 29 Dec – 4 Jan: three days in December and two in January, 50 h together.
   for (const char* g : {"2025-12-29", "2025-12-30", "2025-12-31"}) ata(i, g, "S");
   for (const char* g : {"2026-01-02", "2026-01-03"}) ata(i, g, "S");
@@ -62,18 +65,19 @@ TEST(Puantaj, HaftalarPazarininAyinaSayilir) {
 
   const auto ocak = satir(puantaj(i, "2026-01"), "ali");
   EXPECT_EQ(ocak.dakika, 2 * 600);
-  EXPECT_EQ(ocak.fazlaDakika, 300) << "December's Monday to Wednesday belong to January's first week";
+  EXPECT_EQ(ocak.fazlaDakika, 300)
+      << "December's Monday to Wednesday belong to January's first week";
 }
 
 TEST(Puantaj, GunKodlariVeSayaclar) {
   Isletme i = isletme();
-  ata(i, "2026-03-02", "S");  // Monday
-  ata(i, "2026-03-02", "A");  // a second shift that day
-  ata(i, "2026-03-03", "G");  // night
-  ata(i, "2026-03-07", "S");  // Saturday
-  ata(i, "2026-03-08", "A");  // Sunday
-  ata(i, "2026-03-20", "S");  // Ramazan Bayramı, 1st day (full holiday)
-  ata(i, "2026-03-19", "A");  // its eve: a half-day holiday
+  ata(i, "2026-03-02", "S");        // Monday
+  ata(i, "2026-03-02", "A");        // a second shift that day
+  ata(i, "2026-03-03", "G");        // night
+  ata(i, "2026-03-07", "S");        // Saturday
+  ata(i, "2026-03-08", "A");        // Sunday
+  ata(i, "2026-03-20", "S");        // Ramazan Bayramı, 1st day (full holiday)
+  ata(i, "2026-03-19", "A");        // its eve: a half-day holiday
   ata(i, "2026-03-10", "silindi");  // shift deleted since
   ata(i, "2026-03-11", "");         // hand-made day off without leave
   ata(i, "2026-03-12", "", "ali", true);
@@ -93,9 +97,9 @@ TEST(Puantaj, GunKodlariVeSayaclar) {
 
   const auto s = satir(puantaj(i, "2026-03"), "ali");
   const std::map<std::string, std::string> kodlar = {
-      {"2026-03-02", "S+A"}, {"2026-03-03", "G"}, {"2026-03-07", "S"}, {"2026-03-08", "A"},
-      {"2026-03-12", "R"},   {"2026-03-13", "R"}, {"2026-03-14", "İ"}, {"2026-03-19", "A"},
-      {"2026-03-20", "S"},
+      {"2026-03-02", "S+A"}, {"2026-03-03", "G"}, {"2026-03-07", "S"},
+      {"2026-03-08", "A"},   {"2026-03-12", "R"}, {"2026-03-13", "R"},
+      {"2026-03-14", "İ"},   {"2026-03-19", "A"}, {"2026-03-20", "S"},
   };
   EXPECT_EQ(s.gunler, kodlar);
   EXPECT_EQ(s.calisilanGun, 6);
@@ -118,9 +122,12 @@ TEST(Puantaj, IzinTurleriHarfleri) {
     int PuantajSatiri::*sayac;
   };
   const std::vector<Durum> durumlar = {
-      {IzinTuru::yillik, "İ", &PuantajSatiri::izinGun},     {IzinTuru::mazeret, "İ", &PuantajSatiri::izinGun},
-      {IzinTuru::diger, "İ", &PuantajSatiri::izinGun},      {IzinTuru::rapor, "R", &PuantajSatiri::raporGun},
-      {IzinTuru::ucretsiz, "Ü", &PuantajSatiri::ucretsizGun}, {IzinTuru::gelmedi, "D", &PuantajSatiri::gelmediGun},
+      {IzinTuru::yillik, "İ", &PuantajSatiri::izinGun},
+      {IzinTuru::mazeret, "İ", &PuantajSatiri::izinGun},
+      {IzinTuru::diger, "İ", &PuantajSatiri::izinGun},
+      {IzinTuru::rapor, "R", &PuantajSatiri::raporGun},
+      {IzinTuru::ucretsiz, "Ü", &PuantajSatiri::ucretsizGun},
+      {IzinTuru::gelmedi, "D", &PuantajSatiri::gelmediGun},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(std::string(ad(d.tur)));
@@ -132,7 +139,8 @@ TEST(Puantaj, IzinTurleriHarfleri) {
     iz.tur = d.tur;
     i.izinler.push_back(iz);
     const auto s = satir(puantaj(i, "2026-03"), "banu");
-    EXPECT_EQ(s.gunler, (std::map<std::string, std::string>{{"2026-03-01", d.kod}, {"2026-03-02", d.kod}}));
+    EXPECT_EQ(s.gunler,
+              (std::map<std::string, std::string>{{"2026-03-01", d.kod}, {"2026-03-02", d.kod}}));
     EXPECT_EQ(s.*d.sayac, 2);
     EXPECT_EQ(s.izinGun + s.raporGun + s.ucretsizGun + s.gelmediGun, 2);
   }
@@ -171,7 +179,8 @@ TEST(Puantaj, TakvimdenBagimsizHaftaSinirlari) {
   // Every Sunday of the month closes one accounted week; a month starting on a Sunday accounts the
   // six days before it too. 2026-03-01 is a Sunday.
   Isletme i = isletme();
-  for (const char* g : {"2026-02-23", "2026-02-24", "2026-02-25", "2026-02-26", "2026-02-27"}) ata(i, g, "S");
+  for (const char* g : {"2026-02-23", "2026-02-24", "2026-02-25", "2026-02-26", "2026-02-27"})
+    ata(i, g, "S");
   ata(i, "2026-03-01", "S");
   EXPECT_EQ(satir(puantaj(i, "2026-03"), "ali").fazlaDakika, 6 * 600 - 2700);
   EXPECT_EQ(satir(puantaj(i, "2026-02"), "ali").fazlaDakika, 0);

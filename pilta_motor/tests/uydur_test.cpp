@@ -37,8 +37,8 @@ Isletme isletme(std::vector<std::string> kisiler) {
   return i;
 }
 
-Atama& ata(Isletme& i, const std::string& gun, const std::string& p, const std::string& v = "S", bool e = false,
-           const std::string& n = "N") {
+Atama& ata(Isletme& i, const std::string& gun, const std::string& p, const std::string& v = "S",
+           bool e = false, const std::string& n = "N") {
   auto& c = i.cizelgeler[gun.substr(0, 7)];
   c.ay = gun.substr(0, 7);
   c.atamalar.push_back(Atama{gun, v.empty() ? "" : n, v, p, e});
@@ -64,24 +64,45 @@ TEST(UymamaNedeni, IlkUyanNedenKazanir) {
   // The assignment: ali on S at N on Wednesday 2026-03-11.
   const std::vector<Durum> durumlar = {
       {"uyar", [](Isletme&, Atama&) {}, std::nullopt},
-      {"ayrildi", [](Isletme& i, Atama&) { i.personel[0].ayrildi = true, i.personel[0].ayrilis = "2026-03-10"; },
+      {"ayrildi",
+       [](Isletme& i, Atama&) {
+         i.personel[0].ayrildi = true, i.personel[0].ayrilis = "2026-03-10";
+       },
        "işten ayrıldı"},
-      {"son gunu", [](Isletme& i, Atama&) { i.personel[0].ayrildi = true, i.personel[0].ayrilis = "2026-03-11"; },
+      {"son gunu",
+       [](Isletme& i, Atama&) {
+         i.personel[0].ayrildi = true, i.personel[0].ayrilis = "2026-03-11";
+       },
        std::nullopt},
       {"tarihsiz ayrilan", [](Isletme& i, Atama&) { i.personel[0].ayrildi = true; }, std::nullopt},
-      {"baslamadi", [](Isletme& i, Atama&) { i.personel[0].baslangic = "2026-03-12"; }, "henüz işe başlamadı"},
-      {"yillik", [](Isletme& i, Atama&) { i.izinler.push_back(izin("ali", "2026-03-10", "2026-03-12", IzinTuru::yillik)); },
+      {"baslamadi", [](Isletme& i, Atama&) { i.personel[0].baslangic = "2026-03-12"; },
+       "henüz işe başlamadı"},
+      {"yillik",
+       [](Isletme& i, Atama&) {
+         i.izinler.push_back(izin("ali", "2026-03-10", "2026-03-12", IzinTuru::yillik));
+       },
        "yıllık izin"},
-      {"rapor", [](Isletme& i, Atama&) { i.izinler.push_back(izin("ali", "2026-03-11", "2026-03-11", IzinTuru::rapor)); },
+      {"rapor",
+       [](Isletme& i, Atama&) {
+         i.izinler.push_back(izin("ali", "2026-03-11", "2026-03-11", IzinTuru::rapor));
+       },
        "rapor"},
       {"baskasinin izni",
-       [](Isletme& i, Atama&) { i.izinler.push_back(izin("banu", "2026-03-11", "2026-03-11", IzinTuru::rapor)); },
+       [](Isletme& i, Atama&) {
+         i.izinler.push_back(izin("banu", "2026-03-11", "2026-03-11", IzinTuru::rapor));
+       },
        std::nullopt},
-      {"gece", [](Isletme& i, Atama& a) { i.personel[0].geceCalisamaz = true, a.v = "G"; }, "gece çalışamaz"},
+      {"gece", [](Isletme& i, Atama& a) { i.personel[0].geceCalisamaz = true, a.v = "G"; },
+       "gece çalışamaz"},
       {"gece degil", [](Isletme& i, Atama&) { i.personel[0].geceCalisamaz = true; }, std::nullopt},
-      {"nokta", [](Isletme& i, Atama&) { i.personel[0].noktalar = {"K"}; }, "bu noktada çalışmıyor"},
+      {"nokta", [](Isletme& i, Atama&) { i.personel[0].noktalar = {"K"}; },
+       "bu noktada çalışmıyor"},
       {"bos gun", [](Isletme& i, Atama&) { i.personel[0].bosGunler = {2}; }, "o gün çalışamıyor"},
-      {"kapali", [](Isletme& i, Atama&) { i.noktalar[0].gunler = {0, 1, 3, 4}; }, "Giriş o gün kapalı"},
+      {"kapali",
+       [](Isletme& i, Atama&) {
+         i.noktalar[0].gunler = {0, 1, 3, 4};
+       },
+       "Giriş o gün kapalı"},
       {"izin once gelir",
        [](Isletme& i, Atama&) {
          i.izinler.push_back(izin("ali", "2026-03-11", "2026-03-11", IzinTuru::gelmedi));
@@ -90,7 +111,9 @@ TEST(UymamaNedeni, IlkUyanNedenKazanir) {
        "habersiz gelmedi"},
       {"bilinmeyen vardiya", [](Isletme&, Atama& a) { a.v = "yok"; }, std::nullopt},
       {"bilinmeyen kisi", [](Isletme&, Atama& a) { a.p = "yok"; }, std::nullopt},
-      {"bozuk tarih", [](Isletme& i, Atama& a) { a.g = "2026-03-41", i.personel[0].noktalar = {"K"}; }, std::nullopt},
+      {"bozuk tarih",
+       [](Isletme& i, Atama& a) { a.g = "2026-03-41", i.personel[0].noktalar = {"K"}; },
+       std::nullopt},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -110,18 +133,36 @@ TEST(UymamaNedeni, KismiSureliHaftaninSonEkleneniTasar) {
   };
   // 2026-03-09 is a Monday; 2026-03-30 a Monday whose week ends in April.
   const std::vector<Durum> durumlar = {
-      {"gun", std::nullopt, 2, {{"2026-03-09", true}, {"2026-03-10", false}, {"2026-03-11", false}}, {false, false, true}},
-      {"elle yazilan korunur", std::nullopt, 2,
-       {{"2026-03-09", false}, {"2026-03-10", false}, {"2026-03-11", true}}, {false, true, false}},
-      {"saat", 16, std::nullopt, {{"2026-03-09", false}, {"2026-03-10", false}, {"2026-03-11", false}},
+      {"gun",
+       std::nullopt,
+       2,
+       {{"2026-03-09", true}, {"2026-03-10", false}, {"2026-03-11", false}},
        {false, false, true}},
-      {"iki sinir", 20, 3,
+      {"elle yazilan korunur",
+       std::nullopt,
+       2,
+       {{"2026-03-09", false}, {"2026-03-10", false}, {"2026-03-11", true}},
+       {false, true, false}},
+      {"saat",
+       16,
+       std::nullopt,
+       {{"2026-03-09", false}, {"2026-03-10", false}, {"2026-03-11", false}},
+       {false, false, true}},
+      {"iki sinir",
+       20,
+       3,
        {{"2026-03-09", false}, {"2026-03-10", false}, {"2026-03-12", false}, {"2026-03-13", false}},
        {false, false, true, true}},
-      {"ay donumu", std::nullopt, 2, {{"2026-03-30", false}, {"2026-03-31", false}, {"2026-04-01", false}},
+      {"ay donumu",
+       std::nullopt,
+       2,
+       {{"2026-03-30", false}, {"2026-03-31", false}, {"2026-04-01", false}},
        {false, false, true}},
-      {"tam zamanli", std::nullopt, std::nullopt,
-       {{"2026-03-09", false}, {"2026-03-10", false}, {"2026-03-11", false}}, {false, false, false}},
+      {"tam zamanli",
+       std::nullopt,
+       std::nullopt,
+       {{"2026-03-09", false}, {"2026-03-10", false}, {"2026-03-11", false}},
+       {false, false, false}},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -133,7 +174,8 @@ TEST(UymamaNedeni, KismiSureliHaftaninSonEkleneniTasar) {
     for (std::size_t k = 0; k < atamalar.size(); ++k) {
       const auto neden = uymamaNedeni(i, atamalar[k]);
       EXPECT_EQ(neden.has_value(), d.fazla[k]) << atamalar[k].g;
-      EXPECT_EQ(neden.value_or("kısmi süreli haftalık sınırı aşılıyor"), "kısmi süreli haftalık sınırı aşılıyor");
+      EXPECT_EQ(neden.value_or("kısmi süreli haftalık sınırı aşılıyor"),
+                "kısmi süreli haftalık sınırı aşılıyor");
     }
   }
 }
@@ -143,18 +185,21 @@ TEST(UymayanGorevler, AylarBoyuncaTariheGore) {
   i.izinler.push_back(izin("ali", "2026-03-10", "2026-03-12", IzinTuru::yillik));
   i.izinler.push_back(izin("ali", "2026-03-30", "2026-04-02", IzinTuru::mazeret));
   ata(i, "2026-04-01", "ali");  // April's schedule comes first in the business
-  for (const char* g : {"2026-03-09", "2026-03-10", "2026-03-11", "2026-03-12", "2026-03-13", "2026-03-31"})
+  for (const char* g :
+       {"2026-03-09", "2026-03-10", "2026-03-11", "2026-03-12", "2026-03-13", "2026-03-31"})
     ata(i, g, "ali");
   ata(i, "2026-03-11", "ali", "", true);  // an empty marker is not a task
   ata(i, "2026-03-11", "banu");
 
   std::vector<std::string> gunler;
   for (const auto& a : uymayanGorevler(i, "2026-03-11", "ali")) gunler.push_back(a.g);
-  EXPECT_EQ(gunler, (std::vector<std::string>{"2026-03-11", "2026-03-12", "2026-03-31", "2026-04-01"}));
+  EXPECT_EQ(gunler,
+            (std::vector<std::string>{"2026-03-11", "2026-03-12", "2026-03-31", "2026-04-01"}));
 
   gunler.clear();
   for (const auto& a : uymayanGorevler(i, "2026-03-01", "ali", "2026-03-31")) gunler.push_back(a.g);
-  EXPECT_EQ(gunler, (std::vector<std::string>{"2026-03-10", "2026-03-11", "2026-03-12", "2026-03-31"}));
+  EXPECT_EQ(gunler,
+            (std::vector<std::string>{"2026-03-10", "2026-03-11", "2026-03-12", "2026-03-31"}));
 }
 
 std::vector<Atama> sirala(std::vector<Atama> v) {
@@ -167,32 +212,34 @@ std::vector<Atama> sirala(std::vector<Atama> v) {
 TEST(AyiDuzelt, ElleYazilanlarVeFazlalar) {
   Isletme i = isletme({"ali", "banu", "can", "deniz"});
   i.personel[0].noktalar = {"K"};
-  ata(i, "2026-03-05", "ali", "S", true);       // hand-made at a post ali no longer works at: stays
-  ata(i, "2026-03-06", "ali", "S", false);      // the program's own: goes
+  ata(i, "2026-03-05", "ali", "S", true);   // hand-made at a post ali no longer works at: stays
+  ata(i, "2026-03-06", "ali", "S", false);  // the program's own: goes
   i.izinler.push_back(izin("banu", "2026-03-10", "2026-03-12", IzinTuru::rapor));
-  ata(i, "2026-03-10", "banu", "S", true);      // hand-made inside a new leave: goes
+  ata(i, "2026-03-10", "banu", "S", true);  // hand-made inside a new leave: goes
   // K's need dropped to 2 on 20 March (a Friday); the later of the two not hand-made goes.
   i.noktalar[1].ihtiyac["S"] = 2;
   ata(i, "2026-03-20", "banu", "S", false, "K");
   ata(i, "2026-03-20", "can", "S", true, "K");
   ata(i, "2026-03-20", "deniz", "S", false, "K");
-  ata(i, "2026-03-21", "can", "", true);         // empty markers are never touched
+  ata(i, "2026-03-21", "can", "", true);  // empty markers are never touched
 
   auto kopya = i;
   const auto sonuc = ayiDuzelt(kopya, "2026-03", "2026-02-15", false);
   EXPECT_EQ(sonuc, (UydurmaSonucu{0, 3}));
-  EXPECT_EQ(sirala(kopya.cizelgeler.at("2026-03").atamalar), sirala({
-                                                                {"2026-03-05", "N", "S", "ali", true},
-                                                                {"2026-03-20", "K", "S", "banu", false},
-                                                                {"2026-03-20", "K", "S", "can", true},
-                                                                {"2026-03-21", "", "", "can", true},
-                                                            }));
+  EXPECT_EQ(sirala(kopya.cizelgeler.at("2026-03").atamalar),
+            sirala({
+                {"2026-03-05", "N", "S", "ali", true},
+                {"2026-03-20", "K", "S", "banu", false},
+                {"2026-03-20", "K", "S", "can", true},
+                {"2026-03-21", "", "", "can", true},
+            }));
 
   // From the 7th on, the 6th stays as it is.
   kopya = i;
   EXPECT_EQ(ayiDuzelt(kopya, "2026-03", "2026-03-07", false), (UydurmaSonucu{0, 2}));
   const auto& kalan = kopya.cizelgeler.at("2026-03").atamalar;
-  EXPECT_TRUE(std::any_of(kalan.begin(), kalan.end(), [](const Atama& a) { return a.g == "2026-03-06"; }));
+  EXPECT_TRUE(
+      std::any_of(kalan.begin(), kalan.end(), [](const Atama& a) { return a.g == "2026-03-06"; }));
 
   EXPECT_EQ(ayiDuzelt(kopya, "2026-05", "2026-05-01", true), (UydurmaSonucu{0, 0}));
 }
@@ -211,8 +258,9 @@ TEST(AyiDuzelt, BosluklariDoldurur) {
   const auto& c = i.cizelgeler.at("2026-03");
   EXPECT_EQ(c.dagitim, zaman);
   for (const char* g : {"2026-03-11", "2026-03-13"}) {
-    const auto n = std::count_if(c.atamalar.begin(), c.atamalar.end(),
-                                 [&](const Atama& a) { return a.g == g && a.v == "S" && a.p != "ali"; });
+    const auto n = std::count_if(c.atamalar.begin(), c.atamalar.end(), [&](const Atama& a) {
+      return a.g == g && a.v == "S" && a.p != "ali";
+    });
     EXPECT_EQ(n, 1) << g;
   }
 }
@@ -234,11 +282,15 @@ TEST(GorevleriKaldirVeDoldur, AylarAyriAyriDoldurulur) {
   const auto sonuc = gorevleriKaldirVeDoldur(kopya, {mart, nisan, nisan}, true);
   EXPECT_EQ(sonuc.kaldirilan, 3);
   EXPECT_EQ(sonuc.eklenen, 2);
-  EXPECT_EQ(kopya.cizelgeler.at("2026-03").atamalar, (std::vector<Atama>{{"2026-03-31", "N", "S", "banu"}}));
+  EXPECT_EQ(kopya.cizelgeler.at("2026-03").atamalar,
+            (std::vector<Atama>{{"2026-03-31", "N", "S", "banu"}}));
   const auto& a = kopya.cizelgeler.at("2026-04").atamalar;
-  EXPECT_EQ(std::count_if(a.begin(), a.end(), [](const Atama& x) { return x.g == "2026-04-01" && x.p == "banu"; }), 1);
+  EXPECT_EQ(std::count_if(a.begin(), a.end(),
+                          [](const Atama& x) { return x.g == "2026-04-01" && x.p == "banu"; }),
+            1);
 
-  EXPECT_EQ(gorevleriKaldirVeDoldur(kopya, {Atama{"2026-04-09", "N", "S", "yok"}}, true), (UydurmaSonucu{0, 0}));
+  EXPECT_EQ(gorevleriKaldirVeDoldur(kopya, {Atama{"2026-04-09", "N", "S", "yok"}}, true),
+            (UydurmaSonucu{0, 0}));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ Isletme isletme(std::vector<std::string> kisiler) {
   return i;
 }
 
-void ata(Isletme& i, const std::string& gun, const std::string& p, const std::string& v = "S", bool e = false) {
+void ata(Isletme& i, const std::string& gun, const std::string& p, const std::string& v = "S",
+         bool e = false) {
   auto& c = i.cizelgeler[gun.substr(0, 7)];
   c.ay = gun.substr(0, 7);
   c.atamalar.push_back(Atama{gun, v.empty() ? "" : "N", v, p, e});
@@ -49,7 +50,8 @@ std::vector<std::string> kimlikler(const std::vector<Aday>& adaylar) {
 }
 
 const Aday& aday(const std::vector<Aday>& adaylar, const std::string& id) {
-  return *std::find_if(adaylar.begin(), adaylar.end(), [&](const Aday& a) { return a.personel.id == id; });
+  return *std::find_if(adaylar.begin(), adaylar.end(),
+                       [&](const Aday& a) { return a.personel.id == id; });
 }
 
 TEST(YerineKimler, Siralama) {
@@ -60,9 +62,9 @@ TEST(YerineKimler, Siralama) {
   ata(i, "2026-03-02", "bora");
   ata(i, "2026-03-09", "bora");  // two days' rest
   ata(i, "2026-03-02", "can");
-  ata(i, "2026-03-10", "can");   // one day's rest
-  ata(i, "2026-03-05", "deniz"); // fewest minutes this month
-  ata(i, "2026-03-11", "ece");   // already works that day, even with few minutes
+  ata(i, "2026-03-10", "can");    // one day's rest
+  ata(i, "2026-03-05", "deniz");  // fewest minutes this month
+  ata(i, "2026-03-11", "ece");    // already works that day, even with few minutes
   ata(i, "2026-02-20", "ece");
   i.personel[6].ayrildi = true;  // gul has gone
   i.personel[6].ayrilis = "2026-03-01";
@@ -105,27 +107,55 @@ TEST(YerineKimler, UyarilarSiraylaVeSayilarla) {
   };
   // The task: S on Wednesday 2026-03-11; its week runs 9–15 March.
   const std::vector<Durum> durumlar = {
-      {"kismi gun", std::nullopt, 3, {{"2026-03-09", "S"}, {"2026-03-10", "S"}, {"2026-03-13", "S"}},
+      {"kismi gun",
+       std::nullopt,
+       3,
+       {{"2026-03-09", "S"}, {"2026-03-10", "S"}, {"2026-03-13", "S"}},
        {"bu hafta 4. çalışma günü olur (kısmi süreli: en çok 3 gün)"}},
-      {"kismi saat", 20, std::nullopt, {{"2026-03-09", "S"}, {"2026-03-15", "S"}},
+      {"kismi saat",
+       20,
+       std::nullopt,
+       {{"2026-03-09", "S"}, {"2026-03-15", "S"}},
        {"bu hafta 24 saat olur (kısmi süreli: en çok 20 saat)"}},
       {"kismi saat icinde", 24, std::nullopt, {{"2026-03-09", "S"}, {"2026-03-15", "S"}}, {}},
-      {"45 saat", std::nullopt, std::nullopt,
+      {"45 saat",
+       std::nullopt,
+       std::nullopt,
        {{"2026-03-09", "U"}, {"2026-03-10", "U"}, {"2026-03-12", "U"}, {"2026-03-13", "U"}},
        {"bu hafta 48 saat olur (45 saati aşar)"}},
-      {"ara vermeden", std::nullopt, std::nullopt,
-       {{"2026-03-05", "S"}, {"2026-03-06", "S"}, {"2026-03-07", "S"}, {"2026-03-08", "S"}, {"2026-03-09", "S"},
+      {"ara vermeden",
+       std::nullopt,
+       std::nullopt,
+       {{"2026-03-05", "S"},
+        {"2026-03-06", "S"},
+        {"2026-03-07", "S"},
+        {"2026-03-08", "S"},
+        {"2026-03-09", "S"},
         {"2026-03-10", "S"}},
        {"7 gün ara vermeden çalışmış olur"}},
-      {"iki yandan", std::nullopt, std::nullopt,
-       {{"2026-03-08", "S"}, {"2026-03-09", "S"}, {"2026-03-10", "S"}, {"2026-03-12", "S"}, {"2026-03-13", "S"},
+      {"iki yandan",
+       std::nullopt,
+       std::nullopt,
+       {{"2026-03-08", "S"},
+        {"2026-03-09", "S"},
+        {"2026-03-10", "S"},
+        {"2026-03-12", "S"},
+        {"2026-03-13", "S"},
         {"2026-03-14", "S"}},
        {"bu hafta 48 saat olur (45 saati aşar)", "7 gün ara vermeden çalışmış olur"}},
-      {"hepsi", 30, 4,
-       {{"2026-03-06", "S"}, {"2026-03-07", "S"}, {"2026-03-08", "S"}, {"2026-03-09", "U"}, {"2026-03-10", "U"},
-        {"2026-03-12", "U"}, {"2026-03-13", "U"}},
+      {"hepsi",
+       30,
+       4,
+       {{"2026-03-06", "S"},
+        {"2026-03-07", "S"},
+        {"2026-03-08", "S"},
+        {"2026-03-09", "U"},
+        {"2026-03-10", "U"},
+        {"2026-03-12", "U"},
+        {"2026-03-13", "U"}},
        {"bu hafta 48 saat olur (kısmi süreli: en çok 30 saat)",
-        "bu hafta 5. çalışma günü olur (kısmi süreli: en çok 4 gün)", "8 gün ara vermeden çalışmış olur"}},
+        "bu hafta 5. çalışma günü olur (kısmi süreli: en çok 4 gün)",
+        "8 gün ara vermeden çalışmış olur"}},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -141,10 +171,13 @@ TEST(YerineKimler, UyarilarSiraylaVeSayilarla) {
 
 TEST(YerineKimler, UyariSayisiSiralar) {
   Isletme i = isletme({"uzun", "kisa"});
-  for (const char* g : {"2026-03-09", "2026-03-10", "2026-03-12", "2026-03-13"}) ata(i, g, "uzun", "U");
-  for (const char* g : {"2026-03-01", "2026-03-02", "2026-03-03", "2026-03-04", "2026-03-05", "2026-03-06"})
+  for (const char* g : {"2026-03-09", "2026-03-10", "2026-03-12", "2026-03-13"})
+    ata(i, g, "uzun", "U");
+  for (const char* g :
+       {"2026-03-01", "2026-03-02", "2026-03-03", "2026-03-04", "2026-03-05", "2026-03-06"})
     ata(i, g, "kisa", "U");  // more minutes this month, but no soft problem for the 11th
-  EXPECT_EQ(kimlikler(yerineKimler(i, "2026-03-11", "N", "S")), (std::vector<std::string>{"kisa", "uzun"}));
+  EXPECT_EQ(kimlikler(yerineKimler(i, "2026-03-11", "N", "S")),
+            (std::vector<std::string>{"kisa", "uzun"}));
 }
 
 TEST(YerineKimler, GecersizGirdi) {
@@ -162,7 +195,8 @@ TEST(GelmediKaydet, AyDonumundeGunleriKaldirir) {
   ata(i, "2026-05-03", "ali");
   ata(i, "2026-05-01", "banu");
 
-  const auto sonuc = gelmediKaydet(i, false, Atama{"2026-04-30", "N", "S", "ali"}, 3, IzinTuru::gelmedi, std::nullopt);
+  const auto sonuc = gelmediKaydet(i, false, Atama{"2026-04-30", "N", "S", "ali"}, 3,
+                                   IzinTuru::gelmedi, std::nullopt);
   EXPECT_EQ(sonuc.doldurulan, 0);
   ASSERT_EQ(i.izinler.size(), 1u);
   EXPECT_FALSE(i.izinler[0].id.empty());
@@ -170,24 +204,30 @@ TEST(GelmediKaydet, AyDonumundeGunleriKaldirir) {
   EXPECT_EQ(i.izinler[0].baslangic, "2026-04-30");
   EXPECT_EQ(i.izinler[0].bitis, "2026-05-02");
   EXPECT_EQ(i.izinler[0].tur, IzinTuru::gelmedi);
-  EXPECT_EQ(i.cizelgeler.at("2026-04").atamalar, (std::vector<Atama>{{"2026-04-29", "N", "S", "ali"}}));
-  EXPECT_EQ(i.cizelgeler.at("2026-05").atamalar,
-            (std::vector<Atama>{{"2026-05-03", "N", "S", "ali"}, {"2026-05-01", "N", "S", "banu"}}));
+  EXPECT_EQ(i.cizelgeler.at("2026-04").atamalar,
+            (std::vector<Atama>{{"2026-04-29", "N", "S", "ali"}}));
+  EXPECT_EQ(
+      i.cizelgeler.at("2026-05").atamalar,
+      (std::vector<Atama>{{"2026-05-03", "N", "S", "ali"}, {"2026-05-01", "N", "S", "banu"}}));
 }
 
 TEST(GelmediKaydet, YerineGelenElleYazilir) {
   Isletme i = isletme({"ali", "banu"});
   ata(i, "2026-04-30", "ali");
   ata(i, "2026-04-30", "banu", "", true);  // banu had the day off
-  gelmediKaydet(i, false, Atama{"2026-04-30", "N", "S", "ali"}, 0, IzinTuru::rapor, std::string("banu"));
+  gelmediKaydet(i, false, Atama{"2026-04-30", "N", "S", "ali"}, 0, IzinTuru::rapor,
+                std::string("banu"));
   EXPECT_EQ(i.izinler.at(0).bitis, "2026-04-30") << "zero days count as one";
-  EXPECT_EQ(i.cizelgeler.at("2026-04").atamalar, (std::vector<Atama>{{"2026-04-30", "N", "S", "banu", true}}));
+  EXPECT_EQ(i.cizelgeler.at("2026-04").atamalar,
+            (std::vector<Atama>{{"2026-04-30", "N", "S", "banu", true}}));
 
   // A month without a schedule gets one for the replacement.
-  gelmediKaydet(i, false, Atama{"2026-06-10", "N", "S", "ali"}, 1, IzinTuru::yillik, std::string("banu"));
+  gelmediKaydet(i, false, Atama{"2026-06-10", "N", "S", "ali"}, 1, IzinTuru::yillik,
+                std::string("banu"));
   ASSERT_NE(i.cizelgeler.bul("2026-06"), nullptr);
   EXPECT_EQ(i.cizelgeler.at("2026-06").ay, "2026-06");
-  EXPECT_EQ(i.cizelgeler.at("2026-06").atamalar, (std::vector<Atama>{{"2026-06-10", "N", "S", "banu", true}}));
+  EXPECT_EQ(i.cizelgeler.at("2026-06").atamalar,
+            (std::vector<Atama>{{"2026-06-10", "N", "S", "banu", true}}));
 }
 
 TEST(GelmediKaydet, SonrakiGunleriDoldurur) {
@@ -197,11 +237,13 @@ TEST(GelmediKaydet, SonrakiGunleriDoldurur) {
   const auto eski = simdi() - std::chrono::hours(48);
   i.cizelgeler.at("2026-05").dagitim = eski;
 
-  const auto sonuc = gelmediKaydet(i, true, Atama{"2026-04-30", "N", "S", "ali"}, 3, IzinTuru::rapor, std::nullopt);
+  const auto sonuc = gelmediKaydet(i, true, Atama{"2026-04-30", "N", "S", "ali"}, 3,
+                                   IzinTuru::rapor, std::nullopt);
   EXPECT_EQ(sonuc.doldurulan, 2);
   const auto& nisan = i.cizelgeler.at("2026-04").atamalar;
-  EXPECT_TRUE(std::none_of(nisan.begin(), nisan.end(), [](const Atama& a) { return a.g == "2026-04-30"; }))
-      << "the first day is never refilled automatically";
+  EXPECT_TRUE(std::none_of(nisan.begin(), nisan.end(), [](const Atama& a) {
+    return a.g == "2026-04-30";
+  })) << "the first day is never refilled automatically";
   const auto& mayis = i.cizelgeler.at("2026-05");
   EXPECT_EQ(mayis.dagitim, eski);
   for (const char* g : {"2026-05-01", "2026-05-02"}) {

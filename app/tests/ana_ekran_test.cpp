@@ -1,0 +1,528 @@
+// The main screen on a real store in a temporary folder: the first run from the welcome page,
+// samples that are never written until kept, deleting and closing, undo/redo by buttons and keys
+// (never inside a text field), the today card's rows, the overview's month, the business info
+// window, the save error in the status line, the appearance switch and the backup reminder.
+// With PILTA_EKRAN_GORUNTUSU set to a folder, screenshots of the main screen are written there.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "bilesenler/ortak.h"
+#include "dagitim.h"
+#include "duzenler.h"
+#include "ekranlar/ana_ekran.h"
+#include "ekranlar/kurulum_sihirbazi.h"
+#include "main.h"
+#include "tema.h"
+#include "veri/ayarlar.h"
+#include "veri/depo.h"
+#include "veri/durum.h"
+#include "veri/ornek.h"
+
+namespace fs = std::filesystem;
+using namespace pilta;
+using namespace std::chrono;
+
+namespace {
+
+ZamanDamgasi an(int y, unsigned a, unsigned g, int s = 9) {
+  return time_point_cast<microseconds>(local_days{year{y} / month{a} / day{g}} + hours{s});
+}
+
+Isletme basitIsletme(const std::string& ad, ZamanDamgasi olusturma) {
+  Isletme i;
+  i.id = kimlikUret();
+  i.ad = ad;
+  i.vardiyalar = {Vardiya{"s", "Sabah", "S", 480, 480, 30}};
+  Nokta n;
+  n.id = "kapi";
+  n.ad = "Kapı";
+  n.ihtiyac.ata("s", 1);
+  i.noktalar = {n};
+  for (int k = 0; k < 3; ++k) {
+    Personel p;
+    p.id = "p" + std::to_string(k);
+    p.ad = "Kişi " + std::to_string(k);
+    i.personel.push_back(p);
+  }
+  i.olusturma = olusturma;
+  i.guncelleme = olusturma;
+  return i;
+}
+
+// A business whose shift `vardiya` has `kisi` people today (2026-03-19) and `yarin` tomorrow.
+Isletme bugunIsletmesi(const Vardiya& vardiya, int kisi, int yarin = 0) {
+  Isletme i = basitIsletme("Bugün", an(2026, 1, 1));
+  i.vardiyalar = {vardiya, Vardiya{"a", "Akşam", "A", 960, 480, 0}};
+  i.personel.clear();
+  Cizelge c;
+  c.ay = "2026-03";
+  c.dagitim = an(2026, 3, 1);
+  for (int k = 0; k < std::max(kisi, yarin); ++k) {
+    Personel p;
+    p.id = "p" + std::to_string(k);
+    p.ad = "Kişi " + std::to_string(k);
+    i.personel.push_back(p);
+  }
+  // Assignments listed in reverse staff order: the card sorts them by the staff list.
+  for (int k = kisi - 1; k >= 0; --k) c.atamalar.push_back(Atama{"2026-03-19", "kapi", vardiya.id, "p" + std::to_string(k), false});
+  for (int k = 0; k < yarin; ++k) c.atamalar.push_back(Atama{"2026-03-20", "kapi", vardiya.id, "p" + std::to_string(k), false});
+  c.atamalar.push_back(Atama{"2026-03-19", "kapi", "a", "yok", false});  // a person who no longer exists
+  i.cizelgeler.ata("2026-03", c);
+  return i;
+}
+
+QString bildirimMetni(QWidget* w) {
+  Bildirim* b = gorunenBildirim(w);
+  return b ? b->mesaj() : QString();
+}
+
+}  // namespace
+
+class AnaEkranTesti : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> klasor_;
+  std::shared_ptr<BellekAyarlari> ayarlar_;
+  std::unique_ptr<UygulamaDurumu> durum_;
+  std::unique_ptr<PiltaUygulamasi> pencere_;
+  ZamanDamgasi simdiki_ = an(2026, 3, 19);
+
+  fs::path kok() const { return fs::path(klasor_->path().toStdString()); }
+  AnaEkran* ekran() const { return pencere_->anaEkran(); }
+
+  void ac(std::vector<Isletme> isletmeler = {}) {
+    klasor_ = std::make_unique<QTemporaryDir>();
+    auto depo = std::make_shared<DosyaDeposu>(kok());
+    for (const Isletme& i : isletmeler) depo->kaydet(i);
+    ayarlar_ = std::make_shared<BellekAyarlari>();
+    durum_ = std::make_unique<UygulamaDurumu>(depo, ayarlar_);
+    durum_->saat = [this] { return simdiki_; };
+    durum_->yukle();
+    pencere_ = std::make_unique<PiltaUygulamasi>(*durum_);
+    pencere_->resize(1360, 860);
+    pencere_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pencere_.get()));
+  }
+
+  template <typename T = QWidget>
+  T* bul(const QString& ad) const {
+    return ekran()->findChild<T*>(ad);
+  }
+
+ private slots:
+  void initTestCase() {
+    temaModuAyarla(TemaModu::acik);
+    temayiKur(*qApp);
+  }
+
+  void cleanup() {
+    if (pencere_) {
+      kapanirkenSor = [](QWidget*) { return true; };
+      pencere_->close();
+    }
+    pencere_.reset();
+    durum_.reset();
+    kapanirkenSor = varsayilanKapanirkenSor;
+    kurulumSihirbazi = varsayilanKurulumSihirbazi;
+    ornekSecici = varsayilanOrnekSecici;
+    onayIste = varsayilanOnayIste;
+    isletmeBilgileriSor = varsayilanIsletmeBilgileriSor;
+    yerineKimPenceresiAc = nullptr;
+  }
+
+  void isletmeYokken_menuVeUyari() {
+    ac();
+    QCOMPARE(bul<QLabel>(QStringLiteral("isletmeAdi"))->text(), QStringLiteral("Henüz işletme yok"));
+    QCOMPARE(bul<QLabel>(QStringLiteral("isletmeOzeti"))->text(), QStringLiteral("Kurmak için tıklayın"));
+    QVERIFY(bul(QStringLiteral("karsilama")));
+    QCOMPARE(bul(QStringLiteral("menu-baslangic"))->property("tur").toString(), QStringLiteral("menuSecili"));
+    for (Bolum b : tumBolumler) {
+      if (b == Bolum::baslangic) continue;
+      QCOMPARE(bul(QStringLiteral("menu-") + bolumAdi(b))->property("tur").toString(), QStringLiteral("menuSoluk"));
+    }
+    bul<QPushButton>(QStringLiteral("menu-personel"))->click();
+    QCOMPARE(ekran()->bolum(), Bolum::baslangic);
+    QCOMPARE(bildirimMetni(ekran()), QStringLiteral("Önce işletmenizi kurun."));
+    // No business: the shortcuts do nothing and the status line has no undo buttons.
+    QVERIFY(!bul(QStringLiteral("geriAl")));
+  }
+
+  void ilkKurulum_isletmeKaydedilipAcilir() {
+    ac();
+    kurulumSihirbazi = [](QWidget*) {
+      return std::optional<Isletme>(yeniIsletme("Merkez Depo", "ozel", {}, {"Ali Kaya", "Ayşe Demir"},
+                                                IsletmeTuru::magaza, {Vardiya{"s", "Sabah", "S", 480, 480, 30}}));
+    };
+    bul<QPushButton>(QStringLiteral("isletmeniziKurun"))->click();
+    QVERIFY(durum_->acik());
+    const std::string id = durum_->acik()->isletme().id;
+    QVERIFY(fs::exists(kok() / "isletmeler" / (id + ".json")));
+    QVERIFY(bul(QStringLiteral("ozet")));
+    QTRY_COMPARE(bul<QLabel>(QStringLiteral("ozetBasligi"))->text(), QStringLiteral("Merkez Depo"));
+    QCOMPARE(bul<QLabel>(QStringLiteral("isletmeOzeti"))->text(), QStringLiteral("2 personel · 0 nokta"));
+    QCOMPARE(bul(QStringLiteral("menu-personel"))->property("tur").toString(), QStringLiteral("menu"));
+    bul<QPushButton>(QStringLiteral("menu-kurallar"))->click();
+    QCOMPARE(ekran()->bolum(), Bolum::kurallar);
+
+    // Cancelling the wizard changes nothing.
+    kurulumSihirbazi = [](QWidget*) { return std::optional<Isletme>(); };
+    ekran()->yeniIsletme();
+    QCOMPARE(durum_->isletmeler().size(), std::size_t{1});
+    QCOMPARE(ekran()->bolum(), Bolum::kurallar);
+  }
+
+  void ornek_kaydedilmedenAcilirVeKapanirkenSorulur() {
+    ac();
+    ornekSecici = [this](QWidget*) {
+      return std::optional<std::function<Isletme()>>([this] { return ornekIsletme(damgaTarihi(simdiki_), simdiki_); });
+    };
+    bul<QPushButton>(QStringLiteral("ornekleDeneyin"))->click();
+    QVERIFY(durum_->acik());
+    const std::string id = durum_->acik()->isletme().id;
+    QVERIFY(durum_->geciciMi(id));
+    QVERIFY(bul(QStringLiteral("ornekSeridi")));
+    QVERIFY(bul<QLabel>(QStringLiteral("isletmeOzeti"))->text().endsWith(QStringLiteral(" · kaydedilmiyor")));
+    QVERIFY(!fs::exists(kok() / "isletmeler" / (id + ".json")));
+    // A sample only looked at closes without a question.
+    int soruldu = 0;
+    bool yanit = false;
+    kapanirkenSor = [&](QWidget*) {
+      ++soruldu;
+      return yanit;
+    };
+    QVERIFY(pencere_->kapanabilir());
+    QCOMPARE(soruldu, 0);
+
+    durum_->acik()->degistir([](Isletme& i) { i.ad = "Denemem"; });
+    QVERIFY(!pencere_->close());
+    QCOMPARE(soruldu, 1);
+    QVERIFY(pencere_->isVisible());
+    QVERIFY(!fs::exists(kok() / "isletmeler" / (id + ".json")));
+
+    bul<QPushButton>(QStringLiteral("geciciyiKaydet"))->click();
+    QVERIFY(fs::exists(kok() / "isletmeler" / (id + ".json")));
+    QCOMPARE(bildirimMetni(ekran()),
+             QStringLiteral("\"Denemem\" kaydedildi. Adını değiştirmek için Başlangıç'ta başlığın yanındaki kaleme basın."));
+    QTRY_VERIFY(!bul(QStringLiteral("ornekSeridi")));
+    yanit = true;
+    QVERIFY(pencere_->close());
+    QCOMPARE(soruldu, 1);  // nothing temporary left to ask about
+  }
+
+  void isletmeSil_sorarVeSonrakiniAcar() {
+    ac({basitIsletme("Birinci", an(2026, 1, 1)), basitIsletme("İkinci", an(2026, 1, 2))});
+    const std::string acikId = durum_->acik()->isletme().id;
+    QString baslik, onay, mesaj;
+    bool yanit = false;
+    onayIste = [&](QWidget*, const QString& b, const QString& o, const QString& m) {
+      baslik = b;
+      onay = o;
+      mesaj = m;
+      return yanit;
+    };
+    bul<QPushButton>(QStringLiteral("menu-personel"))->click();
+    ekran()->isletmeSil();
+    QCOMPARE(baslik, QStringLiteral("İşletme silinsin mi?"));
+    QCOMPARE(onay, QStringLiteral("Sil"));
+    QVERIFY(mesaj.startsWith(QLatin1Char('"') + QString::fromStdString(durum_->acik()->isletme().ad) +
+                             QStringLiteral("\" işletmesinin bütün bilgileri")));
+    QCOMPARE(durum_->isletmeler().size(), std::size_t{2});
+    QCOMPARE(ekran()->bolum(), Bolum::personel);
+
+    yanit = true;
+    ekran()->isletmeSil();
+    QCOMPARE(durum_->isletmeler().size(), std::size_t{1});
+    QVERIFY(durum_->acik());
+    QVERIFY(durum_->acik()->isletme().id != acikId);
+    QCOMPARE(ekran()->bolum(), Bolum::baslangic);
+
+    // The switcher's menu: one entry per business, then the actions; a temporary one is closed.
+    durum_->geciciEkle(basitIsletme("Örnek", simdiki_));
+    std::unique_ptr<QMenu> menu(ekran()->isletmeMenusuOlustur(nullptr));
+    QStringList metinler;
+    for (QAction* a : menu->actions()) {
+      if (!a->isSeparator()) metinler << a->text();
+    }
+    QCOMPARE(metinler, (QStringList{QStringLiteral("İkinci"), QStringLiteral("Örnek  kaydedilmiyor"),
+                                    QStringLiteral("Yeni işletme kur"), QStringLiteral("Örnek işletmeyle dene"),
+                                    QStringLiteral("Adı ve türü"), QStringLiteral("İşletmeyi kapat")}));
+    ekran()->isletmeSil();
+    QCOMPARE(baslik, QStringLiteral("İşletme kapatılsın mı?"));
+    QCOMPARE(onay, QStringLiteral("Kapat"));
+    QCOMPARE(mesaj, QStringLiteral("\"Örnek\" kaydedilmediği için kapatınca bütün bilgileri silinir."));
+    QCOMPARE(durum_->isletmeler().size(), std::size_t{1});
+  }
+
+  void geriAlYinele_tuslarVeDugmeler() {
+    ac({basitIsletme("Birinci", an(2026, 1, 1))});
+    IsletmeDurumu& d = *durum_->acik();
+    QVERIFY(!bul<QToolButton>(QStringLiteral("geriAl"))->isEnabled());
+    d.degistir([](Isletme& i) { i.ad = "İki"; });
+    d.degistir([](Isletme& i) { i.ad = "Üç"; });
+    QVERIFY(bul<QToolButton>(QStringLiteral("geriAl"))->isEnabled());
+    QVERIFY(!bul<QToolButton>(QStringLiteral("yinele"))->isEnabled());
+
+    // Inside a text field Ctrl+Z is the field's own undo.
+    auto* alan = new QLineEdit(ekran()->sayfa());
+    alan->show();
+    alan->setFocus();
+    QTest::keyClicks(alan, QStringLiteral("x"));
+    QTest::keyClick(alan, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(d.isletme().ad, std::string("Üç"));
+    QCOMPARE(alan->text(), QString());
+    delete alan;
+
+    ekran()->setFocus();
+    QTest::keyClick(ekran(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(d.isletme().ad, std::string("İki"));
+    QCOMPARE(bildirimMetni(ekran()), QStringLiteral("Son değişiklik geri alındı."));
+    QTest::keyClick(ekran(), Qt::Key_Y, Qt::MetaModifier);
+    QCOMPARE(d.isletme().ad, std::string("İki"));
+    QTest::keyClick(ekran(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(d.isletme().ad, std::string("Üç"));
+    QCOMPARE(bildirimMetni(ekran()), QStringLiteral("Geri alınan değişiklik yinelendi."));
+    QTest::keyClick(ekran(), Qt::Key_Z, Qt::MetaModifier);
+    QCOMPARE(d.isletme().ad, std::string("İki"));
+    QTest::keyClick(ekran(), Qt::Key_Z, Qt::MetaModifier | Qt::ShiftModifier);
+    QCOMPARE(d.isletme().ad, std::string("Üç"));
+    QTest::keyClick(ekran(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // nothing left to redo
+    QCOMPARE(d.isletme().ad, std::string("Üç"));
+
+    bul<QToolButton>(QStringLiteral("geriAl"))->click();
+    QCOMPARE(d.isletme().ad, std::string("İki"));
+    QVERIFY(bul<QToolButton>(QStringLiteral("yinele"))->isEnabled());
+    bul<QToolButton>(QStringLiteral("yinele"))->click();
+    QCOMPARE(d.isletme().ad, std::string("Üç"));
+  }
+
+  void bugunOzeti_satirlar_data() {
+    QTest::addColumn<int>("baslangic");
+    QTest::addColumn<int>("sure");
+    QTest::addColumn<int>("kisi");
+    QTest::addColumn<int>("yarin");
+    QTest::addColumn<QString>("beklenen");  // rows: "<shift>:<early>:<tomorrow>:<count>"
+    QTest::newRow("gündüz") << 480 << 480 << 3 << 2 << "x:0:0:3";
+    QTest::newRow("sabaha karşı") << 0 << 480 << 2 << 4 << "x:1:0:2 x:1:1:4";
+    QTest::newRow("22-06 erken değil") << 1320 << 480 << 2 << 2 << "x:0:0:2";
+    QTest::newRow("bugün yok, yarın var") << 0 << 480 << 0 << 1 << "x:1:1:1";
+  }
+  void bugunOzeti_satirlar() {
+    QFETCH(int, baslangic);
+    QFETCH(int, sure);
+    QFETCH(int, kisi);
+    QFETCH(int, yarin);
+    QFETCH(QString, beklenen);
+    const Isletme i = bugunIsletmesi(Vardiya{"x", "X", "X", baslangic, sure, 0}, kisi, yarin);
+    const BugunOzeti o = bugunOzeti(i, Tarih{2026, 3, 19});
+    QVERIFY(o.dagitildi);
+    QStringList satirlar;
+    for (const BugunSatiri& s : o.satirlar) {
+      satirlar << QString::fromStdString(s.vardiya->id) + QLatin1Char(':') + QString::number(s.erken) + QLatin1Char(':') +
+                      QString::number(s.yarin) + QLatin1Char(':') + QString::number(s.atamalar.size());
+      for (std::size_t k = 1; k < s.atamalar.size(); ++k) QVERIFY(s.atamalar[k - 1]->p < s.atamalar[k]->p);
+    }
+    QCOMPARE(satirlar.join(QLatin1Char(' ')), beklenen);
+  }
+
+  void bugunKarti_onKisiSiniri_data() {
+    QTest::addColumn<int>("kisi");
+    QTest::addColumn<int>("hap");
+    QTest::addColumn<QString>("daha");
+    QTest::newRow("11 kişi") << 11 << 10 << "ve 1 kişi daha";
+    QTest::newRow("10 kişi") << 10 << 10 << "";
+  }
+  void bugunKarti_onKisiSiniri() {
+    QFETCH(int, kisi);
+    QFETCH(int, hap);
+    QFETCH(QString, daha);
+    ac({bugunIsletmesi(Vardiya{"x", "Gündüz", "G", 480, 480, 0}, kisi)});
+    auto* kart = bul(QStringLiteral("kart-bugun"));
+    QVERIFY(kart);
+    const auto haplar = kart->findChildren<QPushButton*>(QStringLiteral("bugunKisisi"));
+    QCOMPARE(haplar.size(), hap);
+    QCOMPARE(haplar.first()->text(), QStringLiteral("Kişi 0"));
+    auto* dahasi = kart->findChild<QPushButton*>(QStringLiteral("bugunDahasi"));
+    QCOMPARE(dahasi ? dahasi->text() : QString(), daha);
+    QCOMPARE(kart->findChild<QLabel*>(QStringLiteral("bugunTarihi"))->text(), QStringLiteral("19 Mart Perşembe"));
+
+    // A pill opens the replacement window for that assignment.
+    std::optional<Atama> acilan;
+    yerineKimPenceresiAc = [&](QWidget*, IsletmeDurumu&, const Atama& a) { acilan = a; };
+    haplar.at(2)->click();
+    QVERIFY(acilan);
+    QCOMPARE(acilan->p, std::string("p2"));
+    QCOMPARE(acilan->g, std::string("2026-03-19"));
+  }
+
+  void ozet_ayVeDurum() {
+    QCOMPARE(ozetAyi(IsletmeDurumu(std::make_shared<Isletme>(), std::make_shared<BellekDeposu>(), true), Tarih{2026, 3, 20}),
+             std::string("2026-04"));
+    ac({basitIsletme("Birinci", an(2026, 1, 1))});
+    QCOMPARE(bul<QLabel>(QStringLiteral("cizelgeDurumu"))->text(),
+             QStringLiteral("Henüz dağıtılmadı. Bilgiler hazırsa ayı tek düğmeyle dağıtın."));
+    bul<QPushButton>(QStringLiteral("ayiDagit"))->click();
+    QCOMPARE(ekran()->bolum(), Bolum::cizelge);
+    ekran()->git(Bolum::baslangic);
+    QCOMPARE(bul<QLabel>(QStringLiteral("personelDurumu"))->text(),
+             QStringLiteral("0 kişi gece çalışamaz · 0 süren ya da yaklaşan izin"));
+  }
+
+  void isletmeBilgileri_degisiklikVeAyniAd() {
+    ac({basitIsletme("Birinci", an(2026, 1, 1))});
+    IsletmeDurumu& d = *durum_->acik();
+    isletmeBilgileriSor = [](QWidget*, const Isletme& i) {
+      return std::optional<std::pair<std::string, IsletmeTuru>>({i.ad, i.tur});
+    };
+    bul<QToolButton>(QStringLiteral("adiDuzenle"))->click();
+    QVERIFY(!d.geriAlinabilir());
+    QCOMPARE(bildirimMetni(ekran()), QString());
+
+    isletmeBilgileriSor = [](QWidget*, const Isletme&) {
+      return std::optional<std::pair<std::string, IsletmeTuru>>({"Yeni Ad", IsletmeTuru::saglik});
+    };
+    bul<QToolButton>(QStringLiteral("adiDuzenle"))->click();
+    QCOMPARE(d.isletme().ad, std::string("Yeni Ad"));
+    QCOMPARE(d.isletme().tur, IsletmeTuru::saglik);
+    QCOMPARE(d.geriAlmaSayisi(), std::size_t{1});
+    QCOMPARE(bildirimMetni(ekran()), QStringLiteral("İşletme bilgileri güncellendi."));
+    QTRY_COMPARE(bul<QLabel>(QStringLiteral("ozetBasligi"))->text(), QStringLiteral("Yeni Ad"));
+  }
+
+  void isletmeBilgileriPenceresi_enterVeBosAd() {
+    ac({basitIsletme("Birinci", an(2026, 1, 1))});
+    QTimer::singleShot(0, [] {
+      auto* p = qobject_cast<Pencere*>(QApplication::activeModalWidget());
+      QVERIFY(p);
+      auto* ad = p->findChild<QLineEdit*>(QStringLiteral("isletmeAdiAlani"));
+      auto* kaydet = p->findChild<QPushButton*>(QStringLiteral("kaydet"));
+      QCOMPARE(ad->text(), QStringLiteral("Birinci"));
+      ad->setText(QStringLiteral("   "));
+      QVERIFY(!kaydet->isEnabled());
+      QTest::keyClick(ad, Qt::Key_Return);  // nothing to save yet
+      QVERIFY(p->isVisible());
+      ad->setText(QStringLiteral("  Yeni  "));
+      QTest::keyClick(ad, Qt::Key_Return);
+    });
+    const auto sonuc = varsayilanIsletmeBilgileriSor(ekran(), durum_->acik()->isletme());
+    QVERIFY(sonuc);
+    QCOMPARE(sonuc->first, std::string("Yeni"));
+    QCOMPARE(sonuc->second, IsletmeTuru::diger);
+  }
+
+  void isletmeTuruUyarisi_kosullar() {
+    Isletme i = basitIsletme("A", an(2026, 1, 1));
+    i.tur = IsletmeTuru::magaza;
+    QVERIFY(isletmeTuruUyarisi(IsletmeTuru::guvenlik, i).startsWith(QStringLiteral("Bu türde kanun 12 saatlik")));
+    QVERIFY(isletmeTuruUyarisi(IsletmeTuru::uretim, i).isEmpty());
+    i.tur = IsletmeTuru::saglik;
+    QVERIFY(isletmeTuruUyarisi(IsletmeTuru::turizm, i).isEmpty());
+    QVERIFY(isletmeTuruUyarisi(IsletmeTuru::uretim, i).isEmpty());  // no long night shift
+    i.vardiyalar.push_back(Vardiya{"g", "Gece", "G", 1200, 720, 60});
+    QVERIFY(isletmeTuruUyarisi(IsletmeTuru::uretim, i).startsWith(QStringLiteral("Bu türde gece çalışması en çok 7,5")));
+    i.vardiyalar.back().mola = 300;  // 7 hours of work: within the limit
+    QVERIFY(isletmeTuruUyarisi(IsletmeTuru::uretim, i).isEmpty());
+  }
+
+  void kayitHatasi_durumSatirindaGorunur() {
+    const Isletme ilk = basitIsletme("Birinci", an(2026, 1, 1));
+    ac({ilk});
+    QVERIFY(bul(QStringLiteral("kendiligindenKaydedilir")));
+    // A folder where the save puts its temporary file makes every save fail.
+    const fs::path engel = kok() / "isletmeler" / (ilk.id + ".json.yeni");
+    fs::create_directories(engel / "ic");
+    durum_->acik()->degistir([](Isletme& i) { i.ad = "Değişti"; });
+    QVERIFY(!durum_->acik()->kaydetVeBekle());
+    QTRY_VERIFY(bul(QStringLiteral("kayitHatasi")));
+    QCOMPARE(bul<QLabel>(QStringLiteral("kayitHatasi"))->text(), QStringLiteral("Kaydedilemedi"));
+    QVERIFY(!bul(QStringLiteral("kendiligindenKaydedilir")));
+    fs::remove_all(engel);
+    QVERIFY(durum_->acik()->kaydetVeBekle());
+    QTRY_VERIFY(!bul(QStringLiteral("kayitHatasi")));
+  }
+
+  void gorunum_ayarVeDarMod() {
+    ac({basitIsletme("Birinci", an(2026, 1, 1))});
+    bul<QToolButton>(QStringLiteral("gorunum-koyu"))->click();
+    QCOMPARE(temaModu(), TemaModu::koyu);
+    QVERIFY(palet().koyu);
+    QCOMPARE(ayarlar_->oku("tema"), std::optional<std::string>("koyu"));
+    QTRY_VERIFY(bul<QToolButton>(QStringLiteral("gorunum-koyu"))->isChecked());
+    bul<QToolButton>(QStringLiteral("gorunum-sistem"))->click();
+    QCOMPARE(ayarlar_->oku("tema"), std::optional<std::string>("sistem"));
+    bul<QToolButton>(QStringLiteral("gorunum-acik"))->click();
+    QCOMPARE(ayarlar_->oku("tema"), std::optional<std::string>("acik"));
+    QVERIFY(!palet().koyu);
+
+    // Narrow window: icon-only buttons with their labels as tooltips, no "saved by itself" line.
+    QVERIFY(!bul<QToolButton>(QStringLiteral("yardim"))->text().isEmpty());
+    pencere_->resize(1100, 800);
+    QTRY_VERIFY(bul<QToolButton>(QStringLiteral("yardim")) && bul<QToolButton>(QStringLiteral("yardim"))->text().isEmpty());
+    QCOMPARE(bul<QToolButton>(QStringLiteral("yardim"))->toolTip(), QStringLiteral("Yardım"));
+    QCOMPARE(bul<QToolButton>(QStringLiteral("gorunum-koyu"))->toolTip(), QStringLiteral("Görünüm: koyu"));
+    QVERIFY(!bul(QStringLiteral("kendiligindenKaydedilir")));
+  }
+
+  void yedekHatirlatmasi_sonra() {
+    Isletme i = basitIsletme("Eski", an(2026, 1, 1));
+    Cizelge c;
+    c.ay = "2026-02";
+    c.atamalar.push_back(Atama{"2026-02-02", "kapi", "s", "p0", false});
+    i.cizelgeler.ata("2026-02", c);
+    Isletme yeni = basitIsletme("Yeni", an(2026, 3, 1));  // 18 days old: no reminder
+    yeni.cizelgeler.ata("2026-02", c);
+    ac({i, yeni});
+    durum_->sec(i.id);
+    QVERIFY(bul(QStringLiteral("yedekHatirlatmasi")));
+    bul<QPushButton>(QStringLiteral("hatirlatmaSonra"))->click();
+    QVERIFY(!bul(QStringLiteral("yedekHatirlatmasi"))->isVisible());
+    QVERIFY(ayarlar_->oku(yedekErteleAnahtari(i.id)));
+    durum_->sec(yeni.id);
+    QVERIFY(!bul(QStringLiteral("yedekHatirlatmasi")) || !bul(QStringLiteral("yedekHatirlatmasi"))->isVisible());
+    durum_->sec(i.id);
+    QTRY_VERIFY(!bul(QStringLiteral("yedekHatirlatmasi")) || !bul(QStringLiteral("yedekHatirlatmasi"))->isVisible());
+  }
+
+  void ekranGoruntuleri() {
+    const QString hedef = qEnvironmentVariable("PILTA_EKRAN_GORUNTUSU");
+    if (hedef.isEmpty()) QSKIP("PILTA_EKRAN_GORUNTUSU is not set");
+    QDir().mkpath(hedef);
+    Isletme ornek = ornekIsletme(damgaTarihi(simdiki_), an(2026, 1, 1));
+    DagitimSecenekleri s;
+    s.deneme = 2;
+    DagitimSonucu sonuc = ayiDagit(ornek, "2026-03", s);
+    ornek.cizelgeler.ata("2026-03", sonuc.cizelge);
+    ornek.desenSirasi = sonuc.desenSirasi;
+    ac({ornek});
+    for (TemaModu m : {TemaModu::acik, TemaModu::koyu}) {
+      temaModuAyarla(m);
+      ekran()->git(Bolum::baslangic);
+      QCoreApplication::processEvents();
+      const QString ad = m == TemaModu::acik ? QStringLiteral("acik") : QStringLiteral("koyu");
+      QVERIFY(pencere_->grab().save(hedef + QStringLiteral("/ana-ekran-") + ad + QStringLiteral(".png")));
+    }
+    temaModuAyarla(TemaModu::acik);
+    cleanup();
+    ac();
+    for (TemaModu m : {TemaModu::acik, TemaModu::koyu}) {
+      temaModuAyarla(m);
+      QCoreApplication::processEvents();
+      const QString ad = m == TemaModu::acik ? QStringLiteral("acik") : QStringLiteral("koyu");
+      QVERIFY(pencere_->grab().save(hedef + QStringLiteral("/karsilama-") + ad + QStringLiteral(".png")));
+    }
+    temaModuAyarla(TemaModu::acik);
+  }
+};
+
+QTEST_MAIN(AnaEkranTesti)
+#include "ana_ekran_test.moc"

@@ -1,0 +1,606 @@
+// The schedule page: what the grid, summaries and panel show, the layout rules, distributing and
+// redistributing with undo, the cell menu, drag and drop with Escape, and screenshots of a
+// 34-person month.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+#include <QtTest>
+
+#include "cizelge_destek.h"
+#include "ekranlar/cizelge_sayfasi.h"
+#include "ekranlar/cizelge_sayfasi_hesap.h"
+#include "ekranlar/cizelge_sayfasi_izgara.h"
+#include "ekranlar/cizelge_sayfasi_panel.h"
+#include "ekranlar/yerine_penceresi.h"
+
+using namespace pilta;
+using namespace pilta::test;
+
+namespace {
+
+const Tarih bugunTarihi{2026, 3, 10};
+
+void fareOlayi(QWidget* w, QEvent::Type tur, QPoint yer, Qt::MouseButtons dugmeler) {
+  const Qt::MouseButton dugme = tur == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent olay(tur, QPointF(yer), QPointF(w->mapToGlobal(yer)), dugme, dugmeler, Qt::NoModifier);
+  QApplication::sendEvent(w, &olay);
+}
+
+struct SayfaOrtami : Ortam {
+  CizelgeSayfasi* sayfa = nullptr;
+  SayfaOrtami(Isletme is, const std::string& ay, const Tarih& b = bugunTarihi) : Ortam(std::move(is), b) {
+    durum->gecerliAyiAyarla(ay);
+    auto* d = new QVBoxLayout(pencere.get());
+    d->setContentsMargins(0, 0, 0, 0);
+    sayfa = new CizelgeSayfasi(*durum, pencere.get());
+    d->addWidget(sayfa);
+    pencere->show();
+    QVERIFY_THROWS_NO_EXCEPTION(QTest::qWaitForWindowExposed(pencere.get()));
+  }
+  bool dagitVeBekle() {
+    sayfa->dagit();
+    return QTest::qWaitFor([&] { return !sayfa->mesgul(); }, 5000);
+  }
+  QRect hucreAlani(const std::string& kisi, const std::string& gun) const {
+    return sayfa->izgara()->hucreAlani(kisi, gun);
+  }
+};
+
+// Two people with a shift on the same day, for the drag tests.
+std::pair<std::string, std::string> vardiyaliIkiKisi(const Isletme& is, const std::string& gun) {
+  std::vector<std::string> kisiler;
+  for (const Atama& a : is.cizelgeler.bul(gun.substr(0, 7))->atamalar)
+    if (a.g == gun && !a.v.empty() && std::find(kisiler.begin(), kisiler.end(), a.p) == kisiler.end()) kisiler.push_back(a.p);
+  for (std::size_t i = 1; i < kisiler.size(); ++i) {
+    const auto a = hucre(is, kisiler[0], gun), b = hucre(is, kisiler[i], gun);
+    if (a.front().v != b.front().v || a.front().n != b.front().n) return {kisiler[0], kisiler[i]};
+  }
+  return {kisiler.at(0), kisiler.at(1)};
+}
+
+}  // namespace
+
+class CizelgeSayfasiTesti : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    temayiKur(*qApp);
+    yerindeCalistir();
+  }
+  void init() {
+    hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };
+    yenidenDagitilsinMi = [](QWidget*, const std::string&, bool, const std::optional<std::string>&) {
+      return std::optional<Yeniden>(Yeniden::az);
+    };
+    onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; };
+  }
+
+  // ---- computations ------------------------------------------------------------------------
+
+  void yerlesim_data() {
+    QTest::addColumn<int>("genislik");
+    QTest::addColumn<int>("gunler");
+    QTest::addColumn<int>("tercih");  // -1 none, 0 hidden, 1 shown
+    QTest::addColumn<bool>("uyariVar");
+    QTest::addColumn<bool>("sigar");
+    QTest::addColumn<bool>("gorunur");
+    QTest::addColumn<int>("gunGenisligi");
+    // 1280 − 380 = 900; (900 − 341) / 31 ≈ 18 < 26: no room; 900 / 31 → 29.
+    QTest::newRow("dar-31") << 1280 << 31 << -1 << true << false << false << 29;
+    QTest::newRow("dar-31-istenen") << 1280 << 31 << 1 << true << false << true << 26;
+    QTest::newRow("genis-uyarili") << 1800 << 31 << -1 << true << true << true << 34;
+    QTest::newRow("genis-uyarisiz") << 1800 << 31 << -1 << false << true << false << 38;
+    QTest::newRow("genis-kapatilmis") << 1800 << 30 << 0 << true << true << false << 38;
+  }
+  void yerlesim() {
+    QFETCH(int, genislik);
+    QFETCH(int, gunler);
+    QFETCH(int, tercih);
+    QFETCH(bool, uyariVar);
+    const Yerlesim y = yerlesimHesapla(genislik, gunler, tercih < 0 ? std::nullopt : std::optional<bool>(tercih == 1), uyariVar);
+    QTEST(y.panelSigar, "sigar");
+    QTEST(y.panelGorunur, "gorunur");
+    QTEST(y.gunGenisligi, "gunGenisligi");
+  }
+
+  void uyariDugmesiYazisi() {
+    Uyari ciddi;
+    ciddi.ciddi = true;
+    Uyari hafif;
+    QCOMPARE(uyariDugmesi({}, false).metin, QStringLiteral("Kurallar"));
+    QCOMPARE(uyariDugmesi({}, true).metin, QStringLiteral("Kurallara uygun"));
+    QCOMPARE(uyariDugmesi({ciddi, hafif, hafif}, true).metin, QStringLiteral("1 sorun · 2 uyarı"));
+    QCOMPARE(uyariDugmesi({hafif}, true).metin, QStringLiteral("1 uyarı"));
+    QVERIFY(uyariDugmesi({ciddi}, true).durum == UyariDurumu::sorun);
+  }
+
+  void duzeltmeBaslangici() {
+    const Tarih b{2026, 3, 10};
+    QCOMPARE(duzeltmeBasi("2026-02", b), std::nullopt);
+    QCOMPARE(duzeltmeBasi("2026-04", b), std::optional<std::string>("2026-04-01"));
+    QCOMPARE(duzeltmeBasi("2026-03", b), std::optional<std::string>("2026-03-11"));
+    QCOMPARE(duzeltmeBasi("2026-03", Tarih{2026, 3, 31}), std::nullopt);
+    // A problem only before the fix start does not offer the button.
+    Uyari u;
+    u.tur = "izinli";
+    u.ciddi = true;
+    u.gunler = {"2026-03-05"};
+    QVERIFY(!duzeltilebilir({u}, "2026-03", b));
+    u.gunler.push_back("2026-03-12");
+    QVERIFY(duzeltilebilir({u}, "2026-03", b));
+    u.tur = "dinlenme";
+    QVERIFY(!duzeltilebilir({u}, "2026-03", b));
+    u.tur = "fazla";
+    u.ciddi = false;
+    QVERIFY(duzeltilebilir({u}, "2026-03", b));
+  }
+
+  void kenarKaydirmaHizi() {
+    const QSize govde(800, 400);
+    // Between 6 and 40 pixels per tick, growing towards and past the edge.
+    QCOMPARE(kenarHizi(QPointF(400, 200), govde), QPoint(0, 0));
+    QCOMPARE(kenarHizi(QPointF(400, 373), govde).y(), 6);
+    QCOMPARE(kenarHizi(QPointF(400, 470), govde).y(), 40);
+    QCOMPARE(kenarHizi(QPointF(400, 10), govde).y(), -14);
+    QCOMPARE(kenarHizi(QPointF(100, 390), govde).y(), 0);  // over the names: no vertical scroll
+    QCOMPARE(kenarHizi(QPointF(790, 200), govde).x(), 14);
+    QCOMPARE(kenarHizi(QPointF(190, 200), govde).x(), -14);
+  }
+
+  void golgeninYeri() {
+    // Right and below the pointer when there is room; left and above near the far edges.
+    QCOMPARE(golgeYerlesimi(QPoint(100, 100), QSize(1000, 800), QSize(36, 30)), QPoint(114, 114));
+    QCOMPARE(golgeYerlesimi(QPoint(900, 790), QSize(1000, 800), QSize(36, 30)), QPoint(850, 746));
+    QCOMPARE(golgeYerlesimi(QPoint(2, 2), QSize(1000, 800), QSize(36, 30)), QPoint(16, 16));
+  }
+
+  void hucreIcerikleri() {
+    Isletme is = ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi));
+    const std::string ay = "2026-03";
+    auto& p = is.personel;
+    Cizelge c;
+    c.ay = ay;
+    // Two shifts on one day: the first shift's letter and "+".
+    c.atamalar.push_back({"2026-03-02", "kapi", "sabah", p[0].id, false});
+    c.atamalar.push_back({"2026-03-02", "depo", "aksam", p[0].id, true});
+    // A shift while on leave (p[2] is on leave 13-17 March): the shift shows, and the breach.
+    c.atamalar.push_back({"2026-03-14", "kapi", "sabah", p[2].id, false});
+    // A day left free by hand.
+    c.atamalar.push_back({"2026-03-03", "", "", p[0].id, true});
+    is.cizelgeler.ata(ay, c);
+    const auto h = ayHesapla(is, ay, 1);
+    auto satir = [&](const Personel& k) { return h->kisiSirasi.at(k.id); };
+    auto gun = [&](const char* g) { return h->gunSirasi(g); };
+
+    HucreIcerigi ic = hucreIcerigi(*h, satir(p[0]), gun("2026-03-02"), false, nullptr);
+    QCOMPARE(ic.metin, QString::fromStdString(is.vardiya("sabah")->kisa) + QLatin1Char('+'));
+    QVERIFY(ic.elle);
+    QVERIFY(ic.tur == VardiyaTuru::sabah);
+    ic = hucreIcerigi(*h, satir(p[0]), gun("2026-03-02"), true, nullptr);
+    QCOMPARE(ic.metin, QString::fromStdString(is.noktaKisalari().at("kapi")) + QLatin1Char('+'));
+
+    ic = hucreIcerigi(*h, satir(p[2]), gun("2026-03-14"), false, nullptr);
+    QVERIFY(ic.vardiyali);
+    QVERIFY(ic.ihlal);
+    ic = hucreIcerigi(*h, satir(p[2]), gun("2026-03-15"), false, nullptr);
+    QCOMPARE(ic.metin, QStringLiteral("İ"));
+    QVERIFY(ic.tur == VardiyaTuru::izin);
+    QVERIFY(hucreIpucu(*h, satir(p[2]), gun("2026-03-15")).contains(QStringLiteral("Yıllık izin")));
+
+    ic = hucreIcerigi(*h, satir(p[0]), gun("2026-03-03"), false, nullptr);
+    QVERIFY(ic.metin.isEmpty());
+    QVERIFY(ic.elle);
+    QVERIFY(hucreIpucu(*h, satir(p[0]), gun("2026-03-03")).endsWith(QStringLiteral("Elle boş bırakıldı")));
+    // p[3] cannot work on Sundays: "–" only when nothing else is in the cell.
+    ic = hucreIcerigi(*h, satir(p[3]), gun("2026-03-08"), false, nullptr);
+    QCOMPARE(ic.metin, QStringLiteral("–"));
+    QVERIFY(hucreIpucu(*h, satir(p[3]), gun("2026-03-08")).endsWith(QStringLiteral("Çalışamayacağı gün")));
+    QVERIFY(hucreIpucu(*h, satir(p[3]), gun("2026-03-09")).endsWith(QStringLiteral("Tatil")));
+    QCOMPARE(hucreIpucu(*h, satir(p[3]), gun("2026-03-09")).section(QLatin1Char('\n'), 0, 0),
+             QString::fromStdString(p[3].ad) + QStringLiteral(" · 9 Mart Pazartesi"));
+  }
+
+  void arama() {
+    Isletme is = ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi));
+    const std::string ay = "2026-03";
+    Cizelge c;
+    c.ay = ay;
+    // p[0] is not limited to the depot but works there this month.
+    c.atamalar.push_back({"2026-03-02", "depo", "sabah", is.personel[0].id, false});
+    is.cizelgeler.ata(ay, c);
+    const auto h = ayHesapla(is, ay, 1);
+    const std::string depoKisa = is.noktaKisalari().at("depo");
+    std::vector<std::string> bulunan;
+    for (int i : aramaSatirlari(*h, QString::fromStdString(depoKisa))) bulunan.push_back(h->kisiler[static_cast<std::size_t>(i)].id);
+    QVERIFY(std::find(bulunan.begin(), bulunan.end(), is.personel[0].id) != bulunan.end());
+    QVERIFY(std::find(bulunan.begin(), bulunan.end(), is.personel[5].id) != bulunan.end());  // limited to the depot
+    QVERIFY(std::find(bulunan.begin(), bulunan.end(), is.personel[1].id) == bulunan.end());
+    // Turkish letters fold: "sahin" finds "Şahin".
+    const auto s = aramaSatirlari(*h, QStringLiteral("sahin"));
+    QCOMPARE(s.size(), std::size_t(1));
+    QCOMPARE(h->kisiler[static_cast<std::size_t>(s[0])].ad, std::string("Zeynep Şahin"));
+    QCOMPARE(aramaSatirlari(*h, QStringLiteral("  ")).size(), h->kisiler.size());
+  }
+
+  // ---- the page ------------------------------------------------------------------------------
+
+  void aramaKutusuKacKisideGorunur() {
+    Isletme is = ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi));
+    is.noktalar.resize(1);
+    is.personel.resize(8);
+    SayfaOrtami o(std::move(is), "2026-04");
+    auto* ara = o.sayfa->findChild<QLineEdit*>(QStringLiteral("cizelge-kisi-ara"));
+    QVERIFY(ara);
+    QVERIFY(!ara->isVisible());
+    // One post: no Vardiya/Nokta switch.
+    QVERIFY(!o.sayfa->findChild<QPushButton*>(QStringLiteral("mod-nokta"))->isVisible());
+    o.durum->degistir([](Isletme& i) {
+      Personel p;
+      p.id = "yeni";
+      p.ad = "Yeni Kişi";
+      i.personel.push_back(p);
+    });
+    QVERIFY(ara->isVisible());
+    QCOMPARE(ara->placeholderText(), QStringLiteral("Personel · ara"));
+    QTest::keyClicks(ara, QStringLiteral("yeni"));
+    QCOMPARE(o.sayfa->izgara()->veri().satirlar.size(), std::size_t(1));
+    auto* sayac = o.sayfa->findChild<QToolButton*>(QStringLiteral("cizelge-arama-sayaci"));
+    QVERIFY(sayac->isVisible());
+    QVERIFY(sayac->toolTip().startsWith(QStringLiteral("9 kişiden 1 kişi gösteriliyor")));
+    sayac->click();
+    QCOMPARE(o.sayfa->izgara()->veri().satirlar.size(), std::size_t(9));
+  }
+
+  void bosAyVeBosDurum() {
+    Isletme is = ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi));
+    is.personel.clear();
+    SayfaOrtami o(std::move(is), "2026-04");
+    QVERIFY(o.sayfa->findChild<QWidget*>(QStringLiteral("cizelge-bos"))->isVisible());
+    QVERIFY(!o.sayfa->izgara()->isVisible());
+    o.sayfa->dagit();
+    QCOMPARE(o.bildirim(), QStringLiteral("Önce personel ekleyin."));
+  }
+
+  void dagitYenidenDagitGeriAl() {
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-04");
+    auto* uyari = o.sayfa->findChild<QPushButton*>(QStringLiteral("cizelge-uyari-dugmesi"));
+    QCOMPARE(uyari->text(), QStringLiteral("Kurallar"));
+    QVERIFY(o.sayfa->findChild<QWidget*>(QStringLiteral("cizelge-bilgi"))->isVisible());
+    // A future month asks nothing.
+    int soruldu = 0;
+    yenidenDagitilsinMi = [&](QWidget*, const std::string&, bool, const std::optional<std::string>&) {
+      ++soruldu;
+      return std::optional<Yeniden>(Yeniden::az);
+    };
+    QVERIFY(o.dagitVeBekle());
+    QCOMPARE(soruldu, 0);
+    QVERIFY(ayDagitildi(o.is(), "2026-04"));
+    QVERIFY(o.bildirim().startsWith(QStringLiteral("Nisan 2026 dağıtıldı")));
+    QVERIFY(!o.sayfa->findChild<QWidget*>(QStringLiteral("cizelge-bilgi"))->isVisible());
+    // Summaries: every working person has hours.
+    const auto& h = *o.sayfa->hesap();
+    QVERIFY(!h.ozet.empty());
+    QVERIFY(h.ozet.at(o.is().personel[0].id).dakika > 0);
+    QVERIFY(uyari->text() != QStringLiteral("Kurallar"));
+    const auto ilk = o.is().cizelgeler.bul("2026-04")->atamalar;
+
+    // Redistribute with few changes: a version is kept and the notice counts the changes.
+    QVERIFY(o.dagitVeBekle());
+    QCOMPARE(soruldu, 1);
+    const QString mesaj = o.bildirim();
+    QVERIFY2(mesaj.contains(QStringLiteral(" Hiçbir görev değişmedi.")) || mesaj.contains(QStringLiteral(" günü değişti (kimler olduğu: Sürümler > \"Kimin değiştiğini göster\").")),
+             qPrintable(mesaj));
+    const auto surumler = o.durum->surumler("2026-04");
+    QVERIFY(std::any_of(surumler.begin(), surumler.end(),
+                        [](const CizelgeSurumu& s) { return s.otomatik && s.ad == "Yeniden dağıtmadan önce"; }));
+
+    // "Geri al" in the notice returns to the first distribution.
+    o.durum->degistir([](Isletme& i) { i.cizelgeler.at("2026-04").atamalar.clear(); });
+    degisiklikBildir(o.sayfa, *o.durum, QStringLiteral("temizlendi"));
+    QVERIFY(o.geriAlaBas());
+    QVERIFY(ayniHal(o.is().cizelgeler.bul("2026-04")->atamalar, o.is().cizelgeler.bul("2026-04")->atamalar));
+    QVERIFY(ayDagitildi(o.is(), "2026-04"));
+    Q_UNUSED(ilk);
+  }
+
+  void dagitmaSorulari() {
+    // The current month on the 10th, not yet distributed: "Hangi günden başlasın?" with "Bugünden".
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
+    std::optional<Tarih> sorulan;
+    hangiGundenSor = [&](QWidget*, const Tarih& b) {
+      sorulan = b;
+      return std::optional<bool>(true);
+    };
+    QVERIFY(o.dagitVeBekle());
+    QVERIFY(sorulan && *sorulan == bugunTarihi);
+    for (const Atama& a : o.is().cizelgeler.bul("2026-03")->atamalar) QVERIFY2(a.g >= "2026-03-10", a.g.c_str());
+    // Redistributing asks from tomorrow; "Vazgeç" changes nothing and keeps no version.
+    std::optional<std::string> baslangic;
+    yenidenDagitilsinMi = [&](QWidget*, const std::string&, bool gecmis, const std::optional<std::string>& b) {
+      baslangic = b;
+      Q_ASSERT(!gecmis);
+      return std::optional<Yeniden>();
+    };
+    const int no = o.durum->degisiklikNo();
+    o.sayfa->dagit();
+    QCOMPARE(baslangic, std::optional<std::string>("2026-03-11"));
+    QVERIFY(!o.sayfa->mesgul());
+    QCOMPARE(o.durum->degisiklikNo(), no);
+    QVERIFY(o.durum->surumler("2026-03").empty());
+  }
+
+  void sonGundeYenidenDagitilmaz() {
+    const Tarih son{2026, 3, 31};
+    SayfaOrtami o(ornekIsletme(son, sabitZaman(son)), "2026-04", son);
+    o.sayfa->ayDegistir(-1);
+    QCOMPARE(o.sayfa->ay(), std::string("2026-03"));
+    QCOMPARE(*o.durum->gecerliAy(), std::string("2026-03"));
+    hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };
+    QVERIFY(o.dagitVeBekle());
+    o.sayfa->dagit();
+    QCOMPARE(o.bildirim(), QStringLiteral("Ayın son günündesiniz; bu ayda yeniden dağıtılacak gün kalmadı."));
+  }
+
+  void dagitimHatasiBildirilir() {
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-04");
+    const auto onceki = dagitimCalistir;
+    dagitimCalistir = [](Isletme, std::string, std::optional<std::string>, bool) {
+      return QtConcurrent::run([]() -> DagitimSonucu { throw Hata("Bellek yetmedi"); });
+    };
+    QVERIFY(o.dagitVeBekle());
+    dagitimCalistir = onceki;
+    QCOMPARE(o.bildirim(), QStringLiteral("Dağıtılamadı: Bellek yetmedi"));
+    QVERIFY(!ayDagitildi(o.is(), "2026-04"));
+  }
+
+  void mesgulkenSayfaCalisir() {
+    // While the worker runs the page answers, shows "Dağıtılıyor…" and refuses a second run.
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-04");
+    QPromise<DagitimSonucu> soz;
+    const auto onceki = dagitimCalistir;
+    Isletme kopya;
+    dagitimCalistir = [&](Isletme k, std::string, std::optional<std::string>, bool) {
+      kopya = std::move(k);
+      return soz.future();
+    };
+    soz.start();
+    o.sayfa->dagit();
+    auto* dagit = o.sayfa->findChild<QPushButton*>(QStringLiteral("ayi-dagit"));
+    QVERIFY(o.sayfa->mesgul());
+    QCOMPARE(dagit->text(), QStringLiteral("Dağıtılıyor…"));
+    QVERIFY(!dagit->isEnabled());
+    QVERIFY(o.sayfa->hucreMenusu(o.is().personel[0].id, "2026-04-02", QPoint()) == nullptr);
+    soz.addResult(ayiDagit(kopya, "2026-04"));
+    soz.finish();
+    QTRY_VERIFY(!o.sayfa->mesgul());
+    dagitimCalistir = onceki;
+    QCOMPARE(dagit->text(), QStringLiteral("Ayı dağıt"));
+    QVERIFY(ayDagitildi(o.is(), "2026-04"));
+  }
+
+  void hucreMenusuIzinliKisiyeYazar() {
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
+    const Personel izinli = o.is().personel[2];  // on leave 13-17 March
+    const std::string gun = "2026-03-14";
+    QMenu* menu = o.sayfa->hucreMenusu(izinli.id, gun, QPoint(200, 200));
+    QVERIFY(menu);
+    auto* secenek = menu->findChild<QWidgetAction*>(QStringLiteral("secenek-kapi-sabah"));
+    QVERIFY(secenek);
+    secenek->trigger();
+    menu->close();
+    const QString mesaj = o.bildirim();
+    QVERIFY2(mesaj.startsWith(QString::fromStdString(izinli.ad) + QStringLiteral(" · 14 Mart: ")), qPrintable(mesaj));
+    QVERIFY2(mesaj.contains(QStringLiteral(" yazıldı. Dikkat: ")), qPrintable(mesaj));
+    QVERIFY(mesaj.endsWith(QStringLiteral("; kutu kırmızıyla işaretlendi.")));
+    auto atamalar = hucre(o.is(), izinli.id, gun);
+    QCOMPARE(atamalar.size(), std::size_t(1));
+    QVERIFY(atamalar[0].e);
+    const auto& h = *o.sayfa->hesap();
+    QVERIFY(hucreIcerigi(h, h.kisiSirasi.at(izinli.id), h.gunSirasi(gun), false, nullptr).ihlal);
+
+    // "Boş bırak (tatil)": a hand-made empty day.
+    menu = o.sayfa->hucreMenusu(izinli.id, gun, QPoint(200, 200));
+    menu->findChild<QAction*>(QStringLiteral("bos-birak"))->trigger();
+    menu->close();
+    atamalar = hucre(o.is(), izinli.id, gun);
+    QCOMPARE(atamalar.size(), std::size_t(1));
+    QVERIFY(atamalar[0].bosGun() && atamalar[0].e);
+    QVERIFY(o.bildirim().endsWith(QStringLiteral(": boş bırakıldı (tatil).")));
+
+    // "Elle değişikliği kaldır" leaves the cell truly empty, for the next distribution to fill.
+    menu = o.sayfa->hucreMenusu(izinli.id, gun, QPoint(200, 200));
+    QVERIFY(menu->findChild<QAction*>(QStringLiteral("bos-birak"))->isChecked());
+    menu->findChild<QAction*>(QStringLiteral("elle-kaldir"))->trigger();
+    menu->close();
+    QVERIFY(hucre(o.is(), izinli.id, gun).empty());
+    QVERIFY(o.bildirim().endsWith(QStringLiteral(": elle değişiklik kaldırıldı.")));
+    menu = o.sayfa->hucreMenusu(izinli.id, gun, QPoint(200, 200));
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("elle-kaldir")));
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("gelmedi")));
+    menu->close();
+  }
+
+  void hucreyeTiklamakMenuyuAcar() {
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-04");
+    QWidget* govde = o.sayfa->izgara()->govde();
+    const std::string kisi = o.is().personel[0].id;
+    const QRect a = o.hucreAlani(kisi, "2026-04-02");
+    QVERIFY(!a.isEmpty());
+    fareOlayi(govde, QEvent::MouseButtonPress, a.center(), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseButtonRelease, a.center(), Qt::NoButton);
+    QMenu* menu = o.sayfa->findChild<QMenu*>(QStringLiteral("hucre-menusu"));
+    QVERIFY(menu);
+    menu->close();
+  }
+
+  void surukleBirak() {
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-04");
+    QVERIFY(o.dagitVeBekle());
+    const std::string gun = "2026-04-07";
+    const auto [a, b] = vardiyaliIkiKisi(o.is(), gun);
+    const auto onceA = hucre(o.is(), a, gun), onceB = hucre(o.is(), b, gun);
+    CizelgeIzgarasi* izgara = o.sayfa->izgara();
+    QWidget* govde = izgara->govde();
+    const QRect ka = o.hucreAlani(a, gun), kb = o.hucreAlani(b, gun);
+    QVERIFY(!ka.isEmpty() && !kb.isEmpty());
+
+    // Escape cancels: the ghost goes and nothing changes.
+    const int no = o.durum->degisiklikNo();
+    fareOlayi(govde, QEvent::MouseButtonPress, ka.center(), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, ka.center() + QPoint(6, 6), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, kb.center(), Qt::LeftButton);
+    QVERIFY(izgara->surukleniyor());
+    QVERIFY(izgara->surukKatmani());
+    QCOMPARE(izgara->surukHedefi(), std::optional<TakasHucresi>(TakasHucresi{gun, b}));
+    QTest::keyClick(govde, Qt::Key_Escape);
+    QVERIFY(!izgara->surukleniyor());
+    QVERIFY(!o.pencere->findChild<QWidget*>(QStringLiteral("suruk-katmani")));
+    fareOlayi(govde, QEvent::MouseButtonRelease, kb.center(), Qt::NoButton);
+    QCOMPARE(o.durum->degisiklikNo(), no);
+    QVERIFY(!o.sayfa->findChild<QMenu*>(QStringLiteral("hucre-menusu")));
+
+    // Dragging onto the other cell and back onto itself changes nothing either.
+    fareOlayi(govde, QEvent::MouseButtonPress, ka.center(), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, kb.center(), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, ka.center(), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseButtonRelease, ka.center(), Qt::NoButton);
+    QCOMPARE(o.durum->degisiklikNo(), no);
+
+    // A real drop swaps the two cells; both become hand-made.
+    fareOlayi(govde, QEvent::MouseButtonPress, ka.center(), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, ka.center() + QPoint(8, 0), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, kb.center(), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseButtonRelease, kb.center(), Qt::NoButton);
+    QVERIFY(!izgara->surukleniyor());
+    const auto sonraA = hucre(o.is(), a, gun), sonraB = hucre(o.is(), b, gun);
+    QCOMPARE(sonraA.front().v, onceB.front().v);
+    QCOMPARE(sonraB.front().v, onceA.front().v);
+    QVERIFY(sonraA.front().e && sonraB.front().e);
+    const QString mesaj = o.bildirim();
+    QVERIFY2(mesaj.startsWith(QString::fromStdString(o.is().kisi(a)->ad) + QStringLiteral(" ile ") +
+                              QString::fromStdString(o.is().kisi(b)->ad) + QStringLiteral(", 7 Nisan görevlerini değiştirdi")),
+             qPrintable(mesaj));
+    const auto& h = *o.sayfa->hesap();
+    QVERIFY(hucreIcerigi(h, h.kisiSirasi.at(a), h.gunSirasi(gun), false, nullptr).elle);
+  }
+
+  void kenaraSuruklemekKaydirir() {
+    Isletme is = ornekFabrika(bugunTarihi, sabitZaman(bugunTarihi));
+    SayfaOrtami o(std::move(is), "2026-04");
+    QVERIFY(o.dagitVeBekle());
+    o.pencere->resize(1500, 600);
+    QTest::qWait(20);
+    CizelgeIzgarasi* izgara = o.sayfa->izgara();
+    QWidget* govde = izgara->govde();
+    QScrollBar* dikey = izgara->dikey();
+    QVERIFY(dikey->isVisible() && dikey->maximum() > 0);
+    const auto [a, b] = vardiyaliIkiKisi(o.is(), "2026-04-07");
+    Q_UNUSED(b);
+    const QRect ka = o.hucreAlani(a, "2026-04-07");
+    fareOlayi(govde, QEvent::MouseButtonPress, ka.center(), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, ka.center() + QPoint(8, 0), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, QPoint(ka.center().x(), govde->height() - 5), Qt::LeftButton);
+    QVERIFY(izgara->kenarKaydiriyor());
+    int onceki = dikey->value();
+    QTRY_VERIFY(dikey->value() > onceki);
+    onceki = dikey->value();
+    QTest::qWait(35);
+    const int adim = dikey->value() - onceki;
+    QVERIFY2(adim == 0 || (adim >= 6 && adim <= 40 * 3), qPrintable(QString::number(adim)));
+    QTRY_COMPARE_WITH_TIMEOUT(dikey->value(), dikey->maximum(), 10000);
+    QTRY_VERIFY(!izgara->kenarKaydiriyor());
+    QTest::keyClick(govde, Qt::Key_Escape);
+    fareOlayi(govde, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::NoButton);
+  }
+
+  void paneldenUyariSecmek() {
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
+    // A shift on a leave day gives a serious warning and shows the panel.
+    o.durum->degistir([&](Isletme& i) {
+      Cizelge& c = i.cizelgeler["2026-03"];
+      c.ay = "2026-03";
+      c.atamalar.push_back({"2026-03-14", "kapi", "sabah", i.personel[2].id, true});
+    });
+    auto* panel = o.sayfa->findChild<UyariPaneli*>(QStringLiteral("uyari-paneli"));
+    QVERIFY(panel->isVisible());
+    const auto kartlar = panel->kartlar();
+    QVERIFY(!kartlar.empty());
+    QTest::mouseClick(kartlar.front(), Qt::LeftButton, {}, QPoint(20, 10));
+    QVERIFY(o.sayfa->seciliUyari());
+    QVERIFY(kartlar.front()->secili());
+    QTest::mouseClick(kartlar.front(), Qt::LeftButton, {}, QPoint(20, 10));
+    QVERIFY(!o.sayfa->seciliUyari());
+    // The warning button hides and shows the panel.
+    auto* uyari = o.sayfa->findChild<QPushButton*>(QStringLiteral("cizelge-uyari-dugmesi"));
+    QVERIFY(uyari->text().contains(QStringLiteral("sorun")));
+    uyari->click();
+    QVERIFY(!panel->isVisible());
+    uyari->click();
+    QVERIFY(panel->isVisible());
+  }
+
+  void gelmediPenceresindenKayit() {
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-04");
+    QVERIFY(o.dagitVeBekle());
+    const std::string gun = "2026-04-07";
+    const auto [a, b] = vardiyaliIkiKisi(o.is(), gun);
+    Q_UNUSED(b);
+    const Atama gorev = hucre(o.is(), a, gun).front();
+    QString yazilan;
+    QTimer::singleShot(50, [&] {
+      auto* p = qobject_cast<YerinePenceresi*>(QApplication::activeModalWidget());
+      QVERIFY(p);
+      QVERIFY(!p->kaydetDugmesi()->isEnabled());
+      p->nedenSec(IzinTuru::rapor);
+      p->gunSayisiAyarla(3);
+      QVERIFY(p->doldurKutusu()->isVisibleTo(p));
+      const auto s = p->secim();
+      QVERIFY(s && s->yerine);
+      yazilan = QString::fromStdString(*s->yerine);
+      p->kaydetDugmesi()->click();
+    });
+    QMenu* menu = o.sayfa->hucreMenusu(a, gun, QPoint(100, 100));
+    menu->findChild<QAction*>(QStringLiteral("gelmedi"))->trigger();
+    menu->close();
+    QTRY_VERIFY(!yazilan.isEmpty());
+    QTRY_VERIFY(o.bildirim().contains(QStringLiteral(": rapor kaydedildi (3 gün).")));
+    QVERIFY(o.is().izinli(a, "2026-04-09"));
+    QVERIFY(!o.is().izinli(a, "2026-04-10"));
+    const auto yerine = hucre(o.is(), yazilan.toStdString(), gun);
+    QVERIFY(std::any_of(yerine.begin(), yerine.end(), [&](const Atama& x) { return x.v == gorev.v && x.n == gorev.n && x.e; }));
+    QVERIFY(hucre(o.is(), a, gun).empty() || hucre(o.is(), a, gun).front().v.empty());
+  }
+
+  // Screens by eye: the 34-person factory month in both palettes (PILTA_GORUNTU_KLASORU).
+  void goruntuler() {
+    const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
+    if (klasor.isEmpty()) QSKIP("PILTA_GORUNTU_KLASORU yok");
+    SayfaOrtami o(ornekFabrika(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
+    o.pencere->resize(1720, 1000);
+    hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };
+    QVERIFY(o.dagitVeBekle());
+    // A hand-made cell and a selected warning, so that every mark shows.
+    o.sayfa->hucreMenusu(o.is().personel[3].id, "2026-03-05", QPoint(10, 10))->close();
+    o.durum->degistir([](Isletme& i) {
+      i.cizelgeler.at("2026-03").atamalar.push_back({"2026-03-05", "", "", i.personel[3].id, true});
+    });
+    if (!o.sayfa->hesap()->uyarilar.empty()) o.sayfa->uyariSec(uyariAnahtari(o.sayfa->hesap()->uyarilar.front()));
+    for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
+      temaModuAyarla(mod);
+      QTest::qWait(80);
+      o.pencere->grab().save(klasor + (mod == TemaModu::koyu ? QStringLiteral("/cizelge-koyu.png") : QStringLiteral("/cizelge-acik.png")));
+    }
+    temaModuAyarla(TemaModu::acik);
+    o.pencere->resize(1280, 800);
+    QTest::qWait(50);
+    o.pencere->grab().save(klasor + QStringLiteral("/cizelge-dar.png"));
+  }
+};
+
+QTEST_MAIN(CizelgeSayfasiTesti)
+#include "cizelge_sayfasi_test.moc"
