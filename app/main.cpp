@@ -137,6 +137,7 @@ int baslat(int argc, char** argv) {
 
   PiltaUygulamasi pencere(*durum);
   pencere.setGeometry(10, 10, 1360, 860);
+  if (pencereOlusunca) pencereOlusunca(&pencere);
   const bool ilkKaredeCik = qEnvironmentVariableIsSet("PILTA_ILK_KAREDE_CIK");
   if (ilkKaredeCik) {
     // Smoke start in the tests: quit once the first frame has been drawn.

@@ -37,6 +37,10 @@ class PiltaUygulamasi : public QWidget {
   AnaEkran* anaEkran_ = nullptr;
 };
 
+// Called with the main window once it exists and before it is shown: the window host hooks its
+// platform parts here (the title bar colour on Windows). Empty: nothing to do.
+inline std::function<void(QWidget*)> pencereOlusunca;
+
 // The entry sequence of the program: theme setting, store, state, daily backups, window.
 // Returns the exit code of the event loop.
 int baslat(int argc, char** argv);

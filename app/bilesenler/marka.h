@@ -10,6 +10,7 @@ QPixmap markaResmi(int boyut, qreal oran = 0);
 
 // The brand icon at the given size.
 class PiltaSimgesi : public QWidget {
+  Q_OBJECT
  public:
   explicit PiltaSimgesi(int boyut, QWidget* ebeveyn = nullptr);
 
@@ -19,6 +20,7 @@ class PiltaSimgesi : public QWidget {
 
 // The brand icon at 34, a gap of 10.2 and the word "Pilta" in Heros bold 24.48.
 class PiltaBasligi : public QWidget {
+  Q_OBJECT
  public:
   explicit PiltaBasligi(QWidget* ebeveyn = nullptr);
 };

@@ -139,6 +139,7 @@ void metinMenusuKur(QPlainTextEdit* alan);
 // Page header: the title (heading 28) over the subtitle; the actions stand right of the title
 // block when there are at least 720 pixels, else wrap below it.
 class SayfaBasligi : public QWidget {
+  Q_OBJECT
  public:
   SayfaBasligi(const QString& baslik, const QString& altBaslik, std::vector<QWidget*> eylemler = {},
                QWidget* ebeveyn = nullptr);
@@ -153,6 +154,7 @@ class SayfaBasligi : public QWidget {
 
 // Empty state: a disc with the icon, the title and the text centred, the buttons below.
 class BosDurum : public QWidget {
+  Q_OBJECT
  public:
   BosDurum(const QString& simgeAdi, const QString& baslik, const QString& metin,
            std::vector<QPushButton*> dugmeler = {}, QWidget* ebeveyn = nullptr);
@@ -160,6 +162,7 @@ class BosDurum : public QWidget {
 
 // A small rounded tag; warning tags stand out in the warning colours.
 class Etiket : public QFrame {
+  Q_OBJECT
  public:
   Etiket(const QString& metin, const QString& simgeAdi = {}, bool uyari = false,
          QWidget* ebeveyn = nullptr);
@@ -171,6 +174,7 @@ class Etiket : public QFrame {
 
 // A rounded box in the warning colours with an icon and a text.
 class UyariKutusu : public QFrame {
+  Q_OBJECT
  public:
   UyariKutusu(const QString& metin, const QString& simgeAdi = QStringLiteral("uyari"),
               QWidget* ebeveyn = nullptr);
@@ -193,6 +197,7 @@ QString ondalikYaz(double deger);
 
 // Staffing estimate box: enough or how many more people, why, and the capacity warnings.
 class KisiTahminiKutusu : public QFrame {
+  Q_OBJECT
  public:
   KisiTahminiKutusu(const KisiTahmini& tahmin, const std::vector<std::string>& uyarilar,
                     QWidget* ebeveyn = nullptr);
@@ -201,6 +206,7 @@ class KisiTahminiKutusu : public QFrame {
 // Preview under a pasted staff list: how many people will be added, the first 12 as tags, how
 // many are already on the staff and the notes of the reading.
 class ListeOnizlemesi : public QWidget {
+  Q_OBJECT
  public:
   ListeOnizlemesi(const ListeCozumu& cozum, const QString& hicYokMetni, QWidget* ebeveyn = nullptr);
 };

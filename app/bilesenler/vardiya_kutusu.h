@@ -11,6 +11,7 @@
 namespace pilta {
 
 class VardiyaKutusu : public QWidget {
+  Q_OBJECT
  public:
   VardiyaKutusu(VardiyaTuru tur, const QString& metin, int genislik = 34, int yukseklik = 30,
                 bool ihlal = false, std::optional<QColor> cerceve = std::nullopt, bool elle = false,

@@ -183,6 +183,15 @@ class Belge {
   void tekSatir(const QRectF& r, const QString& yazi, const Stil& stil, int hiza) {
     metin(r, kisalt(yazi, stil, r.width()), stil, hiza | Qt::TextSingleLine);
   }
+  // One line; a text too wide first gets smaller (down to enKucuk points), then an ellipsis, so
+  // that a leaver's note beside a long name stays readable.
+  void sigdir(const QRectF& r, const QString& yazi, Stil stil, int hiza, double enKucuk) {
+    const double w = en(yazi, stil);
+    if (w > r.width() && w > 0) {
+      stil.boyut = std::max(enKucuk, std::floor(stil.boyut * r.width() / w * 4) / 4);
+    }
+    tekSatir(r, yazi, stil, hiza);
+  }
   void ikon(const QRectF& r) {
     Cizim c;
     c.tur = Cizim::Tur::resim;
@@ -709,7 +718,7 @@ class Cizici {
       if (nokta) {
         bool var = false;
         for (const Atama& a : cizelge_.atamalar) {
-          if (a.p == p.id && a.n == nokta->id && !a.v.empty()) {
+          if (a.p == p.id && a.n == nokta->id && !a.v.empty() && is_.vardiya(a.v)) {
             var = true;
             break;
           }
@@ -769,8 +778,8 @@ class Cizici {
       if (not_ && !ayrildi) ad += QStringLiteral(" (") + q(*not_) + QLatin1Char(')');
       akis.satir(satirH, [&](int i, const QRectF& r) {
         if (i == 0) {
-          b_.tekSatir(r.adjusted(3, 0, -2, 0), ad, s_(7.5, false, ayrildi ? kSoluk : kYazi),
-                      Qt::AlignLeft | Qt::AlignVCenter);
+          b_.sigdir(r.adjusted(3, 0, -2, 0), ad, s_(7.5, false, ayrildi ? kSoluk : kYazi),
+                    Qt::AlignLeft | Qt::AlignVCenter, 5.5);
         } else if (i <= gunSayisi) {
           const Gun& g = gunler_[static_cast<std::size_t>(i - 1)];
           if (QRgb z = gunZemini(g); qAlpha(z)) b_.kutu(r, z);
@@ -836,7 +845,7 @@ class Cizici {
     if (cokNokta_) {
       for (const Nokta& n : is_.noktalar) {
         const bool var = std::any_of(cizelge_.atamalar.begin(), cizelge_.atamalar.end(), [&](const Atama& a) {
-          return a.p == p.id && a.n == n.id && !a.v.empty();
+          return a.p == p.id && a.n == n.id && !a.v.empty() && is_.vardiya(a.v);
         });
         if (var) yerler << q(n.ad);
       }

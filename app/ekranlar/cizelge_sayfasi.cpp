@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QUnhandledException>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -62,6 +63,18 @@ int vardiyaliSayisi(const Cizelge& c) {
   for (const Atama& a : c.atamalar)
     if (!a.v.empty()) ++n;
   return n;
+}
+
+// The result of a worker's future. An engine error thrown on the worker arrives wrapped by Qt;
+// unwrap it so that the user reads the engine's own Turkish message.
+template <class T>
+T sonucAl(const QFuture<T>& gelecek) {
+  try {
+    return gelecek.result();
+  } catch (const QUnhandledException& e) {
+    if (e.exception()) std::rethrow_exception(e.exception());
+    throw;
+  }
 }
 
 void gunluk(const QString& satir) {
@@ -290,20 +303,24 @@ void CizelgeSayfasi::ustuKur() {
 
   // Header: title block left, actions right (wrapping when narrow).
   auto* ust = new QWidget(this);
-  auto* ustDuzen = new QHBoxLayout(ust);
-  ustDuzen->setContentsMargins(0, 0, 0, 0);
-  ustDuzen->setSpacing(16);
-  auto* baslikBlogu = new QVBoxLayout;
-  baslikBlogu->setSpacing(2);
-  baslikBlogu->addWidget(baslikEtiketi(QStringLiteral("Çizelge"), 28));
+  ustDuzen_ = new QBoxLayout(QBoxLayout::LeftToRight, ust);
+  ustDuzen_->setContentsMargins(0, 0, 0, 0);
+  ustDuzen_->setSpacing(12);
+  auto* baslikBlogu = new QWidget(ust);
+  auto* bb = new QVBoxLayout(baslikBlogu);
+  bb->setContentsMargins(0, 0, 0, 0);
+  bb->setSpacing(2);
+  bb->addWidget(baslikEtiketi(QStringLiteral("Çizelge"), 28));
   altBaslik_ = yaziEtiketi({}, "ikinci", 14);
   altBaslik_->setObjectName(QStringLiteral("cizelge-alt-baslik"));
-  baslikBlogu->addWidget(altBaslik_);
-  ustDuzen->addLayout(baslikBlogu);
-  ustDuzen->addStretch(1);
-  auto* eylemler = new QWidget(ust);
-  auto* akis = new AkisDuzeni(eylemler, 8, 8);
-  eylemler->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  bb->addWidget(altBaslik_);
+  ustDuzen_->addWidget(baslikBlogu, 0, Qt::AlignTop);
+  ustDuzen_->addStretch(1);
+  eylemler_ = new QWidget(ust);
+  auto* akis = new QHBoxLayout(eylemler_);
+  akis->setContentsMargins(0, 0, 0, 0);
+  akis->setSpacing(8);
+  auto* eylemler = eylemler_;
 
   aySecici_ = new AySecici(ay_, [this](int adim) { ayDegistir(adim); }, eylemler);
   aySecici_->setObjectName(QStringLiteral("cizelge-ay"));
@@ -338,6 +355,7 @@ void CizelgeSayfasi::ustuKur() {
   uyariDugmesi_ = dugme(QString(), DugmeTuru::cizgili, eylemler);
   uyariDugmesi_->setObjectName(QStringLiteral("cizelge-uyari-dugmesi"));
   uyariDugmesi_->setIconSize(QSize(18, 18));
+  uyariDugmesi_->setMinimumHeight(44);
   connect(uyariDugmesi_, &QPushButton::clicked, this, [this] {
     panelTercihi_ = !yerlesim_.panelGorunur;
     yerlesimiYenile();
@@ -383,7 +401,7 @@ void CizelgeSayfasi::ustuKur() {
     ++donmeAdimi_;
     dagitDugmesi_->setIcon(QIcon(donenSimge(donmeAdimi_, renk(palet().vurguUstu))));
   });
-  ustDuzen->addWidget(eylemler, 0, Qt::AlignTop);
+  ustDuzen_->addWidget(eylemler, 0, Qt::AlignTop | Qt::AlignLeft);
   duzen->addWidget(ust);
 
   // Information row and legend.
@@ -473,6 +491,9 @@ void CizelgeSayfasi::showEvent(QShowEvent* olay) {
 
 void CizelgeSayfasi::resizeEvent(QResizeEvent* olay) {
   QWidget::resizeEvent(olay);
+  // The actions stand right of the title while they fit, else on their own line below it.
+  const bool yanYana = width() - 48 >= 300 + eylemler_->sizeHint().width();
+  ustDuzen_->setDirection(yanYana ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   yerlesimiYenile();
 }
 
@@ -807,7 +828,7 @@ void CizelgeSayfasi::dagitimBitti(const QFuture<DagitimSonucu>& gelecek, bool da
                                   std::vector<Atama> eskiAtamalar) {
   const std::string ay = ay_;
   try {
-    DagitimSonucu sonuc = gelecek.result();
+    DagitimSonucu sonuc = sonucAl(gelecek);
     bool saklanamadi = false;
     try {
       durum_.surumSakla(ay, "Yeniden dağıtmadan önce", true);
@@ -872,7 +893,7 @@ void CizelgeSayfasi::kopyala() {
   connect(izleyici, &QFutureWatcher<std::optional<DagitimSonucu>>::finished, this, [this, izleyici, ay] {
     izleyici->deleteLater();
     try {
-      std::optional<DagitimSonucu> sonuc = izleyici->future().result();
+      std::optional<DagitimSonucu> sonuc = sonucAl(izleyici->future());
       if (!sonuc) {
         mesgulAyarla(false);
         bilgiVer(this, QStringLiteral("Geçen ay dağıtılmamış; kopyalanacak çizelge yok."));

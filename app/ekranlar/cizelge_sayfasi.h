@@ -22,6 +22,7 @@ class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 class QHBoxLayout;
+class QBoxLayout;
 
 namespace pilta {
 
@@ -135,6 +136,8 @@ class CizelgeSayfasi : public QWidget {
   std::vector<int> satirlar_;
 
   // Header.
+  QBoxLayout* ustDuzen_ = nullptr;
+  QWidget* eylemler_ = nullptr;
   QLabel* altBaslik_ = nullptr;
   AySecici* aySecici_ = nullptr;
   QWidget* modKutusu_ = nullptr;

@@ -576,6 +576,7 @@ void KurulumSihirbazi::kur() {
     cd->addSpacing(6);
   }
   cd->addStretch(1);
+  for (QWidget* w : adimCubugu_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
 
   sayfayiKur();
   altCubuguGuncelle();
@@ -629,6 +630,7 @@ void KurulumSihirbazi::sayfayiKur() {
   yeni->setObjectName(QStringLiteral("kurulumAdimi-%1").arg(adim_));
   sayfa_ = yeni;
   sutunDuzeni->addWidget(yeni);
+  yeni->show();  // a layout shows a widget added to a visible parent only later
 }
 
 QWidget* KurulumSihirbazi::isletmeSayfasi() {
@@ -684,9 +686,11 @@ QWidget* KurulumSihirbazi::vardiyaSayfasi() {
   auto* kartlar = new QWidget;
   auto* akis = new AkisDuzeni(kartlar, 12, 12);
   akis->setContentsMargins(0, 0, 0, 0);
+  std::vector<SecimKarti*> duzenKartlari;
   for (const HazirDuzen& hd : hazirDuzenler()) {
     const HazirDuzen* p = &hd;
     auto* kart = new SecimKarti(260, [this, p] { duzenSec(*p); });
+    duzenKartlari.push_back(kart);
     kart->setObjectName(QStringLiteral("duzen-") + q(hd.id));
     kart->seciliAyarla(p == duzen_);
     auto* kd = new QVBoxLayout(kart);
@@ -698,6 +702,11 @@ QWidget* KurulumSihirbazi::vardiyaSayfasi() {
     kd->addStretch(1);
     akis->addWidget(kart);
   }
+  // The flow lays cards out by their size hints, which know nothing of wrapped lines: give every
+  // card the height its texts need at its width, the same for all so that the rows line up.
+  int enYuksek = 0;
+  for (SecimKarti* k : duzenKartlari) enYuksek = std::max(enYuksek, k->layout()->totalHeightForWidth(260));
+  for (SecimKarti* k : duzenKartlari) k->setFixedHeight(enYuksek);
   d->addWidget(kartlar);
 
   if (const auto uyari = duzen_->uyariFor(tur_.value_or(IsletmeTuru::diger))) {
@@ -881,6 +890,7 @@ void KurulumSihirbazi::personelOnizlemesiniKur() {
   onizlemeYeri_->layout()->addWidget(onizleme);
   const Isletme is = isletme();
   onizlemeYeri_->layout()->addWidget(new KisiTahminiKutusu(kisiTahmini(is), {}));
+  for (QWidget* w : onizlemeYeri_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
 }
 
 // ---------------------------------------------------------------------------------------------

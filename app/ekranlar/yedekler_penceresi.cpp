@@ -259,11 +259,9 @@ void YedeklerPenceresi::kur() {
     }
     gd->addWidget(kutu);
   }
+  // A layout shows widgets added to a visible parent only later; show the new rows now.
+  for (QWidget* w : govde_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
   mesgulAyarla(mesgul_);
-  if (isVisible()) {
-    // The frame sizes its scroll area when shown; a rebuilt list needs the same.
-    QMetaObject::invokeMethod(this, [this] { adjustSize(); }, Qt::QueuedConnection);
-  }
 }
 
 void YedeklerPenceresi::mesgulAyarla(bool mesgul) {

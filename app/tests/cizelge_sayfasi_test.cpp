@@ -2,12 +2,17 @@
 // redistributing with undo, the cell menu, drag and drop with Escape, and screenshots of a
 // 34-person month.
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <QPromise>
+#include <QtConcurrent/QtConcurrent>
 #include <QtTest>
 
 #include "cizelge_destek.h"
@@ -16,6 +21,7 @@
 #include "ekranlar/cizelge_sayfasi_izgara.h"
 #include "ekranlar/cizelge_sayfasi_panel.h"
 #include "ekranlar/yerine_penceresi.h"
+#include "hata.h"
 
 using namespace pilta;
 using namespace pilta::test;
@@ -39,7 +45,7 @@ struct SayfaOrtami : Ortam {
     sayfa = new CizelgeSayfasi(*durum, pencere.get());
     d->addWidget(sayfa);
     pencere->show();
-    QVERIFY_THROWS_NO_EXCEPTION(QTest::qWaitForWindowExposed(pencere.get()));
+    (void)QTest::qWaitForWindowExposed(pencere.get());
   }
   bool dagitVeBekle() {
     sayfa->dagit();
@@ -289,23 +295,35 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(uyari->text() != QStringLiteral("Kurallar"));
     const auto ilk = o.is().cizelgeler.bul("2026-04")->atamalar;
 
-    // Redistribute with few changes: a version is kept and the notice counts the changes.
+    // Someone goes on leave mid-month; redistributing with few changes moves only what must move.
+    const std::string kisi = o.is().personel[0].id;
+    o.durum->degistir([&](Isletme& i) {
+      Izin z;
+      z.id = "yeni-izin";
+      z.personel = kisi;
+      z.baslangic = "2026-04-13";
+      z.bitis = "2026-04-19";
+      z.tur = IzinTuru::yillik;
+      i.izinler.push_back(z);
+    });
+    const auto adim = o.durum->geriAlmaSayisi();
     QVERIFY(o.dagitVeBekle());
     QCOMPARE(soruldu, 1);
     const QString mesaj = o.bildirim();
-    QVERIFY2(mesaj.contains(QStringLiteral(" Hiçbir görev değişmedi.")) || mesaj.contains(QStringLiteral(" günü değişti (kimler olduğu: Sürümler > \"Kimin değiştiğini göster\").")),
+    QVERIFY2(mesaj.contains(QStringLiteral(" kişinin ")) &&
+                 mesaj.endsWith(QStringLiteral(" günü değişti (kimler olduğu: Sürümler > \"Kimin değiştiğini göster\").")),
              qPrintable(mesaj));
+    QVERIFY(hucre(o.is(), kisi, "2026-04-14").empty());
     const auto surumler = o.durum->surumler("2026-04");
     QVERIFY(std::any_of(surumler.begin(), surumler.end(),
                         [](const CizelgeSurumu& s) { return s.otomatik && s.ad == "Yeniden dağıtmadan önce"; }));
+    QCOMPARE(o.durum->geriAlmaSayisi(), adim + 1);
 
-    // "Geri al" in the notice returns to the first distribution.
-    o.durum->degistir([](Isletme& i) { i.cizelgeler.at("2026-04").atamalar.clear(); });
-    degisiklikBildir(o.sayfa, *o.durum, QStringLiteral("temizlendi"));
+    // "Geri al" in the notice returns to the first distribution; the leave stays.
     QVERIFY(o.geriAlaBas());
-    QVERIFY(ayniHal(o.is().cizelgeler.bul("2026-04")->atamalar, o.is().cizelgeler.bul("2026-04")->atamalar));
-    QVERIFY(ayDagitildi(o.is(), "2026-04"));
-    Q_UNUSED(ilk);
+    QCOMPARE(o.durum->geriAlmaSayisi(), adim);
+    QVERIFY(ayniHal(o.is().cizelgeler.bul("2026-04")->atamalar, ilk));
+    QVERIFY(o.is().izinli(kisi, "2026-04-14"));
   }
 
   void dagitmaSorulari() {
@@ -520,7 +538,9 @@ class CizelgeSayfasiTesti : public QObject {
 
   void paneldenUyariSecmek() {
     SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
-    // A shift on a leave day gives a serious warning and shows the panel.
+    o.pencere->resize(1800, 950);
+    QTest::qWait(10);
+    // A shift on a leave day gives a serious warning and shows the panel when it fits.
     o.durum->degistir([&](Isletme& i) {
       Cizelge& c = i.cizelgeler["2026-03"];
       c.ay = "2026-03";
@@ -585,7 +605,6 @@ class CizelgeSayfasiTesti : public QObject {
     hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };
     QVERIFY(o.dagitVeBekle());
     // A hand-made cell and a selected warning, so that every mark shows.
-    o.sayfa->hucreMenusu(o.is().personel[3].id, "2026-03-05", QPoint(10, 10))->close();
     o.durum->degistir([](Isletme& i) {
       i.cizelgeler.at("2026-03").atamalar.push_back({"2026-03-05", "", "", i.personel[3].id, true});
     });

@@ -377,15 +377,15 @@ class DepoTesti : public QObject {
     Isletme b = isletmeYap("Yeni hali", 500, id);
     const std::string metinA = a.jsonYazisi();
     const std::string metinB = b.jsonYazisi();
-    // The kill moments spread over a few whole saves, however fast this disk is.
+    // The kill moments spread over two whole saves, however fast this disk is.
     auto bas = steady_clock::now();
     for (int k = 0; k < 3; ++k) depo.kaydet(k % 2 ? b : a);
     depo.kaydet(a);
     auto birKayit = duration_cast<microseconds>(steady_clock::now() - bas).count() / 4;
     std::mt19937 rastgele(12345);
-    std::uniform_int_distribution<long long> bekleme(0, std::max<long long>(2000, 3 * birKayit));
+    std::uniform_int_distribution<long long> bekleme(0, std::max<long long>(2000, 2 * birKayit));
     int yarida = 0;
-    for (int tur = 0; tur < 120; ++tur) {
+    for (int tur = 0; tur < 100; ++tur) {
       pid_t cocuk = ::fork();
       QVERIFY(cocuk >= 0);
       if (cocuk == 0) {

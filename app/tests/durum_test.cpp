@@ -27,7 +27,9 @@ Cizelge ayYap(const std::string& ay, int kisi) {
   c.ay = ay;
   c.dagitim = an(2026, 1, 1);
   for (int k = 0; k < kisi; ++k) {
-    c.atamalar.push_back(Atama{ay + "-0" + std::to_string(1 + k % 9), "kapi", "sabah", "p" + std::to_string(k), false});
+    std::string gun = ay;
+    gun.append("-0").push_back(static_cast<char>('1' + k % 9));
+    c.atamalar.push_back(Atama{gun, "kapi", "sabah", std::string(1, 'p') += std::to_string(k), false});
   }
   return c;
 }
@@ -356,16 +358,15 @@ class DurumTesti : public QObject {
     };
     s.degistir(ayiDegistir);
     s.degistir([](Isletme& i) { i.cizelgeler.at("2026-03").atamalar.pop_back(); });
-    QCOMPARE(s.geriAlmaAyi(0, "2026-02").get(), s.geriAlmaAyi(1, "2026-02").get());
-    QCOMPARE(s.geriAlmaAyi(0, "2026-04").get(), s.geriAlmaAyi(1, "2026-04").get());
-    QVERIFY(s.geriAlmaAyi(0, "2026-03").get() != s.geriAlmaAyi(1, "2026-03").get());
+    QCOMPARE(s.geriAlmaAyiKimligi(0, "2026-02"), s.geriAlmaAyiKimligi(1, "2026-02"));
+    QCOMPARE(s.geriAlmaAyiKimligi(0, "2026-04"), s.geriAlmaAyiKimligi(1, "2026-04"));
+    QVERIFY(s.geriAlmaAyiKimligi(0, "2026-03") != s.geriAlmaAyiKimligi(1, "2026-03"));
     QVERIFY(s.geriAl());
     QCOMPARE(s.isletme().cizelgeler.at("2026-03").atamalar.size(), std::size_t(4));
     QCOMPARE(s.isletme().cizelgeler.at("2026-03").atamalar[0].p, std::string("p3"));
     // The state after the undo still shares every untouched month with the older snapshots.
     s.degistir([](Isletme& i) { i.ad = "B"; });
-    QCOMPARE(s.geriAlmaAyi(0, "2026-02").get(), s.geriAlmaAyi(1, "2026-02").get());
-    QCOMPARE(s.geriAlmaAyi(0, "2026-03").get(), s.geriAlmaAyi(0, "2026-03").get());
+    QCOMPARE(s.geriAlmaAyiKimligi(0, "2026-02"), s.geriAlmaAyiKimligi(1, "2026-02"));
     QCOMPARE(*s.geriAlmaAyi(0, "2026-03"), s.isletme().cizelgeler.at("2026-03").atamalar);
   }
 
@@ -457,6 +458,27 @@ class DurumTesti : public QObject {
     bool bulundu = false;
     for (const auto& i : DosyaDeposu(kok()).isletmeler()) bulundu |= i.ad == "B yeni";
     QVERIFY(bulundu);
+  }
+
+  void secimVeKapanis() {
+    auto ayarlar = std::make_shared<BellekAyarlari>();
+    Isletme a = isletmeYap("A"), b = isletmeYap("B");
+    {
+      auto d = durumYap(ayarlar);
+      d->yukle();
+      d->ekle(a);
+      d->ekle(b);
+      d->sec("olmayan");
+      QCOMPARE(d->acik()->isletme().id, b.id);
+      d->sec(a.id);
+      QCOMPARE(ayarlar->oku("sonIsletme"), std::optional<std::string>(a.id));
+      d->acik()->degistir([](Isletme& i) { i.ad = "Son değişiklik"; });
+      // The state goes away before the delayed save has run.
+    }
+    auto d = durumYap(ayarlar);
+    d->yukle();
+    QCOMPARE(d->acik()->isletme().id, a.id);
+    QCOMPARE(d->acik()->isletme().ad, std::string("Son değişiklik"));
   }
 
   void surumler() {

@@ -193,7 +193,8 @@ class KurallarSayfasiTesti : public QObject {
 
     auto etiketler = [&] {
       QStringList l;
-      for (auto* e : sayfa.findChildren<Etiket*>()) l << e->metin();
+      // Etiket has no meta-object of its own: find it by its object name.
+      for (auto* e : sayfa.findChildren<QFrame*>(QStringLiteral("etiket"))) l << static_cast<Etiket*>(e)->metin();
       return l;
     };
     auto yazilar = [&] {

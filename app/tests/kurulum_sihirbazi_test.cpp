@@ -58,7 +58,8 @@ bool gorunurMu(QWidget* kok, const QString& ad) {
 
 // A wizard shown and filled through step 0 with the given kind.
 void ilkAdim(KurulumSihirbazi& s, const QString& tur = QStringLiteral("tur-guvenlik")) {
-  QTest::keyClicks(s.adAlani(), QStringLiteral("Yıldız Güvenlik"));
+  // Typed keys must be Latin-1 for QTest.
+  QTest::keyClicks(s.adAlani(), QStringLiteral("Yildiz Guvenlik"));
   tikla(&s, tur);
   QVERIFY(ileriDugmesi(s)->isEnabled());
   tikla(&s, QStringLiteral("kurulumIleri"));
@@ -191,7 +192,7 @@ class KurulumSihirbaziTesti : public QObject {
   void saglikTuruUyariyiKaldirir() {
     KurulumSihirbazi s;
     s.show();
-    QTest::keyClicks(s.adAlani(), QStringLiteral("Şifa"));
+    QTest::keyClicks(s.adAlani(), QStringLiteral("Sifa"));
     tikla(&s, QStringLiteral("tur-saglik"));
     QVERIFY(gorunurMu(&s, QStringLiteral("turBilgisi")));
     tikla(&s, QStringLiteral("tur-magaza"));
@@ -271,7 +272,7 @@ class KurulumSihirbaziTesti : public QObject {
     alan->selectAll();
     QTest::keyClick(alan, Qt::Key_Delete);
     QVERIFY(!ileriDugmesi(s)->isEnabled());
-    QTest::keyClicks(alan, QStringLiteral("Ana kapı"));
+    QTest::keyClicks(alan, QStringLiteral("Ana kapi"));
     QVERIFY(ileriDugmesi(s)->isEnabled());
 
     // Needs and days go to the post.
@@ -300,7 +301,7 @@ class KurulumSihirbaziTesti : public QObject {
 
     KurulumSihirbazi s;
     s.show();
-    QTest::keyClicks(s.adAlani(), QStringLiteral("Yıldız Güvenlik"));
+    s.adAlani()->setText(QStringLiteral("Yıldız Güvenlik"));
     tikla(&s, QStringLiteral("tur-guvenlik"));
     goruntuAl(&s, QStringLiteral("kurulum-0"));
     tikla(&s, QStringLiteral("kurulumIleri"));
@@ -312,8 +313,8 @@ class KurulumSihirbaziTesti : public QObject {
     QCOMPARE(ileriDugmesi(s)->text(), QStringLiteral("Kurulumu bitir"));
     QCOMPARE(s.findChild<QLabel*>(QStringLiteral("kurulumSayaci"))->text(), QStringLiteral("4 / 4"));
     // The preview and the estimate follow the text.
-    QVERIFY(s.findChild<ListeOnizlemesi*>());
-    QVERIFY(s.findChild<KisiTahminiKutusu*>());
+    QVERIFY(gorunurMu(&s, QStringLiteral("listeOnizlemesi")));
+    QVERIFY(gorunurMu(&s, QStringLiteral("kisi-tahmini")));
     s.personelAlani()->setPlainText(QStringLiteral("Sicil\tAdı\tSoyadı\n101\tAhmet\tYılmaz\n102\tElif\tKaya\n"));
     goruntuAl(&s, QStringLiteral("kurulum-3"));
     tikla(&s, QStringLiteral("kurulumIleri"));

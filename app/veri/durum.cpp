@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "veri/veri_klasoru.h"
 
@@ -78,10 +81,65 @@ Yazici& yazici() {
 // ---------------------------------------------------------------------------------------------
 // Snapshots
 
+namespace {
+
+// One month of a snapshot, packed: every text once in a small table, each assignment four
+// indices. A distributed month of 300 people is a tenth of its list of Atama this way, so sixty
+// undo steps of hand edits stay small.
+class SikiAy {
+ public:
+  explicit SikiAy(const std::vector<Atama>& atamalar) {
+    std::unordered_map<std::string_view, std::uint32_t> sira;
+    auto no = [&](const std::string& m) -> std::uint32_t {
+      if (auto it = sira.find(m); it != sira.end()) return it->second;
+      metinler_.push_back(m);
+      auto n = static_cast<std::uint32_t>(metinler_.size() - 1);
+      sira.emplace(metinler_.back(), n);  // a view of the table's own copy, which never moves
+      return n;
+    };
+    kayitlar_.reserve(atamalar.size());
+    for (const Atama& a : atamalar) {
+      kayitlar_.push_back({no(a.g) | (a.e ? elle : 0u), no(a.n), no(a.v), no(a.p)});
+    }
+  }
+
+  bool esit(const std::vector<Atama>& atamalar) const {
+    if (atamalar.size() != kayitlar_.size()) return false;
+    for (std::size_t i = 0; i < atamalar.size(); ++i) {
+      const Atama& a = atamalar[i];
+      const Kayit& k = kayitlar_[i];
+      if (a.e != ((k.g & elle) != 0) || a.p != metinler_[k.p] || a.g != metinler_[k.g & ~elle] ||
+          a.v != metinler_[k.v] || a.n != metinler_[k.n]) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  std::vector<Atama> atamalar() const {
+    std::vector<Atama> v;
+    v.reserve(kayitlar_.size());
+    for (const Kayit& k : kayitlar_) {
+      v.push_back(Atama{metinler_[k.g & ~elle], metinler_[k.n], metinler_[k.v], metinler_[k.p], (k.g & elle) != 0});
+    }
+    return v;
+  }
+
+ private:
+  static constexpr std::uint32_t elle = 0x80000000u;
+  struct Kayit {
+    std::uint32_t g, n, v, p;  // indices into metinler_; the top bit of g is the hand-made flag
+  };
+  std::deque<std::string> metinler_;  // a deque keeps its elements in place as it grows
+  std::vector<Kayit> kayitlar_;
+};
+
+}  // namespace
+
 struct IsletmeDurumu::Anlik {
   struct Ay {
     std::string ay;
-    std::shared_ptr<const std::vector<Atama>> atamalar;
+    std::shared_ptr<const SikiAy> atamalar;
     std::optional<ZamanDamgasi> dagitim;
   };
   std::string metin;  // business JSON without schedules
@@ -93,7 +151,7 @@ struct IsletmeDurumu::Anlik {
     for (const auto& a : aylar) {
       Cizelge c;
       c.ay = a.ay;
-      c.atamalar = *a.atamalar;
+      c.atamalar = a.atamalar->atamalar();
       c.dagitim = a.dagitim;
       b.cizelgeler.ata(a.ay, std::move(c));
     }
@@ -153,10 +211,10 @@ std::shared_ptr<const IsletmeDurumu::Anlik> IsletmeDurumu::anlikAl() {
     }
     // An unchanged month shares the previous snapshot's list, so sixty snapshots of a large
     // business cost little more than one.
-    if (onceki && onceki->dagitim == cizelge.dagitim && *onceki->atamalar == cizelge.atamalar) {
+    if (onceki && onceki->dagitim == cizelge.dagitim && onceki->atamalar->esit(cizelge.atamalar)) {
       a->aylar.push_back(*onceki);
     } else {
-      a->aylar.push_back({ay, std::make_shared<const std::vector<Atama>>(cizelge.atamalar), cizelge.dagitim});
+      a->aylar.push_back({ay, std::make_shared<const SikiAy>(cizelge.atamalar), cizelge.dagitim});
     }
     ++sira;
   }
@@ -237,14 +295,22 @@ bool IsletmeDurumu::yinele() {
   return true;
 }
 
-std::shared_ptr<const std::vector<Atama>> IsletmeDurumu::geriAlmaAyi(std::size_t sira,
-                                                                      const std::string& ay) const {
+const void* IsletmeDurumu::geriAlmaAyiKimligi(std::size_t sira, const std::string& ay) const {
   if (sira >= geriAlma_.size()) return nullptr;
   const auto& a = geriAlma_[geriAlma_.size() - 1 - sira];
   for (const auto& m : a->aylar) {
-    if (m.ay == ay) return m.atamalar;
+    if (m.ay == ay) return m.atamalar.get();
   }
   return nullptr;
+}
+
+std::optional<std::vector<Atama>> IsletmeDurumu::geriAlmaAyi(std::size_t sira, const std::string& ay) const {
+  if (sira >= geriAlma_.size()) return std::nullopt;
+  const auto& a = geriAlma_[geriAlma_.size() - 1 - sira];
+  for (const auto& m : a->aylar) {
+    if (m.ay == ay) return m.atamalar->atamalar();
+  }
+  return std::nullopt;
 }
 
 void IsletmeDurumu::kaydet() {
@@ -411,7 +477,9 @@ UygulamaDurumu::UygulamaDurumu(std::shared_ptr<DosyaDeposu> depo, std::shared_pt
       ayarlar_(std::move(ayarlar)),
       bellek_(std::make_shared<BellekDeposu>()) {}
 
-UygulamaDurumu::~UygulamaDurumu() { acigiKapat(false); }
+// Closing normally saves first (the shell does it), but changes still waiting for their delayed
+// save must not be lost when the state goes away without that.
+UygulamaDurumu::~UygulamaDurumu() { acigiKapat(true); }
 
 ZamanDamgasi UygulamaDurumu::suan() const { return saat ? saat() : simdi(); }
 

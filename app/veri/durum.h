@@ -101,9 +101,11 @@ class IsletmeDurumu : public QObject {
   UyariSayilari surumUyarilariniHesapla(const CizelgeSurumu& surum);
   int surumSayaci() const { return surumSayaci_; }
 
-  // For inspection (tests, benchmarks): the month list held by an undo snapshot, sira 0 being the
-  // newest; null when there is no such snapshot or month.
-  std::shared_ptr<const std::vector<Atama>> geriAlmaAyi(std::size_t sira, const std::string& ay) const;
+  // For inspection (tests, benchmarks): the month held by an undo snapshot, sira 0 being the
+  // newest, and the identity of its stored form (equal for snapshots that share the month);
+  // absent / null when there is no such snapshot or month.
+  std::optional<std::vector<Atama>> geriAlmaAyi(std::size_t sira, const std::string& ay) const;
+  const void* geriAlmaAyiKimligi(std::size_t sira, const std::string& ay) const;
 
  signals:
   void degisti();             // after every change, undo, redo and failed save
@@ -148,7 +150,7 @@ class UygulamaDurumu : public QObject {
  public:
   UygulamaDurumu(std::shared_ptr<DosyaDeposu> depo, std::shared_ptr<Ayarlar> ayarlar,
                  QObject* ebeveyn = nullptr);
-  ~UygulamaDurumu() override;
+  ~UygulamaDurumu() override;  // writes pending changes of the open business and waits for them
 
   Saat saat;  // current local time; replaceable
 

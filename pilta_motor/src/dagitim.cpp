@@ -1335,7 +1335,12 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
   return sonuc;
 }
 
-int varsayilanIsParcacigi(int deneme) {
+// Threads pay off only when an attempt is long enough to outweigh starting them.
+int varsayilanIsParcacigi(const Hazirlik& h, int deneme) {
+  double is = 0;
+  for (const auto& gun : h.yerler)
+    for (const auto& y : gun) is += y.kalan;
+  if (is * h.P < 200000) return 1;
   const unsigned hw = std::thread::hardware_concurrency();
   return std::max(1, std::min({deneme, static_cast<int>(hw == 0 ? 1 : hw), 8}));
 }
@@ -1374,7 +1379,7 @@ DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay, const Dagiti
   const int deneme = std::max(sec.deneme, 1);
   auto tohum = [](int k) { return k == 0 ? 7u : static_cast<std::uint32_t>(k) * 7919u + 7u; };
   std::vector<DenemeSonucu> denemeler(static_cast<std::size_t>(deneme));
-  const int isci = sec.isParcacigi > 0 ? std::min(sec.isParcacigi, deneme) : varsayilanIsParcacigi(deneme);
+  const int isci = sec.isParcacigi > 0 ? std::min(sec.isParcacigi, deneme) : varsayilanIsParcacigi(h, deneme);
   if (isci <= 1) {
     for (int k = 0; k < deneme; ++k) denemeler[static_cast<std::size_t>(k)] = birDeneme(h, tohum(k));
   } else {

@@ -1,0 +1,360 @@
+// The PDF documents, read back with poppler's tools: the text a user can search and copy, the
+// embedded fonts, the page sizes and, for black and white, the colours actually printed.
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <chrono>
+
+#include "cikti/pdf_ciktilari.h"
+#include "cikti_destek.h"
+
+using namespace pilta;
+using namespace pilta::test;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+struct Kelime {
+  double x, y, x2, y2;
+  QString yazi;
+};
+
+// One post, one shift, n people who each work on the 1st: a chart that runs over several pages.
+Isletme kalabalikIsletme(int n) {
+  Isletme is;
+  is.id = "kalabalik";
+  is.ad = "Kalabalık";
+  is.vardiyalar = {vardiyaYap("s", "Sabah", "S", 480, 480, 0), vardiyaYap("a", "Akşam", "A", 960, 480, 0)};
+  Nokta k;
+  k.id = "k";
+  k.ad = "Kapı";
+  k.ihtiyac.ata("s", 1);
+  is.noktalar = {k};
+  Cizelge c;
+  c.ay = "2026-05";
+  for (int i = 0; i < n; ++i) {
+    const std::string id = "p" + std::to_string(i);
+    is.personel.push_back(kisiYap(id, "Kişi " + std::to_string(i + 1), std::to_string(i)));
+    c.atamalar.push_back(atamaYap("2026-05-01", "k", "s", id));
+  }
+  is.cizelgeler.ata("2026-05", c);
+  return is;
+}
+
+}  // namespace
+
+class PdfTesti : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir klasor_;
+  Isletme is_ = ornekCiktiIsletmesi();
+  int sayac_ = 0;
+
+  QString yaz(const Isletme& is, CiktiTuru tur, const char* ay, std::optional<std::string> hedef = {},
+              bool renkli = true) {
+    const QByteArray pdf = pdfOlustur(is, CiktiIstegi{tur, ay, std::move(hedef), renkli});
+    const QString yol = klasor_.filePath(QStringLiteral("belge%1.pdf").arg(++sayac_));
+    if (!dosyayaYaz(yol, pdf)) return {};
+    return yol;
+  }
+
+  // The text with every run of white space made one blank.
+  static QString metin(const QString& yol) {
+    const Sonuc s = calistir(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), yol, QStringLiteral("-")});
+    return QString::fromUtf8(s.cikti).simplified();
+  }
+
+  static QStringList sayfaBoyutlari(const QString& yol) {
+    const Sonuc s = calistir(QStringLiteral("pdfinfo"),
+                             {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("9999"), yol});
+    QStringList boyutlar;
+    static const QRegularExpression re(QStringLiteral(R"(Page\s+\d+\s+size:\s+([\d.]+ x [\d.]+ pts.*))"));
+    auto it = re.globalMatch(QString::fromUtf8(s.cikti));
+    while (it.hasNext()) boyutlar << it.next().captured(1);
+    return boyutlar;
+  }
+
+  static QString bilgi(const QString& yol, const QString& alan) {
+    const Sonuc s = calistir(QStringLiteral("pdfinfo"), {yol});
+    for (const QString& satir : QString::fromUtf8(s.cikti).split(QLatin1Char('\n'))) {
+      if (satir.startsWith(alan + QLatin1Char(':'))) return satir.mid(alan.size() + 1).trimmed();
+    }
+    return {};
+  }
+
+  static std::vector<Kelime> kelimeler(const QString& yol, int sayfa = 1) {
+    const Sonuc s = calistir(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(sayfa), QStringLiteral("-l"),
+                              QString::number(sayfa), yol, QStringLiteral("-")});
+    std::vector<Kelime> sonuc;
+    static const QRegularExpression re(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    auto it = re.globalMatch(QString::fromUtf8(s.cikti));
+    while (it.hasNext()) {
+      const auto m = it.next();
+      sonuc.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                       m.captured(4).toDouble(), m.captured(5)});
+    }
+    return sonuc;
+  }
+
+  static double kelimeY(const std::vector<Kelime>& k, const QString& yazi, double enFazlaX = 1e9) {
+    for (const Kelime& w : k) {
+      if (w.yazi == yazi && w.x <= enFazlaX) return w.y;
+    }
+    return -1;
+  }
+
+  // The first page at 72 dpi, so that a pixel is a point.
+  QImage resim(const QString& yol) {
+    const QString on = klasor_.filePath(QStringLiteral("resim%1").arg(++sayac_));
+    calistir(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), yol, on});
+    return QImage(on + QStringLiteral(".png"));
+  }
+
+  // Colour inside a mark of the chart, just left of the first word `yazi` in the day columns
+  // (below the table's header row, right of the names).
+  QRgb isaretRengi(const QString& yol, const QString& yazi) {
+    const QImage r = resim(yol);
+    const auto k = kelimeler(yol);
+    const double tablo = kelimeY(k, QStringLiteral("Personel"));
+    for (const Kelime& w : k) {
+      if (w.yazi == yazi && w.x > 140 && w.y > tablo + 15) return r.pixel(qRound(w.x - 3), qRound((w.y + w.y2) / 2));
+    }
+    return 0;
+  }
+
+  void icerir(const QString& yazi, const QStringList& parcalar) {
+    for (const QString& p : parcalar) QVERIFY2(yazi.contains(p), qPrintable(p + QStringLiteral("  ⟵ yok:  ") + yazi.left(3000)));
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(klasor_.isValid());
+    QVERIFY(PdfKaynaklari::yukle().tamam);
+    pdfSaati = [] { return ZamanDamgasi(std::chrono::local_days(std::chrono::year(2026) / 5 / 20)); };
+  }
+
+  void belgeAdlari() {
+    struct Durum {
+      CiktiTuru tur;
+      std::optional<std::string> hedef;
+      const char* ad;
+    } tablo[] = {
+        {CiktiTuru::asilacak, std::nullopt, "Güneş & Ortak <Ltd> Mayıs 2026 vardiya çizelgesi"},
+        {CiktiTuru::asilacak, "*", "Güneş & Ortak <Ltd> Mayıs 2026 vardiya çizelgesi"},
+        {CiktiTuru::asilacak, "gk", "Güneş & Ortak <Ltd> Giriş Kapısı Mayıs 2026 vardiya çizelgesi"},
+        {CiktiTuru::asilacak, "silinmis", "Güneş & Ortak <Ltd> Nokta Mayıs 2026 vardiya çizelgesi"},
+        {CiktiTuru::kisi, std::nullopt, "Mayıs 2026 kişiye özel çizelgeler"},
+        {CiktiTuru::kisi, "ayse", "Ayşe Yılmaz Mayıs 2026 çizelgesi"},
+        {CiktiTuru::kisi, "silinmis", "Kişi Mayıs 2026 çizelgesi"},
+        {CiktiTuru::nokta, std::nullopt, "Mayıs 2026 nokta çizelgeleri"},
+        {CiktiTuru::nokta, "otopark", "Otopark Mayıs 2026 çizelgesi"},
+        {CiktiTuru::nokta, "silinmis", "Nokta Mayıs 2026 çizelgesi"},
+    };
+    for (const auto& d : tablo) {
+      QCOMPARE(q(ciktiAdi(is_, CiktiIstegi{d.tur, "2026-05", d.hedef, true})), QString::fromUtf8(d.ad));
+    }
+  }
+
+  void yaziTipleriGomulu() {
+    const QString yol = yaz(is_, CiktiTuru::asilacak, "2026-05");
+    const Sonuc s = calistir(QStringLiteral("pdffonts"), {yol});
+    QCOMPARE(s.kod, 0);
+    QStringList adlar;
+    for (const QString& satir : QString::fromUtf8(s.cikti).split(QLatin1Char('\n')).mid(2)) {
+      if (satir.trimmed().isEmpty()) continue;
+      QVERIFY2(satir.contains(QStringLiteral("CID TrueType")), qPrintable(satir));
+      const QStringList alanlar = satir.simplified().split(QLatin1Char(' '));
+      // emb column: "yes"
+      QVERIFY2(alanlar.contains(QStringLiteral("yes")), qPrintable(satir));
+      adlar << alanlar.front().section(QLatin1Char('+'), -1);
+    }
+    adlar.sort();
+    QCOMPARE(adlar, (QStringList{QStringLiteral("PiltaHeros-Bold"), QStringLiteral("PiltaInter-Bold"),
+                                 QStringLiteral("PiltaInter-Regular")}));
+    QCOMPARE(bilgi(yol, QStringLiteral("Title")), QStringLiteral("Güneş & Ortak <Ltd> Mayıs 2026 vardiya çizelgesi"));
+    QCOMPARE(bilgi(yol, QStringLiteral("Creator")), QStringLiteral("Pilta"));
+  }
+
+  void sayfaBicimleri() {
+    // The writer rounds the A4 media box to whole points.
+    const QString yatay = QStringLiteral("842 x 595 pts (A4)");
+    const QString dikey = QStringLiteral("595 x 842 pts (A4)");
+    struct Durum {
+      CiktiTuru tur;
+      const char* ay;
+      std::optional<std::string> hedef;
+      int sayfa;
+      QString boyut;
+    } tablo[] = {
+        {CiktiTuru::asilacak, "2026-05", std::nullopt, 1, yatay},
+        {CiktiTuru::asilacak, "2026-05", "*", 2, yatay},  // Depo has nobody: no chart
+        {CiktiTuru::kisi, "2026-05", std::nullopt, 4, yatay},
+        {CiktiTuru::kisi, "2026-05", "gul", 1, yatay},
+        {CiktiTuru::nokta, "2026-05", std::nullopt, 2, dikey},  // Depo needs nobody: no schedule
+        {CiktiTuru::nokta, "2026-06", std::nullopt, 1, dikey},  // never distributed
+        {CiktiTuru::asilacak, "2026-07", std::nullopt, 1, dikey},  // only a day off
+        {CiktiTuru::kisi, "2026-05", "silinmis", 1, dikey},  // nothing to print
+    };
+    for (const auto& d : tablo) {
+      const QStringList boyutlar = sayfaBoyutlari(yaz(is_, d.tur, d.ay, d.hedef));
+      QCOMPARE(boyutlar.size(), d.sayfa);
+      for (const QString& b : boyutlar) QCOMPARE(b, d.boyut);
+    }
+  }
+
+  void bosBelgeler() {
+    const QString haziran = metin(yaz(is_, CiktiTuru::nokta, "2026-06"));
+    QCOMPARE(haziran, QStringLiteral("Haziran 2026 henüz dağıtılmadı."));
+    QCOMPARE(metin(yaz(is_, CiktiTuru::kisi, "2026-07")), QStringLiteral("Temmuz 2026 henüz dağıtılmadı."));
+    QCOMPARE(metin(yaz(is_, CiktiTuru::kisi, "2026-05", "silinmis")),
+             QStringLiteral("Bu çıktıda Mayıs 2026 için gösterilecek görev yok."));
+    QCOMPARE(metin(yaz(is_, CiktiTuru::nokta, "2026-05", "depo")),
+             QStringLiteral("Bu çıktıda Mayıs 2026 için gösterilecek görev yok."));
+  }
+
+  void aylikCizelge() {
+    const QString yol = yaz(is_, CiktiTuru::asilacak, "2026-05");
+    const QString t = metin(yol);
+    icerir(t, {QStringLiteral("Güneş & Ortak <Ltd>"), QStringLiteral("Aylık vardiya çizelgesi · Mayıs 2026"),
+               QStringLiteral("4 kişi"), QStringLiteral("Sabah 08.00-16.00 (30 dk ara dinlenme)"),
+               QStringLiteral("Akşam 16.00-00.00"), QStringLiteral("İzinli"),
+               QStringLiteral("Boş: çalışmıyor (hafta tatili ya da boş gün)"),
+               QStringLiteral("GK: Giriş Kapısı · D: Depo · O: Otopark"), QStringLiteral("Personel"),
+               QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Çağrı Öztürk (son gün 14 Mayıs)"),
+               QStringLiteral("İsmail Işık"), QStringLiteral("Gül Şen"), QStringLiteral("S+"),
+               QStringLiteral("7,5"), QStringLiteral("31"),
+               QStringLiteral("Resmî tatiller: 1 Mayıs Emek ve Dayanışma Günü; 19 Mayıs"),
+               QStringLiteral("Saat: ara dinlenmeler düşülmüş çalışma süresi."), QStringLiteral("İlan tarihi"),
+               QStringLiteral("İşveren / İşveren vekili"), QStringLiteral("Adı soyadı"), QStringLiteral("İmza"),
+               QStringLiteral("Güneş & Ortak <Ltd> · 20 Mayıs 2026 · Pilta ile hazırlandı")});
+    // A one-page document has no page numbers; a leaver before the month has no note.
+    QVERIFY(!t.contains(QStringLiteral("Sayfa 1")));
+    QVERIFY(!t.contains(QStringLiteral("(ayrıldı)")));
+    // Three posts: rows 19 points apart, short names under the marks.
+    const auto k = kelimeler(yol);
+    const double y1 = kelimeY(k, QStringLiteral("İsmail"), 60), y2 = kelimeY(k, QStringLiteral("Gül"), 60);
+    QVERIFY(y1 > 0 && y2 > 0);
+    QCOMPARE(qRound((y2 - y1) * 10), 190);
+    icerir(t, {QStringLiteral("GK")});
+  }
+
+  void sayfaNumaralari() {
+    const QString yol = yaz(kalabalikIsletme(80), CiktiTuru::asilacak, "2026-05");
+    const QStringList boyutlar = sayfaBoyutlari(yol);
+    QCOMPARE(boyutlar.size(), 3);
+    const QString t = metin(yol);
+    for (int i = 1; i <= 3; ++i) icerir(t, {QStringLiteral("Sayfa %1 / 3").arg(i)});
+    // The header row and the page header repeat; one post: rows 14 points apart, no post list.
+    QCOMPARE(t.count(QStringLiteral("Personel")), 3);
+    QCOMPARE(t.count(QStringLiteral("Aylık vardiya çizelgesi · Mayıs 2026")), 3);
+    QVERIFY(!t.contains(QStringLiteral("K: Kapı")));
+    const auto k = kelimeler(yol);
+    const double y1 = kelimeY(k, QStringLiteral("1"), 60), y2 = kelimeY(k, QStringLiteral("2"), 60);
+    QCOMPARE(qRound((y2 - y1) * 10), 140);
+  }
+
+  void dinlenmeCumlesi() {
+    const QString cumle = QStringLiteral("Vardiya değişiminde en az 11 saat dinlenme ve haftada kesintisiz en az 24 saat tatil gözetilmiştir.");
+    Isletme is = kalabalikIsletme(1);
+    QVERIFY(metin(yaz(is, CiktiTuru::asilacak, "2026-05")).contains(cumle));
+    // Akşam on the 11th then Sabah on the 12th: 8 hours of rest.
+    is.cizelgeler.at("2026-05").atamalar.push_back(atamaYap("2026-05-11", "k", "a", "p0"));
+    is.cizelgeler.at("2026-05").atamalar.push_back(atamaYap("2026-05-12", "k", "s", "p0"));
+    const QString t = metin(yaz(is, CiktiTuru::asilacak, "2026-05"));
+    QVERIFY(t.contains(QStringLiteral("Saat: ara dinlenmeler düşülmüş çalışma süresi.")));
+    QVERIFY(!t.contains(cumle));
+  }
+
+  void noktaBazinda() {
+    const QString t = metin(yaz(is_, CiktiTuru::asilacak, "2026-05", "*"));
+    icerir(t, {QStringLiteral("Aylık vardiya çizelgesi · Giriş Kapısı · Mayıs 2026"),
+               QStringLiteral("Aylık vardiya çizelgesi · Otopark · Mayıs 2026"), QStringLiteral("3 kişi"),
+               QStringLiteral("1 kişi")});
+    QVERIFY(!t.contains(QStringLiteral("Depo · Mayıs")));
+  }
+
+  void kisiyeOzel() {
+    const QString yol = yaz(is_, CiktiTuru::kisi, "2026-05");
+    const QString t = metin(yol);
+    icerir(t, {QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Güneş & Ortak <Ltd> · Kişiye özel vardiya çizelgesi · Mayıs 2026"),
+               QStringLiteral("Görev yerleri: Giriş Kapısı, Otopark"), QStringLiteral("Pazartesi"),
+               QStringLiteral("Çarşamba"), QStringLiteral("Sabah 08.00-16.00"), QStringLiteral("Giriş Kapısı"),
+               QStringLiteral("Emek ve Dayanışma Günü"), QStringLiteral("Tatil"), QStringLiteral("saat çalışma"),
+               QStringLiteral("gece vardiyası"), QStringLiteral("resmî tatilde"),
+               QStringLiteral("Çizelgeyi tebellüğ ettim."), QStringLiteral("Tarih:"), QStringLiteral("İmza:"),
+               QStringLiteral("Sayfa 1 / 4"), QStringLiteral("Sayfa 4 / 4")});
+    // Two shifts on the 5th: two blocks on Ayşe's page.
+    const auto k = kelimeler(yol, 1);
+    int sabah = 0;
+    for (const Kelime& w : k) sabah += w.yazi == QStringLiteral("Sabah") ? 1 : 0;
+    QCOMPARE(sabah, 2 + 1);  // the 4th, the 5th and the legend
+
+    const QString gul = metin(yaz(is_, CiktiTuru::kisi, "2026-05", "gul"));
+    icerir(gul, {QStringLiteral("Gül Şen"), QStringLiteral("Rapor"), QStringLiteral("2 gün izin/rapor"),
+                 QStringLiteral("0 saat çalışma")});
+    QVERIFY(!gul.contains(QStringLiteral("Görev yerleri")));
+    QVERIFY(!gul.contains(QStringLiteral("Sayfa 1")));
+    QVERIFY(!gul.contains(QStringLiteral("İzinli")));  // the legend leaves the leave items out
+  }
+
+  void takvimSatirlari() {
+    // May 2026 starts on a Friday: 5 week rows of 78 points; March 2026 on a Sunday: 6 rows of 65.
+    Isletme is = kalabalikIsletme(1);
+    Cizelge mart;
+    mart.ay = "2026-03";
+    mart.atamalar = {atamaYap("2026-03-03", "k", "s", "p0")};
+    is.cizelgeler.ata("2026-03", mart);
+    const std::pair<const char*, std::pair<const char*, const char*>> tablo[] = {
+        {"2026-05", {"11", "18"}}, {"2026-03", {"9", "16"}}};
+    const int beklenen[] = {780, 650};
+    for (int i = 0; i < 2; ++i) {
+      const auto k = kelimeler(yaz(is, CiktiTuru::kisi, tablo[i].first), 1);
+      const double a = kelimeY(k, QLatin1String(tablo[i].second.first), 150);
+      const double b = kelimeY(k, QLatin1String(tablo[i].second.second), 150);
+      QVERIFY(a > 0 && b > 0);
+      QCOMPARE(qRound((b - a) * 10), beklenen[i]);
+    }
+  }
+
+  void noktaCizelgeleri() {
+    const QString t = metin(yaz(is_, CiktiTuru::nokta, "2026-05"));
+    icerir(t, {QStringLiteral("Nokta çizelgesi · Mayıs 2026"), QStringLiteral("Giriş Kapısı"),
+               QStringLiteral("Açık günler: her gün"), QStringLiteral("Sabah · 2 kişi, hafta sonu 1"),
+               QStringLiteral("Gece · 1 kişi, hafta sonu 0"), QStringLiteral("22.00-06.00"), QStringLiteral("Gün"),
+               QStringLiteral("1 Cum"), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("1 kişi eksik"),
+               QStringLiteral("2 kişi eksik"), QStringLiteral("—"), QStringLiteral("Otopark"),
+               QStringLiteral("Açık günler: Pzt, Sal, Çar, Per, Cum; resmî tatillerde kapalı"),
+               QStringLiteral("Kapalı"), QStringLiteral("Nokta bu gün kapalı"),
+               QStringLiteral("Resmî tatiller: 1 Mayıs"), QStringLiteral("Sayfa 2 / 2")});
+    QVERIFY(!t.contains(QStringLiteral("Depo")));
+    // An unknown person prints as "?".
+    icerir(t, {QStringLiteral("8 Cum ? 1 kişi eksik")});
+  }
+
+  void siyahBeyaz() {
+    const QString renkli = yaz(is_, CiktiTuru::asilacak, "2026-05", std::nullopt, true);
+    const QString sb = yaz(is_, CiktiTuru::asilacak, "2026-05", std::nullopt, false);
+    struct Durum {
+      const char* isaret;
+      QRgb renkli, siyahBeyaz;
+    } tablo[] = {
+        {"G", 0xFFDDE2F6, 0xFFFFFFFF},  // night shift on Monday the 4th
+        {"İ", 0xFFE7EDED, 0xFFFFFFFF},  // Gül's sick note on the 4th
+        {"A", 0xFFFFE1CC, 0xFFFCE7D8},  // 1 May: in black and white the holiday background shows
+    };
+    for (const auto& d : tablo) {
+      QCOMPARE(isaretRengi(renkli, QString::fromUtf8(d.isaret)) & 0xFFFFFF, d.renkli & 0xFFFFFF);
+      QCOMPARE(isaretRengi(sb, QString::fromUtf8(d.isaret)) & 0xFFFFFF, d.siyahBeyaz & 0xFFFFFF);
+    }
+  }
+};
+
+QTEST_MAIN(PdfTesti)
+#include "pdf_test.moc"

@@ -1,0 +1,156 @@
+// The versions window: save with the suggested name, rename, compare ("Kimin değiştiğini göster"
+// and the copied list), return, and the texts of the changes window.
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "cizelge_destek.h"
+#include "ekranlar/surumler_penceresi.h"
+
+using namespace pilta;
+using namespace pilta::test;
+
+namespace {
+
+const Tarih bugunTarihi{2026, 3, 14};
+const std::string ay = "2026-04";
+
+struct SurumOrtami : Ortam {
+  SurumOrtami() : Ortam(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), bugunTarihi) {
+    pencere->show();
+    DagitimSecenekleri s;
+    s.isParcacigi = 1;
+    DagitimSonucu r = ayiDagit(is(), ay, s);
+    durum->degistir([&](Isletme& i) { i.cizelgeler.ata(ay, r.cizelge); });
+  }
+  std::unique_ptr<SurumlerPenceresi> pencereAc() {
+    auto p = std::make_unique<SurumlerPenceresi>(pencere.get(), *durum, ay);
+    p->show();
+    if (!QTest::qWaitFor([&] { return p->yuklendi(); }, 5000)) return nullptr;
+    return p;
+  }
+};
+
+}  // namespace
+
+class SurumlerPenceresiTesti : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { temayiKur(*qApp); }
+  void init() { onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; }; }
+
+  void zamanYazisiBicimi() {
+    using namespace std::chrono;
+    const ZamanDamgasi an = local_days{year{2026} / 3 / 14} + hours{9} + minutes{5};
+    QCOMPARE(zamanYazisi(an), QStringLiteral("14 Mart 2026 Cumartesi · 09.05"));
+  }
+
+  void sakla_adDegistir_karsilastir_don() {
+    SurumOrtami o;
+    auto p = o.pencereAc();
+    QVERIFY(p);
+    QVERIFY(p->satirlar().empty());
+    QCOMPARE(p->adAlani()->placeholderText(), QStringLiteral("14 Mart hâli"));
+
+    // Save with an empty name: the suggested one.
+    p->findChild<QPushButton*>(QStringLiteral("surum-sakla"))->click();
+    QTRY_VERIFY(p->yuklendi() && p->satirlar().size() == 1);
+    QCOMPARE(p->satirlar()[0].surum.ad, std::string("14 Mart hâli"));
+    QVERIFY(p->satirlar()[0].ayni);
+    QCOMPARE(o.bildirim(), QStringLiteral("\"14 Mart hâli\" saklandı."));
+    const std::string id = p->satirlar()[0].surum.id;
+    QVERIFY(!p->findChild<QPushButton*>(QStringLiteral("surum-don-") + QString::fromStdString(id))->isEnabled());
+    QVERIFY(p->findChild<QLabel*>(QStringLiteral("surum-bilgi"))->text().contains(QStringLiteral("şu anki hâlle aynı")));
+
+    // Rename: blanks and the same name do nothing; a new name sticks.
+    surumAdiSor = [](QWidget*, const QString&) { return std::optional<QString>(QStringLiteral("   ")); };
+    p->adDegistir(id);
+    QCOMPARE(p->satirlar()[0].surum.ad, std::string("14 Mart hâli"));
+    surumAdiSor = [](QWidget*, const QString&) { return std::optional<QString>(QStringLiteral(" Müdür onayından önce ")); };
+    p->adDegistir(id);
+    QTRY_VERIFY(p->yuklendi() && p->satirlar().size() == 1 && p->satirlar()[0].surum.ad == "Müdür onayından önce");
+
+    // Change two people's days, then compare.
+    const std::string a = o.is().personel[0].id, b = o.is().personel[1].id;
+    o.durum->degistir([&](Isletme& i) {
+      auto& at = i.cizelgeler.at(ay).atamalar;
+      std::erase_if(at, [&](const Atama& x) { return (x.p == a || x.p == b) && x.g == "2026-04-06"; });
+      at.push_back({"2026-04-06", "", "", a, true});
+    });
+    p.reset();
+    p = o.pencereAc();
+    QVERIFY(p);
+    const auto& satir = p->satirlar()[0];
+    QVERIFY(!satir.ayni);
+    QVERIFY(satir.degisen >= 1);
+    QVERIFY(p->findChild<QLabel*>(QStringLiteral("degisenler-") + QString::fromStdString(id)));
+    const QString metin = degisenlerMetni(o.is(), satir.surum.cizelge.atamalar, o.is().cizelgeler.bul(ay)->atamalar);
+    QVERIFY2(metin.startsWith(QStringLiteral("Örnek Güvenlik ve Lojistik · vardiya değişiklikleri\n\n") +
+                              QString::fromStdString(o.is().personel[0].ad) + QStringLiteral("\n  6 Nisan Pzt: ")),
+             qPrintable(metin));
+    QVERIFY(metin.contains(QStringLiteral(" → tatil")));
+    QVERIFY(!metin.endsWith(QLatin1Char('\n')));
+
+    // Return: the month is as saved again and the notice offers "Geri al".
+    p->don(id);
+    QVERIFY(ayniHal(o.is().cizelgeler.bul(ay)->atamalar, satir.surum.cizelge.atamalar) ||
+            kutuFarki(o.is().cizelgeler.bul(ay)->atamalar, satir.surum.cizelge.atamalar) == 0);
+    QCOMPARE(o.bildirim(), QStringLiteral("Nisan 2026 \"Müdür onayından önce\" sürümüne döndü."));
+    const auto surumler = o.durum->surumler(ay);
+    QVERIFY(std::any_of(surumler.begin(), surumler.end(), [](const CizelgeSurumu& s) { return s.ad == "Geri dönmeden önce"; }));
+  }
+
+  void silmekSorar() {
+    SurumOrtami o;
+    o.durum->surumSakla(ay, "Eski");
+    auto p = o.pencereAc();
+    QVERIFY(p);
+    const std::string id = p->satirlar().at(0).surum.id;
+    QString sorulan;
+    onayIste = [&](QWidget*, const QString& baslik, const QString& onay, const QString& mesaj) {
+      sorulan = baslik + QLatin1Char('|') + onay + QLatin1Char('|') + mesaj;
+      return false;
+    };
+    p->sil(id);
+    QVERIFY(sorulan.startsWith(QStringLiteral("Sürüm silinsin mi?|Sil|\"Eski\" (")));
+    QVERIFY(sorulan.endsWith(QStringLiteral(") silinecek.")));
+    QCOMPARE(p->satirlar().size(), std::size_t(1));
+    onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; };
+    p->sil(id);
+    QTRY_VERIFY(p->yuklendi() && p->satirlar().empty());
+  }
+
+  void bosAyKaydetmez() {
+    Ortam o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), bugunTarihi);
+    o.pencere->show();
+    SurumlerPenceresi p(o.pencere.get(), *o.durum, ay);
+    QVERIFY(!p.adAlani()->isEnabled());
+    QVERIFY(!p.findChild<QPushButton*>(QStringLiteral("surum-sakla"))->isEnabled());
+    bool notVar = false;
+    for (auto* l : p.findChildren<QLabel*>())
+      if (l->text() == QStringLiteral("Bu ay henüz dağıtılmadı; saklanacak bir şey yok.")) notVar = true;
+    QVERIFY(notVar);
+  }
+
+  void gorevYazilari() {
+    Isletme is = ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi));
+    const Vardiya& s = *is.vardiya("sabah");
+    QCOMPARE(gorevYazisi(is, ""), QStringLiteral("tatil"));
+    QCOMPARE(gorevYazisi(is, "-"), QStringLiteral("tatil"));
+    QCOMPARE(gorevYazisi(is, "kapi/sabah"),
+             QString::fromStdString(s.ad) + QLatin1Char(' ') + QString::fromStdString(s.saatYazisi()) + QStringLiteral(" (Ana kapı)"));
+    QVERIFY(gorevYazisi(is, "kapi/sabah,depo/yok").endsWith(QStringLiteral(" + Silinmiş vardiya (Depo)")));
+    // A deleted person is listed last as "Silinmiş kişi".
+    std::vector<Atama> eski{{"2026-04-02", "kapi", "sabah", "gitti", false},
+                            {"2026-04-02", "kapi", "sabah", is.personel[3].id, false}};
+    const QString metin = degisenlerMetni(is, eski, {});
+    QVERIFY(metin.indexOf(QString::fromStdString(is.personel[3].ad)) < metin.indexOf(QStringLiteral("Silinmiş kişi")));
+  }
+};
+
+QTEST_MAIN(SurumlerPenceresiTesti)
+#include "surumler_penceresi_test.moc"
