@@ -26,7 +26,8 @@ Isletme dagitilmisIsletme() {
       for (std::size_t k = 0; k < is.personel.size(); ++k) {
         if ((k + static_cast<std::size_t>(g.gun)) % 7 < 2) continue;
         const Nokta& n = is.noktalar[k % is.noktalar.size()];
-        const Vardiya& v = is.vardiyalar[(k / 7 + static_cast<std::size_t>(g.gun) / 7) % is.vardiyalar.size()];
+        const Vardiya& v =
+            is.vardiyalar[(k / 7 + static_cast<std::size_t>(g.gun) / 7) % is.vardiyalar.size()];
         c.atamalar.push_back(Atama{gun, n.id, v.id, is.personel[k].id, false});
       }
     }
@@ -44,7 +45,8 @@ void hucreyiDegistir(Isletme& i, int sira) {
 
 // degistir: undo snapshot + applying + notifying + restarting the save timer.
 void BM_Degistir(benchmark::State& durum) {
-  IsletmeDurumu s(std::make_shared<Isletme>(dagitilmisIsletme()), std::make_shared<BellekDeposu>(), false);
+  IsletmeDurumu s(std::make_shared<Isletme>(dagitilmisIsletme()), std::make_shared<BellekDeposu>(),
+                  false);
   int sira = 0;
   for (auto _ : durum) s.degistir([&](Isletme& i) { hucreyiDegistir(i, sira++); });
 }
@@ -53,7 +55,8 @@ BENCHMARK(BM_Degistir)->Unit(benchmark::kMillisecond);
 // Everything a change costs the interface thread, including the part of the save done there
 // (its snapshot); the encoding and writing run on the writer thread.
 void BM_DegistirVeKaydet(benchmark::State& durum) {
-  IsletmeDurumu s(std::make_shared<Isletme>(dagitilmisIsletme()), std::make_shared<BellekDeposu>(), false);
+  IsletmeDurumu s(std::make_shared<Isletme>(dagitilmisIsletme()), std::make_shared<BellekDeposu>(),
+                  false);
   int sira = 0;
   for (auto _ : durum) {
     s.degistir([&](Isletme& i) { hucreyiDegistir(i, sira++); });

@@ -139,7 +139,9 @@ void kaldir(QWidget*& w) {
   if (!w) return;
   if (QWidget* ebeveyn = w->parentWidget(); ebeveyn && ebeveyn->layout()) ebeveyn->layout()->removeWidget(w);
   w->hide();
-  // Later: the widget may be the sender of the click that led here.
+  // Out of the tree at once (nothing finds it any more), deleted later: the widget may be the
+  // sender of the click that led here.
+  w->setParent(nullptr);
   w->deleteLater();
   w = nullptr;
 }
@@ -576,10 +578,7 @@ QMenu* AnaEkran::isletmeMenusuOlustur(QWidget* ebeveyn) {
 
 void AnaEkran::menuyuKur() {
   while (QLayoutItem* o = menuDuzeni_->takeAt(0)) {
-    if (QWidget* w = o->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
+    if (QWidget* w = o->widget()) kaldir(w);
     delete o;
   }
   const Renkler& r = palet();

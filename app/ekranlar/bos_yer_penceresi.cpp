@@ -80,7 +80,7 @@ QWidget* uygunOlmayanlar(const std::vector<Aday>& adaylar) {
 }
 
 BosYerPenceresi::BosYerPenceresi(QWidget* baglam, IsletmeDurumu& durum, const std::string& gun)
-    : Pencere(baglam, [&] {
+    : Pencere(baglam, [&]() -> QString {
         const auto t = tarihCoz(gun).value_or(Tarih{});
         return QStringLiteral("Boş kalan yerler · ") + QString::number(t.gun) + QLatin1Char(' ') +
                QString::fromUtf8(ayAdlari[static_cast<std::size_t>(t.ay - 1)]) + QLatin1Char(' ') +

@@ -422,7 +422,7 @@ void CizelgeSayfasi::ustuKur() {
   govde->setSpacing(0);
   izgara_ = new CizelgeIzgarasi(govdeAlani_);
   auto* izgaraSutunu = new QVBoxLayout;
-  izgaraSutunu->addWidget(izgara_, 1);
+  izgaraSutunu->addWidget(izgara_, 1, Qt::AlignLeft | Qt::AlignTop);
   govde->addLayout(izgaraSutunu, 1);
   govde->addSpacing(0);
   panelAyirici_ = ayirici(govdeAlani_, true);

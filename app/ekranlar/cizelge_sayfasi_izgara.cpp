@@ -625,6 +625,10 @@ int CizelgeIzgarasi::gunAlaniGenisligi() const {
 
 int CizelgeIzgarasi::enGenis() const { return gunAlaniGenisligi() + adGenisligi + 2 + dikey_->sizeHint().width(); }
 
+QSize CizelgeIzgarasi::sizeHint() const {
+  return {enGenis(), baslikYuksekligi + 3 + satirSayisi() * satirYuksekligi};
+}
+
 int CizelgeIzgarasi::ofsetX() const { return yatay_->isVisible() ? yatay_->value() : 0; }
 int CizelgeIzgarasi::ofsetY() const { return dikey_->isVisible() ? dikey_->value() : 0; }
 

@@ -70,6 +70,7 @@ class CizelgeIzgarasi : public QFrame {
   int satirSayisi() const;  // person rows plus the open-slot row
   // Width the card wants: names, days and summaries.
   int enGenis() const;
+  QSize sizeHint() const override;
 
   // The cell of a person row and day column in the body's coordinates (empty when off the grid).
   QRect hucreAlani(int satir, int gun) const;

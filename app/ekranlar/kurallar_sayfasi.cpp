@@ -19,17 +19,10 @@ constexpr int geceSiniri = 450;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-QLabel* satirAralikli(const QString& metin, const char* rol, double boyut, double satirYuksekligi) {
-  // Rich text only for the line height; the text itself is escaped.
-  auto* l = new QLabel;
-  l->setTextFormat(Qt::RichText);
-  l->setText(QStringLiteral("<div style=\"line-height:%1%\">%2</div>")
-                 .arg(qRound(satirYuksekligi * 100))
-                 .arg(metin.toHtmlEscaped()));
-  l->setFont(govdeYazisi(boyut));
-  l->setWordWrap(true);
-  yaziRengi(l, rol);
-  return l;
+QLabel* satirAralikli(const QString& metin, const char* rol, double boyut) {
+  // Plain text: a line height given by rich text is not counted in the label's height for
+  // wrapped lines, which would cut the last line off.
+  return yaziEtiketi(metin, rol, boyut, 400, true);
 }
 
 }  // namespace
@@ -157,7 +150,13 @@ KurallarSayfasi::KurallarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidg
   bolumler_ = new QVBoxLayout(sutun);
   bolumler_->setContentsMargins(0, 0, 0, 0);
   bolumler_->setSpacing(20);
-  icDuzen->addWidget(sutun);
+  // In a row with a stretch, so that the column's height is worked out at its own (narrower)
+  // width; a vertical layout would ask it for the height at the full page width and cut lines.
+  auto* satir = new QHBoxLayout;
+  satir->setContentsMargins(0, 0, 0, 0);
+  satir->addWidget(sutun, 1);
+  satir->addStretch(0);
+  icDuzen->addLayout(satir);
   icDuzen->addStretch(1);
   kaydirma->setWidget(ic);
 
@@ -181,7 +180,7 @@ void KurallarSayfasi::yenile() {
     kd->setContentsMargins(22, 20, 22, 20);
     kd->setSpacing(10);
     kd->addWidget(baslikEtiketi(q(b.baslik), 18));
-    kd->addWidget(satirAralikli(q(b.aciklama), "ikinci", 14, 1.45));
+    kd->addWidget(satirAralikli(q(b.aciklama), "ikinci", 14));
     for (const KuralSatiri& k : b.kurallar) {
       auto* satir = new QWidget(kart);
       satir->setObjectName(QStringLiteral("kural"));
@@ -196,7 +195,7 @@ void KurallarSayfasi::yenile() {
       auto* baslik = yaziEtiketi(q(k.baslik), "yazi", 14, 600, true);
       baslik->setObjectName(QStringLiteral("kuralBasligi"));
       yazilar->addWidget(baslik);
-      auto* metin = satirAralikli(q(k.metin), "ikinci", 13, 1.4);
+      auto* metin = satirAralikli(q(k.metin), "ikinci", 13);
       metin->setObjectName(QStringLiteral("kuralMetni"));
       yazilar->addWidget(metin);
       if (!k.etiket.empty()) {

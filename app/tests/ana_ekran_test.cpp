@@ -248,13 +248,14 @@ class AnaEkranTesti : public QObject {
     QCOMPARE(ekran()->bolum(), Bolum::baslangic);
 
     // The switcher's menu: one entry per business, then the actions; a temporary one is closed.
+    const std::string kalan = durum_->acik()->isletme().ad;
     durum_->geciciEkle(basitIsletme("Örnek", simdiki_));
     std::unique_ptr<QMenu> menu(ekran()->isletmeMenusuOlustur(nullptr));
     QStringList metinler;
     for (QAction* a : menu->actions()) {
       if (!a->isSeparator()) metinler << a->text();
     }
-    QCOMPARE(metinler, (QStringList{QStringLiteral("İkinci"), QStringLiteral("Örnek  kaydedilmiyor"),
+    QCOMPARE(metinler, (QStringList{QString::fromStdString(kalan), QStringLiteral("Örnek  kaydedilmiyor"),
                                     QStringLiteral("Yeni işletme kur"), QStringLiteral("Örnek işletmeyle dene"),
                                     QStringLiteral("Adı ve türü"), QStringLiteral("İşletmeyi kapat")}));
     ekran()->isletmeSil();

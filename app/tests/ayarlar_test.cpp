@@ -1,15 +1,15 @@
 // The settings file and the backup reminder, with real files in a temporary folder.
+#include "veri/ayarlar.h"
+
+#include <unistd.h>
+
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
-#include <unistd.h>
-
-#include "veri/ayarlar.h"
 #include "veri/depo.h"
 
 namespace fs = std::filesystem;
@@ -27,12 +27,12 @@ void dosyaYaz(const fs::path& yol, std::string_view icerik) {
   std::ofstream(yol, std::ios::binary) << icerik;
 }
 
-
 // Makes the safe write of one target fail: the folder becomes read-only, and since root ignores
 // permission bits, a folder also stands where the ".yeni" file would go.
 class YazmaEngeli {
  public:
-  YazmaEngeli(fs::path klasor, const fs::path& hedef) : klasor_(std::move(klasor)), yeni_(hedef.string() + ".yeni") {
+  YazmaEngeli(fs::path klasor, const fs::path& hedef)
+      : klasor_(std::move(klasor)), yeni_(hedef.string() + ".yeni") {
     fs::create_directories(yeni_ / "engel");
     fs::permissions(klasor_, fs::perms::owner_read | fs::perms::owner_exec);
   }
@@ -70,7 +70,8 @@ class AyarlarTesti : public QObject {
       a.yaz("sonIsletme", "abc");
       QCOMPARE(a.oku("tema"), std::optional<std::string>("koyu"));
     }
-    QCOMPARE(dosyaOku(dosya()), std::string("{\n  \"tema\": \"koyu\",\n  \"sonIsletme\": \"abc\"\n}"));
+    QCOMPARE(dosyaOku(dosya()),
+             std::string("{\n  \"tema\": \"koyu\",\n  \"sonIsletme\": \"abc\"\n}"));
     DosyaAyarlari b(kok());
     QCOMPARE(b.oku("tema"), std::optional<std::string>("koyu"));
     QCOMPARE(b.oku("sonIsletme"), std::optional<std::string>("abc"));
@@ -160,11 +161,20 @@ class AyarlarTesti : public QObject {
         {"21 tam gün doldu", simdiki - days{21}, {}, {}, true},
         {"20 gün 23 saat", simdiki - days{21} + hours{1}, {}, {}, false},
         {"30 gün, hiç dışa kaydedilmedi", simdiki - days{30}, {}, {}, true},
-        {"44 gün önce dışa kaydedildi", simdiki - days{100}, damgaYaz(simdiki - days{44}), {}, false},
-        {"45 gün önce dışa kaydedildi", simdiki - days{100}, damgaYaz(simdiki - days{45}), {}, true},
+        {"44 gün önce dışa kaydedildi",
+         simdiki - days{100},
+         damgaYaz(simdiki - days{44}),
+         {},
+         false},
+        {"45 gün önce dışa kaydedildi",
+         simdiki - days{100},
+         damgaYaz(simdiki - days{45}),
+         {},
+         true},
         {"ertelendi, süre dolmadı", simdiki - days{100}, {}, damgaYaz(simdiki + hours{1}), false},
         {"erteleme geçti", simdiki - days{100}, {}, damgaYaz(simdiki - hours{1}), true},
-        {"okunamayan damgalar", simdiki - days{100}, std::string("dün"), std::string("yarın"), true},
+        {"okunamayan damgalar", simdiki - days{100}, std::string("dün"), std::string("yarın"),
+         true},
     };
     for (const auto& d : durumlar) {
       BellekAyarlari a;

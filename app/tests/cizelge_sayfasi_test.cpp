@@ -606,9 +606,15 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(o.dagitVeBekle());
     // A hand-made cell and a selected warning, so that every mark shows.
     o.durum->degistir([](Isletme& i) {
-      i.cizelgeler.at("2026-03").atamalar.push_back({"2026-03-05", "", "", i.personel[3].id, true});
+      auto& at = i.cizelgeler.at("2026-03").atamalar;
+      at.push_back({"2026-03-05", "", "", i.personel[3].id, true});
+      // A shift on a leave day: a breach the panel lists and the grid marks.
+      std::erase_if(at, [&](const Atama& a) { return a.p == i.personel[17].id && a.g == "2026-03-11"; });
+      at.push_back({"2026-03-11", "hat", "sabah", i.personel[17].id, true});
     });
-    if (!o.sayfa->hesap()->uyarilar.empty()) o.sayfa->uyariSec(uyariAnahtari(o.sayfa->hesap()->uyarilar.front()));
+    QVERIFY(!o.sayfa->hesap()->uyarilar.empty());
+    o.sayfa->uyariSec(uyariAnahtari(o.sayfa->hesap()->uyarilar.front()));
+    QVERIFY(o.sayfa->panelGorunur());
     for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
       temaModuAyarla(mod);
       QTest::qWait(80);

@@ -1,19 +1,18 @@
 // The business store with real files in a temporary folder: backups, listings, the exported file,
 // month versions, hostile ids, and a writer killed in the middle of its work.
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <random>
+#include "veri/depo.h"
 
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "veri/depo.h"
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
 
 namespace fs = std::filesystem;
 using namespace pilta;
@@ -43,7 +42,8 @@ Isletme isletmeYap(const std::string& ad, int kisi = 3, std::string id = kimlikU
     p.id = "p" + std::to_string(k);
     p.ad = "Kişi " + std::to_string(k);
     i.personel.push_back(p);
-    c.atamalar.push_back(Atama{"2026-03-0" + std::to_string(1 + k % 9), "kapi", "sabah", p.id, k % 2 == 0});
+    c.atamalar.push_back(
+        Atama{"2026-03-0" + std::to_string(1 + k % 9), "kapi", "sabah", p.id, k % 2 == 0});
   }
   i.cizelgeler.ata("2026-03", c);
   i.olusturma = an(2026, 1, 5, 9);
@@ -70,7 +70,8 @@ void dosyaYaz(const fs::path& yol, std::string_view icerik) {
 // Every file below a folder, for checking that nothing landed elsewhere.
 std::set<std::string> tumDosyalar(const fs::path& kok) {
   std::set<std::string> s;
-  for (const auto& g : fs::recursive_directory_iterator(kok)) s.insert(fs::relative(g.path(), kok).string());
+  for (const auto& g : fs::recursive_directory_iterator(kok))
+    s.insert(fs::relative(g.path(), kok).string());
   return s;
 }
 
@@ -78,7 +79,8 @@ std::set<std::string> tumDosyalar(const fs::path& kok) {
 // permission bits, a folder also stands where the ".yeni" file would go.
 class YazmaEngeli {
  public:
-  YazmaEngeli(fs::path klasor, const fs::path& hedef) : klasor_(std::move(klasor)), yeni_(hedef.string() + ".yeni") {
+  YazmaEngeli(fs::path klasor, const fs::path& hedef)
+      : klasor_(std::move(klasor)), yeni_(hedef.string() + ".yeni") {
     fs::create_directories(yeni_ / "engel");
     fs::permissions(klasor_, fs::perms::owner_read | fs::perms::owner_exec);
   }
@@ -100,7 +102,8 @@ struct GunlukDinleyici {
   }
   ~GunlukDinleyici() { gunlukYazici = nullptr; }
   bool var(const std::string& bas) const {
-    return std::any_of(satirlar.begin(), satirlar.end(), [&](const std::string& s) { return s.starts_with(bas); });
+    return std::any_of(satirlar.begin(), satirlar.end(),
+                       [&](const std::string& s) { return s.starts_with(bas); });
   }
 };
 
@@ -119,19 +122,27 @@ class DepoTesti : public QObject {
   }
 
   void yedekAnahtarlari() {
-    QCOMPARE(Yedek::anahtarYap(an(2026, 3, 19, 8, 30, 15), "gunluk"), std::string("20260319-083015_gunluk"));
+    QCOMPARE(Yedek::anahtarYap(an(2026, 3, 19, 8, 30, 15), "gunluk"),
+             std::string("20260319-083015_gunluk"));
     auto y = Yedek::coz("abc", "20260319-083015_silmeden-once");
     QVERIFY(y);
     QCOMPARE(y->zaman, an(2026, 3, 19, 8, 30, 15));
     QCOMPARE(y->neden, std::string("silmeden-once"));
     QCOMPARE(y->nedenYazisi(), std::string("Silmeden önce"));
-    const char* gecersizler[] = {"yedek", "20260319-083015_Gunluk", "20260319083015_gunluk",
-                                 "20260319-083015_", "2026031-083015_gunluk", "20260319-083015_gun_luk"};
+    const char* gecersizler[] = {"yedek",
+                                 "20260319-083015_Gunluk",
+                                 "20260319083015_gunluk",
+                                 "20260319-083015_",
+                                 "2026031-083015_gunluk",
+                                 "20260319-083015_gun_luk"};
     for (const char* k : gecersizler) QVERIFY2(!Yedek::coz("abc", k), k);
     const std::pair<const char*, const char*> yazilar[] = {
-        {"gunluk", "Günlük yedek"},          {"elle", "Elle alınan yedek"},
-        {"donmeden-once", "Geri dönmeden önce"}, {"yuklemeden-once", "Dosyadan yüklemeden önce"},
-        {"guncellemeden-once", "Güncellemeden önce"}, {"baska-bir-sey", "baska-bir-sey"}};
+        {"gunluk", "Günlük yedek"},
+        {"elle", "Elle alınan yedek"},
+        {"donmeden-once", "Geri dönmeden önce"},
+        {"yuklemeden-once", "Dosyadan yüklemeden önce"},
+        {"guncellemeden-once", "Güncellemeden önce"},
+        {"baska-bir-sey", "baska-bir-sey"}};
     for (const auto& [n, yazi] : yazilar) QCOMPARE(Yedek::nedenYazisi(n), std::string(yazi));
   }
 
@@ -146,13 +157,15 @@ class DepoTesti : public QObject {
     dosyaYaz(kok() / "isletmeler" / "artik.json.yeni", isletmeYap("Artık").jsonYazisi());
     dosyaYaz(kok() / "isletmeler" / "bozuk.json", "{\"id\": ");
     dosyaYaz(kok() / "isletmeler" / "dizi.json", "[1,2]");
-    dosyaYaz(kok() / "isletmeler" / "kacak.json", isletmeYap("Kaçak", 1, "../../kacak").jsonYazisi());
+    dosyaYaz(kok() / "isletmeler" / "kacak.json",
+             isletmeYap("Kaçak", 1, "../../kacak").jsonYazisi());
     auto liste = depo.isletmeler();
     QCOMPARE(liste.size(), std::size_t(2));
     QCOMPARE(liste[0], yeni);
     QCOMPARE(liste[1], eski);
     QCOMPARE(gunluk.satirlar.size(), std::size_t(3));
-    QVERIFY(gunluk.var("Okunamayan kayıt: " + (kok() / "isletmeler" / "bozuk.json").string() + ": "));
+    QVERIFY(
+        gunluk.var("Okunamayan kayıt: " + (kok() / "isletmeler" / "bozuk.json").string() + ": "));
     // Unreadable files are neither deleted nor moved.
     QVERIFY(fs::exists(kok() / "isletmeler" / "bozuk.json"));
   }
@@ -173,7 +186,8 @@ class DepoTesti : public QObject {
     QCOMPARE(liste.front(), c);
     // The file really is gzip.
     std::string ham = dosyaOku(kok() / "yedekler" / i.id / (a.anahtar + ".json.gz"));
-    QVERIFY(ham.size() > 2 && static_cast<unsigned char>(ham[0]) == 0x1f && static_cast<unsigned char>(ham[1]) == 0x8b);
+    QVERIFY(ham.size() > 2 && static_cast<unsigned char>(ham[0]) == 0x1f &&
+            static_cast<unsigned char>(ham[1]) == 0x8b);
   }
 
   void otuzBirinciYedekEnEskiyiSiler() {
@@ -254,7 +268,9 @@ class DepoTesti : public QObject {
         {"düz metin", degil},
         {"", degil},
         {"{\"id\": \"x\", \"vardiyalar\": [], \"personel\": 5}", bozuk},
-        {"{\"pilta\": \"isletme\", \"isletme\": {\"id\": \"x\", \"vardiyalar\": [], \"personel\": 5}}", bozuk},
+        {"{\"pilta\": \"isletme\", \"isletme\": {\"id\": \"x\", \"vardiyalar\": [], \"personel\": "
+         "5}}",
+         bozuk},
     };
     for (const auto& [girdi, beklenen] : durumlar) {
       try {
@@ -305,9 +321,11 @@ class DepoTesti : public QObject {
     Depo& depo = dosyada ? static_cast<Depo&>(dosya) : static_cast<Depo&>(bellek);
     const std::string id = "isletme1";
     QVERIFY(depo.surumler(id, "2026-03").empty());
-    for (int k = 0; k < 3; ++k) depo.surumKaydet(id, surumYap("2026030" + std::to_string(k + 1) + "-090000", true), {});
+    for (int k = 0; k < 3; ++k)
+      depo.surumKaydet(id, surumYap("2026030" + std::to_string(k + 1) + "-090000", true), {});
     for (int k = 0; k < 10; ++k) {
-      auto d = depo.surumKaydet(id, surumYap("202603" + std::to_string(10 + k) + "-090000", false), {});
+      auto d =
+          depo.surumKaydet(id, surumYap("202603" + std::to_string(10 + k) + "-090000", false), {});
       QVERIFY(d.empty());
     }
     // The eleventh named version drops the oldest named one; automatic ones are untouched.
@@ -356,7 +374,8 @@ class DepoTesti : public QObject {
     const char* kotuAylar[] = {"../../x", "2026-13", "2026-3", "2026/03", "..", "2026-03/..", ""};
     for (const char* a : kotuAylar) {
       QVERIFY2(!gecerliAyAnahtari(a), a);
-      QVERIFY_THROWS_EXCEPTION(Hata, depo.surumKaydet("a1", surumYap("20260301-090000", false, a), {}));
+      QVERIFY_THROWS_EXCEPTION(Hata,
+                               depo.surumKaydet("a1", surumYap("20260301-090000", false, a), {}));
       QVERIFY_THROWS_EXCEPTION(Hata, depo.surumSil("a1", a, "20260301-090000"));
       QVERIFY(depo.surumler("a1", a).empty());
     }

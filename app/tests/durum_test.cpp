@@ -1,15 +1,14 @@
 // The application state and the editing state with real files in a temporary folder: start-up,
 // temporary samples, delete, import, restore, backups, undo/redo, the delayed save and its
 // failures, and the month versions.
+#include "veri/durum.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-
-#include "veri/durum.h"
 
 namespace fs = std::filesystem;
 using namespace pilta;
@@ -29,7 +28,8 @@ Cizelge ayYap(const std::string& ay, int kisi) {
   for (int k = 0; k < kisi; ++k) {
     std::string gun = ay;
     gun.append("-0").push_back(static_cast<char>('1' + k % 9));
-    c.atamalar.push_back(Atama{gun, "kapi", "sabah", std::string(1, 'p') += std::to_string(k), false});
+    c.atamalar.push_back(
+        Atama{gun, "kapi", "sabah", std::string(1, 'p') += std::to_string(k), false});
   }
   return c;
 }
@@ -63,12 +63,12 @@ void kisiEkle(Isletme& i) {
   i.personel.push_back(p);
 }
 
-
 // Makes the safe write of one target fail: the folder becomes read-only, and since root ignores
 // permission bits, a folder also stands where the ".yeni" file would go.
 class YazmaEngeli {
  public:
-  YazmaEngeli(fs::path klasor, const fs::path& hedef) : klasor_(std::move(klasor)), yeni_(hedef.string() + ".yeni") {
+  YazmaEngeli(fs::path klasor, const fs::path& hedef)
+      : klasor_(std::move(klasor)), yeni_(hedef.string() + ".yeni") {
     fs::create_directories(yeni_ / "engel");
     fs::permissions(klasor_, fs::perms::owner_read | fs::perms::owner_exec);
   }
@@ -163,8 +163,9 @@ class DurumTesti : public QObject {
     auto d = durumYap();
     d->yukle();
     QVERIFY(d->acik());
-    QVERIFY(std::any_of(gunluk_.begin(), gunluk_.end(),
-                        [](const std::string& s) { return s.starts_with("Günlük yedek alınamadı: "); }));
+    QVERIFY(std::any_of(gunluk_.begin(), gunluk_.end(), [](const std::string& s) {
+      return s.starts_with("Günlük yedek alınamadı: ");
+    }));
   }
 
   void geciciIsletmeler() {
@@ -309,7 +310,8 @@ class DurumTesti : public QObject {
 
   void geriAlmaSiniri() {
     auto depo = std::make_shared<BellekDeposu>();
-    IsletmeDurumu s(std::make_shared<Isletme>(isletmeYap("A")), depo, false, [this] { return simdiki_; });
+    IsletmeDurumu s(std::make_shared<Isletme>(isletmeYap("A")), depo, false,
+                    [this] { return simdiki_; });
     for (int k = 0; k < 61; ++k) QVERIFY(s.degistir(kisiEkle));
     QCOMPARE(s.geriAlmaSayisi(), std::size_t(60));
     for (int k = 0; k < 60; ++k) QVERIFY(s.geriAl());
@@ -330,28 +332,29 @@ class DurumTesti : public QObject {
       std::size_t beklenenAdim;
     };
     const Adim adimlar[] = {
-        {0, "nokta-ad-kapi", 1}, {1, "nokta-ad-kapi", 1}, {1, "nokta-ad-kapi", 1},  // one burst
-        {2, "nokta-ad-kapi", 2},                                                     // pause of 2 s
-        {0, "nokta-kisa-kapi", 3},                                                   // another key
-        {0, std::nullopt, 4}, {0, std::nullopt, 5},                                  // no key
-        {1, "nokta-kisa-kapi", 6},  // a change without a key broke the series
+        {0, "nokta-ad-kapi", 1},   {1, "nokta-ad-kapi", 1}, {1, "nokta-ad-kapi", 1},  // one burst
+        {2, "nokta-ad-kapi", 2},                          // pause of 2 s
+        {0, "nokta-kisa-kapi", 3},                        // another key
+        {0, std::nullopt, 4},      {0, std::nullopt, 5},  // no key
+        {1, "nokta-kisa-kapi", 6},                        // a change without a key broke the series
     };
-    IsletmeDurumu s(std::make_shared<Isletme>(isletmeYap("A")), std::make_shared<BellekDeposu>(), false,
-                    [this] { return simdiki_; });
+    IsletmeDurumu s(std::make_shared<Isletme>(isletmeYap("A")), std::make_shared<BellekDeposu>(),
+                    false, [this] { return simdiki_; });
     int harf = 0;
     for (const auto& a : adimlar) {
       simdiki_ += seconds{a.saniyeSonra};
       s.degistir([&](Isletme& i) { i.noktalar[0].ad += static_cast<char>('a' + harf++); }, a.seri);
       QCOMPARE(s.geriAlmaSayisi(), a.beklenenAdim);
     }
-    // Undoing the first burst restores the name as it was before it, with its redo cleared on the way.
+    // Undoing the first burst restores the name as it was before it, with its redo cleared on the
+    // way.
     while (s.geriAlmaSayisi() > 0) s.geriAl();
     QCOMPARE(s.isletme().noktalar[0].ad, std::string("Kapı"));
   }
 
   void geriAlmaDegismeyenAylariPaylasir() {
-    IsletmeDurumu s(std::make_shared<Isletme>(isletmeYap("A")), std::make_shared<BellekDeposu>(), false,
-                    [this] { return simdiki_; });
+    IsletmeDurumu s(std::make_shared<Isletme>(isletmeYap("A")), std::make_shared<BellekDeposu>(),
+                    false, [this] { return simdiki_; });
     auto ayiDegistir = [](Isletme& i) {
       auto& c = i.cizelgeler.at("2026-03");
       c.atamalar[0] = Atama{c.atamalar[0].g, "kapi", "sabah", "p3", true};
@@ -373,7 +376,8 @@ class DurumTesti : public QObject {
   void degisiklikNumarasiVeHataliDegisiklik() {
     auto is1 = std::make_shared<Isletme>(isletmeYap("A"));
     IsletmeDurumu s(is1, std::make_shared<BellekDeposu>(), false, [this] { return simdiki_; });
-    IsletmeDurumu t(std::make_shared<Isletme>(isletmeYap("B")), std::make_shared<BellekDeposu>(), false);
+    IsletmeDurumu t(std::make_shared<Isletme>(isletmeYap("B")), std::make_shared<BellekDeposu>(),
+                    false);
     int n0 = s.degisiklikNo();
     QCOMPARE(s.degisiklikNo(), n0);
     QVERIFY(t.degisiklikNo() != n0);
@@ -485,7 +489,8 @@ class DurumTesti : public QObject {
     auto d = durumYap();
     d->yukle();
     Isletme a = isletmeYap("A");
-    a.cizelgeler.ata("2026-05", Cizelge{"2026-05", {Atama{"2026-05-01", "", "", "p0", true}}, std::nullopt});
+    a.cizelgeler.ata("2026-05",
+                     Cizelge{"2026-05", {Atama{"2026-05-01", "", "", "p0", true}}, std::nullopt});
     d->ekle(a);
     IsletmeDurumu* s = d->acik();
     QSignalSpy sayac(s, &IsletmeDurumu::surumSayaciDegisti);
@@ -494,7 +499,7 @@ class DurumTesti : public QObject {
     auto v1 = s->surumSakla("2026-03", "Otomatik", true);
     QVERIFY(v1);
     QVERIFY(!s->surumSakla("2026-03", "Otomatik", true));  // unchanged month: not repeated
-    auto v2 = s->surumSakla("2026-03", "Elle");  // same second
+    auto v2 = s->surumSakla("2026-03", "Elle");            // same second
     QVERIFY(v2);
     QCOMPARE(v1->surum.id, std::string("20260319-083000"));
     QCOMPARE(v2->surum.id, std::string("20260319-083001"));
@@ -514,7 +519,9 @@ class DurumTesti : public QObject {
     // already holds 5 automatic ones.
     for (int k = 0; k < 5; ++k) {
       simdiki_ += minutes{1};
-      s->degistir([k](Isletme& i) { i.cizelgeler.at("2026-03").atamalar[0].p = "p" + std::to_string(k % 4); });
+      s->degistir([k](Isletme& i) {
+        i.cizelgeler.at("2026-03").atamalar[0].p = "p" + std::to_string(k % 4);
+      });
       s->degistir([](Isletme& i) {
         auto& c = i.cizelgeler.at("2026-03");
         c.atamalar.push_back(Atama{"2026-03-20", "kapi", "sabah", "p1", true});
@@ -523,7 +530,8 @@ class DurumTesti : public QObject {
     }
     liste = s->surumler("2026-03");
     QCOMPARE(liste.size(), std::size_t(6));  // 5 automatic + 1 named
-    QVERIFY(std::none_of(liste.begin(), liste.end(), [&](const auto& v) { return v.id == v1->surum.id; }));
+    QVERIFY(std::none_of(liste.begin(), liste.end(),
+                         [&](const auto& v) { return v.id == v1->surum.id; }));
     CizelgeSurumu eski = liste.back().otomatik ? liste.back() : liste[liste.size() - 2];
     QVERIFY(eski.otomatik);
     // The month moves on, so restoring first keeps its present state as a sixth automatic version.
@@ -534,16 +542,19 @@ class DurumTesti : public QObject {
     QCOMPARE(s->geriAlmaSayisi(), adim + 1);
     QVERIFY(ayniHal(s->isletme().cizelgeler.at("2026-03").atamalar, eski.cizelge.atamalar));
     liste = s->surumler("2026-03");
-    QVERIFY(std::any_of(liste.begin(), liste.end(), [&](const auto& v) { return v.id == eski.id; }));
+    QVERIFY(
+        std::any_of(liste.begin(), liste.end(), [&](const auto& v) { return v.id == eski.id; }));
     QCOMPARE(liste.front().ad, std::string("Geri dönmeden önce"));
-    QCOMPARE(std::count_if(liste.begin(), liste.end(), [](const auto& v) { return v.otomatik; }), 5);
+    QCOMPARE(std::count_if(liste.begin(), liste.end(), [](const auto& v) { return v.otomatik; }),
+             5);
 
     // Warnings are cached per change number.
     UyariSayilari u1 = s->surumUyarilariniHesapla(eski);
     QCOMPARE(s->surumUyarilariniHesapla(eski), u1);
     s->surumSil(eski);
     liste = s->surumler("2026-03");
-    QVERIFY(std::none_of(liste.begin(), liste.end(), [&](const auto& v) { return v.id == eski.id; }));
+    QVERIFY(
+        std::none_of(liste.begin(), liste.end(), [&](const auto& v) { return v.id == eski.id; }));
     QVERIFY(d->kaydet());
   }
 

@@ -75,7 +75,11 @@ class SurumlerPenceresiTesti : public QObject {
     QTRY_VERIFY(p->yuklendi() && p->satirlar().size() == 1 && p->satirlar()[0].surum.ad == "Müdür onayından önce");
 
     // Change two people's days, then compare.
-    const std::string a = o.is().personel[0].id, b = o.is().personel[1].id;
+    std::vector<std::string> vardiyalilar;
+    for (const Atama& x : o.is().cizelgeler.bul(ay)->atamalar)
+      if (x.g == "2026-04-06" && !x.v.empty()) vardiyalilar.push_back(x.p);
+    QVERIFY(vardiyalilar.size() >= 2);
+    const std::string a = vardiyalilar[0], b = vardiyalilar[1];
     o.durum->degistir([&](Isletme& i) {
       auto& at = i.cizelgeler.at(ay).atamalar;
       std::erase_if(at, [&](const Atama& x) { return (x.p == a || x.p == b) && x.g == "2026-04-06"; });
@@ -89,9 +93,10 @@ class SurumlerPenceresiTesti : public QObject {
     QVERIFY(satir.degisen >= 1);
     QVERIFY(p->findChild<QLabel*>(QStringLiteral("degisenler-") + QString::fromStdString(id)));
     const QString metin = degisenlerMetni(o.is(), satir.surum.cizelge.atamalar, o.is().cizelgeler.bul(ay)->atamalar);
-    QVERIFY2(metin.startsWith(QStringLiteral("Örnek Güvenlik ve Lojistik · vardiya değişiklikleri\n\n") +
-                              QString::fromStdString(o.is().personel[0].ad) + QStringLiteral("\n  6 Nisan Pzt: ")),
-             qPrintable(metin));
+    QVERIFY2(metin.startsWith(QStringLiteral("Örnek Güvenlik ve Lojistik · vardiya değişiklikleri\n\n")), qPrintable(metin));
+    for (const std::string& k : {a, b})
+      QVERIFY2(metin.contains(QLatin1Char('\n') + QString::fromStdString(o.is().kisi(k)->ad) + QStringLiteral("\n  6 Nisan Pzt: ")),
+               qPrintable(metin));
     QVERIFY(metin.contains(QStringLiteral(" → tatil")));
     QVERIFY(!metin.endsWith(QLatin1Char('\n')));
 

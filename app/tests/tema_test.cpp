@@ -84,8 +84,9 @@ class TemaTesti : public QObject {
     QCOMPARE(koyuRenkler.geceYazisi, 0xFFAFBAF2u);
     QCOMPARE(acikRenkler.izinYazisi, 0xFF4E5D5Fu);
     QCOMPARE(koyuRenkler.izinYazisi, 0xFF9DB0B2u);
-    QCOMPARE(tatilZemini(acikRenkler).alphaF(), 0.10f);
-    QCOMPARE(tatilZemini(koyuRenkler).alphaF(), 0.18f);
+    QVERIFY(qAbs(tatilZemini(acikRenkler).alphaF() - 0.10) < 0.001);
+    QVERIFY(qAbs(tatilZemini(koyuRenkler).alphaF() - 0.18) < 0.001);
+    QCOMPARE(tatilZemini(koyuRenkler).rgb(), renk(koyuRenkler.vurgu).rgb());
     QCOMPARE(uygulamaTemasi(true).color(QPalette::Window), renk(koyuRenkler.zemin));
     QCOMPARE(uygulamaTemasi(false).color(QPalette::Highlight), renk(acikRenkler.ana));
   }

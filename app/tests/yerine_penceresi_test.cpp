@@ -192,7 +192,8 @@ class YerinePenceresiTesti : public QObject {
     QCOMPARE(r.kaldirilan, 2);
     QVERIFY(r.eklenen <= 1);
     const auto& sonra = is.cizelgeler.at("2026-03").atamalar;
-    QVERIFY(std::none_of(sonra.begin(), sonra.end(), [&](const Atama& a) { return a == dun || a == yarin; }));
+    // Tomorrow's place may go to anyone who fits, the same person included; yesterday's stays empty.
+    QVERIFY(std::none_of(sonra.begin(), sonra.end(), [&](const Atama& a) { return a == dun; }));
     QCOMPARE(yerdeki(dun), dunOnce - 1);
   }
 };

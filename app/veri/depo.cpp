@@ -243,7 +243,8 @@ bool gecerliKimlik(std::string_view id) {
   for (const char* a : ayrilmis) {
     if (id == a) return false;
   }
-  if (id.size() == 4 && (id.starts_with("com") || id.starts_with("lpt")) && rakam(id[3])) return false;
+  if (id.size() == 4 && (id.starts_with("com") || id.starts_with("lpt")) && rakam(id[3]))
+    return false;
   return true;
 }
 
@@ -258,7 +259,8 @@ bool gecerliAyAnahtari(std::string_view ay) {
 
 bool gecerliSurumKimligi(std::string_view id) {
   auto tire = id.find('-');
-  if (tire == std::string_view::npos || tire < 5 || tire > 12 || id.size() != tire + 7) return false;
+  if (tire == std::string_view::npos || tire < 5 || tire > 12 || id.size() != tire + 7)
+    return false;
   for (std::size_t i = 0; i < id.size(); ++i) {
     if (i != tire && !rakam(id[i])) return false;
   }
@@ -391,7 +393,8 @@ std::vector<Yedek> DosyaDeposu::yedekler(const std::string& id) {
       sonuc.push_back(std::move(*y));
     }
   }
-  std::sort(sonuc.begin(), sonuc.end(), [](const Yedek& a, const Yedek& b) { return a.anahtar > b.anahtar; });
+  std::sort(sonuc.begin(), sonuc.end(),
+            [](const Yedek& a, const Yedek& b) { return a.anahtar > b.anahtar; });
   return sonuc;
 }
 
@@ -400,7 +403,8 @@ Yedek DosyaDeposu::yedekAl(const Isletme& isletme, std::string_view neden, Zaman
   fs::path klasor = klasor_ / "yedekler" / isletme.id;
   fs::create_directories(klasor);
   std::set<std::string> saniyeler;
-  for (const auto& y : yedekler(isletme.id)) saniyeler.insert(y.anahtar.substr(0, y.anahtar.find('_')));
+  for (const auto& y : yedekler(isletme.id))
+    saniyeler.insert(y.anahtar.substr(0, y.anahtar.find('_')));
   std::string anahtar = Yedek::anahtarYap(zaman, neden);
   while (saniyeler.contains(anahtar.substr(0, anahtar.find('_')))) {
     zaman += std::chrono::seconds{1};
@@ -448,7 +452,8 @@ std::vector<std::pair<std::string, Yedek>> DosyaDeposu::silinenler() {
   return sonuc;
 }
 
-std::vector<CizelgeSurumu> DosyaDeposu::surumler(const std::string& isletmeId, const std::string& ay) {
+std::vector<CizelgeSurumu> DosyaDeposu::surumler(const std::string& isletmeId,
+                                                 const std::string& ay) {
   std::vector<CizelgeSurumu> sonuc;
   if (!gecerliKimlik(isletmeId) || !gecerliAyAnahtari(ay)) return sonuc;
   fs::path klasor = klasor_ / "surumler" / isletmeId / ay;
@@ -509,7 +514,8 @@ std::optional<std::string> BellekDeposu::metin(const std::string& id) const {
   return it->second;
 }
 
-std::vector<CizelgeSurumu> BellekDeposu::surumler(const std::string& isletmeId, const std::string& ay) {
+std::vector<CizelgeSurumu> BellekDeposu::surumler(const std::string& isletmeId,
+                                                  const std::string& ay) {
   std::vector<std::pair<std::string, std::string>> metinler;
   {
     std::lock_guard lk(kilit_);

@@ -42,16 +42,16 @@ std::string dosyaOku(const std::filesystem::path& yol);
 
 // Identifiers and month keys become file and folder names: only what kimlikUret and month keys
 // produce is accepted, so nothing read from a file can point outside its folder.
-bool gecerliKimlik(std::string_view id);     // [0-9a-z]{1,64}
-bool gecerliAyAnahtari(std::string_view ay);  // YYYY-MM, month 01..12
+bool gecerliKimlik(std::string_view id);        // [0-9a-z]{1,64}
+bool gecerliAyAnahtari(std::string_view ay);    // YYYY-MM, month 01..12
 bool gecerliSurumKimligi(std::string_view id);  // YYYYMMDD-HHMMSS (year 1..6 digits)
 
 // One backup of a business.
 struct Yedek {
-  std::string id;       // the business id (its folder name)
-  std::string anahtar;  // file name without ".json.gz"
+  std::string id;        // the business id (its folder name)
+  std::string anahtar;   // file name without ".json.gz"
   ZamanDamgasi zaman{};  // whole seconds, parsed back from the key
-  std::string neden;    // reason part of the key
+  std::string neden;     // reason part of the key
 
   // 20260319-083015_gunluk
   static std::string anahtarYap(ZamanDamgasi zaman, std::string_view neden);
@@ -70,7 +70,8 @@ class Depo {
   // Stores the business under its id, with all schedules.
   virtual void kaydet(const Isletme& isletme) = 0;
   // The month's versions, newest first (by id, descending).
-  virtual std::vector<CizelgeSurumu> surumler(const std::string& isletmeId, const std::string& ay) = 0;
+  virtual std::vector<CizelgeSurumu> surumler(const std::string& isletmeId,
+                                              const std::string& ay) = 0;
   // Stores the version in its month, then drops what the retention rule gives up (never the
   // version just stored nor any id in koru) and answers the dropped versions.
   virtual std::vector<CizelgeSurumu> surumKaydet(const std::string& isletmeId,
@@ -127,7 +128,7 @@ class BellekDeposu : public Depo {
 
  private:
   mutable std::mutex kilit_;
-  std::map<std::string, std::string> isletmeler_;                    // id → business JSON
+  std::map<std::string, std::string> isletmeler_;                       // id → business JSON
   std::map<std::string, std::map<std::string, std::string>> surumler_;  // id|ay → version id → JSON
 };
 

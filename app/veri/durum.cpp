@@ -2,7 +2,6 @@
 
 #include <QFutureWatcher>
 #include <QPromise>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -120,7 +119,8 @@ class SikiAy {
     std::vector<Atama> v;
     v.reserve(kayitlar_.size());
     for (const Kayit& k : kayitlar_) {
-      v.push_back(Atama{metinler_[k.g & ~elle], metinler_[k.n], metinler_[k.v], metinler_[k.p], (k.g & elle) != 0});
+      v.push_back(Atama{metinler_[k.g & ~elle], metinler_[k.n], metinler_[k.v], metinler_[k.p],
+                        (k.g & elle) != 0});
     }
     return v;
   }
@@ -205,7 +205,8 @@ std::shared_ptr<const IsletmeDurumu::Anlik> IsletmeDurumu::anlikAl() {
       if (sira < eski.size() && eski[sira].ay == ay) {
         onceki = &eski[sira];
       } else {
-        auto it = std::find_if(eski.begin(), eski.end(), [&](const Anlik::Ay& o) { return o.ay == ay; });
+        auto it =
+            std::find_if(eski.begin(), eski.end(), [&](const Anlik::Ay& o) { return o.ay == ay; });
         if (it != eski.end()) onceki = &*it;
       }
     }
@@ -234,7 +235,8 @@ void IsletmeDurumu::uygula(const std::function<void(Isletme&)>& islem) {
   if (!kapali_) kayitZamanlayici_.start();
 }
 
-bool IsletmeDurumu::degistir(const std::function<void(Isletme&)>& islem, std::optional<std::string> seri) {
+bool IsletmeDurumu::degistir(const std::function<void(Isletme&)>& islem,
+                             std::optional<std::string> seri) {
   if (kapali_) return false;
   ZamanDamgasi suanki = suan();
   if (seri && seri_ && *seri == *seri_ && suanki - sonDegisiklik_ < seriSuresi &&
@@ -304,7 +306,8 @@ const void* IsletmeDurumu::geriAlmaAyiKimligi(std::size_t sira, const std::strin
   return nullptr;
 }
 
-std::optional<std::vector<Atama>> IsletmeDurumu::geriAlmaAyi(std::size_t sira, const std::string& ay) const {
+std::optional<std::vector<Atama>> IsletmeDurumu::geriAlmaAyi(std::size_t sira,
+                                                             const std::string& ay) const {
   if (sira >= geriAlma_.size()) return std::nullopt;
   const auto& a = geriAlma_[geriAlma_.size() - 1 - sira];
   for (const auto& m : a->aylar) {
@@ -350,8 +353,9 @@ void IsletmeDurumu::kayitSonucu(const std::shared_ptr<BekleyenKayit>& kayit) {
   if (kayit->islendi) return;
   kayit->islendi = true;
   std::erase(bekleyenler_, kayit);
-  KayitSonucu sonuc = kayit->gelecek.resultCount() > 0 ? kayit->gelecek.result()
-                                                        : KayitSonucu(std::string("Kayıt yarıda kaldı"));
+  KayitSonucu sonuc = kayit->gelecek.resultCount() > 0
+                          ? kayit->gelecek.result()
+                          : KayitSonucu(std::string("Kayıt yarıda kaldı"));
   if (!sonuc) {
     if (kayitHatasi_) {
       kayitHatasi_.reset();
@@ -396,8 +400,8 @@ std::vector<CizelgeSurumu> IsletmeDurumu::surumler(const std::string& ay) {
   return depo_->surumler(isletme_->id, ay);
 }
 
-std::optional<SurumSaklamaSonucu> IsletmeDurumu::surumSakla(const std::string& ay, const std::string& ad,
-                                                            bool otomatik,
+std::optional<SurumSaklamaSonucu> IsletmeDurumu::surumSakla(const std::string& ay,
+                                                            const std::string& ad, bool otomatik,
                                                             const std::set<std::string>& koru) {
   const Cizelge* cizelge = isletme_->cizelgeler.bul(ay);
   if (!cizelge || !ayDagitildi(*isletme_, ay)) return std::nullopt;
@@ -531,7 +535,8 @@ void UygulamaDurumu::acigiKapat(bool kaydederek) {
 void UygulamaDurumu::ac(const std::shared_ptr<Isletme>& isletme) {
   acigiKapat(true);
   bool gecici = geciciMi(isletme->id);
-  std::shared_ptr<Depo> depo = gecici ? std::shared_ptr<Depo>(bellek_) : std::shared_ptr<Depo>(depo_);
+  std::shared_ptr<Depo> depo =
+      gecici ? std::shared_ptr<Depo>(bellek_) : std::shared_ptr<Depo>(depo_);
   acik_ = new IsletmeDurumu(isletme, std::move(depo), gecici, saat, this);
   connect(acik_, &IsletmeDurumu::degisti, this, &UygulamaDurumu::degisti);
   connect(acik_, &IsletmeDurumu::kayitHatasiDegisti, this, &UygulamaDurumu::degisti);
@@ -592,7 +597,8 @@ bool UygulamaDurumu::geciciDegisti() const {
 }
 
 void UygulamaDurumu::yerineKoyVeAc(std::shared_ptr<Isletme> isletme) {
-  auto it = std::find_if(liste_.begin(), liste_.end(), [&](const auto& p) { return p->id == isletme->id; });
+  auto it = std::find_if(liste_.begin(), liste_.end(),
+                         [&](const auto& p) { return p->id == isletme->id; });
   if (it != liste_.end()) {
     *it = isletme;
   } else {
@@ -688,7 +694,8 @@ int UygulamaDurumu::gunlukYedekle() {
     if (geciciMi(p->id)) continue;
     ZamanDamgasi an = suan();
     auto yedekler = depo_->yedekler(p->id);
-    auto gunluk = std::find_if(yedekler.begin(), yedekler.end(), [](const Yedek& y) { return y.neden == "gunluk"; });
+    auto gunluk = std::find_if(yedekler.begin(), yedekler.end(),
+                               [](const Yedek& y) { return y.neden == "gunluk"; });
     if (gunluk == yedekler.end() || damgaTarihi(gunluk->zaman) != damgaTarihi(an)) {
       depo_->yedekAl(*p, "gunluk", an);
       ++sayi;
@@ -700,7 +707,8 @@ int UygulamaDurumu::gunlukYedekle() {
 bool UygulamaDurumu::kaydet() { return acik_ ? acik_->kaydetVeBekle() : true; }
 
 std::unique_ptr<UygulamaDurumu> uygulamaDurumunuAc(std::shared_ptr<Ayarlar> ayarlar) {
-  auto durum = std::make_unique<UygulamaDurumu>(std::make_shared<DosyaDeposu>(veriKlasoru()), std::move(ayarlar));
+  auto durum = std::make_unique<UygulamaDurumu>(std::make_shared<DosyaDeposu>(veriKlasoru()),
+                                                std::move(ayarlar));
   durum->yukle();
   return durum;
 }

@@ -9,7 +9,6 @@
 // the delayed save of the open business, runs on a worker.
 #include <QObject>
 #include <QTimer>
-
 #include <deque>
 #include <functional>
 #include <map>
@@ -31,8 +30,8 @@ namespace pilta {
 using Saat = std::function<ZamanDamgasi()>;
 
 struct SurumSaklamaSonucu {
-  CizelgeSurumu surum;                    // the version just stored
-  std::vector<CizelgeSurumu> dusenler;    // versions the retention rule deleted
+  CizelgeSurumu surum;                  // the version just stored
+  std::vector<CizelgeSurumu> dusenler;  // versions the retention rule deleted
 };
 
 // The editing state of the open business.
@@ -111,7 +110,7 @@ class IsletmeDurumu : public QObject {
   void degisti();             // after every change, undo, redo and failed save
   void kayitHatasiDegisti();  // kayitHatasi was set or cleared
   void surumSayaciDegisti();
-  void kayitBitti();          // a write handed to the store has finished (either way)
+  void kayitBitti();  // a write handed to the store has finished (either way)
 
  public:
   struct Anlik;

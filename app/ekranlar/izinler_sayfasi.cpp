@@ -1,0 +1,449 @@
+#include "ekranlar/izinler_sayfasi.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/simgeler.h"
+#include "ekranlar/uydur_penceresi.h"
+#include "metin.h"
+#include "tema.h"
+#include "uydur.h"
+#include "veri/durum.h"
+
+namespace pilta {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+QDate qtarih(const Tarih& t) { return QDate(t.yil, t.ay, t.gun); }
+Tarih tarih(const QDate& d) { return Tarih{d.year(), d.month(), d.day()}; }
+Tarih gunEkle(const Tarih& t, int n) { return gunTarihi(gunNo(t) + n); }
+
+QString turEtiketi(IzinTuru t) { return q(etiket(t)); }
+QString turKucuk(IzinTuru t) { return q(kucukHarf(etiket(t))); }
+
+QToolButton* simgeDugmesi(const QString& simgeAdi, const QString& ipucu, QWidget* ebeveyn) {
+  auto* b = new QToolButton(ebeveyn);
+  b->setAutoRaise(true);
+  b->setToolTip(ipucu);
+  b->setAccessibleName(ipucu);
+  b->setCursor(Qt::PointingHandCursor);
+  paletleBoya(b, [b, simgeAdi] { b->setIcon(simge(simgeAdi, renk(palet().ikinciYazi), 20)); });
+  return b;
+}
+
+// A leave row that edits on click.
+class IzinSatiri : public QWidget {
+ public:
+  IzinSatiri(std::function<void()> tik, QWidget* ebeveyn = nullptr) : QWidget(ebeveyn), tik_(std::move(tik)) {
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* olay) override {
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) tik_();
+  }
+
+ private:
+  std::function<void()> tik_;
+};
+
+}  // namespace
+
+std::optional<Tarih> varsayilanTarihSec(QWidget* baglam, const Tarih& secili, const Tarih& ilk, const Tarih& son,
+                                        const QString& yardim) {
+  Pencere p(baglam, yardim, 360);
+  auto* takvim = new QCalendarWidget;
+  takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+  takvim->setFirstDayOfWeek(Qt::Monday);
+  takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  takvim->setDateRange(qtarih(ilk), qtarih(son));
+  takvim->setSelectedDate(qtarih(std::clamp(secili, ilk, son)));
+  p.icerikDuzeni()->addWidget(takvim);
+  QObject::connect(takvim, &QCalendarWidget::activated, &p, &QDialog::accept);
+  p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
+  p.dugmeEkle(QStringLiteral("Seç"), DugmeTuru::dolu);
+  if (p.exec() != QDialog::Accepted) return std::nullopt;
+  return tarih(takvim->selectedDate());
+}
+
+QString izinTarihleri(const Izin& izin) {
+  const auto b = tarihCoz(izin.baslangic), s = tarihCoz(izin.bitis);
+  if (!b || !s) return q(izin.baslangic) + QStringLiteral(" - ") + q(izin.bitis);
+  const QString n = QString::number(izin.gunSayisi()) + QStringLiteral(" gün");
+  if (*b == *s) return q(tarihGoster(*b)) + QStringLiteral(" · ") + n;
+  return q(tarihGoster(*b, b->yil != s->yil)) + QStringLiteral(" - ") + q(tarihGoster(*s)) + QStringLiteral(" · ") + n;
+}
+
+IzinPenceresi::IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun, std::optional<Izin> izin,
+                             std::optional<std::string> kisi, std::optional<Tarih> ilkGun)
+    : Pencere(baglam, izin ? QStringLiteral("İzni düzenle") : QStringLiteral("İzin ekle"), 480), isletme_(isletme) {
+  id_ = izin ? izin->id : kimlikUret();
+  kisi_ = izin ? std::optional(izin->personel) : kisi;
+  bas_ = izin ? tarihCoz(izin->baslangic).value_or(bugun) : ilkGun.value_or(bugun);
+  gun_ = izin ? std::clamp(izin->gunSayisi(), 1, 400) : 1;
+  auto* d = icerikDuzeni();
+  d->setSpacing(12);
+
+  std::vector<Personel> secenekler;
+  for (const Personel* p : isletme.calisanPersonel(tarihYaz(bugun))) secenekler.push_back(*p);
+  if (kisi_ && std::none_of(secenekler.begin(), secenekler.end(), [&](const Personel& p) { return p.id == *kisi_; }))
+    if (const Personel* p = isletme.kisi(*kisi_)) secenekler.push_back(*p);
+  d->addWidget(yaziEtiketi(QStringLiteral("Kişi"), "ikinci", 13, 500));
+  auto* secici = new KisiSecici(secenekler, kisi_, [this](std::optional<std::string> k) { kisiAyarla(k); },
+                                QStringLiteral("Kişi"));
+  secici->setObjectName(QStringLiteral("kisiSecici"));
+  d->addWidget(secici);
+
+  d->addWidget(yaziEtiketi(QStringLiteral("Türü"), "ikinci", 13, 500));
+  tur_ = new QComboBox;
+  for (IzinTuru t : tumIzinTurleri) tur_->addItem(turEtiketi(t), int(t));
+  tur_->setCurrentIndex(tur_->findData(int(izin ? izin->tur : IzinTuru::yillik)));
+  d->addWidget(tur_);
+
+  auto* gunler = new QHBoxLayout;
+  gunler->setSpacing(12);
+  auto sutun = [&](const QString& baslik, QWidget* w) {
+    auto* v = new QVBoxLayout;
+    v->setSpacing(4);
+    v->addWidget(yaziEtiketi(baslik, "ikinci", 13, 500));
+    v->addWidget(w);
+    gunler->addLayout(v, 1);
+  };
+  ilkDugme_ = dugme(QString(), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
+  ilkDugme_->setObjectName(QStringLiteral("ilkGun"));
+  connect(ilkDugme_, &QPushButton::clicked, this, [this] {
+    if (auto t = tarihSec(this, bas_, Tarih{bas_.yil - 2, 1, 1}, Tarih{bas_.yil + 2, 12, 31},
+                          QStringLiteral("İznin ilk günü")))
+      ilkGunuAyarla(*t);
+  });
+  sonDugme_ = dugme(QString(), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
+  sonDugme_->setObjectName(QStringLiteral("sonGun"));
+  connect(sonDugme_, &QPushButton::clicked, this, [this] {
+    if (auto t = tarihSec(this, sonGun(), bas_, gunEkle(bas_, 399), QStringLiteral("İznin son günü")))
+      sonGunuAyarla(*t);
+  });
+  sutun(QStringLiteral("İlk gün"), ilkDugme_);
+  sutun(QStringLiteral("Son gün"), sonDugme_);
+  d->addLayout(gunler);
+
+  d->addWidget(yaziEtiketi(QStringLiteral("Kaç gün"), "ikinci", 13, 500));
+  auto* gs = new QHBoxLayout;
+  gunAyari_ = new SayiAyari(gun_, [this](int g) { gunAyarla(g); }, 1, 400, QStringLiteral("Gün sayısı"));
+  gs->addWidget(gunAyari_);
+  gunYazisi_ = yaziEtiketi(QString(), "ikinci", 13);
+  gs->addWidget(gunYazisi_, 1);
+  d->addLayout(gs);
+
+  cakisma_ = new UyariKutusu(QString(), QStringLiteral("bilgi"));
+  d->addWidget(cakisma_);
+
+  d->addWidget(yaziEtiketi(QStringLiteral("Not (isteğe bağlı)"), "ikinci", 13, 500));
+  not_ = new QLineEdit(izin ? q(izin->not_) : QString());
+  metinMenusuKur(not_);
+  d->addWidget(not_);
+
+  dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
+  kaydet_ = dugmeEkle(QStringLiteral("Kaydet"), DugmeTuru::dolu, [this] {
+    if (kisi_) accept();
+  });
+  guncelle();
+}
+
+Tarih IzinPenceresi::sonGun() const { return gunEkle(bas_, gun_ - 1); }
+
+void IzinPenceresi::ilkGunuAyarla(const Tarih& t) {
+  bas_ = t;
+  guncelle();
+}
+
+void IzinPenceresi::sonGunuAyarla(const Tarih& t) { gunAyarla(std::clamp(gunAraligi(bas_, t), 1, 400)); }
+
+void IzinPenceresi::gunAyarla(int gun) {
+  gun_ = std::clamp(gun, 1, 400);
+  if (gunAyari_->deger() != gun_) gunAyari_->degerAyarla(gun_);
+  guncelle();
+}
+
+void IzinPenceresi::kisiAyarla(std::optional<std::string> kisi) {
+  kisi_ = std::move(kisi);
+  guncelle();
+}
+
+QString IzinPenceresi::gunYazisi() const { return gunYazisi_->text(); }
+
+QString IzinPenceresi::cakismaMetni() const { return cakisma_->isHidden() ? QString() : cakisma_->metin(); }
+
+void IzinPenceresi::guncelle() {
+  ilkDugme_->setText(q(tarihGoster(bas_)));
+  sonDugme_->setText(q(tarihGoster(sonGun())));
+  gunYazisi_->setText(gun_ == 1 ? QStringLiteral("Tek gün") : QStringLiteral("%1 gün").arg(gun_));
+  QStringList cakisanlar;
+  if (kisi_) {
+    const std::string ilk = tarihYaz(bas_), son = tarihYaz(sonGun());
+    for (const Izin& i : isletme_.izinler)
+      if (i.personel == *kisi_ && i.id != id_ && i.baslangic <= son && i.bitis >= ilk)
+        cakisanlar << turKucuk(i.tur) + QStringLiteral(" (") + izinTarihleri(i) + QStringLiteral(")");
+  }
+  if (cakisanlar.isEmpty()) {
+    cakisma_->hide();
+  } else {
+    delete cakisma_;
+    cakisma_ = new UyariKutusu(QStringLiteral("Bu kişinin bu günlerle çakışan başka bir izni var: ") +
+                                   cakisanlar.join(QStringLiteral(", ")) + QStringLiteral("."),
+                               QStringLiteral("bilgi"));
+    icerikDuzeni()->insertWidget(icerikDuzeni()->count() - 2, cakisma_);
+  }
+  kaydet_->setEnabled(kisi_.has_value());
+}
+
+std::optional<Izin> IzinPenceresi::sonuc() const {
+  if (!kisi_) return std::nullopt;
+  Izin i;
+  i.id = id_;
+  i.personel = *kisi_;
+  i.baslangic = tarihYaz(bas_);
+  i.bitis = tarihYaz(sonGun());
+  i.tur = static_cast<IzinTuru>(tur_->currentData().toInt());
+  i.not_ = kirp(not_->text().toStdString());
+  return i;
+}
+
+std::optional<Izin> varsayilanIzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
+                                            const std::optional<Izin>& izin, const std::optional<std::string>& kisi,
+                                            const std::optional<Tarih>& ilkGun) {
+  IzinPenceresi p(baglam, isletme, bugun, izin, kisi, ilkGun);
+  if (p.exec() != QDialog::Accepted) return std::nullopt;
+  return p.sonuc();
+}
+
+bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin, const std::optional<Izin>& eski) {
+  const Isletme& is = durum.isletme();
+  const Tarih bugun = durumBugunu(durum);
+  std::vector<Atama> gorevler;
+  for (const auto& [ay, c] : is.cizelgeler)
+    for (const Atama& a : c.atamalar)
+      if (a.p == izin.personel && !a.v.empty() && is.vardiya(a.v) && a.g >= izin.baslangic && a.g <= izin.bitis)
+        gorevler.push_back(a);
+  const Personel* kisi = is.kisi(izin.personel);
+  const QString ad = kisi ? q(kisi->ad) : QString();
+  std::optional<bool> duzelt;
+  if (!gorevler.empty()) {
+    Isletme kopya = is.kopya();
+    if (eski) std::erase_if(kopya.izinler, [&](const Izin& i) { return i.id == eski->id; });
+    kopya.izinler.push_back(izin);
+    duzelt = uydurmaSor(baglam, gorevler, kopya, ad, bugun);
+    if (!duzelt) return false;
+  }
+  std::optional<UydurmaSonucu> sonuc;
+  durum.degistir([&](Isletme& i) {
+    if (eski) std::erase_if(i.izinler, [&](const Izin& x) { return x.id == eski->id; });
+    i.izinler.push_back(izin);
+    if (duzelt && *duzelt) {
+      const auto uymayan = uymayanGorevler(i, izin.baslangic, izin.personel, izin.bitis);
+      sonuc = gorevleriKaldirIleriyiDoldur(i, uymayan, true, bugun);
+    }
+  });
+  QString mesaj = ad + QStringLiteral(": ") + turKucuk(izin.tur) + QLatin1Char(' ') +
+                  (eski ? QStringLiteral("güncellendi") : QStringLiteral("eklendi")) + QStringLiteral(" (") +
+                  izinTarihleri(izin) + QStringLiteral(").");
+  if (sonuc)
+    mesaj += QLatin1Char(' ') + uydurmaSonucu(*sonuc);
+  else if (!gorevler.empty())
+    mesaj += QStringLiteral(" Çizelgedeki %1 görevi kırmızıyla işaretli.").arg(gorevler.size());
+  degisiklikBildir(baglam, durum, mesaj);
+  return true;
+}
+
+IzinlerSayfasi::IzinlerSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
+  setObjectName(QStringLiteral("izinlerSayfasi"));
+  auto* dis = new QVBoxLayout(this);
+  dis->setContentsMargins(0, 0, 0, 0);
+  auto* kaydirma = new QScrollArea(this);
+  kaydirma->setWidgetResizable(true);
+  kaydirma->setFrameShape(QFrame::NoFrame);
+  kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  dis->addWidget(kaydirma);
+  auto* ic = new QWidget;
+  auto* icDuzen = new QVBoxLayout(ic);
+  icDuzen->setContentsMargins(32, 28, 32, 32);
+  icDuzen->setSpacing(20);
+  ekleDugmesi_ = dugme(QStringLiteral("İzin ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
+  connect(ekleDugmesi_, &QPushButton::clicked, this, [this] { ekle(); });
+  icDuzen->addWidget(new SayfaBasligi(QStringLiteral("İzinler"),
+                                      QStringLiteral("Yıllık izin, rapor ve diğer izinler. İzinli kişi o günlerde "
+                                                     "vardiyaya yazılmaz; düzenlemek için izne tıklayın."),
+                                      {ekleDugmesi_}));
+  auto* sutun = new QWidget(ic);
+  sutun->setMaximumWidth(980);
+  govde_ = new QVBoxLayout(sutun);
+  govde_->setContentsMargins(0, 0, 0, 0);
+  govde_->setSpacing(16);
+  auto* arama = new AramaKutusu(QStringLiteral("Kişi adı ya da izin türüyle ara"),
+                                [this](const QString& m) { aramaAyarla(m); });
+  arama->setObjectName(QStringLiteral("izinArama"));
+  aramaKutusu_ = arama;
+  govde_->addWidget(aramaKutusu_);
+  liste_ = new QWidget;
+  listeDuzeni_ = new QVBoxLayout(liste_);
+  listeDuzeni_->setContentsMargins(0, 0, 0, 0);
+  listeDuzeni_->setSpacing(12);
+  govde_->addWidget(liste_);
+  icDuzen->addWidget(sutun);
+  icDuzen->addStretch(1);
+  kaydirma->setWidget(ic);
+  connect(&durum_, &IsletmeDurumu::degisti, this, &IzinlerSayfasi::yenile);
+  yenile();
+}
+
+void IzinlerSayfasi::aramaAyarla(const QString& metin) {
+  arama_ = metin;
+  yenile();
+}
+
+void IzinlerSayfasi::tumGecmisiGoster() {
+  tumGecmis_ = true;
+  yenile();
+}
+
+void IzinlerSayfasi::yenile() {
+  while (QLayoutItem* o = listeDuzeni_->takeAt(0)) {
+    if (o->widget()) o->widget()->deleteLater();
+    delete o;
+  }
+  const Isletme& is = durum_.isletme();
+  const std::string bugun = tarihYaz(durumBugunu(durum_));
+  const bool calisanVar = !is.calisanPersonel(bugun).empty();
+  ekleDugmesi_->setEnabled(calisanVar);
+  aramaKutusu_->setVisible(is.izinler.size() >= 9 || !arama_.isEmpty());
+  if (is.izinler.empty()) {
+    std::vector<QPushButton*> eylem;
+    if (calisanVar) {
+      auto* b = dugme(QStringLiteral("İzin ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
+      connect(b, &QPushButton::clicked, this, [this] { ekle(); });
+      eylem.push_back(b);
+    }
+    listeDuzeni_->addWidget(new BosDurum(QStringLiteral("gunes"), QStringLiteral("Kayıtlı izin yok"),
+                                         calisanVar ? QStringLiteral("Yıllık izinleri ve raporları buraya girin.")
+                                                    : QStringLiteral("İzin eklemek için önce personel ekleyin."),
+                                         eylem));
+    return;
+  }
+  const std::string anahtar = aramaAnahtari(arama_.toStdString());
+  auto uyar = [&](const Izin& i) {
+    if (anahtar.empty()) return true;
+    const Personel* p = is.kisi(i.personel);
+    const std::string metin = (p ? p->ad + " " + p->sicil : std::string(" ")) + " " +
+                              std::string(etiket(i.tur)) + " " + i.not_;
+    return icerirMi(aramaAnahtari(metin), anahtar);
+  };
+  std::vector<const Izin*> suren, gecmis;
+  int gecmisToplam = 0;
+  for (const Izin& i : is.izinler) {
+    if (!uyar(i)) continue;
+    if (i.bitis >= bugun)
+      suren.push_back(&i);
+    else
+      gecmis.push_back(&i), ++gecmisToplam;
+  }
+  std::stable_sort(suren.begin(), suren.end(), [](auto* a, auto* b) { return a->baslangic < b->baslangic; });
+  std::stable_sort(gecmis.begin(), gecmis.end(), [](auto* a, auto* b) { return a->baslangic > b->baslangic; });
+  const bool kisalt = !tumGecmis_ && arama_.isEmpty() && gecmis.size() > 20;
+  if (kisalt) gecmis.resize(20);
+
+  auto satirlar = [&](const QString& baslik, const std::vector<const Izin*>& liste) {
+    listeDuzeni_->addWidget(baslikEtiketi(baslik, 16));
+    auto* kart = new QFrame;
+    zeminRengi(kart, "kart");
+    auto* kd = new QVBoxLayout(kart);
+    kd->setContentsMargins(16, 4, 16, 4);
+    kd->setSpacing(0);
+    bool ilk = true;
+    for (const Izin* i : liste) {
+      if (!ilk) kd->addWidget(ayirici());
+      ilk = false;
+      const std::string id = i->id;
+      auto* satir = new IzinSatiri([this, id] { duzenle(id); });
+      satir->setObjectName(QStringLiteral("izinSatiri"));
+      satir->setProperty("izinId", q(id));
+      auto* sd = new QHBoxLayout(satir);
+      sd->setContentsMargins(0, 12, 0, 12);
+      sd->setSpacing(12);
+      sd->addWidget(simgeEtiketi(i->tur == IzinTuru::rapor ? QStringLiteral("arti") : QStringLiteral("gunes"),
+                                 &Renkler::ana, 22));
+      auto* yazilar = new QVBoxLayout;
+      yazilar->setSpacing(2);
+      const Personel* p = is.kisi(i->personel);
+      QString ad = p ? q(p->ad) + (p->sicil.empty() ? QString() : QStringLiteral(" (") + q(p->sicil) + QStringLiteral(")"))
+                     : QStringLiteral("Silinmiş kişi");
+      auto* adEt = yaziEtiketi(ad, "yazi", 14, 600);
+      adEt->setObjectName(QStringLiteral("izinKisi"));
+      yazilar->addWidget(adEt);
+      QString alt = turEtiketi(i->tur) + QStringLiteral(" · ") + izinTarihleri(*i);
+      if (!i->not_.empty()) alt += QStringLiteral(" · ") + q(i->not_);
+      yazilar->addWidget(yaziEtiketi(alt, "ikinci", 13, 400, true));
+      sd->addLayout(yazilar, 1);
+      auto* d = simgeDugmesi(QStringLiteral("kalem"), QStringLiteral("İzni düzenle"), satir);
+      connect(d, &QToolButton::clicked, this, [this, id] { duzenle(id); });
+      sd->addWidget(d);
+      auto* s = simgeDugmesi(QStringLiteral("kapat"), QStringLiteral("İzni sil"), satir);
+      s->setObjectName(QStringLiteral("izniSil"));
+      connect(s, &QToolButton::clicked, this, [this, id] { sil(id); });
+      sd->addWidget(s);
+      kd->addWidget(satir);
+    }
+    listeDuzeni_->addWidget(kart);
+  };
+  if (!suren.empty()) satirlar(QStringLiteral("Süren ve gelecek izinler"), suren);
+  if (!gecmis.empty()) satirlar(QStringLiteral("Geçmiş izinler"), gecmis);
+  if (kisalt) {
+    auto* b = dugme(QStringLiteral("Bütün geçmiş izinleri göster (%1)").arg(gecmisToplam), DugmeTuru::metin);
+    b->setObjectName(QStringLiteral("tumGecmis"));
+    connect(b, &QPushButton::clicked, this, [this] { tumGecmisiGoster(); });
+    listeDuzeni_->addWidget(b, 0, Qt::AlignLeft);
+  }
+  if (suren.empty() && gecmis.empty())
+    listeDuzeni_->addWidget(yaziEtiketi(QStringLiteral("Aramaya uyan izin yok."), "ikinci", 14));
+}
+
+void IzinlerSayfasi::ekle() {
+  const auto izin = izinPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt, std::nullopt, std::nullopt);
+  if (izin) izniKaydet(this, durum_, *izin);
+}
+
+void IzinlerSayfasi::duzenle(const std::string& id) {
+  const auto it = std::find_if(durum_.isletme().izinler.begin(), durum_.isletme().izinler.end(),
+                               [&](const Izin& i) { return i.id == id; });
+  if (it == durum_.isletme().izinler.end()) return;
+  const Izin eski = *it;
+  const auto izin = izinPenceresi(this, durum_.isletme(), durumBugunu(durum_), eski, std::nullopt, std::nullopt);
+  if (izin) izniKaydet(this, durum_, *izin, eski);
+}
+
+void IzinlerSayfasi::sil(const std::string& id) {
+  const auto& l = durum_.isletme().izinler;
+  const auto it = std::find_if(l.begin(), l.end(), [&](const Izin& i) { return i.id == id; });
+  if (it == l.end()) return;
+  const Izin izin = *it;
+  const Personel* p = durum_.isletme().kisi(izin.personel);
+  const QString ad = p ? q(p->ad) : QString();
+  if (!durum_.degistir([&](Isletme& is) { std::erase_if(is.izinler, [&](const Izin& i) { return i.id == id; }); }))
+    return;
+  degisiklikBildir(this, durum_, ad + QStringLiteral(": ") + turKucuk(izin.tur) + QStringLiteral(" silindi (") +
+                                     izinTarihleri(izin) + QStringLiteral(")."));
+}
+
+}  // namespace pilta

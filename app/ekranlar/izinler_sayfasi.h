@@ -1,0 +1,106 @@
+#pragma once
+// The leaves page: current and coming leaves and past leaves of the open business; the leave
+// window and the save with the fit question, also used by the schedule and the staff page.
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+#include "bilesenler/ortak.h"
+#include "isletme.h"
+#include "zaman.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace pilta {
+
+class IsletmeDurumu;
+class KisiSecici;
+class SayiAyari;
+
+// A date picker window from `ilk` to `son`, starting at `secili`; absent when cancelled.
+std::optional<Tarih> varsayilanTarihSec(QWidget* baglam, const Tarih& secili, const Tarih& ilk,
+                                        const Tarih& son, const QString& yardim);
+inline std::function<std::optional<Tarih>(QWidget*, const Tarih&, const Tarih&, const Tarih&, const QString&)>
+    tarihSec = varsayilanTarihSec;
+
+// "3 - 5 Mart 2026 · 3 gün", "14 Mart 2026 · 1 gün".
+QString izinTarihleri(const Izin& izin);
+
+// The leave window.
+class IzinPenceresi : public Pencere {
+  Q_OBJECT
+ public:
+  IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun, std::optional<Izin> izin,
+                std::optional<std::string> kisi, std::optional<Tarih> ilkGun);
+  std::optional<Izin> sonuc() const;
+  // Sets the first day (keeps the number of days) or the last day (sets the number of days).
+  void ilkGunuAyarla(const Tarih& t);
+  void sonGunuAyarla(const Tarih& t);
+  void gunAyarla(int gun);
+  void kisiAyarla(std::optional<std::string> kisi);
+  int gun() const { return gun_; }
+  Tarih ilkGun() const { return bas_; }
+  Tarih sonGun() const;
+  QComboBox* turKutusu() const { return tur_; }
+  QLineEdit* notAlani() const { return not_; }
+  QPushButton* kaydetDugmesi() const { return kaydet_; }
+  // Text of the overlap box; empty when none shows.
+  QString cakismaMetni() const;
+  QString gunYazisi() const;
+
+ private:
+  void guncelle();
+  const Isletme& isletme_;
+  std::string id_;
+  std::optional<std::string> kisi_;
+  Tarih bas_;
+  int gun_ = 1;
+  QComboBox* tur_ = nullptr;
+  QLineEdit* not_ = nullptr;
+  QPushButton* ilkDugme_ = nullptr;
+  QPushButton* sonDugme_ = nullptr;
+  SayiAyari* gunAyari_ = nullptr;
+  QLabel* gunYazisi_ = nullptr;
+  UyariKutusu* cakisma_ = nullptr;
+  QPushButton* kaydet_ = nullptr;
+};
+
+std::optional<Izin> varsayilanIzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
+                                            const std::optional<Izin>& izin, const std::optional<std::string>& kisi,
+                                            const std::optional<Tarih>& ilkGun);
+inline std::function<std::optional<Izin>(QWidget*, const Isletme&, const Tarih&, const std::optional<Izin>&,
+                                         const std::optional<std::string>&, const std::optional<Tarih>&)>
+    izinPenceresi = varsayilanIzinPenceresi;
+
+// Saves a new leave, or replaces `eski` by it, asking the fit question when the person already
+// has shifts on those days. Answers whether it was saved.
+bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin,
+                const std::optional<Izin>& eski = std::nullopt);
+
+class IzinlerSayfasi : public QWidget {
+  Q_OBJECT
+ public:
+  explicit IzinlerSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn = nullptr);
+  void yenile();
+  void ekle();
+  void duzenle(const std::string& id);
+  void sil(const std::string& id);
+  void aramaAyarla(const QString& metin);
+  void tumGecmisiGoster();
+
+ private:
+  IsletmeDurumu& durum_;
+  QString arama_;
+  bool tumGecmis_ = false;
+  QPushButton* ekleDugmesi_ = nullptr;
+  QVBoxLayout* govde_ = nullptr;
+  QWidget* aramaKutusu_ = nullptr;
+  QWidget* liste_ = nullptr;
+  QVBoxLayout* listeDuzeni_ = nullptr;
+};
+
+}  // namespace pilta

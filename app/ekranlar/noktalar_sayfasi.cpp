@@ -1,0 +1,367 @@
+#include "ekranlar/noktalar_sayfasi.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/ortak.h"
+#include "bilesenler/simgeler.h"
+#include "bilesenler/vardiya_kutusu.h"
+#include "ekranlar/uydur_penceresi.h"
+#include "kapasite.h"
+#include "metin.h"
+#include "tema.h"
+#include "veri/durum.h"
+#include "zaman.h"
+
+namespace pilta {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+bool haftaSonuAcik(const Nokta& n) { return n.gunler.contains(5) || n.gunler.contains(6); }
+
+}  // namespace
+
+bool haftaSonuAyri(const Nokta& n) { return n.haftaSonu.has_value() && haftaSonuAcik(n); }
+
+void noktaGunleriniAyarla(Nokta& n, std::set<int> gunler) {
+  n.gunler = std::move(gunler);
+  if (!haftaSonuAcik(n)) {
+    n.haftaSonu.reset();
+    if (n.tatil == TatilDurumu::haftaSonu) n.tatil = TatilDurumu::acik;
+  }
+}
+
+void haftaSonuAyriAyarla(Nokta& n, bool ayri) {
+  if (ayri) {
+    n.haftaSonu = n.ihtiyac;
+  } else {
+    n.haftaSonu.reset();
+    if (n.tatil == TatilDurumu::haftaSonu) n.tatil = TatilDurumu::acik;
+  }
+}
+
+void haftaIciKisiAyarla(Nokta& n, const std::string& vardiyaId, int kisi) { n.ihtiyac[vardiyaId] = kisi; }
+
+void haftaSonuKisiAyarla(Nokta& n, const std::string& vardiyaId, int kisi) {
+  if (!n.haftaSonu) n.haftaSonu = n.ihtiyac;
+  (*n.haftaSonu)[vardiyaId] = kisi;
+}
+
+Nokta yeniNokta(const Isletme& isletme) {
+  Nokta n;
+  n.id = kimlikUret();
+  n.ad = "Nokta " + std::to_string(isletme.noktalar.size() + 1);
+  n.gunler = {0, 1, 2, 3, 4, 5, 6};
+  n.tatil = TatilDurumu::acik;
+  for (const Vardiya& v : isletme.vardiyalar) n.ihtiyac[v.id] = 1;
+  return n;
+}
+
+std::string NoktaKarti::imzaHesapla(const Isletme& isletme, const std::string& noktaId) {
+  const Nokta* n = isletme.nokta(noktaId);
+  if (!n) return {};
+  Nokta kopya = *n;
+  kopya.ad.clear();
+  kopya.kisa.clear();
+  std::string s = kopya.toJson().dump() + "|" + std::to_string(isletme.noktalar.size());
+  for (const Vardiya& v : isletme.vardiyalar) s += "|" + v.toJson().dump();
+  return s;
+}
+
+NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget* ebeveyn)
+    : QFrame(ebeveyn), durum_(durum), id_(noktaId) {
+  setObjectName(QStringLiteral("noktaKarti"));
+  zeminRengi(this, "kart");
+  const Isletme& is = durum_.isletme();
+  const Nokta& n = *is.nokta(noktaId);
+  imza_ = imzaHesapla(is, noktaId);
+  const bool ayri = haftaSonuAyri(n);
+  const std::string id = id_;
+  IsletmeDurumu* d = &durum_;
+  auto degis = [d, id](std::function<void(Nokta&)> f, std::optional<std::string> seri = std::nullopt) {
+    d->degistir(
+        [&](Isletme& i) {
+          if (Nokta* x = i.nokta(id)) f(*x);
+        },
+        std::move(seri));
+  };
+
+  auto* kd = new QVBoxLayout(this);
+  kd->setContentsMargins(22, 18, 22, 18);
+  kd->setSpacing(12);
+
+  auto* ust = new QHBoxLayout;
+  ust->setSpacing(12);
+  ust->addWidget(simgeEtiketi(QStringLiteral("yer"), &Renkler::ana, 22));
+  ad_ = new QLineEdit(q(n.ad));
+  ad_->setPlaceholderText(QStringLiteral("ör. Ana kapı, Depo, Üretim"));
+  ad_->setAccessibleName(QStringLiteral("Noktanın adı"));
+  ad_->setToolTip(QStringLiteral("Noktanın adı"));
+  metinMenusuKur(ad_);
+  connect(ad_, &QLineEdit::textEdited, this, [degis, id](const QString& t) {
+    const std::string yeni = t.toStdString();
+    degis([yeni](Nokta& x) { x.ad = yeni; }, "nokta-ad-" + id);
+  });
+  ust->addWidget(ad_, 1);
+  if (is.noktalar.size() >= 2) {
+    auto* kisaKutu = new QVBoxLayout;
+    kisaKutu->setSpacing(2);
+    kisa_ = new QLineEdit(q(n.kisa));
+    kisa_->setFixedWidth(96);
+    kisa_->setMaxLength(3);
+    kisa_->setAccessibleName(QStringLiteral("Kısa ad"));
+    kisa_->setToolTip(QStringLiteral("Çizelge kutularında ve çıktılarda görünen kısaltma (en çok 3 harf). Boş "
+                                     "bırakılırsa addan üretilir."));
+    metinMenusuKur(kisa_);
+    connect(kisa_, &QLineEdit::textEdited, this, [degis, id](const QString& t) {
+      const std::string yeni = kirp(t.toStdString());
+      degis([yeni](Nokta& x) { x.kisa = yeni; }, "nokta-kisa-" + id);
+    });
+    kisaHatasi_ = yaziEtiketi(QStringLiteral("Başka noktada var"), "hata", 12);
+    kisaHatasi_->hide();
+    kisaKutu->addWidget(kisa_);
+    kisaKutu->addWidget(kisaHatasi_);
+    ust->addLayout(kisaKutu);
+    auto* silB = new QToolButton(this);
+    silB->setObjectName(QStringLiteral("noktayiSil"));
+    silB->setAutoRaise(true);
+    silB->setToolTip(QStringLiteral("Noktayı sil"));
+    silB->setAccessibleName(QStringLiteral("Noktayı sil"));
+    paletleBoya(silB, [silB] { silB->setIcon(simge(QStringLiteral("kapat"), renk(palet().ikinciYazi), 20)); });
+    connect(silB, &QToolButton::clicked, this, [this, id] {
+      for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* s = qobject_cast<NoktalarSayfasi*>(w)) {
+          const std::string kopya = id;
+          QTimer::singleShot(0, s, [s, kopya] { s->sil(kopya); });
+          return;
+        }
+    });
+    ust->addWidget(silB, 0, Qt::AlignTop);
+  }
+  kd->addLayout(ust);
+
+  kd->addWidget(yaziEtiketi(QStringLiteral("Çalışılan günler"), "ikinci", 13, 600));
+  auto* gunler = new GunSecici(n.gunler, [degis](std::set<int> g) {
+    degis([g](Nokta& x) { noktaGunleriniAyarla(x, g); });
+  });
+  gunler->setObjectName(QStringLiteral("gunSecici"));
+  kd->addWidget(gunler);
+
+  kd->addWidget(yaziEtiketi(QStringLiteral("Her vardiyada kaç kişi?"), "ikinci", 13, 600));
+  auto* izgara = new QGridLayout;
+  izgara->setHorizontalSpacing(16);
+  izgara->setVerticalSpacing(8);
+  int satir = 0;
+  if (ayri) {
+    izgara->addWidget(yaziEtiketi(QStringLiteral("Hafta içi"), "silik", 12), 0, 1, Qt::AlignCenter);
+    izgara->addWidget(yaziEtiketi(QStringLiteral("Cumartesi, pazar"), "silik", 12), 0, 2, Qt::AlignCenter);
+    satir = 1;
+  }
+  for (const Vardiya& v : is.vardiyalar) {
+    auto* sol = new QWidget;
+    auto* sd = new QHBoxLayout(sol);
+    sd->setContentsMargins(0, 0, 0, 0);
+    sd->setSpacing(10);
+    sd->addWidget(vardiyaKutusu(v));
+    auto* ad = new QLabel;
+    ad->setTextFormat(Qt::RichText);
+    ad->setText(QStringLiteral("<b>%1</b><span style=\"font-size:12px\">&nbsp;&nbsp;%2-%3</span>")
+                    .arg(q(v.ad).toHtmlEscaped(), q(saatYaz(v.baslangic)), q(saatYaz(v.bitis() % 1440))));
+    sd->addWidget(ad, 1);
+    izgara->addWidget(sol, satir, 0);
+    const std::string vid = v.id;
+    const QString etiket = q(n.ad) + QLatin1Char(' ') + q(v.ad) +
+                           (ayri ? QStringLiteral(" hafta içi kişi sayısı") : QStringLiteral(" kişi sayısı"));
+    auto* hi = new SayiAyari(n.kisi(vid), [degis, id, vid](int k) {
+      degis([vid, k](Nokta& x) { haftaIciKisiAyarla(x, vid, k); }, "nokta-kisi-" + id + "-" + vid);
+    }, 0, 99, etiket);
+    hi->setObjectName(QString::fromStdString("haftaIci-" + vid));
+    izgara->addWidget(hi, satir, 1);
+    if (ayri) {
+      const int*deger = n.haftaSonu->bul(vid);
+      auto* hs = new SayiAyari(deger ? *deger : n.kisi(vid), [degis, id, vid](int k) {
+        degis([vid, k](Nokta& x) { haftaSonuKisiAyarla(x, vid, k); }, "nokta-haftasonu-" + id + "-" + vid);
+      }, 0, 99, q(n.ad) + QLatin1Char(' ') + q(v.ad) + QStringLiteral(" hafta sonu kişi sayısı"));
+      hs->setObjectName(QString::fromStdString("haftaSonu-" + vid));
+      izgara->addWidget(hs, satir, 2);
+    }
+    ++satir;
+  }
+  izgara->setColumnStretch(0, 1);
+  kd->addLayout(izgara);
+
+  if (haftaSonuAcik(n)) {
+    auto* ayriKutu = new QCheckBox(QStringLiteral("Cumartesi ve pazar farklı sayıda kişi çalışır"));
+    ayriKutu->setObjectName(QStringLiteral("haftaSonuAyri"));
+    ayriKutu->setChecked(ayri);
+    connect(ayriKutu, &QCheckBox::toggled, this, [degis](bool a) {
+      degis([a](Nokta& x) { haftaSonuAyriAyarla(x, a); });
+    });
+    kd->addWidget(ayriKutu);
+  }
+
+  kd->addWidget(yaziEtiketi(QStringLiteral("Resmî tatillerde"), "ikinci", 13, 600));
+  auto* seg = new QHBoxLayout;
+  seg->setSpacing(0);
+  auto* grup = new QButtonGroup(this);
+  grup->setExclusive(true);
+  const TatilDurumu gosterilen = (n.tatil == TatilDurumu::haftaSonu && !ayri) ? TatilDurumu::acik : n.tatil;
+  auto segment = [&](const QString& metin, TatilDurumu t, const char* ad) {
+    auto* b = dugme(metin, DugmeTuru::cizgili);
+    b->setObjectName(QLatin1String(ad));
+    b->setCheckable(true);
+    b->setChecked(gosterilen == t);
+    if (gosterilen == t) dugmeTuru(b, DugmeTuru::tonlu);
+    grup->addButton(b);
+    connect(b, &QPushButton::clicked, this, [degis, t] { degis([t](Nokta& x) { x.tatil = t; }); });
+    seg->addWidget(b);
+  };
+  segment(QStringLiteral("Açık"), TatilDurumu::acik, "tatil-acik");
+  if (ayri) segment(QStringLiteral("Hafta sonu gibi"), TatilDurumu::haftaSonu, "tatil-haftaSonu");
+  segment(QStringLiteral("Kapalı"), TatilDurumu::kapali, "tatil-kapali");
+  seg->addStretch(1);
+  kd->addLayout(seg);
+  if (gosterilen == TatilDurumu::kapali)
+    kd->addWidget(yaziEtiketi(QStringLiteral("Bayram ve resmî tatil günlerinde bu noktaya kimse yazılmaz (arefe "
+                                             "yarım günleri açık sayılır)."),
+                              "silik", 12, 400, true));
+  if (n.gunler.empty())
+    kd->addWidget(new UyariKutusu(QStringLiteral("Hiç gün seçilmedi: bu noktaya kimse yazılmaz.")));
+  guncelle();
+}
+
+void NoktaKarti::guncelle() {
+  const Isletme& is = durum_.isletme();
+  const Nokta* n = is.nokta(id_);
+  if (!n) return;
+  if (ad_->text().toStdString() != n->ad) ad_->setText(q(n->ad));
+  if (!kisa_) return;
+  if (kirp(kisa_->text().toStdString()) != n->kisa) kisa_->setText(q(n->kisa));
+  // The hint shows the derived short name while the post has none of its own.
+  const auto kisalar = is.noktaKisalari();
+  const std::string* turetilen = kisalar.bul(id_);
+  kisa_->setPlaceholderText(n->kisa.empty() && turetilen ? q(*turetilen) : QString());
+  const std::string yazilan = buyukHarf(kirp(kisa_->text().toStdString()));
+  bool ayni = false;
+  if (!yazilan.empty())
+    for (const auto& [digerId, kisa] : kisalar)
+      if (digerId != id_ && buyukHarf(kisa) == yazilan) ayni = true;
+  kisaHatasi_->setVisible(ayni);
+}
+
+NoktalarSayfasi::NoktalarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
+  setObjectName(QStringLiteral("noktalarSayfasi"));
+  auto* dis = new QVBoxLayout(this);
+  dis->setContentsMargins(0, 0, 0, 0);
+  auto* kaydirma = new QScrollArea(this);
+  kaydirma->setWidgetResizable(true);
+  kaydirma->setFrameShape(QFrame::NoFrame);
+  kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  dis->addWidget(kaydirma);
+  auto* ic = new QWidget;
+  auto* icDuzen = new QVBoxLayout(ic);
+  icDuzen->setContentsMargins(32, 28, 32, 32);
+  icDuzen->setSpacing(20);
+  auto* ekleDugmesi = dugme(QStringLiteral("Nokta ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
+  connect(ekleDugmesi, &QPushButton::clicked, this, [this] { ekle(); });
+  icDuzen->addWidget(new SayfaBasligi(
+      QStringLiteral("Noktalar"),
+      QStringLiteral("Personelin çalıştığı yerler ya da bölümler; her vardiyada kaç kişi gerektiği."), {ekleDugmesi}));
+  auto* sutun = new QWidget(ic);
+  sutun->setMaximumWidth(980);
+  govde_ = new QVBoxLayout(sutun);
+  govde_->setContentsMargins(0, 0, 0, 0);
+  govde_->setSpacing(16);
+  icDuzen->addWidget(sutun);
+  icDuzen->addStretch(1);
+  kaydirma->setWidget(ic);
+  connect(&durum_, &IsletmeDurumu::degisti, this, &NoktalarSayfasi::yenile);
+  yenile();
+}
+
+NoktaKarti* NoktalarSayfasi::kart(const std::string& id) const {
+  auto it = kartlar_.find(id);
+  return it == kartlar_.end() ? nullptr : it->second;
+}
+
+void NoktalarSayfasi::yenile() {
+  const Isletme& is = durum_.isletme();
+  const std::string bugun = tarihYaz(durumBugunu(durum_));
+  // The estimate box is built again only when the business's staffing picture changed.
+  const KisiTahmini tahmin = kisiTahmini(is, bugun);
+  const auto sorunlar = kapasiteSorunlari(is, bugun);
+  std::string imza = std::to_string(tahmin.gereken) + "/" + std::to_string(tahmin.onerilen) + "/" +
+                     std::to_string(tahmin.mevcut) + "/" + std::to_string(tahmin.haftalikYer) + "/" + tahmin.neden;
+  for (const auto& s : sorunlar) imza += "|" + s;
+  if (!tahmin_ || imza != tahminImzasi_) {
+    if (tahmin_) {
+      govde_->removeWidget(tahmin_);
+      tahmin_->deleteLater();
+    }
+    tahmin_ = new KisiTahminiKutusu(tahmin, sorunlar);
+    govde_->insertWidget(0, tahmin_);
+    tahminImzasi_ = imza;
+  }
+  // Cards are kept by the post's id so that a field being typed in survives the rebuild.
+  std::map<std::string, NoktaKarti*> yeni;
+  int sira = 1;
+  for (const Nokta& n : is.noktalar) {
+    NoktaKarti* k = kart(n.id);
+    if (k && k->imza() != NoktaKarti::imzaHesapla(is, n.id)) {
+      govde_->removeWidget(k);
+      k->hide();
+      k->deleteLater();
+      k = nullptr;
+    }
+    if (!k) k = new NoktaKarti(durum_, n.id);
+    else {
+      k->guncelle();
+      govde_->removeWidget(k);
+    }
+    govde_->insertWidget(sira++, k);
+    yeni[n.id] = k;
+  }
+  for (auto& [id, k] : kartlar_)
+    if (!yeni.contains(id) || yeni[id] != k) {
+      if (yeni.contains(id)) continue;
+      govde_->removeWidget(k);
+      k->hide();
+      k->deleteLater();
+    }
+  kartlar_ = std::move(yeni);
+}
+
+void NoktalarSayfasi::ekle() {
+  durum_.degistir([](Isletme& is) { is.noktalar.push_back(yeniNokta(is)); });
+  degisiklikBildir(this, durum_, q(durum_.isletme().noktalar.back().ad) + QStringLiteral(" eklendi."));
+}
+
+void NoktalarSayfasi::sil(const std::string& id) {
+  const Nokta* n = durum_.isletme().nokta(id);
+  if (!n) return;
+  const QString ad = q(n->ad);
+  const auto sayilar =
+      gorevSayilari(durum_.isletme(), [&](const Atama& a) { return a.n == id; }, durumBugunu(durum_));
+  const QString mesaj = silmeMetni(
+      QStringLiteral("bu noktada çalışan personel öbür noktalarda çalışmaya devam eder."),
+      QStringLiteral("\"") + ad + QStringLiteral("\" noktası"), sayilar,
+      QStringLiteral("Bu noktayı artık kullanmayacaksanız silmek yerine kişi sayılarını 0 yapın: geçmiş aylar olduğu "
+                     "gibi kalır, yeni dağıtımda bu noktaya kimse yazılmaz."));
+  if (!onayIste(this, QStringLiteral("Nokta silinsin mi?"), QStringLiteral("Sil"), mesaj)) return;
+  if (!durum_.degistir([&](Isletme& is) { is.noktaSil(id); })) return;
+  degisiklikBildir(this, durum_, QStringLiteral("\"") + ad + QStringLiteral("\" noktası silindi."));
+}
+
+}  // namespace pilta

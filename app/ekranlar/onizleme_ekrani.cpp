@@ -1,0 +1,215 @@
+#include "ekranlar/onizleme_ekrani.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "bilesenler/dosyalar.h"
+#include "bilesenler/ortak.h"
+#include "tema.h"
+
+namespace pilta {
+
+namespace {
+
+// A PDF document read from bytes it owns, so the viewer needs nothing else to live.
+QPdfDocument* belgeYukle(const QByteArray& veri, QObject* sahip) {
+  auto* belge = new QPdfDocument(sahip);
+  auto* tampon = new QBuffer(belge);
+  tampon->setData(veri);
+  tampon->open(QIODevice::ReadOnly);
+  belge->load(tampon);
+  return belge;
+}
+
+// The viewer lets go of its document before it dies: the document closing during the viewer's own
+// teardown would otherwise notify a half-destroyed viewer.
+class BelgeGosterici : public QPdfView {
+ public:
+  using QPdfView::QPdfView;
+  ~BelgeGosterici() override { setDocument(nullptr); }
+};
+
+}  // namespace
+
+QWidget* varsayilanPdfGosterici(const QByteArray& veri, QWidget* ebeveyn) {
+  auto* gosterici = new BelgeGosterici(ebeveyn);
+  gosterici->setObjectName(QStringLiteral("pdfGosterici"));
+  gosterici->setPageMode(QPdfView::PageMode::MultiPage);
+  gosterici->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+  gosterici->setDocument(belgeYukle(veri, gosterici));
+  return gosterici;
+}
+
+std::optional<QString> varsayilanYazdirici(QWidget* baglam, const QString& isAdi, const QByteArray& veri) {
+  QPdfDocument belge;
+  QBuffer tampon;
+  tampon.setData(veri);
+  tampon.open(QIODevice::ReadOnly);
+  belge.load(&tampon);
+  if (belge.status() != QPdfDocument::Status::Ready || belge.pageCount() == 0)
+    return QStringLiteral("belge okunamadı");
+
+  QPrinter yazici(QPrinter::HighResolution);
+  yazici.setDocName(isAdi);
+  yazici.setPageSize(QPageSize(QPageSize::A4));
+  yazici.setFromTo(1, belge.pageCount());
+  QPrintDialog pencere(&yazici, baglam);
+  pencere.setWindowTitle(QStringLiteral("Yazdır"));
+  if (pencere.exec() != QDialog::Accepted) return std::nullopt;
+
+  QPainter boyaci;
+  if (!boyaci.begin(&yazici)) return QStringLiteral("yazıcı başlatılamadı");
+  int ilk = 1, son = belge.pageCount();
+  if (yazici.printRange() == QPrinter::PageRange && yazici.fromPage() > 0) {
+    ilk = std::max(1, yazici.fromPage());
+    son = std::min(belge.pageCount(), yazici.toPage() > 0 ? yazici.toPage() : son);
+  }
+  for (int sayfa = ilk; sayfa <= son; ++sayfa) {
+    if (sayfa > ilk) yazici.newPage();
+    const QRect alan = boyaci.viewport();
+    QSizeF boyut = belge.pagePointSize(sayfa - 1);
+    boyut.scale(alan.size(), Qt::KeepAspectRatio);
+    const QImage resim = belge.render(sayfa - 1, boyut.toSize());
+    boyaci.drawImage(QPoint(alan.x() + (alan.width() - resim.width()) / 2, alan.y()), resim);
+  }
+  boyaci.end();
+  return std::nullopt;
+}
+
+QString pdfDosyaAdi(const QString& ad) {
+  QString sonuc = ad;
+  for (QChar c : QStringLiteral("\\/:*?\"<>|")) sonuc.replace(c, QLatin1Char('-'));
+  return sonuc.trimmed() + QStringLiteral(".pdf");
+}
+
+OnizlemeEkrani::OnizlemeEkrani(const QString& ad, PdfUretici uretici, QWidget* ebeveyn)
+    : QDialog(ebeveyn), ad_(ad), uretici_(std::move(uretici)) {
+  setObjectName(QStringLiteral("onizleme"));
+  setWindowTitle(ad);
+  setModal(true);
+  zeminRengi(this, "zemin");
+  if (QWidget* pencere = ebeveyn ? ebeveyn->window() : nullptr) resize(pencere->size());
+  else resize(1100, 800);
+
+  auto* duzen = new QVBoxLayout(this);
+  duzen->setContentsMargins(0, 0, 0, 0);
+  duzen->setSpacing(0);
+
+  auto* ust = new QWidget(this);
+  zeminRengi(ust, "yuzey");
+  auto* ustDuzen = new QHBoxLayout(ust);
+  ustDuzen->setContentsMargins(20, 12, 20, 12);
+  auto* kapat = dugme(QString(), DugmeTuru::metin, ust, QStringLiteral("sol"));
+  kapat->setObjectName(QStringLiteral("onizleme-kapat"));
+  kapat->setToolTip(QStringLiteral("Geri"));
+  connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
+  ustDuzen->addWidget(kapat);
+  ustDuzen->addWidget(baslikEtiketi(ad, 18, "yazi", ust), 1);
+  auto* kaydetD = dugme(QStringLiteral("PDF olarak kaydet"), DugmeTuru::cizgili, ust, QStringLiteral("dosya"));
+  kaydetD->setObjectName(QStringLiteral("onizleme-kaydet"));
+  connect(kaydetD, &QPushButton::clicked, this, &OnizlemeEkrani::kaydet);
+  auto* yazdirD = dugme(QStringLiteral("Yazdır"), DugmeTuru::dolu, ust, QStringLiteral("yazici"));
+  yazdirD->setObjectName(QStringLiteral("onizleme-yazdir"));
+  connect(yazdirD, &QPushButton::clicked, this, &OnizlemeEkrani::yazdir);
+  ustDuzen->addWidget(kaydetD);
+  ustDuzen->addWidget(yazdirD);
+  duzen->addWidget(ust);
+  duzen->addWidget(ayirici(this));
+
+  auto* orta = new QHBoxLayout;
+  orta->addStretch(1);
+  auto* govde = new QWidget(this);
+  govde->setMaximumWidth(900);
+  govde->setMinimumWidth(480);
+  govde_ = new QVBoxLayout(govde);
+  govde_->setContentsMargins(0, 16, 0, 0);
+  bekleme_ = yaziEtiketi(QStringLiteral("Çıktı hazırlanıyor…"), "silik", 14, 400, false, govde);
+  bekleme_->setAlignment(Qt::AlignCenter);
+  auto* cubuk = new QProgressBar(govde);
+  cubuk->setObjectName(QStringLiteral("onizleme-bekleme"));
+  cubuk->setRange(0, 0);
+  cubuk->setTextVisible(false);
+  cubuk->setMaximumWidth(240);
+  govde_->addStretch(1);
+  govde_->addWidget(bekleme_);
+  govde_->addWidget(cubuk, 0, Qt::AlignHCenter);
+  govde_->addStretch(1);
+  orta->addWidget(govde, 4);
+  orta->addStretch(1);
+  duzen->addLayout(orta, 1);
+
+  // The first frame shows the spinner; the document is produced on the next turn of the loop.
+  QTimer::singleShot(0, this, &OnizlemeEkrani::goster);
+}
+
+const QByteArray* OnizlemeEkrani::belge() {
+  if (!uretildi_) {
+    uretildi_ = true;
+    ++uretimSayisi_;
+    try {
+      veri_ = uretici_ ? uretici_() : QByteArray();
+    } catch (const std::exception& e) {
+      hata_ = QString::fromUtf8(e.what());
+    } catch (...) {
+      hata_ = QStringLiteral("bilinmeyen hata");
+    }
+  }
+  return veri_ ? &*veri_ : nullptr;
+}
+
+void OnizlemeEkrani::goster() {
+  const QByteArray* veri = belge();
+  QWidget* govde = govde_->parentWidget();
+  while (QLayoutItem* oge = govde_->takeAt(0)) {
+    if (oge->widget()) oge->widget()->deleteLater();
+    delete oge;
+  }
+  bekleme_ = nullptr;
+  if (!veri) {
+    auto* etiket = yaziEtiketi(QStringLiteral("Çıktı hazırlanamadı: ") + hata_, "hata", 15, 400, true, govde);
+    etiket->setObjectName(QStringLiteral("onizleme-hata"));
+    etiket->setAlignment(Qt::AlignCenter);
+    govde_->addStretch(1);
+    govde_->addWidget(etiket);
+    govde_->addStretch(1);
+    return;
+  }
+  if (QWidget* gosterici = pdfGosterici ? pdfGosterici(*veri, govde) : nullptr) govde_->addWidget(gosterici, 1);
+}
+
+void OnizlemeEkrani::yazdir() {
+  const QByteArray* veri = belge();
+  if (!veri) {
+    bilgiVer(this, QStringLiteral("Çıktı hazırlanamadı: ") + hata_);
+    return;
+  }
+  QPointer<OnizlemeEkrani> ben(this);
+  const std::optional<QString> hata = yazdirici(this, ad_, *veri);
+  if (hata && ben) bilgiVer(this, QStringLiteral("Yazıcı penceresi açılamadı: ") + *hata);
+}
+
+void OnizlemeEkrani::kaydet() {
+  const QByteArray* veri = belge();
+  if (!veri) {
+    bilgiVer(this, QStringLiteral("Çıktı hazırlanamadı: ") + hata_);
+    return;
+  }
+  QPointer<OnizlemeEkrani> ben(this);
+  const QByteArray kopya = *veri;
+  if (dosyayaKaydet(this, kopya, pdfDosyaAdi(ad_), QStringLiteral("PDF dosyası"), QStringLiteral("pdf")) && ben)
+    bilgiVer(this, QStringLiteral("PDF olarak kaydedildi."));
+}
+
+}  // namespace pilta

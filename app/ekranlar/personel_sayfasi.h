@@ -1,0 +1,115 @@
+#pragma once
+// The staff page: the people of the open business, whether there are enough of them, and the
+// person window, the pasted list, leaving and deleting. A change that makes a person's existing
+// assignments break the new rules goes through the fit question in the same step.
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+#include "bilesenler/ortak.h"
+#include "isletme.h"
+#include "liste.h"
+#include "zaman.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace pilta {
+
+class IsletmeDurumu;
+class SayiAyari;
+
+// "Ayşe Yılmaz" → "AY"; one word gives one letter, no word gives "?".
+QString basHarfler(const std::string& ad);
+// A set that holds every post of the business is stored empty (every post).
+std::vector<std::string> noktaSeciminiSadelestir(const Isletme& isletme, std::vector<std::string> secim);
+
+// The person window.
+class KisiPenceresi : public Pencere {
+  Q_OBJECT
+ public:
+  KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun, std::optional<Personel> kisi);
+  std::optional<Personel> sonuc() const;
+  // Toggles one post chip with the rules of the allowed-post set.
+  void noktaDegistir(const std::string& noktaId);
+  const std::vector<std::string>& noktalar() const { return noktalar_; }
+  QLineEdit* adAlani() const { return ad_; }
+  QCheckBox* kismiKutusu() const { return kismi_; }
+  SayiAyari* saatAyari() const { return saat_; }
+  SayiAyari* gunAyari() const { return gun_; }
+  QPushButton* kaydetDugmesi() const { return kaydet_; }
+
+ private:
+  void guncelle();
+  const Isletme& isletme_;
+  Tarih bugun_;
+  std::optional<Personel> eski_;
+  std::vector<std::string> noktalar_;
+  std::set<int> bosGunler_;
+  std::optional<Tarih> baslangic_;
+  QLineEdit* ad_ = nullptr;
+  QLineEdit* sicil_ = nullptr;
+  QLineEdit* telefon_ = nullptr;
+  QLineEdit* not_ = nullptr;
+  QPushButton* basDugmesi_ = nullptr;
+  std::vector<std::pair<std::string, QPushButton*>> noktaCipleri_;
+  QCheckBox* geceCalisamaz_ = nullptr;
+  QCheckBox* geceOnayi_ = nullptr;
+  QCheckBox* kismi_ = nullptr;
+  QWidget* kismiSatiri_ = nullptr;
+  SayiAyari* saat_ = nullptr;
+  SayiAyari* gun_ = nullptr;
+  QLabel* gunYazisi_ = nullptr;
+  QComboBox* tercihVardiya_ = nullptr;
+  QComboBox* tatilGunu_ = nullptr;
+  QPushButton* kaydet_ = nullptr;
+};
+
+std::optional<Personel> varsayilanKisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
+                                                const std::optional<Personel>& kisi);
+inline std::function<std::optional<Personel>(QWidget*, const Isletme&, const Tarih&, const std::optional<Personel>&)>
+    kisiPenceresi = varsayilanKisiPenceresi;
+
+std::optional<Tarih> varsayilanSonCalismaGunuSor(QWidget* baglam, const Personel& kisi, const Tarih& bugun);
+inline std::function<std::optional<Tarih>(QWidget*, const Personel&, const Tarih&)> sonCalismaGunuSor =
+    varsayilanSonCalismaGunuSor;
+
+std::optional<ListeCozumu> varsayilanListePenceresi(QWidget* baglam, const Isletme& isletme);
+inline std::function<std::optional<ListeCozumu>(QWidget*, const Isletme&)> listePenceresi = varsayilanListePenceresi;
+
+// Applies a change to one or more persons with the fit check; answers whether it was applied.
+bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QString& mesaj,
+                             const std::function<void(Isletme&)>& degisiklik, const std::string& kisiId,
+                             std::optional<std::string> bas = std::nullopt, bool gecmisDahil = false,
+                             std::optional<std::set<std::string>> kisiler = std::nullopt);
+
+class PersonelSayfasi : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PersonelSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn = nullptr);
+  void yenile();
+  void aramaAyarla(const QString& metin);
+  void ekle();
+  void duzenle(const std::string& id);
+  void izinEkle(const std::string& id);
+  void ayrildiIsaretle(const std::string& id);
+  void ayrilmayacak(const std::string& id, bool ayrilanlardan);
+  void sil(const std::string& id);
+  void yapistir();
+  // The entries of a row's "Diğer" menu.
+  QStringList digerMenusu(const std::string& id) const;
+
+ private:
+  IsletmeDurumu& durum_;
+  QString arama_;
+  QWidget* aramaKutusu_ = nullptr;
+  QVBoxLayout* ust_ = nullptr;
+  QVBoxLayout* liste_ = nullptr;
+};
+
+}  // namespace pilta

@@ -1,0 +1,354 @@
+// The outputs page and the print preview: cards and banner, choices that clear themselves, the
+// Excel and PDF saves through replaced dialogs, and the batch of one PDF per person.
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <set>
+
+#include "bilesenler/dosyalar.h"
+#include "bilesenler/ortak.h"
+#include "cikti_destek.h"
+#include "ekranlar/ciktilar_sayfasi.h"
+#include "ekranlar/onizleme_ekrani.h"
+#include "puantaj.h"
+#include "tema.h"
+#include "veri/depo.h"
+#include "veri/durum.h"
+
+using namespace pilta;
+
+namespace {
+
+void goruntuAl(QWidget* w, const QString& ad) {
+  const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
+  if (klasor.isEmpty()) return;
+  for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
+    temaModuAyarla(mod);
+    QTest::qWait(50);
+    w->grab().save(klasor + QLatin1Char('/') + ad +
+                   (mod == TemaModu::koyu ? QStringLiteral("-koyu.png") : QStringLiteral("-acik.png")));
+  }
+  temaModuAyarla(TemaModu::acik);
+}
+
+std::unique_ptr<IsletmeDurumu> durumYap(Isletme is, std::optional<std::string> ay = "2026-05") {
+  auto d = std::make_unique<IsletmeDurumu>(std::make_shared<Isletme>(std::move(is)), std::make_shared<BellekDeposu>(),
+                                           true, [] {
+                                             return std::chrono::local_days{std::chrono::year{2026} / 5 / 10} +
+                                                    std::chrono::hours{9};
+                                           });
+  d->gecerliAyiAyarla(std::move(ay));
+  return d;
+}
+
+QString bildirim(QWidget* w) {
+  Bildirim* b = gorunenBildirim(w);
+  return b ? b->mesaj() : QString();
+}
+
+QPushButton* dugmeBul(QWidget* w, const char* ad) { return w->findChild<QPushButton*>(QString::fromLatin1(ad)); }
+
+// The sample business with `n` more people who work in May, named by `adlar` in turn.
+Isletme kalabalik(const std::vector<std::pair<std::string, std::string>>& adlar) {
+  Isletme is = test::ornekCiktiIsletmesi();
+  Cizelge c = *is.cizelgeler.bul("2026-05");
+  int i = 0;
+  for (const auto& [ad, sicil] : adlar) {
+    const std::string id = "k" + std::to_string(i);
+    is.personel.push_back(test::kisiYap(id, ad, sicil));
+    c.atamalar.push_back(test::atamaYap("2026-05-1" + std::to_string(i % 10), "gk", "s", id));
+    ++i;
+  }
+  is.cizelgeler.ata("2026-05", c);
+  return is;
+}
+
+class CiktilarSayfasiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    kayitYeri = varsayilanKayitYeri;
+    klasorSec = varsayilanKlasorSec;
+    onizlemeAc = varsayilanOnizlemeAc;
+    yazdirici = varsayilanYazdirici;
+  }
+
+  void kartlarSeritVeDugmeler() {
+    auto durum = durumYap(test::ornekCiktiIsletmesi());
+    CiktilarSayfasi sayfa(*durum);
+    sayfa.resize(1200, 900);
+    sayfa.show();
+    goruntuAl(&sayfa, QStringLiteral("ciktilar"));
+
+    // May is distributed but has shortages: the error banner, every action enabled.
+    QVERIFY(sayfa.findChild<QWidget*>(QStringLiteral("cikti-sorun-uyarisi")));
+    QVERIFY(!sayfa.findChild<QWidget*>(QStringLiteral("cikti-dagitilmadi")));
+    for (const char* ad : {"cikti-asilacak", "cikti-kisi", "cikti-nokta", "cikti-excel", "cikti-kisi-dosyalar"}) {
+      QVERIFY2(dugmeBul(&sayfa, ad), ad);
+      QVERIFY2(dugmeBul(&sayfa, ad)->isEnabled(), ad);
+    }
+    // Two printable posts (Depo needs nobody): both drop-downs, keyed by the month.
+    auto* kimler = sayfa.findChild<QComboBox*>(QStringLiteral("cikti-asilacak-secimi-2026-05"));
+    QVERIFY(kimler);
+    QCOMPARE(kimler->count(), 4);
+    QCOMPARE(kimler->itemText(1), QStringLiteral("Her nokta ayrı (2 çizelge)"));
+    QCOMPARE(kimler->itemText(2), QStringLiteral("Yalnızca Giriş Kapısı"));
+    auto* hangi = sayfa.findChild<QComboBox*>(QStringLiteral("cikti-nokta-secimi-2026-05"));
+    QVERIFY(hangi);
+    QCOMPARE(hangi->itemText(0), QStringLiteral("Bütün noktalar (2)"));
+
+    // June is not distributed: the information banner, cards still there, actions disabled.
+    sayfa.ayDegistir(+1);
+    QCOMPARE(*durum->gecerliAy(), std::string("2026-06"));
+    QTRY_VERIFY(sayfa.findChild<QWidget*>(QStringLiteral("cikti-dagitilmadi")));
+    auto* metin = sayfa.findChild<QLabel*>(QStringLiteral("cikti-serit-metni"));
+    QVERIFY(metin);
+    QTRY_VERIFY(metin->isVisible());
+    QVERIFY(metin->text().startsWith(QStringLiteral("Haziran 2026 henüz dağıtılmadı.")));
+    for (const char* ad : {"cikti-asilacak", "cikti-kisi", "cikti-nokta", "cikti-excel"}) {
+      auto* b = dugmeBul(&sayfa, ad);
+      QVERIFY2(b && b->isVisible() && !b->isEnabled(), ad);
+    }
+    sayfa.excel();
+    QCOMPARE(bildirim(&sayfa), QStringLiteral("Önce ayı dağıtın."));
+  }
+
+  void tekNoktaVeNoktasizIsletme() {
+    Isletme is = test::ornekCiktiIsletmesi();
+    is.noktalar.erase(is.noktalar.begin() + 2);  // only Giriş Kapısı needs people now
+    auto durum = durumYap(is);
+    {
+      CiktilarSayfasi sayfa(*durum);
+      QVERIFY(!sayfa.findChild<QComboBox*>(QStringLiteral("cikti-asilacak-secimi-2026-05")));
+      QVERIFY(!sayfa.findChild<QComboBox*>(QStringLiteral("cikti-nokta-secimi-2026-05")));
+      QVERIFY(dugmeBul(&sayfa, "cikti-nokta"));
+      bool yatay = false;
+      for (QLabel* l : sayfa.findChildren<QLabel*>()) yatay = yatay || l->text() == QStringLiteral("A4 yatay");
+      QVERIFY(yatay);
+    }
+    durum->degistir([](Isletme& i) { i.noktalar.clear(); });
+    CiktilarSayfasi sayfa(*durum);
+    QVERIFY(!dugmeBul(&sayfa, "cikti-nokta"));
+  }
+
+  void uymayanSecimlerTemizlenir() {
+    auto durum = durumYap(test::ornekCiktiIsletmesi());
+    CiktilarSayfasi sayfa(*durum);
+    sayfa.kisiSec("cagri");
+    QTRY_VERIFY(!dugmeBul(&sayfa, "cikti-kisi-dosyalar"));  // a chosen person hides "Ayrı dosyalar"
+    auto* kimler = sayfa.findChild<QComboBox*>(QStringLiteral("cikti-asilacak-secimi-2026-05"));
+    kimler->setCurrentIndex(1);
+    QCOMPARE(sayfa.asilacakSecimi(), std::optional<std::string>("*"));
+    // Çağrı left on 14 May: she is not among June's people, so the choice goes; "*" stays.
+    sayfa.ayDegistir(+1);
+    QCOMPARE(sayfa.kisiSecimi(), std::nullopt);
+    QCOMPARE(sayfa.asilacakSecimi(), std::optional<std::string>("*"));
+    // A chosen post that stops being printable is dropped at the next build.
+    sayfa.ayDegistir(-1);
+    auto* hangi = sayfa.findChild<QComboBox*>(QStringLiteral("cikti-nokta-secimi-2026-05"));
+    hangi->setCurrentIndex(hangi->findData(QStringLiteral("otopark")));
+    QCOMPARE(sayfa.noktaSecimi(), std::optional<std::string>("otopark"));
+    durum->degistir([](Isletme& i) { i.noktalar[2].ihtiyac = {}; });
+    QCOMPARE(sayfa.noktaSecimi(), std::nullopt);
+  }
+
+  void excelGercekDosyaYazar() {
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("puantaj"));
+    QString onerilen, uzanti;
+    kayitYeri = [&](const QString& ad, const QString&, const QString& u) -> std::optional<QString> {
+      onerilen = ad;
+      uzanti = u;
+      return yol;
+    };
+    auto durum = durumYap(test::ornekCiktiIsletmesi());
+    CiktilarSayfasi sayfa(*durum);
+    sayfa.show();
+    QTest::mouseClick(dugmeBul(&sayfa, "cikti-excel"), Qt::LeftButton);
+    QVERIFY(onerilen.endsWith(QStringLiteral("puantaj Mayıs 2026.xlsx")));
+    QCOMPARE(uzanti, QStringLiteral("xlsx"));
+    QCOMPARE(bildirim(&sayfa), QStringLiteral("Puantaj kaydedildi. Excel, LibreOffice ya da Numbers ile açabilirsiniz."));
+    const test::Sonuc s = test::calistir(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"), QStringLiteral("import openpyxl,sys; print(openpyxl.load_workbook(sys.argv[1]).sheetnames)"),
+         yol + QStringLiteral(".xlsx")});
+    QCOMPARE(s.kod, 0);
+    QVERIFY(s.cikti.contains("Puantaj"));
+
+    // A cancelled dialog does nothing and says nothing.
+    if (Bildirim* b = gorunenBildirim(&sayfa)) b->kapat();
+    kayitYeri = [](const QString&, const QString&, const QString&) -> std::optional<QString> { return std::nullopt; };
+    sayfa.excel();
+    QVERIFY(bildirim(&sayfa).isEmpty());
+  }
+
+  void onizlemeBirKezUretirYazdirirVeKaydeder() {
+    auto durum = durumYap(test::ornekCiktiIsletmesi());
+    CiktilarSayfasi sayfa(*durum);
+    sayfa.show();
+    QString ad;
+    PdfUretici uretici;
+    onizlemeAc = [&](QWidget*, const QString& a, PdfUretici u) {
+      ad = a;
+      uretici = std::move(u);
+    };
+    QTest::mouseClick(dugmeBul(&sayfa, "cikti-asilacak"), Qt::LeftButton);
+    QVERIFY(!ad.isEmpty());
+    QVERIFY(uretici);
+    // The document comes from the copy taken at the click, not from later edits.
+    durum->degistir([](Isletme& i) { i.cizelgeler = {}; });
+    const QByteArray pdf = uretici();
+    QVERIFY(pdf.startsWith("%PDF"));
+
+    QTemporaryDir klasor;
+    int uretim = 0;
+    OnizlemeEkrani ekran(ad, [&] {
+      ++uretim;
+      return pdf;
+    });
+    ekran.show();
+    QByteArray yazilan;
+    QString isAdi;
+    yazdirici = [&](QWidget*, const QString& a, const QByteArray& v) -> std::optional<QString> {
+      isAdi = a;
+      yazilan = v;
+      return std::nullopt;
+    };
+    // Typed with the extension in capitals: nothing is appended.
+    const QString yol = klasor.filePath(QStringLiteral("Cizelge.PDF"));
+    kayitYeri = [&](const QString&, const QString&, const QString&) -> std::optional<QString> { return yol; };
+    QTest::mouseClick(ekran.findChild<QPushButton*>(QStringLiteral("onizleme-yazdir")), Qt::LeftButton);
+    QTest::mouseClick(ekran.findChild<QPushButton*>(QStringLiteral("onizleme-kaydet")), Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(uretim, 1);
+    QCOMPARE(isAdi, ad);
+    QCOMPARE(yazilan, pdf);
+    QCOMPARE(bildirim(&ekran), QStringLiteral("PDF olarak kaydedildi."));
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), pdf);
+    QVERIFY(!QFile::exists(yol + QStringLiteral(".pdf")));
+
+    // The printer failing is reported with its own prefix.
+    yazdirici = [](QWidget*, const QString&, const QByteArray&) -> std::optional<QString> {
+      return QStringLiteral("yazıcı yok");
+    };
+    ekran.yazdir();
+    QCOMPARE(bildirim(&ekran), QStringLiteral("Yazıcı penceresi açılamadı: yazıcı yok"));
+  }
+
+  void onizlemeHatasi() {
+    bool soruldu = false;
+    kayitYeri = [&](const QString&, const QString&, const QString&) -> std::optional<QString> {
+      soruldu = true;
+      return std::nullopt;
+    };
+    OnizlemeEkrani ekran(QStringLiteral("Belge"), []() -> QByteArray { throw Hata("yazı tipi bulunamadı"); });
+    ekran.show();
+    QTRY_VERIFY(ekran.findChild<QLabel*>(QStringLiteral("onizleme-hata")));
+    QCOMPARE(ekran.findChild<QLabel*>(QStringLiteral("onizleme-hata"))->text(),
+             QStringLiteral("Çıktı hazırlanamadı: yazı tipi bulunamadı"));
+    ekran.kaydet();
+    QVERIFY(!soruldu);
+    QCOMPARE(bildirim(&ekran), QStringLiteral("Çıktı hazırlanamadı: yazı tipi bulunamadı"));
+    QCOMPARE(ekran.uretimSayisi(), 1);
+  }
+
+  void dosyaAdlari() {
+    QCOMPARE(pdfDosyaAdi(QStringLiteral(" A/B:C*D?\"E<F>G|H\\I ")), QStringLiteral("A-B-C-D--E-F-G-H-I.pdf"));
+    QCOMPARE(pdfDosyaAdi(QStringLiteral("../../x")), QStringLiteral("..-..-x.pdf"));
+    struct Durum {
+      std::string ad, sicil;
+      int sira;
+      QString beklenen;
+    };
+    const std::vector<Durum> tablo{
+        {"Ayşe Kaya", "", 1, QStringLiteral("Ayşe Kaya - Mayıs 2026")},
+        {"AYŞE KAYA", "", 2, QStringLiteral("AYŞE KAYA 2 - Mayıs 2026")},  // same name in other case
+        {"Ayşe Kaya", "77", 3, QStringLiteral("Ayşe Kaya 77 - Mayıs 2026")},
+        {"Ali", "5", 4, QStringLiteral("Ali - Mayıs 2026")},
+    };
+    std::set<QString> kullanilanlar;
+    for (const Durum& d : tablo)
+      QCOMPARE(kisiDosyaMetni(test::kisiYap("x", d.ad, d.sicil), d.sira, "2026-05", kullanilanlar), d.beklenen);
+  }
+
+  void herKisiyeAyriDosya() {
+    QTemporaryDir klasor;
+    klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
+    auto durum = durumYap(kalabalik({{"Ayşe Kaya", ""}, {"Ayşe Kaya", "123"}, {"Ayşe Kaya", ""}}));
+    CiktilarSayfasi sayfa(*durum);
+    sayfa.resize(1200, 900);
+    sayfa.show();
+    QTest::mouseClick(dugmeBul(&sayfa, "cikti-kisi-dosyalar"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(bildirim(&sayfa).contains(QStringLiteral("kişinin çizelgesi")), 60000);
+    const QStringList dosyalar = QDir(klasor.path()).entryList(QDir::Files, QDir::Name);
+    const int kisiSayisi = static_cast<int>(ayinPersoneli(durum->isletme(), "2026-05").size());
+    QCOMPARE(dosyalar.size(), kisiSayisi);
+    QVERIFY(dosyalar.contains(QStringLiteral("Ayşe Kaya - Mayıs 2026.pdf")));
+    QVERIFY(dosyalar.contains(QStringLiteral("Ayşe Kaya 123 - Mayıs 2026.pdf")));
+    // The third has no registry number: her position in the list stands in.
+    const auto kisiler = ayinPersoneli(durum->isletme(), "2026-05");
+    int sira = 0;
+    for (std::size_t i = 0; i < kisiler.size(); ++i)
+      if (kisiler[i].id == "k2") sira = static_cast<int>(i) + 1;
+    QVERIFY(dosyalar.contains(QStringLiteral("Ayşe Kaya ") + QString::number(sira) + QStringLiteral(" - Mayıs 2026.pdf")));
+    QCOMPARE(bildirim(&sayfa), QString::number(kisiSayisi) +
+                                   QStringLiteral(" kişinin çizelgesi ayrı PDF dosyaları olarak kaydedildi. Her dosyayı "
+                                                  "ilgili kişiye e-postayla ya da mesajla gönderebilirsiniz."));
+    QFile f(QDir(klasor.path()).filePath(dosyalar.first()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(4) == "%PDF");
+  }
+
+  void vazgecUcDosyadaDurur() {
+    QTemporaryDir klasor;
+    klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
+    std::vector<std::pair<std::string, std::string>> adlar;
+    for (int i = 0; i < 8; ++i) adlar.push_back({"Kişi " + std::to_string(i), ""});
+    auto durum = durumYap(kalabalik(adlar));
+    CiktilarSayfasi sayfa(*durum);
+    sayfa.resize(1200, 900);
+    sayfa.show();
+    const auto kisiler = ayinPersoneli(durum->isletme(), "2026-05");
+    QVERIFY(kisiler.size() >= 10);
+    sayfa.kisiDosyalari(kisiler);
+    auto* cubuk = sayfa.window()->findChild<QProgressBar*>(QStringLiteral("cikti-ilerleme"));
+    QVERIFY(cubuk);
+    QCOMPARE(cubuk->maximum(), static_cast<int>(kisiler.size()));
+    connect(cubuk, &QProgressBar::valueChanged, this, [&](int n) {
+      if (n == 3)
+        if (auto* v = sayfa.window()->findChild<QPushButton*>(QStringLiteral("cikti-vazgec"))) v->click();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(bildirim(&sayfa).contains(QStringLiteral("yarıda bırakıldı")), 60000);
+    QCOMPARE(bildirim(&sayfa), QStringLiteral("3 kişinin çizelgesi ayrı PDF dosyaları olarak kaydedildi (yarıda "
+                                              "bırakıldı). Her dosyayı ilgili kişiye e-postayla ya da mesajla "
+                                              "gönderebilirsiniz."));
+    QTest::qWait(50);
+    QCOMPARE(QDir(klasor.path()).entryList(QDir::Files).size(), 3);
+  }
+
+  void yazilamayanKlasor() {
+    QTemporaryDir klasor;
+    const QString yok = klasor.filePath(QStringLiteral("olmayan/alt"));
+    klasorSec = [&]() -> std::optional<QString> { return yok; };
+    auto durum = durumYap(test::ornekCiktiIsletmesi());
+    CiktilarSayfasi sayfa(*durum);
+    sayfa.show();
+    sayfa.kisiDosyalari(ayinPersoneli(durum->isletme(), "2026-05"));
+    QTRY_VERIFY_WITH_TIMEOUT(!bildirim(&sayfa).isEmpty(), 30000);
+    QVERIFY(bildirim(&sayfa).startsWith(QStringLiteral("Kaydedilemedi (0 dosya yazıldı): ")));
+  }
+};
+
+}  // namespace
+
+QTEST_MAIN(CiktilarSayfasiTest)
+#include "ciktilar_sayfasi_test.moc"

@@ -1,0 +1,174 @@
+// The leaves page: date texts, the leave window's days and overlaps, the fit question on save and
+// the list of past leaves.
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "bilesenler/ortak.h"
+#include "ekranlar/izinler_sayfasi.h"
+#include "ekranlar/uydur_penceresi.h"
+#include "tema.h"
+#include "veri/depo.h"
+#include "veri/durum.h"
+
+using namespace pilta;
+
+namespace {
+
+Izin izin(const char* id, const char* kisi, const char* bas, const char* son, IzinTuru tur = IzinTuru::yillik) {
+  Izin i;
+  i.id = id;
+  i.personel = kisi;
+  i.baslangic = bas;
+  i.bitis = son;
+  i.tur = tur;
+  return i;
+}
+
+std::shared_ptr<Isletme> isletme() {
+  auto i = std::make_shared<Isletme>();
+  i->id = "i";
+  i->ad = "Deneme";
+  Vardiya v;
+  v.id = "s";
+  v.ad = "Sabah";
+  v.kisa = "S";
+  i->vardiyalar.push_back(v);
+  Nokta n;
+  n.id = "n";
+  n.ad = "Kapı";
+  n.ihtiyac["s"] = 1;
+  i->noktalar.push_back(n);
+  for (const char* id : {"a", "b"}) {
+    Personel p;
+    p.id = id;
+    p.ad = std::string("Kişi ") + id;
+    i->personel.push_back(p);
+  }
+  Cizelge c;
+  c.ay = "2026-03";
+  for (const char* g : {"2026-03-20", "2026-03-21"}) c.atamalar.push_back(Atama{g, "n", "s", "a", false});
+  i->cizelgeler["2026-03"] = c;
+  return i;
+}
+
+Saat sabitSaat() {
+  return [] { return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9}; };
+}
+
+}  // namespace
+
+class IzinlerSayfasiTesti : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { temayiKur(*qApp); }
+
+  void tarihYazisi_data() {
+    QTest::addColumn<QString>("bas");
+    QTest::addColumn<QString>("son");
+    QTest::addColumn<QString>("beklenen");
+    QTest::newRow("tek gün") << QStringLiteral("2026-03-14") << QStringLiteral("2026-03-14") << QStringLiteral("14 Mart 2026 · 1 gün");
+    QTest::newRow("yıl dönümü") << QStringLiteral("2025-12-30") << QStringLiteral("2026-01-02") << QStringLiteral("30 Aralık 2025 - 2 Ocak 2026 · 4 gün");
+    QTest::newRow("aynı yıl") << QStringLiteral("2026-03-03") << QStringLiteral("2026-03-05") << QStringLiteral("3 Mart - 5 Mart 2026 · 3 gün");
+    QTest::newRow("bozuk") << QStringLiteral("x") << QStringLiteral("2026-03-05") << QStringLiteral("x - 2026-03-05");
+  }
+  void tarihYazisi() {
+    QFETCH(QString, bas);
+    QFETCH(QString, son);
+    QFETCH(QString, beklenen);
+    QCOMPARE(izinTarihleri(izin("1", "a", bas.toUtf8().constData(), son.toUtf8().constData())), beklenen);
+  }
+
+  void pencereGunlerVeCakisma() {
+    auto i = isletme();
+    i->izinler.push_back(izin("eski", "a", "2026-03-16", "2026-03-18", IzinTuru::rapor));
+    IzinPenceresi p(nullptr, *i, Tarih{2026, 3, 14}, std::nullopt, std::string("a"), std::nullopt);
+    QCOMPARE(p.gunYazisi(), QStringLiteral("Tek gün"));
+    QVERIFY(p.cakismaMetni().isEmpty());
+    p.sonGunuAyarla(Tarih{2026, 3, 14});
+    QCOMPARE(p.gun(), 1);
+    p.sonGunuAyarla(Tarih{2026, 3, 17});
+    QCOMPARE(p.gun(), 4);
+    QVERIFY(p.cakismaMetni().startsWith(QStringLiteral("Bu kişinin bu günlerle çakışan başka bir izni var: rapor (")));
+    p.ilkGunuAyarla(Tarih{2026, 3, 20});  // keeps 4 days
+    QCOMPARE(p.sonGun(), (Tarih{2026, 3, 23}));
+    QVERIFY(p.kaydetDugmesi()->isEnabled());
+    const auto s = p.sonuc();
+    QVERIFY(s);
+    QCOMPARE(s->bitis, std::string("2026-03-23"));
+  }
+
+  void kisiSecilmedenKaydetKapali() {
+    auto i = isletme();
+    IzinPenceresi p(nullptr, *i, Tarih{2026, 3, 14}, std::nullopt, std::nullopt, std::nullopt);
+    QVERIFY(!p.kaydetDugmesi()->isEnabled());
+  }
+
+  void gorevliGunlereIzinUydurmaSorar() {
+    auto i = isletme();
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    QWidget w;
+    int soruldu = 0;
+    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString&, const Tarih&) {
+      ++soruldu;
+      QCOMPARE(g.size(), std::size_t(2));
+      return std::optional<bool>();
+    };
+    const Izin yeni = izin("y", "a", "2026-03-19", "2026-03-22");
+    QVERIFY(!izniKaydet(&w, durum, yeni));
+    QCOMPARE(soruldu, 1);
+    QVERIFY(durum.isletme().izinler.empty());
+    uydurmaSor = [&](QWidget*, const std::vector<Atama>&, const Isletme&, const QString&, const Tarih&) {
+      return std::optional<bool>(true);
+    };
+    QVERIFY(izniKaydet(&w, durum, yeni));
+    QCOMPARE(durum.isletme().izinler.size(), std::size_t(1));
+    for (const Atama& a : durum.isletme().cizelgeler.at("2026-03").atamalar) QVERIFY(a.p != "a");
+    uydurmaSor = varsayilanUydurmaSor;
+  }
+
+  void gecmisIzinlerYirmiyleSinirli() {
+    auto i = isletme();
+    for (int k = 1; k <= 25; ++k) {
+      const std::string g = QStringLiteral("2026-02-%1").arg(k, 2, 10, QLatin1Char('0')).toStdString();
+      i->izinler.push_back(izin(("p" + std::to_string(k)).c_str(), "b", g.c_str(), g.c_str()));
+    }
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    IzinlerSayfasi sayfa(durum);
+    sayfa.resize(1000, 900);
+    sayfa.show();
+    QCoreApplication::processEvents();
+    auto satirlar = [&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return sayfa.findChildren<QWidget*>(QStringLiteral("izinSatiri")).size();
+    };
+    QCOMPARE(satirlar(), qsizetype(20));
+    auto* tum = sayfa.findChild<QPushButton*>(QStringLiteral("tumGecmis"));
+    QVERIFY(tum);
+    QCOMPARE(tum->text(), QStringLiteral("Bütün geçmiş izinleri göster (25)"));
+    sayfa.tumGecmisiGoster();
+    QCOMPARE(satirlar(), qsizetype(25));
+    const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
+    if (!klasor.isEmpty()) sayfa.grab().save(klasor + QStringLiteral("/izinler.png"));
+  }
+
+  void silinenKisininIzniSilinir() {
+    auto i = isletme();
+    i->izinler.push_back(izin("z", "yok", "2026-03-20", "2026-03-20"));
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    IzinlerSayfasi sayfa(durum);
+    sayfa.show();
+    auto* ad = sayfa.findChild<QLabel*>(QStringLiteral("izinKisi"));
+    QVERIFY(ad);
+    QCOMPARE(ad->text(), QStringLiteral("Silinmiş kişi"));
+    sayfa.sil("z");
+    QVERIFY(durum.isletme().izinler.empty());
+    auto* b = gorunenBildirim(&sayfa);
+    QVERIFY(b);
+    QVERIFY(b->mesaj().startsWith(QStringLiteral(": yıllık izin silindi (")));
+  }
+};
+
+QTEST_MAIN(IzinlerSayfasiTesti)
+#include "izinler_sayfasi_test.moc"

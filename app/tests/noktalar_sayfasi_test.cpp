@@ -1,0 +1,120 @@
+// The posts page: the weekend and weekday rules, a new post's needs, the short-name duplicate and
+// typing as one undo step.
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "bilesenler/ortak.h"
+#include "ekranlar/noktalar_sayfasi.h"
+#include "tema.h"
+#include "veri/depo.h"
+#include "veri/durum.h"
+
+using namespace pilta;
+
+namespace {
+
+std::shared_ptr<Isletme> isletme(int noktaSayisi) {
+  auto i = std::make_shared<Isletme>();
+  i->id = "n";
+  i->ad = "Deneme";
+  for (const char* id : {"s", "a", "g"}) {
+    Vardiya v;
+    v.id = id;
+    v.ad = id;
+    v.kisa = id;
+    i->vardiyalar.push_back(v);
+  }
+  for (int k = 0; k < noktaSayisi; ++k) i->noktalar.push_back(yeniNokta(*i));
+  return i;
+}
+
+Saat sabitSaat() {
+  return [] { return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9}; };
+}
+
+}  // namespace
+
+class NoktalarSayfasiTesti : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { temayiKur(*qApp); }
+
+  void yeniNoktaHerGunHerVardiya() {
+    auto i = isletme(1);
+    const Nokta& n = i->noktalar[0];
+    QCOMPARE(n.ad, std::string("Nokta 1"));
+    QCOMPARE(n.gunler.size(), std::size_t(7));
+    for (const char* v : {"s", "a", "g"}) QCOMPARE(n.kisi(v), 1);
+  }
+
+  void haftaSonuKapaninca() {
+    Nokta n = isletme(1)->noktalar[0];
+    haftaSonuAyriAyarla(n, true);
+    QVERIFY(n.haftaSonu && n.haftaSonu->size() == 3);
+    haftaSonuKisiAyarla(n, "s", 4);
+    n.tatil = TatilDurumu::haftaSonu;
+    noktaGunleriniAyarla(n, {0, 1, 2, 3, 4});
+    QVERIFY(!n.haftaSonu);
+    QCOMPARE(n.tatil, TatilDurumu::acik);
+  }
+
+  void kisaAdVeSilmeDugmesiIkinciNoktaIle() {
+    auto i = isletme(1);
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    NoktalarSayfasi sayfa(durum);
+    sayfa.resize(1000, 900);
+    sayfa.show();
+    const std::string ilk = i->noktalar[0].id;
+    QVERIFY(!sayfa.kart(ilk)->kisaAlani());
+    sayfa.ekle();
+    QCOMPARE(durum.isletme().noktalar.size(), std::size_t(2));
+    QCoreApplication::processEvents();
+    QVERIFY(sayfa.kart(ilk)->kisaAlani());
+    QCOMPARE(sayfa.findChildren<QToolButton*>(QStringLiteral("noktayiSil")).size(), qsizetype(2));
+    // A lower-case short name equal to the other post's one.
+    const std::string ikinci = durum.isletme().noktalar[1].id;
+    durum.degistir([&](Isletme& is) { is.nokta(ikinci)->kisa = "DP"; });
+    QTest::keyClicks(sayfa.kart(ilk)->kisaAlani(), QStringLiteral("dp"));
+    QVERIFY(!sayfa.kart(ilk)->kisaHatasi()->isHidden());
+  }
+
+  void yazmakTekGeriAlmaAdimi() {
+    auto i = isletme(1);
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    NoktalarSayfasi sayfa(durum);
+    sayfa.show();
+    NoktaKarti* kart = sayfa.kart(i->noktalar[0].id);
+    QLineEdit* ad = kart->adAlani();
+    ad->selectAll();
+    QTest::keyClicks(ad, QStringLiteral("Depo"));
+    QCOMPARE(durum.isletme().noktalar[0].ad, std::string("Depo"));
+    QCOMPARE(durum.geriAlmaSayisi(), std::size_t(1));
+    QVERIFY(durum.geriAl());
+    QCOMPARE(durum.isletme().noktalar[0].ad, std::string("Nokta 1"));
+    QCOMPARE(sayfa.kart(i->noktalar[0].id)->adAlani()->text(), QStringLiteral("Nokta 1"));
+  }
+
+  void silmeOnayla() {
+    auto i = isletme(2);
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    NoktalarSayfasi sayfa(durum);
+    QString soru;
+    onayIste = [&](QWidget*, const QString& b, const QString&, const QString&) {
+      soru = b;
+      return false;
+    };
+    sayfa.sil(i->noktalar[0].id);
+    QCOMPARE(soru, QStringLiteral("Nokta silinsin mi?"));
+    QCOMPARE(durum.isletme().noktalar.size(), std::size_t(2));
+    onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; };
+    sayfa.sil(i->noktalar[0].id);
+    QCOMPARE(durum.isletme().noktalar.size(), std::size_t(1));
+    onayIste = varsayilanOnayIste;
+  }
+};
+
+QTEST_MAIN(NoktalarSayfasiTesti)
+#include "noktalar_sayfasi_test.moc"

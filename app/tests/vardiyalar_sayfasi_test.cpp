@@ -1,0 +1,148 @@
+// The shifts page: the shift window's arithmetic and checks, the row tags and the page's steps.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "bilesenler/ortak.h"
+#include "ekranlar/vardiyalar_sayfasi.h"
+#include "tema.h"
+#include "veri/depo.h"
+#include "veri/durum.h"
+
+using namespace pilta;
+
+namespace {
+
+Vardiya vardiya(const char* id, const char* ad, const char* kisa, int bas, int sure, int mola) {
+  Vardiya v;
+  v.id = id;
+  v.ad = ad;
+  v.kisa = kisa;
+  v.baslangic = bas;
+  v.sure = sure;
+  v.mola = mola;
+  return v;
+}
+
+std::shared_ptr<Isletme> isletme(IsletmeTuru tur, std::vector<Vardiya> v) {
+  auto i = std::make_shared<Isletme>();
+  i->id = "v";
+  i->ad = "Deneme";
+  i->tur = tur;
+  i->vardiyalar = std::move(v);
+  Nokta n;
+  n.id = "n1";
+  n.ad = "Kapı";
+  for (const Vardiya& x : i->vardiyalar) n.ihtiyac[x.id] = 2;
+  i->noktalar.push_back(n);
+  return i;
+}
+
+Saat sabitSaat() {
+  return [] { return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9}; };
+}
+
+}  // namespace
+
+class VardiyalarSayfasiTesti : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { temayiKur(*qApp); }
+
+  void sureHesabi_data() {
+    QTest::addColumn<QString>("bas");
+    QTest::addColumn<QString>("son");
+    QTest::addColumn<int>("mola");
+    QTest::addColumn<int>("sure");  // -1: no shift
+    QTest::newRow("gece yarısını geçer") << QStringLiteral("22.00") << QStringLiteral("06.00") << 30 << 480;
+    QTest::newRow("eşit saat 24 saattir") << QStringLiteral("08.00") << QStringLiteral("08.00") << 60 << 1440;
+    QTest::newRow("mola süre kadar") << QStringLiteral("08.00") << QStringLiteral("09.00") << 60 << -1;
+    QTest::newRow("anlaşılmayan saat") << QStringLiteral("8 buçuk") << QStringLiteral("16.00") << 30 << -1;
+  }
+  void sureHesabi() {
+    QFETCH(QString, bas);
+    QFETCH(QString, son);
+    QFETCH(int, mola);
+    QFETCH(int, sure);
+    const auto v = vardiyaHesapla(QStringLiteral("Gece"), QString(), bas, son, mola, "x");
+    QCOMPARE(v ? v->sure : -1, sure);
+    if (v) QCOMPARE(v->kisa, std::string("G"));
+  }
+
+  void pencereKaydetDurumu() {
+    VardiyaPenceresi p(nullptr, {}, IsletmeTuru::uretim, std::nullopt);
+    QVERIFY(p.kaydetDugmesi()->isEnabled());
+    p.basAlani()->setText(QStringLiteral("xx"));
+    QVERIFY(!p.kaydetDugmesi()->isEnabled());
+    QVERIFY(p.gorunenMetinler().contains(QStringLiteral("Saat anlaşılmadı")));
+    p.basAlani()->setText(QStringLiteral("08.00"));
+    p.sonAlani()->setText(QStringLiteral("09.00"));
+    p.molaKutusu()->setCurrentIndex(p.molaKutusu()->findData(60));
+    QVERIFY(!p.kaydetDugmesi()->isEnabled());
+    QVERIFY(p.gorunenMetinler().contains(QStringLiteral("Mola, vardiya süresinden kısa olmalı.")));
+  }
+
+  void kisaAdTekrariVeOneri() {
+    VardiyaPenceresi p(nullptr, {vardiya("a", "Sonra", "s", 480, 480, 0)}, IsletmeTuru::uretim, std::nullopt);
+    p.adAlani()->setText(QStringLiteral("Sabah"));
+    QVERIFY(!p.kaydetDugmesi()->isEnabled());
+    const QStringList m = p.gorunenMetinler();
+    QVERIFY(m.contains(QStringLiteral("Başka vardiyada var")));
+    QVERIFY(m.join(QLatin1Char('\n')).contains(QStringLiteral("(ör. Sa).")));
+  }
+
+  void uzunGeceUyarisi() {
+    const Vardiya gece = vardiya("g", "Gece", "G", 20 * 60, 720, 60);
+    auto etiketler = [&](IsletmeTuru t) {
+      QStringList l;
+      for (const auto& [m, u] : vardiyaEtiketleri(*isletme(t, {gece}), gece)) l << m;
+      return l;
+    };
+    QVERIFY(etiketler(IsletmeTuru::uretim).contains(QStringLiteral("Gece 7,5 saati aşıyor")));
+    QVERIFY(etiketler(IsletmeTuru::guvenlik).contains(QStringLiteral("Gece 7,5 saati aşıyor: yazılı onay gerekir")));
+    QVERIFY(etiketler(IsletmeTuru::uretim).contains(QStringLiteral("Kapı: 2 kişi")));
+    VardiyaPenceresi p(nullptr, {}, IsletmeTuru::uretim, gece);
+    QVERIFY(p.gorunenMetinler().contains(
+        QStringLiteral("Gece çalışması 7,5 saati aşıyor; bu işletme türünde kanun buna izin vermez.")));
+  }
+
+  void sayfaEkleDuzenleSil() {
+    auto i = isletme(IsletmeTuru::uretim, {vardiya("s", "Sabah", "S", 480, 480, 30)});
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    VardiyalarSayfasi sayfa(durum);
+    sayfa.resize(1000, 800);
+    sayfa.show();
+    // One shift: no delete button.
+    QVERIFY(!sayfa.findChild<QToolButton*>(QStringLiteral("sil")));
+    vardiyaPenceresi = [](QWidget*, const std::vector<Vardiya>&, IsletmeTuru, const std::optional<Vardiya>& v)
+        -> std::optional<Vardiya> {
+      if (v) {
+        Vardiya x = *v;
+        x.ad = "Erken";
+        return x;
+      }
+      return vardiya("a", "Akşam", "A", 960, 480, 30);
+    };
+    onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; };
+    sayfa.ekle();
+    QCOMPARE(durum.isletme().vardiyalar.size(), std::size_t(2));
+    QVERIFY(sayfa.findChild<QToolButton*>(QStringLiteral("sil")));
+    sayfa.duzenle("s");
+    QCOMPARE(durum.isletme().vardiyalar[0].ad, std::string("Erken"));
+    sayfa.sil("a");
+    QCOMPARE(durum.isletme().vardiyalar.size(), std::size_t(1));
+    QVERIFY(durum.geriAl());
+    QCOMPARE(durum.isletme().vardiyalar.size(), std::size_t(2));
+    const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
+    if (!klasor.isEmpty()) sayfa.grab().save(klasor + QStringLiteral("/vardiyalar.png"));
+    vardiyaPenceresi = varsayilanVardiyaPenceresi;
+    onayIste = varsayilanOnayIste;
+  }
+};
+
+QTEST_MAIN(VardiyalarSayfasiTesti)
+#include "vardiyalar_sayfasi_test.moc"
