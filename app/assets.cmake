@@ -76,3 +76,13 @@ set_source_files_properties(${_varlik_cpp} PROPERTIES GENERATED ON SKIP_AUTOMOC 
 # Compiled into pilta_app; varliklar.cpp calls Q_INIT_RESOURCE, which keeps the object in every
 # executable that uses the assets.
 target_sources(pilta_app PRIVATE ${_varlik_cpp})
+
+# Benchmarks of the output documents (they need Qt, so they live beside the application rather
+# than in the engine's pilta_bench). Run: QT_QPA_PLATFORM=offscreen app/pilta_cikti_bench
+if(PILTA_BENCH AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/cikti_bench.cpp)
+  find_package(benchmark QUIET)
+  if(benchmark_FOUND)
+    add_executable(pilta_cikti_bench ${CMAKE_CURRENT_SOURCE_DIR}/bench/cikti_bench.cpp)
+    target_link_libraries(pilta_cikti_bench PRIVATE pilta_ayarlari pilta_app benchmark::benchmark)
+  endif()
+endif()

@@ -71,10 +71,7 @@ void PiltaUygulamasi::closeEvent(QCloseEvent* olay) {
 
 void PiltaUygulamasi::keyPressEvent(QKeyEvent* olay) {
   // Keys nobody took (no control has the focus) reach the main screen's shortcuts.
-  if (anaEkran_ && !anaEkran_->hasFocus()) {
-    QCoreApplication::sendEvent(anaEkran_, olay);
-    if (olay->isAccepted()) return;
-  }
+  if (anaEkran_ && anaEkran_->kisayolIsle(olay)) return;
   QWidget::keyPressEvent(olay);
 }
 

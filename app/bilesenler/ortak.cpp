@@ -134,10 +134,9 @@ int AkisDuzeni::yerlestir(const QRect& alan, bool uygula) const {
   for (QLayoutItem* oge : ogeler_) {
     if (oge->isEmpty()) continue;
     QSize boyut = oge->sizeHint();
-    if (boyut.width() > etkin.width() && etkin.width() > 0) {
-      boyut.setWidth(etkin.width());
-      if (oge->hasHeightForWidth()) boyut.setHeight(oge->heightForWidth(etkin.width()));
-    }
+    if (boyut.width() > etkin.width() && etkin.width() > 0) boyut.setWidth(etkin.width());
+    // Items whose height depends on their width (wrapped text, nested flows) get what they need.
+    if (oge->hasHeightForWidth()) boyut.setHeight(qMax(boyut.height(), oge->heightForWidth(boyut.width())));
     if (x > etkin.x() && x + boyut.width() > etkin.right() + 1) {
       x = etkin.x();
       y += satirYuksekligi + dikeyAra_;

@@ -28,7 +28,12 @@
 #include "bilesenler/vardiya_kutusu.h"
 #include "denetim.h"
 #include "duzenler.h"
+#include "ekranlar/ciktilar_sayfasi.h"
 #include "ekranlar/cizelge_sayfasi.h"
+#include "ekranlar/izinler_sayfasi.h"
+#include "ekranlar/noktalar_sayfasi.h"
+#include "ekranlar/personel_sayfasi.h"
+#include "ekranlar/vardiyalar_sayfasi.h"
 #include "ekranlar/guncelleme_seridi.h"
 #include "ekranlar/kurallar_sayfasi.h"
 #include "ekranlar/kurulum_sihirbazi.h"
@@ -726,6 +731,19 @@ void AnaEkran::sayfayiKur(bool zorla) {
         });
   } else if (gorunen == Bolum::kurallar) {
     yeni = new KurallarSayfasi(*acik);
+  } else if (gorunen == Bolum::personel) {
+    yeni = new PersonelSayfasi(*acik);
+  } else if (gorunen == Bolum::vardiyalar) {
+    yeni = new VardiyalarSayfasi(*acik);
+  } else if (gorunen == Bolum::noktalar) {
+    yeni = new NoktalarSayfasi(*acik);
+  } else if (gorunen == Bolum::izinler) {
+    yeni = new IzinlerSayfasi(*acik);
+  } else if (gorunen == Bolum::ciktilar) {
+    QPointer<AnaEkran> ben(this);
+    yeni = new CiktilarSayfasi(*acik, nullptr, [ben] {
+      if (ben) ben->git(Bolum::cizelge);
+    });
   } else {
     yeni = yerTutucuSayfa(bolumEtiketi(gorunen), bolumSimgesi(gorunen));
   }
@@ -899,6 +917,8 @@ QWidget* AnaEkran::ozet() {
   ust->setSpacing(8);
   auto* ad = baslikEtiketi(q(i.ad), 32, "yazi", sayfa);
   ad->setObjectName(QStringLiteral("ozetBasligi"));
+  // One line while it fits; a very long name wraps rather than pushing the page wider.
+  ad->setMinimumWidth(qMin(ad->fontMetrics().horizontalAdvance(ad->text()) + 4, 900));
   ust->addWidget(ad, 0, Qt::AlignVCenter);
   auto* kalem = new QToolButton(sayfa);
   kalem->setObjectName(QStringLiteral("adiDuzenle"));
@@ -1388,21 +1408,19 @@ void AnaEkran::altSatiriKur() {
 // Keyboard
 
 void AnaEkran::keyPressEvent(QKeyEvent* olay) {
+  if (!kisayolIsle(olay)) QWidget::keyPressEvent(olay);
+}
+
+bool AnaEkran::kisayolIsle(QKeyEvent* olay) {
   const Qt::KeyboardModifiers m = olay->modifiers();
   const bool ctrl = m & Qt::ControlModifier, meta = m & Qt::MetaModifier, shift = m & Qt::ShiftModifier;
   const bool geri = (ctrl || meta) && olay->key() == Qt::Key_Z && !shift;
   const bool ileri = (ctrl || meta) && ((olay->key() == Qt::Key_Z && shift) || (olay->key() == Qt::Key_Y && ctrl));
-  if (!geri && !ileri) {
-    QWidget::keyPressEvent(olay);
-    return;
-  }
   // Text fields keep their own undo.
-  if (metinAlaniMi(QApplication::focusWidget()) || !durum_.acik()) {
-    QWidget::keyPressEvent(olay);
-    return;
-  }
+  if ((!geri && !ileri) || metinAlaniMi(QApplication::focusWidget()) || !durum_.acik()) return false;
   kisayol(ileri);
   olay->accept();
+  return true;
 }
 
 void AnaEkran::kisayol(bool yinele) {

@@ -101,6 +101,8 @@ class AnaEkran : public QWidget {
   Tarih bugunTarihi() const;
   // The today list window of one shift (more than 10 people today).
   void bugunListesi(const std::string& vardiyaId, bool yarin);
+  // The undo/redo shortcuts: true when the key was one of them and was handled.
+  bool kisayolIsle(QKeyEvent* olay);
 
  protected:
   void keyPressEvent(QKeyEvent* olay) override;

@@ -201,11 +201,12 @@ QWidget* CiktilarSayfasi::kart(const QString& simgeAdi, const QString& baslik, c
   d->addWidget(ortaliEtiket(yaziEtiketi(bicim, "silik", 12, 400, true, k)));
   d->addStretch(1);
   if (secici) d->addWidget(secici);
-  auto* satir = new QHBoxLayout;
-  satir->setSpacing(8);
-  for (QWidget* e : eylemler) satir->addWidget(e);
-  satir->addStretch(1);
-  d->addLayout(satir);
+  // Two buttons may not fit side by side in the card's width: let them wrap.
+  auto* satir = new QWidget(k);
+  auto* akis = new AkisDuzeni(satir, 8, 8);
+  akis->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* e : eylemler) akis->addWidget(e);
+  d->addWidget(satir);
   return k;
 }
 
@@ -279,9 +280,16 @@ void CiktilarSayfasi::kur() {
       QTimer::singleShot(0, this, &CiktilarSayfasi::kur);
     });
   }
+  // The two header actions travel as one block, so they never part on a narrow window.
+  auto* eylemSatiri = new QWidget;
+  auto* eylemDuzeni = new QHBoxLayout(eylemSatiri);
+  eylemDuzeni->setContentsMargins(0, 0, 0, 0);
+  eylemDuzeni->setSpacing(12);
+  eylemDuzeni->addWidget(aySecici);
+  eylemDuzeni->addWidget(renkKutusu);
   d->addWidget(new SayfaBasligi(QStringLiteral("Çıktılar"),
                                 QStringLiteral("Çizelgeyi yazdırın, PDF olarak kaydedin ya da puantajı Excel'e aktarın."),
-                                {aySecici, renkKutusu}));
+                                {eylemSatiri}));
 
   // Banner: not distributed, or distributed with serious findings.
   if (!dagitildi || kirmizi > 0) {

@@ -694,7 +694,10 @@ void CizelgeSayfasi::yerlesimiYenile() {
   const bool kisiVar = !hesap_->kisiler.empty();
   bosDurum_->setVisible(!kisiVar);
   govdeAlani_->setVisible(kisiVar);
-  yerlesim_ = yerlesimHesapla(width(), hesap_->gunSayisi(), panelTercihi_, !hesap_->uyarilar.empty());
+  // The grid's own vertical scroll bar takes a few pixels the width rule does not count; leave them
+  // so that a month that fits never gets a horizontal scroll bar for them.
+  yerlesim_ = yerlesimHesapla(width() - izgara_->dikey()->sizeHint().width(), hesap_->gunSayisi(), panelTercihi_,
+                              !hesap_->uyarilar.empty());
   panel_->setVisible(kisiVar && yerlesim_.panelGorunur);
   panelAyirici_->setVisible(kisiVar && yerlesim_.panelGorunur);
   izgarayiYenile();

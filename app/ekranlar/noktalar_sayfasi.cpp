@@ -256,8 +256,13 @@ void NoktaKarti::guncelle() {
   const std::string yazilan = buyukHarf(kirp(kisa_->text().toStdString()));
   bool ayni = false;
   if (!yazilan.empty())
-    for (const auto& [digerId, kisa] : kisalar)
-      if (digerId != id_ && buyukHarf(kisa) == yazilan) ayni = true;
+    for (const Nokta& diger : is.noktalar) {
+      if (diger.id == id_) continue;
+      // A post's own short name counts as typed; the derived table would have made it unique.
+      const std::string* turetilmis = kisalar.bul(diger.id);
+      const std::string kisa = !kirp(diger.kisa).empty() ? kirp(diger.kisa) : (turetilmis ? *turetilmis : std::string());
+      if (buyukHarf(kisa) == yazilan) ayni = true;
+    }
   kisaHatasi_->setVisible(ayni);
 }
 

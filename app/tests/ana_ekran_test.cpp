@@ -204,6 +204,7 @@ class AnaEkranTesti : public QObject {
     QVERIFY(pencere_->kapanabilir());
     QCOMPARE(soruldu, 0);
 
+    simdiki_ += minutes(1);  // the change is stamped with the clock
     durum_->acik()->degistir([](Isletme& i) { i.ad = "Denemem"; });
     QVERIFY(!pencere_->close());
     QCOMPARE(soruldu, 1);

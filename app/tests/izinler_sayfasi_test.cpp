@@ -110,14 +110,16 @@ class IzinlerSayfasiTesti : public QObject {
     IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
     QWidget w;
     int soruldu = 0;
+    std::size_t gorevSayisi = 0;
     uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString&, const Tarih&) {
       ++soruldu;
-      QCOMPARE(g.size(), std::size_t(2));
+      gorevSayisi = g.size();
       return std::optional<bool>();
     };
     const Izin yeni = izin("y", "a", "2026-03-19", "2026-03-22");
     QVERIFY(!izniKaydet(&w, durum, yeni));
     QCOMPARE(soruldu, 1);
+    QCOMPARE(gorevSayisi, std::size_t(2));
     QVERIFY(durum.isletme().izinler.empty());
     uydurmaSor = [&](QWidget*, const std::vector<Atama>&, const Isletme&, const QString&, const Tarih&) {
       return std::optional<bool>(true);

@@ -190,11 +190,6 @@ class KurallarSayfasiTesti : public QObject {
     sayfa.resize(1100, 900);
     sayfa.show();
     goruntuAl(&sayfa, QStringLiteral("kurallar"));
-    for (QLabel* l : sayfa.findChildren<QLabel*>(QStringLiteral("kuralMetni"))) {
-      QWidget* satir = l->parentWidget();
-      qWarning() << "HATA-AYIKLA" << l->width() << l->height() << l->heightForWidth(l->width()) << l->font().pixelSize()
-                 << satir->height() << satir->heightForWidth(satir->width()) << satir->minimumSizeHint() << satir->sizeHint();
-    }
 
     auto etiketler = [&] {
       QStringList l;
