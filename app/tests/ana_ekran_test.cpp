@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
@@ -513,6 +514,15 @@ class AnaEkranTesti : public QObject {
       const QString ad = m == TemaModu::acik ? QStringLiteral("acik") : QStringLiteral("koyu");
       QVERIFY(pencere_->grab().save(hedef + QStringLiteral("/ana-ekran-") + ad + QStringLiteral(".png")));
     }
+    // A window over the screen: the help window in the dark palette.
+    QTimer::singleShot(0, [hedef] {
+      QWidget* w = QApplication::activeModalWidget();
+      QVERIFY(w);
+      QCoreApplication::processEvents();
+      QVERIFY(w->grab().save(hedef + QStringLiteral("/yardim-koyu.png")));
+      w->close();
+    });
+    bul<QToolButton>(QStringLiteral("yardim"))->click();
     temaModuAyarla(TemaModu::acik);
     cleanup();
     ac();
