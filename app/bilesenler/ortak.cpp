@@ -77,6 +77,58 @@ QPushButton* dugme(const QString& etiket, DugmeTuru tur, QWidget* ebeveyn, const
   return d;
 }
 
+SayfaIskeleti sayfaIskeletiKur(QWidget* sayfa, int sutunAraligi) {
+  auto* dis = new QVBoxLayout(sayfa);
+  dis->setContentsMargins(0, 0, 0, 0);
+  dis->setSpacing(0);
+  auto* kaydirma = new QScrollArea(sayfa);
+  kaydirma->setWidgetResizable(true);
+  kaydirma->setFrameShape(QFrame::NoFrame);
+  kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  dis->addWidget(kaydirma);
+  auto* ic = new QWidget;
+  auto* icDuzen = new QVBoxLayout(ic);
+  icDuzen->setContentsMargins(32, 28, 32, 32);
+  icDuzen->setSpacing(20);
+  SayfaIskeleti s;
+  s.ust = new QVBoxLayout;
+  s.ust->setContentsMargins(0, 0, 0, 0);
+  s.ust->setSpacing(20);
+  icDuzen->addLayout(s.ust);
+  auto* sutun = new QWidget(ic);
+  sutun->setMaximumWidth(980);
+  s.sutun = new QVBoxLayout(sutun);
+  s.sutun->setContentsMargins(0, 0, 0, 0);
+  s.sutun->setSpacing(sutunAraligi);
+  // In a row with a stretch, so that the column's height is worked out at its own (narrower)
+  // width; a vertical layout would ask it for the height at the full page width and cut lines.
+  auto* satir = new QHBoxLayout;
+  satir->setContentsMargins(0, 0, 0, 0);
+  satir->addWidget(sutun, 1);
+  satir->addStretch(0);
+  icDuzen->addLayout(satir);
+  s.alt = new QVBoxLayout;
+  s.alt->setContentsMargins(0, 0, 0, 0);
+  icDuzen->addLayout(s.alt);
+  icDuzen->addStretch(1);
+  kaydirma->setWidget(ic);
+  return s;
+}
+
+void duzeniBosalt(QLayout* duzen) {
+  while (QLayoutItem* o = duzen->takeAt(0)) {
+    if (QWidget* w = o->widget()) {
+      // Out of the tree at once, so that nothing finds the old widgets before they are gone.
+      w->hide();
+      w->setParent(nullptr);
+      w->deleteLater();
+    } else if (QLayout* l = o->layout()) {
+      duzeniBosalt(l);
+    }
+    delete o;
+  }
+}
+
 QFrame* ayirici(QWidget* ebeveyn, bool dikey) {
   auto* f = new QFrame(ebeveyn);
   zeminRengi(f, "cizgi");

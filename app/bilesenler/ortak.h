@@ -214,4 +214,17 @@ class ListeOnizlemesi : public QWidget {
 // A horizontal divider line in `cizgi`.
 QFrame* ayirici(QWidget* ebeveyn = nullptr, bool dikey = false);
 
+// The frame of a content page: a vertical scroll area filling the page, the page margins, and
+// inside it, top to bottom, the header area, the content column (at most 980 pixels wide) and a
+// foot area for notes under the column.
+struct SayfaIskeleti {
+  QVBoxLayout* ust = nullptr;
+  QVBoxLayout* sutun = nullptr;
+  QVBoxLayout* alt = nullptr;
+};
+SayfaIskeleti sayfaIskeletiKur(QWidget* sayfa, int sutunAraligi = 16);
+// Removes and deletes (later, so that a button may empty the layout its own click came from)
+// every item of a layout.
+void duzeniBosalt(QLayout* duzen);
+
 }  // namespace pilta

@@ -270,28 +270,14 @@ bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin, const s
 
 IzinlerSayfasi::IzinlerSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("izinlerSayfasi"));
-  auto* dis = new QVBoxLayout(this);
-  dis->setContentsMargins(0, 0, 0, 0);
-  auto* kaydirma = new QScrollArea(this);
-  kaydirma->setWidgetResizable(true);
-  kaydirma->setFrameShape(QFrame::NoFrame);
-  kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  dis->addWidget(kaydirma);
-  auto* ic = new QWidget;
-  auto* icDuzen = new QVBoxLayout(ic);
-  icDuzen->setContentsMargins(32, 28, 32, 32);
-  icDuzen->setSpacing(20);
+  const SayfaIskeleti iskelet = sayfaIskeletiKur(this);
   ekleDugmesi_ = dugme(QStringLiteral("İzin ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
   connect(ekleDugmesi_, &QPushButton::clicked, this, [this] { ekle(); });
-  icDuzen->addWidget(new SayfaBasligi(QStringLiteral("İzinler"),
+  iskelet.ust->addWidget(new SayfaBasligi(QStringLiteral("İzinler"),
                                       QStringLiteral("Yıllık izin, rapor ve diğer izinler. İzinli kişi o günlerde "
                                                      "vardiyaya yazılmaz; düzenlemek için izne tıklayın."),
                                       {ekleDugmesi_}));
-  auto* sutun = new QWidget(ic);
-  sutun->setMaximumWidth(980);
-  govde_ = new QVBoxLayout(sutun);
-  govde_->setContentsMargins(0, 0, 0, 0);
-  govde_->setSpacing(16);
+  govde_ = iskelet.sutun;
   auto* arama = new AramaKutusu(QStringLiteral("Kişi adı ya da izin türüyle ara"),
                                 [this](const QString& m) { aramaAyarla(m); });
   arama->setObjectName(QStringLiteral("izinArama"));
@@ -302,9 +288,6 @@ IzinlerSayfasi::IzinlerSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget
   listeDuzeni_->setContentsMargins(0, 0, 0, 0);
   listeDuzeni_->setSpacing(12);
   govde_->addWidget(liste_);
-  icDuzen->addWidget(sutun);
-  icDuzen->addStretch(1);
-  kaydirma->setWidget(ic);
   connect(&durum_, &IsletmeDurumu::degisti, this, &IzinlerSayfasi::yenile);
   yenile();
 }
@@ -320,10 +303,7 @@ void IzinlerSayfasi::tumGecmisiGoster() {
 }
 
 void IzinlerSayfasi::yenile() {
-  while (QLayoutItem* o = listeDuzeni_->takeAt(0)) {
-    if (o->widget()) o->widget()->deleteLater();
-    delete o;
-  }
+  duzeniBosalt(listeDuzeni_);
   const Isletme& is = durum_.isletme();
   const std::string bugun = tarihYaz(durumBugunu(durum_));
   const bool calisanVar = !is.calisanPersonel(bugun).empty();

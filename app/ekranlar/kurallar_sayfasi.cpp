@@ -126,49 +126,20 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
 
 KurallarSayfasi::KurallarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("kurallarSayfasi"));
-  auto* dis = new QVBoxLayout(this);
-  dis->setContentsMargins(0, 0, 0, 0);
-  dis->setSpacing(0);
-
-  auto* kaydirma = new QScrollArea(this);
-  kaydirma->setWidgetResizable(true);
-  kaydirma->setFrameShape(QFrame::NoFrame);
-  kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  dis->addWidget(kaydirma);
-
-  auto* ic = new QWidget;
-  auto* icDuzen = new QVBoxLayout(ic);
-  icDuzen->setContentsMargins(32, 28, 32, 32);
-  icDuzen->setSpacing(20);
-  icDuzen->addWidget(new SayfaBasligi(
+  const SayfaIskeleti iskelet = sayfaIskeletiKur(this, 20);
+  iskelet.ust->addWidget(new SayfaBasligi(
       QStringLiteral("Kurallar"),
       QStringLiteral("Pilta çizelgeyi bu kurallara göre dağıtır ve her değişiklikte yeniden denetler. "
                      "Program uyarır; hukuki danışmanlığın yerine geçmez.")));
 
-  auto* sutun = new QWidget(ic);
-  sutun->setMaximumWidth(980);
-  bolumler_ = new QVBoxLayout(sutun);
-  bolumler_->setContentsMargins(0, 0, 0, 0);
-  bolumler_->setSpacing(20);
-  // In a row with a stretch, so that the column's height is worked out at its own (narrower)
-  // width; a vertical layout would ask it for the height at the full page width and cut lines.
-  auto* satir = new QHBoxLayout;
-  satir->setContentsMargins(0, 0, 0, 0);
-  satir->addWidget(sutun, 1);
-  satir->addStretch(0);
-  icDuzen->addLayout(satir);
-  icDuzen->addStretch(1);
-  kaydirma->setWidget(ic);
+  bolumler_ = iskelet.sutun;
 
   connect(&durum_, &IsletmeDurumu::degisti, this, &KurallarSayfasi::yenile);
   yenile();
 }
 
 void KurallarSayfasi::yenile() {
-  while (QLayoutItem* oge = bolumler_->takeAt(0)) {
-    delete oge->widget();
-    delete oge;
-  }
+  duzeniBosalt(bolumler_);
   const ZamanDamgasi an = durum_.saat ? durum_.saat() : simdi();
   const auto bolumler = kuralBolumleri(durum_.isletme(), damgaTarihi(an));
   int no = 0;

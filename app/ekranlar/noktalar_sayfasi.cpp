@@ -268,30 +268,13 @@ void NoktaKarti::guncelle() {
 
 NoktalarSayfasi::NoktalarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("noktalarSayfasi"));
-  auto* dis = new QVBoxLayout(this);
-  dis->setContentsMargins(0, 0, 0, 0);
-  auto* kaydirma = new QScrollArea(this);
-  kaydirma->setWidgetResizable(true);
-  kaydirma->setFrameShape(QFrame::NoFrame);
-  kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  dis->addWidget(kaydirma);
-  auto* ic = new QWidget;
-  auto* icDuzen = new QVBoxLayout(ic);
-  icDuzen->setContentsMargins(32, 28, 32, 32);
-  icDuzen->setSpacing(20);
+  const SayfaIskeleti iskelet = sayfaIskeletiKur(this);
   auto* ekleDugmesi = dugme(QStringLiteral("Nokta ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
   connect(ekleDugmesi, &QPushButton::clicked, this, [this] { ekle(); });
-  icDuzen->addWidget(new SayfaBasligi(
+  iskelet.ust->addWidget(new SayfaBasligi(
       QStringLiteral("Noktalar"),
       QStringLiteral("Personelin çalıştığı yerler ya da bölümler; her vardiyada kaç kişi gerektiği."), {ekleDugmesi}));
-  auto* sutun = new QWidget(ic);
-  sutun->setMaximumWidth(980);
-  govde_ = new QVBoxLayout(sutun);
-  govde_->setContentsMargins(0, 0, 0, 0);
-  govde_->setSpacing(16);
-  icDuzen->addWidget(sutun);
-  icDuzen->addStretch(1);
-  kaydirma->setWidget(ic);
+  govde_ = iskelet.sutun;
   connect(&durum_, &IsletmeDurumu::degisti, this, &NoktalarSayfasi::yenile);
   yenile();
 }

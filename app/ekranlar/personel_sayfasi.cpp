@@ -1,11 +1,13 @@
 #include "ekranlar/personel_sayfasi.h"
 
 #include <QCheckBox>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,6 +83,68 @@ QPushButton* cip(const QString& metin, bool secili) {
   b->setChecked(secili);
   return b;
 }
+
+void cipGoster(QPushButton* b, bool on) {
+  b->setChecked(on);
+  dugmeTuru(b, on ? DugmeTuru::tonlu : DugmeTuru::cizgili);
+}
+
+// "Fark etmez" and every shift as "name start-end"; the item data is the shift id.
+QComboBox* vardiyaTercihKutusu(const Isletme& isletme, const std::optional<std::string>& secili) {
+  auto* k = new QComboBox;
+  k->addItem(QStringLiteral("Fark etmez"), QString());
+  for (const Vardiya& v : isletme.vardiyalar)
+    k->addItem(q(v.ad) + QLatin1Char(' ') + q(saatYaz(v.baslangic)) + QLatin1Char('-') + q(saatYaz(v.bitis() % 1440)),
+               q(v.id));
+  if (secili && isletme.vardiya(*secili)) k->setCurrentIndex(k->findData(q(*secili)));
+  return k;
+}
+
+std::optional<std::string> secilenVardiya(const QComboBox* k) {
+  const QString v = k->currentData().toString();
+  if (v.isEmpty()) return std::nullopt;
+  return v.toStdString();
+}
+
+// Two joined segment buttons; `secim` is told whether the first one was chosen.
+QWidget* ikiliSecim(const QString& ilk, const QString& ikinci, bool ilkSecili, std::function<void(bool)> secim,
+                    std::vector<QAbstractButton*>& dugmeler, QObject* sahip) {
+  auto* w = new QWidget;
+  auto* d = new QHBoxLayout(w);
+  d->setContentsMargins(0, 0, 0, 0);
+  d->setSpacing(0);
+  auto* grup = new QButtonGroup(w);
+  grup->setExclusive(true);
+  for (int n = 0; n < 2; ++n) {
+    auto* b = new QToolButton(w);
+    b->setText(n == 0 ? ilk : ikinci);
+    b->setCheckable(true);
+    b->setChecked((n == 0) == ilkSecili);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setProperty("tur", QStringLiteral("segment"));
+    b->setProperty("konum", n == 0 ? QStringLiteral("ilk") : QStringLiteral("son"));
+    grup->addButton(b);
+    QObject::connect(b, &QToolButton::clicked, sahip, [secim, n] { secim(n == 0); });
+    d->addWidget(b);
+    dugmeler.push_back(b);
+  }
+  d->addStretch(1);
+  return w;
+}
+
+// A row of the multi-select mode: a click anywhere on it toggles its checkbox.
+class SecimSatiri : public QWidget {
+ public:
+  explicit SecimSatiri(QCheckBox* kutu) : kutu_(kutu) { setCursor(Qt::PointingHandCursor); }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* olay) override {
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) kutu_->toggle();
+  }
+
+ private:
+  QCheckBox* kutu_;
+};
 
 }  // namespace
 
@@ -189,7 +253,7 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
         bosGunler_.insert(g);
       else
         bosGunler_.erase(g);
-      dugmeTuru(b, on ? DugmeTuru::tonlu : DugmeTuru::cizgili);
+      cipGoster(b, on);
     });
     gunSatiri->addWidget(b);
   }
@@ -233,14 +297,8 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   auto* tercih = new QHBoxLayout;
   auto* tv = new QVBoxLayout;
   tv->addWidget(yaziEtiketi(QStringLiteral("Tercih ettiği vardiya"), "ikinci", 13, 500));
-  tercihVardiya_ = new QComboBox;
-  tercihVardiya_->addItem(QStringLiteral("Fark etmez"), QString());
-  for (const Vardiya& v : isletme.vardiyalar)
-    tercihVardiya_->addItem(q(v.ad) + QLatin1Char(' ') + q(saatYaz(v.baslangic)) + QLatin1Char('-') +
-                                q(saatYaz(v.bitis() % 1440)),
-                            q(v.id));
-  if (k.tercihVardiya && isletme.vardiya(*k.tercihVardiya))
-    tercihVardiya_->setCurrentIndex(tercihVardiya_->findData(q(*k.tercihVardiya)));
+  tercihVardiya_ = vardiyaTercihKutusu(isletme, k.tercihVardiya);
+  connect(tercihVardiya_, &QComboBox::currentIndexChanged, this, [this] { guncelle(); });
   tv->addWidget(tercihVardiya_);
   tercih->addLayout(tv, 1);
   auto* tt = new QVBoxLayout;
@@ -255,6 +313,11 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   d->addWidget(yaziEtiketi(QStringLiteral("Tercihler kesin kural değildir; program kurallar ve kişi sayısı elverdikçe "
                                           "gözetir."),
                            "silik", 12, 400, true));
+  tercihUyarisi_ = new UyariKutusu(
+      QStringLiteral("Tercih ettiği vardiya, çalışabileceği noktaların hiçbirinde yok; bu tercih gözetilemez."),
+      QStringLiteral("bilgi"));
+  tercihUyarisi_->setObjectName(QStringLiteral("tercihUyarisi"));
+  d->addWidget(tercihUyarisi_);
   d->addWidget(yaziEtiketi(QStringLiteral("Not (isteğe bağlı; dağıtmayı etkilemez)"), "ikinci", 13, 500));
   not_ = new QLineEdit(q(k.not_));
   not_->setPlaceholderText(QStringLiteral("ör. Forklift ehliyeti var"));
@@ -286,11 +349,16 @@ void KisiPenceresi::guncelle() {
   basDugmesi_->setText(baslangic_ ? q(tarihGoster(*baslangic_)) : QStringLiteral("Seçilmedi"));
   if (auto* t = findChild<QToolButton*>(QStringLiteral("tarihiKaldir"))) t->setVisible(baslangic_.has_value());
   if (auto* n = findChild<QLabel*>(QStringLiteral("basNotu"))) n->setVisible(baslangic_ && *baslangic_ > bugun_);
-  for (auto& [id, b] : noktaCipleri_) {
-    const bool on = noktalar_.empty() || std::find(noktalar_.begin(), noktalar_.end(), id) != noktalar_.end();
-    b->setChecked(on);
-    dugmeTuru(b, on ? DugmeTuru::tonlu : DugmeTuru::cizgili);
+  for (auto& [id, b] : noktaCipleri_)
+    cipGoster(b, noktalar_.empty() || std::find(noktalar_.begin(), noktalar_.end(), id) != noktalar_.end());
+  bool tercihYok = false;
+  if (const auto tv = secilenVardiya(tercihVardiya_)) {
+    tercihYok = std::none_of(isletme_.noktalar.begin(), isletme_.noktalar.end(), [&](const Nokta& n) {
+      const bool izinli = noktalar_.empty() || std::find(noktalar_.begin(), noktalar_.end(), n.id) != noktalar_.end();
+      return izinli && n.vardiyaVar(*tv);
+    });
   }
+  tercihUyarisi_->setVisible(tercihYok);
   if (geceOnayi_) {
     geceOnayi_->setEnabled(!geceCalisamaz_->isChecked());
     if (geceCalisamaz_->isChecked()) geceOnayi_->setChecked(false);
@@ -316,8 +384,7 @@ std::optional<Personel> KisiPenceresi::sonuc() const {
   p.sicil = kirp(sicil_->text().toStdString());
   p.not_ = kirp(not_->text().toStdString());
   p.telefon = kirp(telefon_->text().toStdString());
-  const QString tv = tercihVardiya_->currentData().toString();
-  if (!tv.isEmpty()) p.tercihVardiya = tv.toStdString();
+  p.tercihVardiya = secilenVardiya(tercihVardiya_);
   const int tg = tatilGunu_->currentData().toInt();
   if (tg >= 0) p.tatilGunu = tg;
   if (baslangic_) p.baslangic = tarihYaz(*baslangic_);
@@ -331,6 +398,184 @@ std::optional<Personel> KisiPenceresi::sonuc() const {
 std::optional<Personel> varsayilanKisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
                                                 const std::optional<Personel>& kisi) {
   KisiPenceresi p(baglam, isletme, bugun, kisi);
+  if (p.exec() != QDialog::Accepted) return std::nullopt;
+  return p.sonuc();
+}
+
+bool TopluDegisiklik::bosMu() const {
+  return !noktalar && !geceCalisamaz && !geceOnayi && !bosGunler && !tercihDegisir;
+}
+
+void TopluDegisiklik::uygula(const Isletme& isletme, Personel& kisi) const {
+  if (noktalar) kisi.noktalar = noktaSeciminiSadelestir(isletme, *noktalar);
+  if (geceCalisamaz) kisi.geceCalisamaz = *geceCalisamaz;
+  if (geceOnayi) kisi.geceOnayi = *geceOnayi;
+  if (bosGunler) kisi.bosGunler = *bosGunler;
+  if (tercihDegisir) kisi.tercihVardiya = tercihVardiya;
+}
+
+TopluPenceresi::TopluPenceresi(QWidget* baglam, const Isletme& isletme, int kisiSayisi)
+    : Pencere(baglam, QStringLiteral("%1 kişiyi birlikte düzenle").arg(kisiSayisi), 560), isletme_(isletme) {
+  auto* d = icerikDuzeni();
+  d->setSpacing(14);
+  d->addWidget(yaziEtiketi(QStringLiteral("Yalnızca açtığınız bilgiler değişir; öbürleri her kişide olduğu gibi kalır."),
+                           "ikinci", 14, 400, true));
+  if (isletme.noktalar.size() >= 2) {
+    Bolum& b = bolumEkle(QStringLiteral("Çalışabileceği noktalar"));
+    auto* v = new QVBoxLayout(b.govde);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* w = new QWidget;
+    auto* f = new AkisDuzeni(w, 8, 8);
+    for (const Nokta& n : isletme.noktalar) {
+      auto* c = cip(q(n.ad), false);
+      const std::string id = n.id;
+      connect(c, &QPushButton::clicked, this, [this, id] { noktaDegistir(id); });
+      f->addWidget(c);
+      noktaCipleri_.emplace_back(n.id, c);
+    }
+    v->addWidget(w);
+    noktaNotu_ = yaziEtiketi(QString(), "silik", 12);
+    v->addWidget(noktaNotu_);
+  }
+  {
+    Bolum& b = bolumEkle(QStringLiteral("Gece çalışması"));
+    auto* v = new QVBoxLayout(b.govde);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(ikiliSecim(QStringLiteral("Gece çalışabilir"), QStringLiteral("Gece çalışamaz"), false,
+                            [this](bool ilk) { geceCalisamazAyarla(!ilk); }, geceSecimi_, this));
+  }
+  const bool uzunGece = std::any_of(isletme.vardiyalar.begin(), isletme.vardiyalar.end(), [](const Vardiya& v) {
+    return v.geceVardiyasi() && v.calismaDakikasi() > 450;
+  });
+  if (uzunGeceIstisna(isletme.tur) && uzunGece) {
+    Bolum& b = bolumEkle(QStringLiteral("7,5 saati aşan gece için yazılı onay"));
+    auto* v = new QVBoxLayout(b.govde);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(ikiliSecim(QStringLiteral("Onayı var"), QStringLiteral("Onayı yok"), true,
+                            [this](bool ilk) { geceOnayiAyarla(ilk); }, onaySecimi_, this));
+  }
+  {
+    Bolum& b = bolumEkle(QStringLiteral("Her hafta çalışamayacağı günler"));
+    auto* v = new QVBoxLayout(b.govde);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* satir = new QHBoxLayout;
+    satir->setSpacing(6);
+    for (int g = 0; g < 7; ++g) {
+      auto* c = cip(QString::fromUtf8(gunKisa[g]), false);
+      c->setToolTip(QString::fromUtf8(gunUzun[g]));
+      connect(c, &QPushButton::clicked, this, [this, g] { gunDegistir(g); });
+      satir->addWidget(c);
+      gunCipleri_.push_back(c);
+    }
+    satir->addStretch(1);
+    v->addLayout(satir);
+    gunNotu_ = yaziEtiketi(QString(), "silik", 12);
+    v->addWidget(gunNotu_);
+  }
+  if (isletme.vardiyalar.size() >= 2) {
+    Bolum& b = bolumEkle(QStringLiteral("Tercih ettiği vardiya"));
+    auto* v = new QVBoxLayout(b.govde);
+    v->setContentsMargins(0, 0, 0, 0);
+    tercih_ = vardiyaTercihKutusu(isletme, std::nullopt);
+    v->addWidget(tercih_);
+  }
+  dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
+  uygula_ = dugmeEkle(QStringLiteral("%1 kişiye uygula").arg(kisiSayisi), DugmeTuru::dolu);
+  guncelle();
+}
+
+TopluPenceresi::Bolum& TopluPenceresi::bolumEkle(const QString& baslik) {
+  if (!bolumler_.empty()) icerikDuzeni()->addWidget(ayirici());
+  Bolum b;
+  b.baslik = baslik;
+  b.anahtar = new QCheckBox(baslik);
+  b.anahtar->setObjectName(QStringLiteral("bolumAnahtari"));
+  b.anahtar->setFont(govdeYazisi(14, 600));
+  b.degismez = yaziEtiketi(QStringLiteral("Değişmez"), "silik", 12);
+  b.govde = new QWidget;
+  icerikDuzeni()->addWidget(b.anahtar);
+  icerikDuzeni()->addWidget(b.degismez);
+  icerikDuzeni()->addWidget(b.govde);
+  connect(b.anahtar, &QCheckBox::toggled, this, [this] { guncelle(); });
+  bolumler_.push_back(b);
+  return bolumler_.back();
+}
+
+QCheckBox* TopluPenceresi::bolum(const QString& baslik) const {
+  for (const Bolum& b : bolumler_)
+    if (b.baslik == baslik) return b.anahtar;
+  return nullptr;
+}
+
+bool TopluPenceresi::acik(const QString& baslik) const {
+  const QCheckBox* a = bolum(baslik);
+  return a && a->isChecked();
+}
+
+void TopluPenceresi::noktaDegistir(const std::string& noktaId) {
+  auto it = std::find(noktalar_.begin(), noktalar_.end(), noktaId);
+  if (it != noktalar_.end())
+    noktalar_.erase(it);
+  else
+    noktalar_.push_back(noktaId);
+  guncelle();
+}
+
+void TopluPenceresi::geceCalisamazAyarla(bool calisamaz) {
+  geceCalisamaz_ = calisamaz;
+  guncelle();
+}
+
+void TopluPenceresi::geceOnayiAyarla(bool onay) {
+  geceOnayi_ = onay;
+  guncelle();
+}
+
+void TopluPenceresi::gunDegistir(int gun) {
+  if (!bosGunler_.erase(gun)) bosGunler_.insert(gun);
+  guncelle();
+}
+
+void TopluPenceresi::tercihAyarla(const std::optional<std::string>& vardiyaId) {
+  if (!tercih_) return;
+  tercih_->setCurrentIndex(std::max(0, tercih_->findData(vardiyaId ? q(*vardiyaId) : QString())));
+}
+
+void TopluPenceresi::guncelle() {
+  bool herhangi = false;
+  for (const Bolum& b : bolumler_) {
+    const bool on = b.anahtar->isChecked();
+    herhangi = herhangi || on;
+    b.govde->setVisible(on);
+    b.degismez->setVisible(!on);
+  }
+  for (auto& [id, c] : noktaCipleri_) cipGoster(c, std::find(noktalar_.begin(), noktalar_.end(), id) != noktalar_.end());
+  if (noktaNotu_)
+    noktaNotu_->setText(noktalar_.empty() ? QStringLiteral("Hiçbiri seçilmezse her noktada çalışabilir.")
+                                          : QStringLiteral("Yalnızca seçilen noktalarda çalışır."));
+  for (int g = 0; g < 7; ++g) cipGoster(gunCipleri_[std::size_t(g)], bosGunler_.contains(g));
+  gunNotu_->setText(bosGunler_.empty() ? QStringLiteral("Hiçbiri seçilmezse her gün çalışabilir.")
+                                       : QStringLiteral("Seçilen günlerde vardiyaya yazılmazlar."));
+  if (geceSecimi_.size() == 2) geceSecimi_[geceCalisamaz_ ? 1 : 0]->setChecked(true);
+  if (onaySecimi_.size() == 2) onaySecimi_[geceOnayi_ ? 0 : 1]->setChecked(true);
+  uygula_->setEnabled(herhangi);
+}
+
+TopluDegisiklik TopluPenceresi::sonuc() const {
+  TopluDegisiklik t;
+  if (acik(QStringLiteral("Çalışabileceği noktalar"))) t.noktalar = noktalar_;
+  if (acik(QStringLiteral("Gece çalışması"))) t.geceCalisamaz = geceCalisamaz_;
+  if (acik(QStringLiteral("7,5 saati aşan gece için yazılı onay"))) t.geceOnayi = geceOnayi_;
+  if (acik(QStringLiteral("Her hafta çalışamayacağı günler"))) t.bosGunler = bosGunler_;
+  if (tercih_ && acik(QStringLiteral("Tercih ettiği vardiya"))) {
+    t.tercihDegisir = true;
+    t.tercihVardiya = secilenVardiya(tercih_);
+  }
+  return t;
+}
+
+std::optional<TopluDegisiklik> varsayilanTopluPencere(QWidget* baglam, const Isletme& isletme, int kisiSayisi) {
+  TopluPenceresi p(baglam, isletme, kisiSayisi);
   if (p.exec() != QDialog::Accepted) return std::nullopt;
   return p.sonuc();
 }
@@ -448,26 +693,9 @@ bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QStrin
 
 PersonelSayfasi::PersonelSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("personelSayfasi"));
-  auto* dis = new QVBoxLayout(this);
-  dis->setContentsMargins(0, 0, 0, 0);
-  auto* kaydirma = new QScrollArea(this);
-  kaydirma->setWidgetResizable(true);
-  kaydirma->setFrameShape(QFrame::NoFrame);
-  kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  dis->addWidget(kaydirma);
-  auto* ic = new QWidget;
-  auto* icDuzen = new QVBoxLayout(ic);
-  icDuzen->setContentsMargins(32, 28, 32, 32);
-  icDuzen->setSpacing(20);
-  auto* ustW = new QWidget;
-  ust_ = new QVBoxLayout(ustW);
-  ust_->setContentsMargins(0, 0, 0, 0);
-  icDuzen->addWidget(ustW);
-  auto* sutun = new QWidget(ic);
-  sutun->setMaximumWidth(980);
-  auto* sd = new QVBoxLayout(sutun);
-  sd->setContentsMargins(0, 0, 0, 0);
-  sd->setSpacing(16);
+  const SayfaIskeleti iskelet = sayfaIskeletiKur(this);
+  ust_ = iskelet.ust;
+  auto* sd = iskelet.sutun;
   auto* arama = new AramaKutusu(QStringLiteral("Ad, sicil no ya da nokta ile ara"),
                                 [this](const QString& m) { aramaAyarla(m); });
   arama->setObjectName(QStringLiteral("kisiArama"));
@@ -476,12 +704,8 @@ PersonelSayfasi::PersonelSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidg
   liste_ = new QVBoxLayout(listeW);
   liste_->setContentsMargins(0, 0, 0, 0);
   liste_->setSpacing(16);
+  sd->addWidget(aramaKutusu_);
   sd->addWidget(listeW);
-  liste_->parentWidget();
-  sd->insertWidget(0, aramaKutusu_);
-  icDuzen->addWidget(sutun);
-  icDuzen->addStretch(1);
-  kaydirma->setWidget(ic);
   connect(&durum_, &IsletmeDurumu::degisti, this, &PersonelSayfasi::yenile);
   yenile();
 }
@@ -505,12 +729,116 @@ QStringList PersonelSayfasi::digerMenusu(const std::string& id) const {
   return l;
 }
 
-void PersonelSayfasi::yenile() {
-  for (QVBoxLayout* d : {ust_, liste_})
-    while (QLayoutItem* o = d->takeAt(0)) {
-      if (o->widget()) o->widget()->deleteLater();
-      delete o;
+std::vector<QPushButton*> PersonelSayfasi::eklemeEylemleri() {
+  auto* yap = dugme(QStringLiteral("Liste yapıştır"), DugmeTuru::cizgili, nullptr, QStringLiteral("kopyala"));
+  connect(yap, &QPushButton::clicked, this, [this] { yapistir(); });
+  auto* ekleB = dugme(QStringLiteral("Kişi ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("kisiArti"));
+  connect(ekleB, &QPushButton::clicked, this, [this] { ekle(); });
+  return {yap, ekleB};
+}
+
+void PersonelSayfasi::basligiKur() {
+  duzeniBosalt(ust_);
+  QString alt;
+  if (cokSecim_) {
+    alt = QStringLiteral("Düzenlemek istediğiniz kişileri işaretleyin; noktalarını, gece çalışmasını, çalışamayacağı "
+                         "günleri birlikte değiştirin.");
+  } else if (calisanSayisi_ > 0) {
+    alt = QStringLiteral("%1 kişi çalışıyor").arg(calisanSayisi_);
+    if (gidenSayisi_ > 0) alt += QStringLiteral(" · %1 kişi ayrıldı").arg(gidenSayisi_);
+  } else {
+    alt = QStringLiteral("Vardiyalara yazılacak kişiler.");
+  }
+  std::vector<QWidget*> eylemler;
+  if (cokSecim_) {
+    const bool hepsi = !gorunenCalisanlar_.empty() &&
+                       std::all_of(gorunenCalisanlar_.begin(), gorunenCalisanlar_.end(),
+                                   [this](const std::string& id) { return secim_.contains(id); });
+    auto* hep = dugme(hepsi ? QStringLiteral("Seçimi kaldır") : QStringLiteral("Hepsini seç"), DugmeTuru::cizgili);
+    hep->setObjectName(QStringLiteral("hepsiniSec"));
+    connect(hep, &QPushButton::clicked, this, [this] { hepsiniSecVeyaKaldir(); });
+    auto* bitti = dugme(QStringLiteral("Bitti"), DugmeTuru::cizgili);
+    bitti->setObjectName(QStringLiteral("bitti"));
+    connect(bitti, &QPushButton::clicked, this, [this] { cokSecimiBitir(); });
+    auto* duzenleB = dugme(secim_.empty() ? QStringLiteral("Seçilenleri düzenle")
+                                          : QStringLiteral("%1 kişiyi düzenle").arg(secim_.size()),
+                           DugmeTuru::dolu, nullptr, QStringLiteral("kalem"));
+    duzenleB->setObjectName(QStringLiteral("topluDuzenle"));
+    duzenleB->setEnabled(!secim_.empty());
+    connect(duzenleB, &QPushButton::clicked, this, [this] { topluDuzenle(); });
+    eylemler = {hep, bitti, duzenleB};
+  } else {
+    if (calisanSayisi_ >= 2) {
+      auto* cok = dugme(QStringLiteral("Birden çok seç"), DugmeTuru::cizgili, nullptr, QStringLiteral("onay"));
+      cok->setObjectName(QStringLiteral("birdenCokSec"));
+      connect(cok, &QPushButton::clicked, this, [this] { cokSecimeGec(); });
+      eylemler.push_back(cok);
     }
+    for (QPushButton* b : eklemeEylemleri()) eylemler.push_back(b);
+  }
+  ust_->addWidget(new SayfaBasligi(QStringLiteral("Personel"), alt, eylemler));
+}
+
+void PersonelSayfasi::cokSecimeGec() {
+  cokSecim_ = true;
+  secim_.clear();
+  yenile();
+}
+
+void PersonelSayfasi::cokSecimiBitir() {
+  cokSecim_ = false;
+  secim_.clear();
+  yenile();
+}
+
+void PersonelSayfasi::hepsiniSecVeyaKaldir() {
+  if (!cokSecim_) return;
+  const bool hepsi = !gorunenCalisanlar_.empty() &&
+                     std::all_of(gorunenCalisanlar_.begin(), gorunenCalisanlar_.end(),
+                                 [this](const std::string& id) { return secim_.contains(id); });
+  if (hepsi)
+    secim_.clear();
+  else
+    secim_.insert(gorunenCalisanlar_.begin(), gorunenCalisanlar_.end());
+  yenile();
+}
+
+void PersonelSayfasi::kisiSec(const std::string& id, bool secili) {
+  if (!cokSecim_ || std::find(gorunenCalisanlar_.begin(), gorunenCalisanlar_.end(), id) == gorunenCalisanlar_.end())
+    return;
+  if (secili == secim_.contains(id)) return;
+  if (secili)
+    secim_.insert(id);
+  else
+    secim_.erase(id);
+  // Only the tick and the header change: the list itself stays, so a long list does not jump.
+  for (QCheckBox* k : findChildren<QCheckBox*>(QStringLiteral("kisiSecimi")))
+    if (k->property("kisiId").toString().toStdString() == id && k->isChecked() != secili) {
+      const QSignalBlocker engel(k);
+      k->setChecked(secili);
+    }
+  basligiKur();
+}
+
+void PersonelSayfasi::topluDuzenle() {
+  if (!cokSecim_ || secim_.empty()) return;
+  const auto d = topluPencere(this, durum_.isletme(), int(secim_.size()));
+  if (!d || d->bosMu()) return;
+  const TopluDegisiklik t = *d;
+  const std::set<std::string> secilen = secim_;
+  const bool uygulandi = kisiDegisikliginiUygula(
+      this, durum_, QStringLiteral("%1 kişi güncellendi.").arg(secilen.size()),
+      [t, secilen](Isletme& is) {
+        // Persons deleted meanwhile are simply skipped.
+        for (const std::string& id : secilen)
+          if (Personel* k = is.kisi(id)) t.uygula(is, *k);
+      },
+      *secilen.begin(), std::nullopt, false, secilen);
+  if (uygulandi) cokSecimiBitir();
+}
+
+void PersonelSayfasi::yenile() {
+  duzeniBosalt(liste_);
   const Isletme& is = durum_.isletme();
   const Tarih bugunT = durumBugunu(durum_);
   const std::string bugun = tarihYaz(bugunT);
@@ -518,30 +846,23 @@ void PersonelSayfasi::yenile() {
   std::vector<const Personel*> gidenler;
   for (const Personel& p : is.personel)
     if (std::find(calisan.begin(), calisan.end(), &p) == calisan.end()) gidenler.push_back(&p);
-
-  QString alt;
-  if (!calisan.empty()) {
-    alt = QStringLiteral("%1 kişi çalışıyor").arg(calisan.size());
-    if (!gidenler.empty()) alt += QStringLiteral(" · %1 kişi ayrıldı").arg(gidenler.size());
-  } else {
-    alt = QStringLiteral("Vardiyalara yazılacak kişiler.");
-  }
-  auto eylemler = [this] {
-    auto* yap = dugme(QStringLiteral("Liste yapıştır"), DugmeTuru::cizgili, nullptr, QStringLiteral("kopyala"));
-    connect(yap, &QPushButton::clicked, this, [this] { yapistir(); });
-    auto* ekleB = dugme(QStringLiteral("Kişi ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("kisiArti"));
-    connect(ekleB, &QPushButton::clicked, this, [this] { ekle(); });
-    return std::vector<QPushButton*>{yap, ekleB};
-  };
-  const auto ustEylem = eylemler();
-  ust_->addWidget(new SayfaBasligi(QStringLiteral("Personel"), alt, {ustEylem[0], ustEylem[1]}));
+  calisanSayisi_ = calisan.size();
+  gidenSayisi_ = gidenler.size();
+  if (cokSecim_)
+    std::erase_if(secim_, [&](const std::string& id) {
+      return std::none_of(calisan.begin(), calisan.end(), [&](const Personel* p) { return p->id == id; });
+    });
+  gorunenCalisanlar_.clear();
 
   aramaKutusu_->setVisible(is.personel.size() >= 9 || !arama_.isEmpty());
   if (is.personel.empty()) {
+    cokSecim_ = false;
+    secim_.clear();
+    basligiKur();
     liste_->addWidget(new BosDurum(QStringLiteral("kisiler"), QStringLiteral("Henüz personel yok"),
                                    QStringLiteral("Personel listesini Excel'den kopyalayıp yapıştırabilir ya da tek "
                                                   "tek ekleyebilirsiniz."),
-                                   eylemler()));
+                                   eklemeEylemleri()));
     return;
   }
   liste_->addWidget(new KisiTahminiKutusu(kisiTahmini(is, bugun), kapasiteSorunlari(is, bugun)));
@@ -566,12 +887,26 @@ void PersonelSayfasi::yenile() {
       ilk = false;
       const bool ayrilacak = p->ayrildi && p->ayrilacak(bugun);
       const bool gitti = p->ayrildi && !ayrilacak;
-      auto* satir = new QWidget;
+      const std::string id = p->id;
+      QCheckBox* secimKutusu = nullptr;
+      QWidget* satir = nullptr;
+      if (cokSecim_) {
+        secimKutusu = new QCheckBox;
+        secimKutusu->setObjectName(QStringLiteral("kisiSecimi"));
+        secimKutusu->setProperty("kisiId", q(id));
+        secimKutusu->setAccessibleName(q(p->ad));
+        secimKutusu->setChecked(secim_.contains(id));
+        connect(secimKutusu, &QCheckBox::toggled, this, [this, id](bool on) { kisiSec(id, on); });
+        satir = new SecimSatiri(secimKutusu);
+      } else {
+        satir = new QWidget;
+      }
       satir->setObjectName(QStringLiteral("kisiSatiri"));
-      satir->setProperty("kisiId", q(p->id));
+      satir->setProperty("kisiId", q(id));
       auto* sd = new QHBoxLayout(satir);
       sd->setContentsMargins(0, 12, 0, 12);
       sd->setSpacing(12);
+      if (secimKutusu) sd->addWidget(secimKutusu, 0, Qt::AlignVCenter);
       sd->addWidget(new Avatar(basHarfler(p->ad), gitti), 0, Qt::AlignTop);
       auto* yazilar = new QVBoxLayout;
       yazilar->setSpacing(4);
@@ -625,7 +960,10 @@ void PersonelSayfasi::yenile() {
       else
         delete etiketler;
       sd->addLayout(yazilar, 1);
-      const std::string id = p->id;
+      if (cokSecim_) {
+        kd->addWidget(satir);
+        continue;
+      }
       if (gitti) {
         auto* g = dugme(QStringLiteral("Geri al"), DugmeTuru::metin);
         g->setObjectName(QStringLiteral("geriAl"));
@@ -658,9 +996,15 @@ void PersonelSayfasi::yenile() {
   };
   std::vector<const Personel*> c, g;
   for (const Personel* p : calisan)
-    if (uyar(*p)) c.push_back(p);
-  for (const Personel* p : gidenler)
-    if (uyar(*p)) g.push_back(p);
+    if (uyar(*p)) {
+      c.push_back(p);
+      gorunenCalisanlar_.push_back(p->id);
+    }
+  // Gone persons cannot be picked: they are left out of the multi-select mode altogether.
+  if (!cokSecim_)
+    for (const Personel* p : gidenler)
+      if (uyar(*p)) g.push_back(p);
+  basligiKur();
   if (!anahtar.empty() && c.empty() && g.empty())
     liste_->addWidget(yaziEtiketi(QStringLiteral("Aramaya uyan kişi yok."), "ikinci", 14));
   if (!c.empty()) liste_->addWidget(kart(c));

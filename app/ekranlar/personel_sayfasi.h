@@ -13,6 +13,7 @@
 #include "liste.h"
 #include "zaman.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -67,8 +68,66 @@ class KisiPenceresi : public Pencere {
   QLabel* gunYazisi_ = nullptr;
   QComboBox* tercihVardiya_ = nullptr;
   QComboBox* tatilGunu_ = nullptr;
+  UyariKutusu* tercihUyarisi_ = nullptr;
   QPushButton* kaydet_ = nullptr;
 };
+
+// The answer of the bulk window: what changes for every selected person; none = unchanged.
+struct TopluDegisiklik {
+  std::optional<std::vector<std::string>> noktalar;
+  std::optional<bool> geceCalisamaz;
+  std::optional<bool> geceOnayi;
+  std::optional<std::set<int>> bosGunler;
+  bool tercihDegisir = false;
+  std::optional<std::string> tercihVardiya;  // none = no preference
+  bool bosMu() const;
+  void uygula(const Isletme& isletme, Personel& kisi) const;
+};
+
+// The bulk window: one switch-headed section per field; only the sections switched on change.
+class TopluPenceresi : public Pencere {
+  Q_OBJECT
+ public:
+  TopluPenceresi(QWidget* baglam, const Isletme& isletme, int kisiSayisi);
+  TopluDegisiklik sonuc() const;
+  // The section switches, by their titles, and the apply button (for the keyboard and tests).
+  QCheckBox* bolum(const QString& baslik) const;
+  QPushButton* uygulaDugmesi() const { return uygula_; }
+  void noktaDegistir(const std::string& noktaId);
+  void geceCalisamazAyarla(bool calisamaz);
+  void geceOnayiAyarla(bool onay);
+  void gunDegistir(int gun);
+  void tercihAyarla(const std::optional<std::string>& vardiyaId);
+
+ private:
+  struct Bolum {
+    QString baslik;
+    QCheckBox* anahtar = nullptr;
+    QWidget* govde = nullptr;
+    QLabel* degismez = nullptr;
+  };
+  Bolum& bolumEkle(const QString& baslik);
+  bool acik(const QString& baslik) const;
+  void guncelle();
+  const Isletme& isletme_;
+  std::vector<Bolum> bolumler_;
+  std::vector<std::string> noktalar_;
+  std::set<int> bosGunler_;
+  bool geceCalisamaz_ = true;
+  bool geceOnayi_ = true;
+  std::vector<std::pair<std::string, QPushButton*>> noktaCipleri_;
+  std::vector<QPushButton*> gunCipleri_;
+  QLabel* noktaNotu_ = nullptr;
+  QLabel* gunNotu_ = nullptr;
+  std::vector<QAbstractButton*> geceSecimi_;
+  std::vector<QAbstractButton*> onaySecimi_;
+  QComboBox* tercih_ = nullptr;
+  QPushButton* uygula_ = nullptr;
+};
+
+std::optional<TopluDegisiklik> varsayilanTopluPencere(QWidget* baglam, const Isletme& isletme, int kisiSayisi);
+inline std::function<std::optional<TopluDegisiklik>(QWidget*, const Isletme&, int)> topluPencere =
+    varsayilanTopluPencere;
 
 std::optional<Personel> varsayilanKisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
                                                 const std::optional<Personel>& kisi);
@@ -104,9 +163,26 @@ class PersonelSayfasi : public QWidget {
   // The entries of a row's "Diğer" menu.
   QStringList digerMenusu(const std::string& id) const;
 
+  // Multi-select mode: tick persons, then edit their posts, night work, days and preference together.
+  bool cokSecimde() const { return cokSecim_; }
+  const std::set<std::string>& secim() const { return secim_; }
+  void cokSecimeGec();
+  void cokSecimiBitir();
+  // "Hepsini seç" / "Seçimi kaldır": selects every working row shown, or clears the selection.
+  void hepsiniSecVeyaKaldir();
+  void kisiSec(const std::string& id, bool secili);
+  void topluDuzenle();
+
  private:
+  void basligiKur();
+  std::vector<QPushButton*> eklemeEylemleri();
   IsletmeDurumu& durum_;
   QString arama_;
+  bool cokSecim_ = false;
+  std::set<std::string> secim_;
+  std::vector<std::string> gorunenCalisanlar_;  // ids of the working rows shown
+  std::size_t calisanSayisi_ = 0;
+  std::size_t gidenSayisi_ = 0;
   QWidget* aramaKutusu_ = nullptr;
   QVBoxLayout* ust_ = nullptr;
   QVBoxLayout* liste_ = nullptr;

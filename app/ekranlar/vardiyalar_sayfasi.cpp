@@ -256,44 +256,24 @@ std::vector<std::pair<QString, bool>> vardiyaEtiketleri(const Isletme& isletme, 
 
 VardiyalarSayfasi::VardiyalarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("vardiyalarSayfasi"));
-  auto* dis = new QVBoxLayout(this);
-  dis->setContentsMargins(0, 0, 0, 0);
-  auto* kaydirma = new QScrollArea(this);
-  kaydirma->setWidgetResizable(true);
-  kaydirma->setFrameShape(QFrame::NoFrame);
-  kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  dis->addWidget(kaydirma);
-  auto* ic = new QWidget;
-  auto* icDuzen = new QVBoxLayout(ic);
-  icDuzen->setContentsMargins(32, 28, 32, 32);
-  icDuzen->setSpacing(20);
+  const SayfaIskeleti iskelet = sayfaIskeletiKur(this);
   auto* ekleDugmesi = dugme(QStringLiteral("Vardiya ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
   connect(ekleDugmesi, &QPushButton::clicked, this, [this] { ekle(); });
-  icDuzen->addWidget(new SayfaBasligi(
+  iskelet.ust->addWidget(new SayfaBasligi(
       QStringLiteral("Vardiyalar"),
       QStringLiteral("Vardiya türleri ve saatleri. Kaç kişi gerektiği Noktalar sayfasında seçilir."), {ekleDugmesi}));
-  auto* sutun = new QWidget(ic);
-  sutun->setMaximumWidth(980);
-  govde_ = new QVBoxLayout(sutun);
-  govde_->setContentsMargins(0, 0, 0, 0);
-  govde_->setSpacing(16);
-  icDuzen->addWidget(sutun);
-  icDuzen->addWidget(yaziEtiketi(
+  govde_ = iskelet.sutun;
+  iskelet.alt->addWidget(yaziEtiketi(
       QStringLiteral("Kanundaki sınırlar: vardiya değişiminde en az 11 saat dinlenme, günde en çok 11 saat, "
                      "haftada 45 saat; gece çalışması (20.00-06.00 arasına düşen) en çok 7,5 saat. Program bu "
                      "sınırları aşan yerleri uyarı olarak gösterir."),
       "silik", 12, 400, true));
-  icDuzen->addStretch(1);
-  kaydirma->setWidget(ic);
   connect(&durum_, &IsletmeDurumu::degisti, this, &VardiyalarSayfasi::yenile);
   yenile();
 }
 
 void VardiyalarSayfasi::yenile() {
-  while (QLayoutItem* o = govde_->takeAt(0)) {
-    delete o->widget();
-    delete o;
-  }
+  duzeniBosalt(govde_);
   const Isletme& is = durum_.isletme();
   if (is.vardiyalar.empty()) {
     govde_->addWidget(new UyariKutusu(QStringLiteral("Hiç vardiya yok. \"Vardiya ekle\" ile başlayın."),

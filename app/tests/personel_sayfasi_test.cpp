@@ -1,6 +1,7 @@
-// The staff page: initials, the person window's rules, leaving with the fit question, delete and
-// the pasted list.
+// The staff page: initials, the person window's rules, leaving with the fit question, delete, the
+// pasted list, and the multi-select mode with the bulk window.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -40,6 +41,14 @@ std::shared_ptr<Isletme> isletme(int kisiSayisi) {
     i->personel.push_back(p);
   }
   return i;
+}
+
+QPushButton* dugmeBul(QWidget* w, const char* ad) { return w->findChild<QPushButton*>(QLatin1String(ad)); }
+
+QWidget* satirBul(QWidget* w, const std::string& id) {
+  for (QWidget* s : w->findChildren<QWidget*>(QStringLiteral("kisiSatiri")))
+    if (s->property("kisiId").toString().toStdString() == id) return s;
+  return nullptr;
 }
 
 Saat sabitSaat() {
@@ -116,6 +125,177 @@ class PersonelSayfasiTesti : public QObject {
     QVERIFY(!durum.isletme().kisi("k0")->ayrildi);
     uydurmaSor = varsayilanUydurmaSor;
     sonCalismaGunuSor = varsayilanSonCalismaGunuSor;
+  }
+
+  void tercihEdilenVardiyaNoktalardaYoksaUyarir() {
+    auto i = isletme(0);
+    Vardiya g;
+    g.id = "g";
+    g.ad = "Gece";
+    g.kisa = "G";
+    g.baslangic = 22 * 60;
+    i->vardiyalar.push_back(g);
+    i->noktalar[1].ihtiyac["g"] = 1;  // only the second post needs the night shift
+    Personel p;
+    p.id = "k";
+    p.ad = "Ali";
+    p.noktalar = {"n1"};
+    p.tercihVardiya = "g";
+    KisiPenceresi pencere(nullptr, *i, Tarih{2026, 3, 14}, p);
+    pencere.show();
+    auto* uyari = pencere.findChild<QWidget*>(QStringLiteral("tercihUyarisi"));
+    QVERIFY(uyari->isVisible());
+    pencere.noktaDegistir("n2");  // may now work where the night shift is needed
+    QVERIFY(!uyari->isVisible());
+  }
+
+  void birdenCokSecVeTopluDuzenle() {
+    auto i = isletme(4);
+    i->personel[3].ayrildi = true;
+    i->personel[3].ayrilis = "2026-02-01";
+    i->personel[2].bosGunler = {6};
+    i->personel[2].noktalar = {"n1"};
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    PersonelSayfasi sayfa(durum);
+    sayfa.resize(1000, 800);
+    sayfa.show();
+    QVERIFY(dugmeBul(&sayfa, "birdenCokSec"));
+    QVERIFY(satirBul(&sayfa, "k3"));
+    sayfa.cokSecimeGec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sayfa.cokSecimde());
+    QVERIFY(!satirBul(&sayfa, "k3"));  // gone persons cannot be picked
+    QVERIFY(!dugmeBul(&sayfa, "topluDuzenle")->isEnabled());
+    QCOMPARE(dugmeBul(&sayfa, "topluDuzenle")->text(), QStringLiteral("Seçilenleri düzenle"));
+    // A click anywhere on the row ticks it.
+    QWidget* satir = satirBul(&sayfa, "k1");
+    QTest::mouseClick(satir, Qt::LeftButton, {}, QPoint(satir->width() / 2, satir->height() / 2));
+    QCOMPARE(sayfa.secim(), (std::set<std::string>{"k1"}));
+    QCOMPARE(dugmeBul(&sayfa, "topluDuzenle")->text(), QStringLiteral("1 kişiyi düzenle"));
+    QCOMPARE(dugmeBul(&sayfa, "hepsiniSec")->text(), QStringLiteral("Hepsini seç"));
+    sayfa.hepsiniSecVeyaKaldir();
+    QCOMPARE(sayfa.secim(), (std::set<std::string>{"k0", "k1", "k2"}));
+    QCOMPARE(dugmeBul(&sayfa, "hepsiniSec")->text(), QStringLiteral("Seçimi kaldır"));
+    sayfa.kisiSec("k0", false);
+
+    // Cancelling the window changes nothing and stays in the mode.
+    topluPencere = [](QWidget*, const Isletme&, int) { return std::optional<TopluDegisiklik>(); };
+    sayfa.topluDuzenle();
+    QVERIFY(sayfa.cokSecimde());
+    int sorulanKisi = 0;
+    topluPencere = [&](QWidget*, const Isletme&, int n) {
+      sorulanKisi = n;
+      TopluDegisiklik t;
+      t.noktalar = std::vector<std::string>{"n2", "n1"};  // every post: stored empty
+      t.geceCalisamaz = true;
+      return std::optional<TopluDegisiklik>(t);
+    };
+    sayfa.topluDuzenle();
+    QCOMPARE(sorulanKisi, 2);
+    const Isletme& is = durum.isletme();
+    QVERIFY(is.kisi("k1")->geceCalisamaz && is.kisi("k2")->geceCalisamaz);
+    QVERIFY(!is.kisi("k0")->geceCalisamaz);
+    QVERIFY(is.kisi("k2")->noktalar.empty());
+    QCOMPARE(is.kisi("k2")->bosGunler, std::set<int>{6});  // sections left off stay as they were
+    QVERIFY(!sayfa.cokSecimde());
+    QCOMPARE(gorunenBildirim(&sayfa)->mesaj(), QStringLiteral("2 kişi güncellendi."));
+    // One step: a single undo brings both persons back.
+    durum.geriAl();
+    QVERIFY(!durum.isletme().kisi("k1")->geceCalisamaz && !durum.isletme().kisi("k2")->geceCalisamaz);
+    topluPencere = varsayilanTopluPencere;
+  }
+
+  void topluDegisiklikUydurmaSorar() {
+    auto i = isletme(3);
+    Cizelge c;
+    c.ay = "2026-03";
+    c.atamalar.push_back(Atama{"2026-03-16", "n1", "s", "k0", false});
+    c.atamalar.push_back(Atama{"2026-03-17", "n1", "s", "k1", false});
+    i->cizelgeler["2026-03"] = c;
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    PersonelSayfasi sayfa(durum);
+    sayfa.show();
+    sayfa.cokSecimeGec();
+    sayfa.kisiSec("k0", true);
+    sayfa.kisiSec("k1", true);
+    topluPencere = [](QWidget*, const Isletme&, int) {
+      TopluDegisiklik t;
+      t.noktalar = std::vector<std::string>{"n2"};
+      return std::optional<TopluDegisiklik>(t);
+    };
+    QString sorulanKonu;
+    std::size_t sorulanGorev = 0;
+    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString& konu, const Tarih&) {
+      sorulanKonu = konu;
+      sorulanGorev = g.size();
+      return std::optional<bool>();  // the question is cancelled: the whole change is dropped
+    };
+    sayfa.topluDuzenle();
+    QCOMPARE(sorulanKonu, QStringLiteral("Seçilen kişilerden 2 kişi"));
+    QCOMPARE(sorulanGorev, std::size_t(2));
+    QVERIFY(durum.isletme().kisi("k0")->noktalar.empty());
+    QVERIFY(sayfa.cokSecimde());
+    uydurmaSor = [](QWidget*, const std::vector<Atama>&, const Isletme&, const QString&, const Tarih&) {
+      return std::optional<bool>(false);  // keep the assignments, marked red
+    };
+    sayfa.topluDuzenle();
+    QCOMPARE(durum.isletme().kisi("k0")->noktalar, std::vector<std::string>{"n2"});
+    QCOMPARE(durum.isletme().cizelgeler.at("2026-03").atamalar.size(), std::size_t(2));
+    QCOMPARE(gorunenBildirim(&sayfa)->mesaj(),
+             QStringLiteral("2 kişi güncellendi. Çizelgedeki 2 görevi kırmızıyla işaretli."));
+    uydurmaSor = varsayilanUydurmaSor;
+    topluPencere = varsayilanTopluPencere;
+  }
+
+  void topluPenceresiBolumleri() {
+    auto i = isletme(0);
+    // Without a long night shift or an exempt kind there is no consent section.
+    {
+      TopluPenceresi p(nullptr, *i, 3);
+      QVERIFY(!p.bolum(QStringLiteral("7,5 saati aşan gece için yazılı onay")));
+      QVERIFY(!p.bolum(QStringLiteral("Tercih ettiği vardiya")));  // one shift only
+      QCOMPARE(p.uygulaDugmesi()->text(), QStringLiteral("3 kişiye uygula"));
+      QVERIFY(!p.uygulaDugmesi()->isEnabled());
+      QVERIFY(p.sonuc().bosMu());
+      p.bolum(QStringLiteral("Gece çalışması"))->setChecked(true);
+      p.bolum(QStringLiteral("Çalışabileceği noktalar"))->setChecked(true);
+      QVERIFY(p.uygulaDugmesi()->isEnabled());
+      const TopluDegisiklik t = p.sonuc();
+      QCOMPARE(t.geceCalisamaz, std::optional<bool>(true));  // starts at "Gece çalışamaz"
+      QVERIFY(t.noktalar && t.noktalar->empty());
+      QVERIFY(!t.bosGunler && !t.geceOnayi && !t.tercihDegisir);
+      p.geceCalisamazAyarla(false);
+      p.bolum(QStringLiteral("Her hafta çalışamayacağı günler"))->setChecked(true);
+      p.gunDegistir(5);
+      p.gunDegistir(6);
+      p.gunDegistir(5);
+      QCOMPARE(p.sonuc().geceCalisamaz, std::optional<bool>(false));
+      QCOMPARE(p.sonuc().bosGunler, std::optional<std::set<int>>(std::set<int>{6}));
+    }
+    i->tur = IsletmeTuru::guvenlik;
+    Vardiya g;
+    g.id = "g";
+    g.ad = "Gece";
+    g.kisa = "G";
+    g.baslangic = 19 * 60;
+    g.sure = 12 * 60;
+    g.mola = 60;
+    i->vardiyalar.push_back(g);
+    TopluPenceresi p(nullptr, *i, 2);
+    QVERIFY(p.bolum(QStringLiteral("7,5 saati aşan gece için yazılı onay")));
+    p.bolum(QStringLiteral("7,5 saati aşan gece için yazılı onay"))->setChecked(true);
+    QCOMPARE(p.sonuc().geceOnayi, std::optional<bool>(true));  // starts at "Onayı var"
+    p.bolum(QStringLiteral("Tercih ettiği vardiya"))->setChecked(true);
+    QVERIFY(p.sonuc().tercihDegisir && !p.sonuc().tercihVardiya);  // on starts at no preference
+    p.tercihAyarla("g");
+    QCOMPARE(p.sonuc().tercihVardiya, std::optional<std::string>("g"));
+  }
+
+  void tekCalisanlaBirdenCokSecYok() {
+    auto i = isletme(1);
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    PersonelSayfasi sayfa(durum);
+    QVERIFY(!dugmeBul(&sayfa, "birdenCokSec"));
   }
 
   void aramaKutusuDokuzKisiyle() {
