@@ -2,10 +2,9 @@
 // and stores the result the way the schedule page does.
 #include <chrono>
 #include <charconv>
-#include <iostream>
 
 #include "dagitim.h"
-#include "komut.h"
+#include "komut_ortak.h"
 #include "veri/depo.h"
 
 namespace pilta::cli {
@@ -15,37 +14,12 @@ constexpr const char* kKullanim =
     "Kullanım: pilta-cli dagit ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--koru] "
     "[--kopyala] [-o CIKTI.json]";
 
-bool gecerliAy(const std::string& ay) {
-  if (ay.size() != 7 || ay[4] != '-') return false;
-  for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u})
-    if (ay[i] < '0' || ay[i] > '9') return false;
-  const int a = (ay[5] - '0') * 10 + (ay[6] - '0');
-  return a >= 1 && a <= 12;
-}
-
-Isletme isletmeOku(const std::string& yol) {
-  std::string metin;
-  try {
-    metin = dosyaOku(yol);
-  } catch (const std::exception&) {
-    throw KomutHatasi("Dosya okunamadı: " + yol);
-  }
-  try {
-    return isletmeDosyasiOku(metin);
-  } catch (const Hata& h) {
-    throw KomutHatasi(yol + ": " + h.what());
-  } catch (const std::exception&) {
-    throw KomutHatasi(yol + ": Bu dosya bir Pilta dosyası değil.");
-  }
-}
-
 const KomutKaydi kayit(
     "dagit",
     "ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--koru] [--kopyala] [-o CIKTI.json]",
     [](const std::vector<std::string>& a) {
       if (a.size() < 2) throw KomutHatasi(kKullanim);
-      const std::string& ay = a[1];
-      if (!gecerliAy(ay)) throw KomutHatasi("Geçersiz ay: " + ay + " (YYYY-AA biçiminde yazın)");
+      const std::string& ay = ayOku(a[1]);
       DagitimSecenekleri sec;
       bool kopyala = false, secenekVerildi = false;
       std::optional<std::string> cikti;
@@ -61,10 +35,7 @@ const KomutKaydi kayit(
           sec.deneme = n;
           secenekVerildi = true;
         } else if (s == "--baslangic" && degerli) {
-          const std::string& g = a[++i];
-          const auto t = tarihCoz(g);
-          if (!t || tarihYaz(*t) != g) throw KomutHatasi("Geçersiz tarih: " + g + " (YYYY-AA-GG biçiminde yazın)");
-          sec.baslangic = g;
+          sec.baslangic = gunOku(a[++i]);
           secenekVerildi = true;
         } else if (s == "--koru") {
           sec.koru = true;
@@ -112,7 +83,7 @@ const KomutKaydi kayit(
         satir["tercih"] = sonuc->tercihSayisi;
         satir["ayni"] = sonuc->ayniKalan;
       }
-      std::cout << satir.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+      jsonYaz(satir, -1);
       return 0;
     });
 

@@ -1,7 +1,7 @@
 // pilta-cli ornek guvenlik|fabrika|huzurevi [--bugun YYYY-MM-DD]: a sample business as JSON.
 #include <iostream>
 
-#include "komut.h"
+#include "komut_ortak.h"
 #include "veri/ornek.h"
 
 namespace pilta::cli {
@@ -14,10 +14,7 @@ const KomutKaydi kayit(
       std::optional<Tarih> gun;
       for (std::size_t i = 1; i < a.size(); ++i) {
         if (a[i] == "--bugun" && i + 1 < a.size()) {
-          const auto t = tarihCoz(a[++i]);
-          // Only the exact day text is taken, so "2026-3-1" is not read as something else.
-          if (!t || tarihYaz(*t) != a[i]) throw KomutHatasi("Geçersiz tarih: " + a[i] + " (YYYY-AA-GG biçiminde yazın)");
-          gun = *t;
+          gun = tarihCoz(gunOku(a[++i]));
         } else {
           throw KomutHatasi("Bilinmeyen seçenek: " + a[i] + "\n" + kullanim);
         }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "cikti/pdf_ciktilari.h"
-#include "komut.h"
+#include "komut_ortak.h"
 #include "veri/depo.h"
 
 namespace pilta::cli {
@@ -46,10 +46,7 @@ const KomutKaydi kayit(
         }
       }
       if (konumlu.size() != 4) throw KomutHatasi(kKullanim);
-      istek.ay = konumlu[1];
-      if (!gecerliAyAnahtari(istek.ay)) {
-        throw KomutHatasi("Geçersiz ay: " + istek.ay + " (YYYY-AA biçiminde yazın)");
-      }
+      istek.ay = ayOku(konumlu[1]);
       const std::string& tur = konumlu[2];
       if (tur == "asilacak") {
         istek.tur = CiktiTuru::asilacak;
@@ -60,14 +57,7 @@ const KomutKaydi kayit(
       } else {
         throw KomutHatasi("Bilinmeyen çıktı türü: " + tur + " (asilacak, kisi ya da nokta)");
       }
-      std::string icerik;
-      try {
-        icerik = dosyaOku(konumlu[0]);
-      } catch (const std::exception&) {
-        throw KomutHatasi("Dosya açılamadı: " + konumlu[0]);
-      }
-      // Both a bare business JSON and an exported ".pilta" file are accepted.
-      const Isletme isletme = isletmeDosyasiOku(icerik);
+      const Isletme isletme = isletmeOku(konumlu[0]);
       if (istek.hedef) {
         const bool kisiMi = istek.tur == CiktiTuru::kisi;
         const bool var = kisiMi ? isletme.kisi(*istek.hedef) != nullptr
@@ -84,12 +74,7 @@ const KomutKaydi kayit(
       if (!kaynaklar.tamam) std::cerr << "Uyarı: yazı tipleri ya da marka simgesi yüklenemedi.\n";
       const QByteArray pdf = pdfOlustur(isletme, istek, kaynaklar);
       if (pdf.isEmpty()) throw KomutHatasi("Çıktı hazırlanamadı: PDF oluşturulamadı.");
-      try {
-        guvenliYaz(konumlu[3], std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-      } catch (const std::exception& h) {
-        throw KomutHatasi("Kaydedilemedi: " + std::string(h.what()));
-      }
-      std::cout << konumlu[3] << '\n';
+      ciktiYaz(konumlu[3], std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
       return 0;
     });
 

@@ -1,24 +1,11 @@
 // pilta-cli tahmin ISLETME.json [--bugun YYYY-MM-DD]: the staffing estimate and the capacity
 // problems as JSON on stdout.
-#include <fstream>
-#include <iostream>
-#include <sstream>
-
 #include "kapasite.h"
-#include "komut.h"
-#include "veri/depo.h"
+#include "komut_ortak.h"
+#include "zaman.h"
 
 namespace pilta::cli {
 namespace {
-
-Isletme isletmeOku(const std::string& yol) {
-  std::ifstream dosya(yol, std::ios::binary);
-  if (!dosya) throw KomutHatasi("Dosya açılamadı: " + yol);
-  std::ostringstream metin;
-  metin << dosya.rdbuf();
-  // Both a bare business JSON and an exported ".pilta" file are accepted.
-  return isletmeDosyasiOku(metin.str());
-}
 
 const KomutKaydi kayit(
     "tahmin", "ISLETME.json [--bugun YYYY-MM-DD]", [](const std::vector<std::string>& a) {
@@ -27,9 +14,7 @@ const KomutKaydi kayit(
       for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i] == "--bugun") {
           if (i + 1 >= a.size()) throw KomutHatasi(kullanim);
-          const auto t = tarihCoz(a[++i]);
-          if (!t) throw KomutHatasi("Geçersiz tarih: " + a[i] + " (YYYY-AA-GG biçiminde yazın)");
-          gun = tarihYaz(*t);
+          gun = gunOku(a[++i]);
         } else if (!dosya) {
           dosya = a[i];
         } else {
@@ -52,7 +37,7 @@ const KomutKaydi kayit(
       j["aciklama"] = t.aciklama();
       // The problems are those of a given day; without --bugun that day is today.
       j["sorunlar"] = kapasiteSorunlari(isletme, gun ? *gun : tarihYaz(bugun()));
-      std::cout << j.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+      jsonYaz(j);
       return 0;
     });
 

@@ -21,6 +21,7 @@
 #include "bilesenler/ortak.h"
 #include "dagitim.h"
 #include "duzenler.h"
+#include "ekran_destek.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/kurulum_sihirbazi.h"
 #include "main.h"
@@ -29,6 +30,7 @@
 #include "veri/depo.h"
 #include "veri/durum.h"
 #include "veri/ornek.h"
+#include "veri_destek.h"
 
 namespace fs = std::filesystem;
 using namespace pilta;
@@ -36,26 +38,11 @@ using namespace std::chrono;
 
 namespace {
 
-ZamanDamgasi an(int y, unsigned a, unsigned g, int s = 9) {
-  return time_point_cast<microseconds>(local_days{year{y} / month{a} / day{g}} + hours{s});
-}
+// Here a moment given without an hour is 09.00 in the morning.
+ZamanDamgasi an(int y, unsigned a, unsigned g, int s = 9) { return test::an(y, a, g, s); }
 
 Isletme basitIsletme(const std::string& ad, ZamanDamgasi olusturma) {
-  Isletme i;
-  i.id = kimlikUret();
-  i.ad = ad;
-  i.vardiyalar = {Vardiya{"s", "Sabah", "S", 480, 480, 30}};
-  Nokta n;
-  n.id = "kapi";
-  n.ad = "Kapı";
-  n.ihtiyac.ata("s", 1);
-  i.noktalar = {n};
-  for (int k = 0; k < 3; ++k) {
-    Personel p;
-    p.id = "p" + std::to_string(k);
-    p.ad = "Kişi " + std::to_string(k);
-    i.personel.push_back(p);
-  }
+  Isletme i = test::kapiIsletmesi(ad, 3, "s");
   i.olusturma = olusturma;
   i.guncelleme = olusturma;
   return i;
@@ -69,23 +56,13 @@ Isletme bugunIsletmesi(const Vardiya& vardiya, int kisi, int yarin = 0) {
   Cizelge c;
   c.ay = "2026-03";
   c.dagitim = an(2026, 3, 1);
-  for (int k = 0; k < std::max(kisi, yarin); ++k) {
-    Personel p;
-    p.id = "p" + std::to_string(k);
-    p.ad = "Kişi " + std::to_string(k);
-    i.personel.push_back(p);
-  }
+  for (int k = 0; k < std::max(kisi, yarin); ++k) i.personel.push_back(test::numaraliKisi(k));
   // Assignments listed in reverse staff order: the card sorts them by the staff list.
   for (int k = kisi - 1; k >= 0; --k) c.atamalar.push_back(Atama{"2026-03-19", "kapi", vardiya.id, "p" + std::to_string(k), false});
   for (int k = 0; k < yarin; ++k) c.atamalar.push_back(Atama{"2026-03-20", "kapi", vardiya.id, "p" + std::to_string(k), false});
   c.atamalar.push_back(Atama{"2026-03-19", "kapi", "a", "yok", false});  // a person who no longer exists
   i.cizelgeler.ata("2026-03", c);
   return i;
-}
-
-QString bildirimMetni(QWidget* w) {
-  Bildirim* b = gorunenBildirim(w);
-  return b ? b->mesaj() : QString();
 }
 
 }  // namespace
@@ -154,7 +131,7 @@ class AnaEkranTesti : public QObject {
     }
     bul<QPushButton>(QStringLiteral("menu-personel"))->click();
     QCOMPARE(ekran()->bolum(), Bolum::baslangic);
-    QCOMPARE(bildirimMetni(ekran()), QStringLiteral("Önce işletmenizi kurun."));
+    QCOMPARE(test::bildirim(ekran()), QStringLiteral("Önce işletmenizi kurun."));
     // No business: the shortcuts do nothing and the status line has no undo buttons.
     QVERIFY(!bul(QStringLiteral("geriAl")));
   }
@@ -214,7 +191,7 @@ class AnaEkranTesti : public QObject {
 
     bul<QPushButton>(QStringLiteral("geciciyiKaydet"))->click();
     QVERIFY(fs::exists(kok() / "isletmeler" / (id + ".json")));
-    QCOMPARE(bildirimMetni(ekran()),
+    QCOMPARE(test::bildirim(ekran()),
              QStringLiteral("\"Denemem\" kaydedildi. Adını değiştirmek için Başlangıç'ta başlığın yanındaki kaleme basın."));
     QTRY_VERIFY(!bul(QStringLiteral("ornekSeridi")));
     yanit = true;
@@ -289,12 +266,12 @@ class AnaEkranTesti : public QObject {
     ekran()->setFocus();
     QTest::keyClick(ekran(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(d.isletme().ad, std::string("İki"));
-    QCOMPARE(bildirimMetni(ekran()), QStringLiteral("Son değişiklik geri alındı."));
+    QCOMPARE(test::bildirim(ekran()), QStringLiteral("Son değişiklik geri alındı."));
     QTest::keyClick(ekran(), Qt::Key_Y, Qt::MetaModifier);
     QCOMPARE(d.isletme().ad, std::string("İki"));
     QTest::keyClick(ekran(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(d.isletme().ad, std::string("Üç"));
-    QCOMPARE(bildirimMetni(ekran()), QStringLiteral("Geri alınan değişiklik yinelendi."));
+    QCOMPARE(test::bildirim(ekran()), QStringLiteral("Geri alınan değişiklik yinelendi."));
     QTest::keyClick(ekran(), Qt::Key_Z, Qt::MetaModifier);
     QCOMPARE(d.isletme().ad, std::string("İki"));
     QTest::keyClick(ekran(), Qt::Key_Z, Qt::MetaModifier | Qt::ShiftModifier);
@@ -389,7 +366,7 @@ class AnaEkranTesti : public QObject {
     };
     bul<QToolButton>(QStringLiteral("adiDuzenle"))->click();
     QVERIFY(!d.geriAlinabilir());
-    QCOMPARE(bildirimMetni(ekran()), QString());
+    QCOMPARE(test::bildirim(ekran()), QString());
 
     isletmeBilgileriSor = [](QWidget*, const Isletme&) {
       return std::optional<std::pair<std::string, IsletmeTuru>>({"Yeni Ad", IsletmeTuru::saglik});
@@ -398,7 +375,7 @@ class AnaEkranTesti : public QObject {
     QCOMPARE(d.isletme().ad, std::string("Yeni Ad"));
     QCOMPARE(d.isletme().tur, IsletmeTuru::saglik);
     QCOMPARE(d.geriAlmaSayisi(), std::size_t{1});
-    QCOMPARE(bildirimMetni(ekran()), QStringLiteral("İşletme bilgileri güncellendi."));
+    QCOMPARE(test::bildirim(ekran()), QStringLiteral("İşletme bilgileri güncellendi."));
     QTRY_COMPARE(bul<QLabel>(QStringLiteral("ozetBasligi"))->text(), QStringLiteral("Yeni Ad"));
   }
 

@@ -3,64 +3,28 @@
 
 #include <unistd.h>
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "veri/depo.h"
+#include "veri_destek.h"
 
 namespace fs = std::filesystem;
 using namespace pilta;
+using namespace pilta::test;
 using namespace std::chrono;
-
-namespace {
-
-ZamanDamgasi an(int y, unsigned a, unsigned g, int s = 0) {
-  return time_point_cast<microseconds>(local_days{year{y} / month{a} / day{g}} + hours{s});
-}
-
-void dosyaYaz(const fs::path& yol, std::string_view icerik) {
-  fs::create_directories(yol.parent_path());
-  std::ofstream(yol, std::ios::binary) << icerik;
-}
-
-// Makes the safe write of one target fail: the folder becomes read-only, and since root ignores
-// permission bits, a folder also stands where the ".yeni" file would go.
-class YazmaEngeli {
- public:
-  YazmaEngeli(fs::path klasor, const fs::path& hedef)
-      : klasor_(std::move(klasor)), yeni_(hedef.string() + ".yeni") {
-    fs::create_directories(yeni_ / "engel");
-    fs::permissions(klasor_, fs::perms::owner_read | fs::perms::owner_exec);
-  }
-  ~YazmaEngeli() { kaldir(); }
-  void kaldir() {
-    std::error_code ec;
-    fs::permissions(klasor_, fs::perms::owner_all, ec);
-    fs::remove_all(yeni_, ec);
-  }
-
- private:
-  fs::path klasor_, yeni_;
-};
-
-}  // namespace
 
 class AyarlarTesti : public QObject {
   Q_OBJECT
 
-  QTemporaryDir gecici_;
-  fs::path kok() const { return fs::path(gecici_.path().toStdString()); }
+  GeciciKlasor gecici_;
+  fs::path kok() const { return gecici_.kok(); }
   fs::path dosya() const { return kok() / "ayarlar.json"; }
 
  private slots:
-  void init() {
-    QVERIFY(gecici_.isValid());
-    for (const auto& g : fs::directory_iterator(kok())) fs::remove_all(g.path());
-  }
+  void init() { QVERIFY(gecici_.bosalt()); }
 
   void yazilanYenidenBaslayincaOkunur() {
     {

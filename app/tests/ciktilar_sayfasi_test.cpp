@@ -14,6 +14,7 @@
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/ortak.h"
 #include "cikti_destek.h"
+#include "ekran_destek.h"
 #include "ekranlar/ciktilar_sayfasi.h"
 #include "ekranlar/onizleme_ekrani.h"
 #include "puantaj.h"
@@ -22,20 +23,10 @@
 #include "veri/durum.h"
 
 using namespace pilta;
+using test::bildirim;
+using test::goruntuAl;
 
 namespace {
-
-void goruntuAl(QWidget* w, const QString& ad) {
-  const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
-  if (klasor.isEmpty()) return;
-  for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
-    temaModuAyarla(mod);
-    QTest::qWait(50);
-    w->grab().save(klasor + QLatin1Char('/') + ad +
-                   (mod == TemaModu::koyu ? QStringLiteral("-koyu.png") : QStringLiteral("-acik.png")));
-  }
-  temaModuAyarla(TemaModu::acik);
-}
 
 std::unique_ptr<IsletmeDurumu> durumYap(Isletme is, std::optional<std::string> ay = "2026-05") {
   auto d = std::make_unique<IsletmeDurumu>(std::make_shared<Isletme>(std::move(is)), std::make_shared<BellekDeposu>(),
@@ -45,11 +36,6 @@ std::unique_ptr<IsletmeDurumu> durumYap(Isletme is, std::optional<std::string> a
                                            });
   d->gecerliAyiAyarla(std::move(ay));
   return d;
-}
-
-QString bildirim(QWidget* w) {
-  Bildirim* b = gorunenBildirim(w);
-  return b ? b->mesaj() : QString();
 }
 
 QPushButton* dugmeBul(QWidget* w, const char* ad) { return w->findChild<QPushButton*>(QString::fromLatin1(ad)); }

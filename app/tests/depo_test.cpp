@@ -7,44 +7,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "veri_destek.h"
+
 namespace fs = std::filesystem;
 using namespace pilta;
+using namespace pilta::test;
 using namespace std::chrono;
 
 namespace {
 
-ZamanDamgasi an(int y, unsigned a, unsigned g, int s = 0, int d = 0, int sn = 0) {
-  return time_point_cast<microseconds>(local_days{year{y} / month{a} / day{g}} + hours{s} +
-                                       minutes{d} + seconds{sn});
-}
-
 Isletme isletmeYap(const std::string& ad, int kisi = 3, std::string id = kimlikUret()) {
-  Isletme i;
+  Isletme i = kapiIsletmesi(ad, kisi);
   i.id = std::move(id);
-  i.ad = ad;
-  i.vardiyalar = {Vardiya{"sabah", "Sabah", "S", 480, 480, 30}};
-  Nokta n;
-  n.id = "kapi";
-  n.ad = "Kapı";
-  n.ihtiyac.ata("sabah", 1);
-  i.noktalar = {n};
   Cizelge c;
   c.ay = "2026-03";
-  for (int k = 0; k < kisi; ++k) {
-    Personel p;
-    p.id = "p" + std::to_string(k);
-    p.ad = "Kişi " + std::to_string(k);
-    i.personel.push_back(p);
-    c.atamalar.push_back(
-        Atama{"2026-03-0" + std::to_string(1 + k % 9), "kapi", "sabah", p.id, k % 2 == 0});
-  }
+  for (int k = 0; k < kisi; ++k)
+    c.atamalar.push_back(Atama{"2026-03-0" + std::to_string(1 + k % 9), "kapi", "sabah",
+                               i.personel[static_cast<std::size_t>(k)].id, k % 2 == 0});
   i.cizelgeler.ata("2026-03", c);
   i.olusturma = an(2026, 1, 5, 9);
   i.guncelleme = an(2026, 3, 1, 10);
@@ -62,11 +47,6 @@ CizelgeSurumu surumYap(const std::string& id, bool otomatik, const std::string& 
   return s;
 }
 
-void dosyaYaz(const fs::path& yol, std::string_view icerik) {
-  fs::create_directories(yol.parent_path());
-  std::ofstream(yol, std::ios::binary) << icerik;
-}
-
 // Every file below a folder, for checking that nothing landed elsewhere.
 std::set<std::string> tumDosyalar(const fs::path& kok) {
   std::set<std::string> s;
@@ -74,26 +54,6 @@ std::set<std::string> tumDosyalar(const fs::path& kok) {
     s.insert(fs::relative(g.path(), kok).string());
   return s;
 }
-
-// Makes the safe write of one target fail: the folder becomes read-only, and since root ignores
-// permission bits, a folder also stands where the ".yeni" file would go.
-class YazmaEngeli {
- public:
-  YazmaEngeli(fs::path klasor, const fs::path& hedef)
-      : klasor_(std::move(klasor)), yeni_(hedef.string() + ".yeni") {
-    fs::create_directories(yeni_ / "engel");
-    fs::permissions(klasor_, fs::perms::owner_read | fs::perms::owner_exec);
-  }
-  ~YazmaEngeli() { kaldir(); }
-  void kaldir() {
-    std::error_code ec;
-    fs::permissions(klasor_, fs::perms::owner_all, ec);
-    fs::remove_all(yeni_, ec);
-  }
-
- private:
-  fs::path klasor_, yeni_;
-};
 
 struct GunlukDinleyici {
   std::vector<std::string> satirlar;
@@ -112,14 +72,11 @@ struct GunlukDinleyici {
 class DepoTesti : public QObject {
   Q_OBJECT
 
-  QTemporaryDir gecici_;
-  fs::path kok() const { return fs::path(gecici_.path().toStdString()); }
+  GeciciKlasor gecici_;
+  fs::path kok() const { return gecici_.kok(); }
 
  private slots:
-  void init() {
-    QVERIFY(gecici_.isValid());
-    for (const auto& g : fs::directory_iterator(kok())) fs::remove_all(g.path());
-  }
+  void init() { QVERIFY(gecici_.bosalt()); }
 
   void yedekAnahtarlari() {
     QCOMPARE(Yedek::anahtarYap(an(2026, 3, 19, 8, 30, 15), "gunluk"),

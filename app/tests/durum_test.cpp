@@ -4,22 +4,19 @@
 #include "veri/durum.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "veri_destek.h"
+
 namespace fs = std::filesystem;
 using namespace pilta;
+using namespace pilta::test;
 using namespace std::chrono;
 
 namespace {
-
-ZamanDamgasi an(int y, unsigned a, unsigned g, int s = 0, int d = 0, int sn = 0) {
-  return time_point_cast<microseconds>(local_days{year{y} / month{a} / day{g}} + hours{s} +
-                                       minutes{d} + seconds{sn});
-}
 
 Cizelge ayYap(const std::string& ay, int kisi) {
   Cizelge c;
@@ -35,21 +32,7 @@ Cizelge ayYap(const std::string& ay, int kisi) {
 }
 
 Isletme isletmeYap(const std::string& ad, ZamanDamgasi guncelleme = an(2026, 3, 1)) {
-  Isletme i;
-  i.id = kimlikUret();
-  i.ad = ad;
-  i.vardiyalar = {Vardiya{"sabah", "Sabah", "S", 480, 480, 30}};
-  Nokta n;
-  n.id = "kapi";
-  n.ad = "Kapı";
-  n.ihtiyac.ata("sabah", 1);
-  i.noktalar = {n};
-  for (int k = 0; k < 4; ++k) {
-    Personel p;
-    p.id = "p" + std::to_string(k);
-    p.ad = "Kişi " + std::to_string(k);
-    i.personel.push_back(p);
-  }
+  Isletme i = kapiIsletmesi(ad, 4);
   for (const char* ay : {"2026-02", "2026-03", "2026-04"}) i.cizelgeler.ata(ay, ayYap(ay, 4));
   i.olusturma = an(2026, 1, 1);
   i.guncelleme = guncelleme;
@@ -63,36 +46,16 @@ void kisiEkle(Isletme& i) {
   i.personel.push_back(p);
 }
 
-// Makes the safe write of one target fail: the folder becomes read-only, and since root ignores
-// permission bits, a folder also stands where the ".yeni" file would go.
-class YazmaEngeli {
- public:
-  YazmaEngeli(fs::path klasor, const fs::path& hedef)
-      : klasor_(std::move(klasor)), yeni_(hedef.string() + ".yeni") {
-    fs::create_directories(yeni_ / "engel");
-    fs::permissions(klasor_, fs::perms::owner_read | fs::perms::owner_exec);
-  }
-  ~YazmaEngeli() { kaldir(); }
-  void kaldir() {
-    std::error_code ec;
-    fs::permissions(klasor_, fs::perms::owner_all, ec);
-    fs::remove_all(yeni_, ec);
-  }
-
- private:
-  fs::path klasor_, yeni_;
-};
-
 }  // namespace
 
 class DurumTesti : public QObject {
   Q_OBJECT
 
-  QTemporaryDir gecici_;
+  GeciciKlasor gecici_;
   ZamanDamgasi simdiki_ = an(2026, 3, 19, 8, 30, 0);
   std::vector<std::string> gunluk_;
 
-  fs::path kok() const { return fs::path(gecici_.path().toStdString()); }
+  fs::path kok() const { return gecici_.kok(); }
 
   std::unique_ptr<UygulamaDurumu> durumYap(std::shared_ptr<Ayarlar> ayarlar = nullptr) {
     if (!ayarlar) ayarlar = std::make_shared<DosyaAyarlari>(kok());
@@ -104,8 +67,7 @@ class DurumTesti : public QObject {
 
  private slots:
   void init() {
-    QVERIFY(gecici_.isValid());
-    for (const auto& g : fs::directory_iterator(kok())) fs::remove_all(g.path());
+    QVERIFY(gecici_.bosalt());
     simdiki_ = an(2026, 3, 19, 8, 30, 0);
     gunluk_.clear();
     gunlukYazici = [this](const std::string& s) { gunluk_.push_back(s); };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bilesenler/ortak.h"
+#include "ekran_destek.h"
 #include "ekranlar/kurallar_sayfasi.h"
 #include "metin.h"
 #include "tema.h"
@@ -12,22 +13,9 @@
 #include "veri/durum.h"
 
 using namespace pilta;
+using test::goruntuAl;
 
 namespace {
-
-// With PILTA_GORUNTU_KLASORU set, saves the widget in the light and the dark palette as PNG files
-// there, for looking at the screens by eye.
-void goruntuAl(QWidget* w, const QString& ad) {
-  const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
-  if (klasor.isEmpty()) return;
-  for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
-    temaModuAyarla(mod);
-    QTest::qWait(50);
-    w->grab().save(klasor + QLatin1Char('/') + ad + (mod == TemaModu::koyu ? QStringLiteral("-koyu.png")
-                                                                          : QStringLiteral("-acik.png")));
-  }
-  temaModuAyarla(TemaModu::acik);
-}
 
 const Tarih bugunTarihi{2026, 3, 14};
 

@@ -12,6 +12,7 @@
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/ortak.h"
 #include "duzenler.h"
+#include "ekran_destek.h"
 #include "ekranlar/kurulum_sihirbazi.h"
 #include "tema.h"
 #include "veri/ayarlar.h"
@@ -19,6 +20,8 @@
 #include "veri/durum.h"
 
 using namespace pilta;
+using test::goruntuAl;
+using test::gorunur;
 
 namespace {
 
@@ -35,26 +38,7 @@ void tikla(QWidget* kok, const QString& ad) {
   QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-// With PILTA_GORUNTU_KLASORU set, saves the widget in the light and the dark palette as PNG files
-// there, for looking at the screens by eye.
-void goruntuAl(QWidget* w, const QString& ad) {
-  const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
-  if (klasor.isEmpty()) return;
-  for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
-    temaModuAyarla(mod);
-    QTest::qWait(50);
-    w->grab().save(klasor + QLatin1Char('/') + ad + (mod == TemaModu::koyu ? QStringLiteral("-koyu.png")
-                                                                          : QStringLiteral("-acik.png")));
-  }
-  temaModuAyarla(TemaModu::acik);
-}
-
 QPushButton* ileriDugmesi(KurulumSihirbazi& s) { return s.findChild<QPushButton*>(QStringLiteral("kurulumIleri")); }
-
-bool gorunurMu(QWidget* kok, const QString& ad) {
-  auto* w = kok->findChild<QWidget*>(ad);
-  return w && w->isVisible();
-}
 
 // A wizard shown and filled through step 0 with the given kind.
 void ilkAdim(KurulumSihirbazi& s, const QString& tur = QStringLiteral("tur-guvenlik")) {
@@ -99,7 +83,7 @@ class KurulumSihirbaziTesti : public QObject {
     QCOMPARE(s.adim(), 0);
     QVERIFY(s.adAlani()->hasFocus());
     QVERIFY(!ileriDugmesi(s)->isEnabled());
-    QVERIFY(!gorunurMu(&s, QStringLiteral("kurulumGeri")));
+    QVERIFY(!gorunur(&s, QStringLiteral("kurulumGeri")));
     QCOMPARE(s.findChild<QLabel*>(QStringLiteral("kurulumSayaci"))->text(), QStringLiteral("1 / 4"));
     QTest::keyClicks(s.adAlani(), QStringLiteral("   "));
     tikla(&s, QStringLiteral("tur-uretim"));
@@ -110,7 +94,7 @@ class KurulumSihirbaziTesti : public QObject {
     // Enter in the name field moves on like the forward button.
     QTest::keyClick(s.adAlani(), Qt::Key_Return);
     QCOMPARE(s.adim(), 1);
-    QVERIFY(gorunurMu(&s, QStringLiteral("kurulumGeri")));
+    QVERIFY(gorunur(&s, QStringLiteral("kurulumGeri")));
     tikla(&s, QStringLiteral("kurulumGeri"));
     QCOMPARE(s.adim(), 0);
     QCOMPARE(s.adAlani()->text(), QStringLiteral("Ege Tekstil"));
@@ -186,7 +170,7 @@ class KurulumSihirbaziTesti : public QObject {
     for (const Vardiya& v : d.vardiyalar) QCOMPARE(depo.kisi(v.id), 1);
     // For a production business the 12-hour pattern warns.
     QVERIFY(d.uyari.has_value());
-    QVERIFY(gorunurMu(&s, QStringLiteral("duzenUyarisi")));
+    QVERIFY(gorunur(&s, QStringLiteral("duzenUyarisi")));
   }
 
   void saglikTuruUyariyiKaldirir() {
@@ -194,13 +178,13 @@ class KurulumSihirbaziTesti : public QObject {
     s.show();
     QTest::keyClicks(s.adAlani(), QStringLiteral("Sifa"));
     tikla(&s, QStringLiteral("tur-saglik"));
-    QVERIFY(gorunurMu(&s, QStringLiteral("turBilgisi")));
+    QVERIFY(gorunur(&s, QStringLiteral("turBilgisi")));
     tikla(&s, QStringLiteral("tur-magaza"));
-    QVERIFY(!gorunurMu(&s, QStringLiteral("turBilgisi")));
+    QVERIFY(!gorunur(&s, QStringLiteral("turBilgisi")));
     tikla(&s, QStringLiteral("tur-saglik"));
     tikla(&s, QStringLiteral("kurulumIleri"));
     tikla(&s, QStringLiteral("duzen-2x12"));
-    QVERIFY(!gorunurMu(&s, QStringLiteral("duzenUyarisi")));
+    QVERIFY(!gorunur(&s, QStringLiteral("duzenUyarisi")));
   }
 
   void vardiyaEkleDuzenleSil() {
@@ -265,7 +249,7 @@ class KurulumSihirbaziTesti : public QObject {
     const QString ilk = QString::fromStdString(s.noktalar()[0].id);
     QVERIFY(!s.findChild<QWidget*>(QStringLiteral("noktaSil-") + ilk));
     tikla(&s, QStringLiteral("noktaEkle"));
-    QVERIFY(gorunurMu(&s, QStringLiteral("noktaSil-") + ilk));
+    QVERIFY(gorunur(&s, QStringLiteral("noktaSil-") + ilk));
 
     // A post whose name is cleared blocks the forward button.
     auto* alan = s.findChild<QLineEdit*>(QStringLiteral("noktaAdi-") + ilk);
@@ -313,8 +297,8 @@ class KurulumSihirbaziTesti : public QObject {
     QCOMPARE(ileriDugmesi(s)->text(), QStringLiteral("Kurulumu bitir"));
     QCOMPARE(s.findChild<QLabel*>(QStringLiteral("kurulumSayaci"))->text(), QStringLiteral("4 / 4"));
     // The preview and the estimate follow the text.
-    QVERIFY(gorunurMu(&s, QStringLiteral("listeOnizlemesi")));
-    QVERIFY(gorunurMu(&s, QStringLiteral("kisi-tahmini")));
+    QVERIFY(gorunur(&s, QStringLiteral("listeOnizlemesi")));
+    QVERIFY(gorunur(&s, QStringLiteral("kisi-tahmini")));
     s.personelAlani()->setPlainText(QStringLiteral("Sicil\tAdı\tSoyadı\n101\tAhmet\tYılmaz\n102\tElif\tKaya\n"));
     goruntuAl(&s, QStringLiteral("kurulum-3"));
     tikla(&s, QStringLiteral("kurulumIleri"));

@@ -11,6 +11,7 @@
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/ortak.h"
 #include "duzenler.h"
+#include "ekran_destek.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "tema.h"
 #include "veri/ayarlar.h"
@@ -18,38 +19,17 @@
 #include "veri/durum.h"
 
 using namespace pilta;
+using test::bildirim;
+using test::goruntuAl;
+using test::gorunur;
 
 namespace {
-
-bool gorunur(QWidget* kok, const QString& ad) {
-  auto* w = kok->findChild<QWidget*>(ad);
-  return w && w->isVisible();
-}
 
 void tikla(QWidget* kok, const QString& ad) {
   auto* w = kok->findChild<QPushButton*>(ad);
   QVERIFY2(w, qPrintable(ad));
   QVERIFY2(w->isVisible() && w->isEnabled(), qPrintable(ad));
   QTest::mouseClick(w, Qt::LeftButton);
-}
-
-QString bildirim(QWidget* w) {
-  Bildirim* b = gorunenBildirim(w);
-  return b ? b->mesaj() : QString();
-}
-
-// With PILTA_GORUNTU_KLASORU set, saves the widget in the light and the dark palette as PNG files
-// there, for looking at the screens by eye.
-void goruntuAl(QWidget* w, const QString& ad) {
-  const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
-  if (klasor.isEmpty()) return;
-  for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
-    temaModuAyarla(mod);
-    QTest::qWait(50);
-    w->grab().save(klasor + QLatin1Char('/') + ad + (mod == TemaModu::koyu ? QStringLiteral("-koyu.png")
-                                                                          : QStringLiteral("-acik.png")));
-  }
-  temaModuAyarla(TemaModu::acik);
 }
 
 struct Ortam {

@@ -103,6 +103,62 @@ Isletme buyukIsletme(int kisiSayisi, const std::string& ay) {
   return is;
 }
 
+Isletme ucVardiyaliIsletme(int kisiSayisi, int sabah, int aksam, int gece) {
+  Isletme i;
+  i.vardiyalar = {Vardiya{"s", "Sabah", "S", 480, 480, 30},
+                  Vardiya{"a", "Akşam", "A", 960, 480, 30}, Vardiya{"g", "Gece", "G", 0, 480, 30}};
+  const int noktaSayisi = std::max(1, kisiSayisi / 10);
+  for (int p = 0; p < noktaSayisi; ++p) {
+    Nokta n;
+    n.id = "n" + std::to_string(p);
+    n.ad = "Nokta " + std::to_string(p);
+    n.ihtiyac.ata("s", sabah);
+    n.ihtiyac.ata("a", aksam);
+    n.ihtiyac.ata("g", gece);
+    i.noktalar.push_back(std::move(n));
+  }
+  for (int k = 0; k < kisiSayisi; ++k) {
+    Personel p;
+    p.id = "kisi" + std::to_string(k);
+    p.ad = "Kişi " + std::to_string(k);
+    if (k % 7 == 0) p.noktalar = {"n" + std::to_string(k % noktaSayisi)};
+    i.personel.push_back(std::move(p));
+  }
+  return i;
+}
+
+Isletme donusumluIsletme(int kisiSayisi, const std::string& ay) {
+  Isletme i = ucVardiyaliIsletme(kisiSayisi, 2, 2, 2);
+  i.ad = "Büyük işletme";
+  const int noktaSayisi = static_cast<int>(i.noktalar.size());
+  for (std::size_t p = 0; p < i.noktalar.size(); p += 4) i.noktalar[p].gunler = {0, 1, 2, 3, 4, 5};
+  const auto gunler = ayGunleri(ay);
+  for (int k = 0; k < kisiSayisi; ++k) {
+    Personel& p = i.personel[static_cast<std::size_t>(k)];
+    if (k % 17 == 0) p.haftalikGun = 4;
+    if (k % 9 == 0)
+      i.izinler.push_back(Izin{"iz" + std::to_string(k), p.id, tarihYaz(gunler[k % 20]),
+                               tarihYaz(gunler[k % 20 + 3]), IzinTuru::yillik, ""});
+  }
+  for (const std::string& a : {ayKaydir(ay, -1), ay}) {
+    Cizelge c;
+    c.ay = a;
+    for (const Tarih& t : ayGunleri(a)) {
+      const int no = gunNo(t);
+      const std::string g = tarihYaz(t);
+      for (int k = 0; k < kisiSayisi; ++k) {
+        if ((no + k) % 7 >= 5) continue;
+        const int hafta = (no + k) / 7;
+        const char* v = (hafta + k) % 3 == 0 ? "s" : (hafta + k) % 3 == 1 ? "a" : "g";
+        c.atamalar.push_back(Atama{g, "n" + std::to_string(k % noktaSayisi), v,
+                                   "kisi" + std::to_string(k), k % 11 == 0});
+      }
+    }
+    i.cizelgeler[a] = std::move(c);
+  }
+  return i;
+}
+
 Isletme fabrikaBenzeri(const std::string& ay) {
   Isletme is;
   is.id = "fabrika";
@@ -143,19 +199,8 @@ Isletme fabrikaBenzeri(const std::string& ay) {
   is.personel[5].tercihVardiya = "sabah";
   is.personel[14].tatilGunu = 6;
   is.personel[20].bosGunler = {2};
-  Izin a;
-  a.id = "f1";
-  a.personel = "f4";
-  a.tur = IzinTuru::yillik;
-  a.baslangic = gunYazisi(ay, 9);
-  a.bitis = gunYazisi(ay, 15);
-  Izin b;
-  b.id = "f2";
-  b.personel = "f17";
-  b.tur = IzinTuru::rapor;
-  b.baslangic = gunYazisi(ay, 3);
-  b.bitis = gunYazisi(ay, 5);
-  is.izinler = {a, b};
+  is.izinler = {Izin{"f1", "f4", gunYazisi(ay, 9), gunYazisi(ay, 15), IzinTuru::yillik, ""},
+                Izin{"f2", "f17", gunYazisi(ay, 3), gunYazisi(ay, 5), IzinTuru::rapor, ""}};
   return is;
 }
 

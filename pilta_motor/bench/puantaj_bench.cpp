@@ -14,52 +14,12 @@
 namespace pilta {
 namespace {
 
-// n people on three shifts over n/10 posts; this month and the previous one filled five days on,
-// two off, a week per shift; some leaves, part-timers and hand-made work.
+// Every other leave is a sick note; see donusumluIsletme for the rest.
 Isletme puantajIsletmesi(int n, const std::string& ay) {
-  Isletme i;
+  Isletme i = donusumluIsletme(n, ay);
   i.id = "bench-puantaj";
-  i.ad = "Büyük işletme";
-  i.vardiyalar = {Vardiya{"s", "Sabah", "S", 480, 480, 30},
-                  Vardiya{"a", "Akşam", "A", 960, 480, 30}, Vardiya{"g", "Gece", "G", 0, 480, 30}};
-  const int noktaSayisi = std::max(1, n / 10);
-  for (int p = 0; p < noktaSayisi; ++p) {
-    Nokta nk;
-    nk.id = "n" + std::to_string(p);
-    nk.ad = "Nokta " + std::to_string(p);
-    for (const char* v : {"s", "a", "g"}) nk.ihtiyac.ata(v, 2);
-    if (p % 4 == 0) nk.gunler = {0, 1, 2, 3, 4, 5};
-    i.noktalar.push_back(nk);
-  }
-  const auto gunler = ayGunleri(ay);
-  for (int k = 0; k < n; ++k) {
-    Personel p;
-    p.id = "kisi" + std::to_string(k);
-    p.ad = "Kişi " + std::to_string(k);
-    if (k % 7 == 0) p.noktalar = {"n" + std::to_string(k % noktaSayisi)};
-    if (k % 17 == 0) p.haftalikGun = 4;
-    i.personel.push_back(p);
-    if (k % 9 == 0)
-      i.izinler.push_back(Izin{"iz" + std::to_string(k), p.id, tarihYaz(gunler[k % 20]),
-                               tarihYaz(gunler[k % 20 + 3]),
-                               k % 2 ? IzinTuru::rapor : IzinTuru::yillik, ""});
-  }
-  for (const std::string& a : {ayKaydir(ay, -1), ay}) {
-    Cizelge c;
-    c.ay = a;
-    for (const Tarih& t : ayGunleri(a)) {
-      const int no = gunNo(t);
-      const std::string g = tarihYaz(t);
-      for (int k = 0; k < n; ++k) {
-        if ((no + k) % 7 >= 5) continue;
-        const int hafta = (no + k) / 7;
-        const char* v = (hafta + k) % 3 == 0 ? "s" : (hafta + k) % 3 == 1 ? "a" : "g";
-        c.atamalar.push_back(Atama{g, "n" + std::to_string(k % noktaSayisi), v,
-                                   "kisi" + std::to_string(k), k % 11 == 0});
-      }
-    }
-    i.cizelgeler[a] = std::move(c);
-  }
+  i.tur = IsletmeTuru::diger;
+  for (std::size_t k = 1; k < i.izinler.size(); k += 2) i.izinler[k].tur = IzinTuru::rapor;
   return i;
 }
 

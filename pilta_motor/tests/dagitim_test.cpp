@@ -11,6 +11,7 @@
 
 #include "duzenler.h"
 #include "hata.h"
+#include "ortak_isletmeler.h"
 #include "tatiller.h"
 #include "zaman.h"
 
@@ -20,33 +21,9 @@ namespace {
 // September 2025 starts on a Monday and has no public holiday.
 constexpr const char* kAy = "2025-09";
 
-Vardiya vardiya(const std::string& id, int bas, int sure, int mola = 0) {
-  Vardiya v;
-  v.id = id;
-  v.ad = id;
-  v.kisa = id.substr(0, 1);
-  v.baslangic = bas;
-  v.sure = sure;
-  v.mola = mola;
-  return v;
-}
-
-Nokta nokta(const std::string& id, std::vector<std::pair<std::string, int>> ihtiyac,
-            std::set<int> gunler = {0, 1, 2, 3, 4, 5, 6}) {
-  Nokta n;
-  n.id = id;
-  n.ad = id;
-  n.gunler = std::move(gunler);
-  for (auto& [v, k] : ihtiyac) n.ihtiyac.ata(v, k);
-  return n;
-}
-
-Personel kisi(const std::string& id) {
-  Personel p;
-  p.id = id;
-  p.ad = id;
-  return p;
-}
+using deneme::kisi;
+using deneme::nokta;
+using deneme::vardiya;
 
 Atama atama(const std::string& g, const std::string& n, const std::string& v, const std::string& p,
             bool e = false) {

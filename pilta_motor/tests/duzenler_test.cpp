@@ -5,17 +5,12 @@
 
 #include <set>
 
+#include "ortak_isletmeler.h"
+
 namespace pilta {
 namespace {
 
-Vardiya vardiya(const std::string& id, int bas, int sure, int mola = 0) {
-  Vardiya v;
-  v.id = id;
-  v.baslangic = bas;
-  v.sure = sure;
-  v.mola = mola;
-  return v;
-}
+using deneme::vardiya;
 
 Dongu dongu(std::initializer_list<const char*> e) {
   Dongu d;

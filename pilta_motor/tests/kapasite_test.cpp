@@ -2,36 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "ortak_isletmeler.h"
+
 namespace pilta {
 namespace {
 
-Vardiya vardiya(std::string id, int baslangic, int sure, int mola = 0) {
-  Vardiya v;
-  v.id = id;
-  v.ad = id;
-  v.kisa = id;
-  v.baslangic = baslangic;
-  v.sure = sure;
-  v.mola = mola;
-  return v;
-}
-
-Nokta nokta(std::string id, std::vector<std::pair<std::string, int>> ihtiyac,
-            std::set<int> gunler = {0, 1, 2, 3, 4, 5, 6}) {
-  Nokta n;
-  n.id = id;
-  n.ad = id;
-  n.gunler = std::move(gunler);
-  for (auto& [v, k] : ihtiyac) n.ihtiyac[v] = k;
-  return n;
-}
-
-Personel kisi(std::string id) {
-  Personel p;
-  p.id = id;
-  p.ad = id;
-  return p;
-}
+using deneme::ayrilan;
+using deneme::kisi;
+using deneme::nokta;
+using deneme::vardiya;
 
 // Three 8-hour shifts with a half-hour break: 450 worked minutes each.
 Isletme ucVardiyali() {
@@ -39,6 +18,19 @@ Isletme ucVardiyali() {
   i.vardiyalar = {vardiya("S", 480, 480, 30), vardiya("A", 960, 480, 30),
                   vardiya("G", 1320, 480, 30)};
   return i;
+}
+
+// The expected estimate when nobody is on the staff yet.
+KisiTahmini tahmin(int haftalikYer, int gereken, int onerilen, int enCokYer, int enCokGun,
+                   const char* neden) {
+  KisiTahmini t;
+  t.haftalikYer = haftalikYer;
+  t.gereken = gereken;
+  t.onerilen = onerilen;
+  t.enCokYer = enCokYer;
+  t.enCokGun = enCokGun;
+  t.neden = neden;
+  return t;
 }
 
 TEST(KisiTahmini, KararVerenKuralVeAciklama) {
@@ -54,13 +46,7 @@ TEST(KisiTahmini, KararVerenKuralVeAciklama) {
     // larger.
     Isletme i = ucVardiyali();
     i.noktalar = {nokta("N", {{"S", 2}, {"A", 2}, {"G", 2}})};
-    KisiTahmini t;
-    t.haftalikYer = 42;
-    t.gereken = 7;
-    t.onerilen = 9;
-    t.enCokYer = 6;
-    t.enCokGun = 0;
-    t.neden = "saat";
+    const KisiTahmini t = tahmin(42, 7, 9, 6, 0, "saat");
     durumlar.push_back(
         {"saat", i, t,
          "Haftada 42 vardiya yeri var; haftalık 45 saat sınırına göre en az 7 kişi gerekir"});
@@ -68,13 +54,7 @@ TEST(KisiTahmini, KararVerenKuralVeAciklama) {
   {
     Isletme i = ucVardiyali();
     i.noktalar = {nokta("N", {{"S", 10}}, {0, 1, 2, 3, 4})};
-    KisiTahmini t;
-    t.haftalikYer = 50;
-    t.gereken = 10;
-    t.onerilen = 12;
-    t.enCokYer = 10;
-    t.enCokGun = 0;
-    t.neden = "gunluk";
+    const KisiTahmini t = tahmin(50, 10, 12, 10, 0, "gunluk");
     durumlar.push_back(
         {"gunluk", i, t,
          "En kalabalık günde (pazartesi) 10 vardiya yeri var; bir kişi günde tek vardiyada "
@@ -85,13 +65,7 @@ TEST(KisiTahmini, KararVerenKuralVeAciklama) {
     Isletme i;
     i.vardiyalar = {vardiya("K", 600, 120)};
     i.noktalar = {nokta("N", {{"K", 3}})};
-    KisiTahmini t;
-    t.haftalikYer = 21;
-    t.gereken = 4;
-    t.onerilen = 5;
-    t.enCokYer = 3;
-    t.enCokGun = 0;
-    t.neden = "tatil";
+    const KisiTahmini t = tahmin(21, 4, 5, 3, 0, "tatil");
     durumlar.push_back(
         {"tatil", i, t,
          "Haftada 21 vardiya yeri var; herkes haftada en az bir gün tatil yapacağı için en az 4 "
@@ -113,13 +87,7 @@ TEST(KisiTahmini, KararVerenKuralVeAciklama) {
     (*n.haftaSonu)["S"] = 4;
     (*n.haftaSonu)["A"] = 1;
     i.noktalar = {n};
-    KisiTahmini t;
-    t.haftalikYer = 15;
-    t.gereken = 5;
-    t.onerilen = 6;
-    t.enCokYer = 5;
-    t.enCokGun = 5;
-    t.neden = "gunluk";
+    const KisiTahmini t = tahmin(15, 5, 6, 5, 5, "gunluk");
     durumlar.push_back({"haftaSonu", i, t,
                         "En kalabalık günde (cumartesi) 5 vardiya yeri var; bir kişi günde tek "
                         "vardiyada çalıştığı "
@@ -141,13 +109,8 @@ TEST(KisiTahmini, KadroVeAgirliklar) {
   Personel gunlu = kisi("gunlu");
   gunlu.haftalikGun = 3;  // 3/6
   gunlu.haftalikSaat = 40;
-  Personel ayrilacak = kisi("ayrilacak");
-  ayrilacak.ayrildi = true;
-  ayrilacak.ayrilis = "2026-03-20";
-  Personel ayrilan = kisi("ayrilan");
-  ayrilan.ayrildi = true;
-  ayrilan.ayrilis = "2026-02-01";
-  i.personel = {tam, saatli, gunlu, ayrilacak, ayrilan};
+  i.personel = {tam, saatli, gunlu, ayrilan("ayrilacak", "2026-03-20"),
+                ayrilan("ayrilan", "2026-02-01")};
 
   const auto simdi = kisiTahmini(i);
   EXPECT_EQ(simdi.mevcut, 3);
@@ -232,10 +195,7 @@ TEST(KapasiteSorunlari, TercihEdilenVardiya) {
 TEST(KapasiteSorunlari, KimseYokkenBos) {
   Isletme i = ucVardiyali();
   i.noktalar = {nokta("N", {{"S", 1}})};
-  Personel gitti = kisi("gitti");
-  gitti.ayrildi = true;
-  gitti.ayrilis = "2026-01-31";
-  i.personel = {gitti};
+  i.personel = {ayrilan("gitti", "2026-01-31")};
   EXPECT_TRUE(kapasiteSorunlari(i, "2026-03-01").empty());
 }
 

@@ -2,46 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "ortak_isletmeler.h"
+
 namespace pilta {
 namespace {
 
-Vardiya vardiya(std::string id, int baslangic, int sure, int mola = 0) {
-  Vardiya v;
-  v.id = id;
-  v.ad = id;
-  v.kisa = id;
-  v.baslangic = baslangic;
-  v.sure = sure;
-  v.mola = mola;
-  return v;
-}
-
-Personel kisi(std::string id) {
-  Personel p;
-  p.id = id;
-  p.ad = id;
-  return p;
-}
+using deneme::kisi;
+using deneme::vardiya;
 
 // Day shift of 10 worked hours, a late shift, and a night shift.
 Isletme isletme() {
-  Isletme i;
-  i.vardiyalar = {vardiya("S", 480, 630, 30), vardiya("A", 960, 480, 60),
-                  vardiya("G", 1320, 480, 30)};
-  Nokta n;
-  n.id = "N";
-  n.ad = "Nokta";
-  n.ihtiyac["S"] = 1;
-  i.noktalar = {n};
-  i.personel = {kisi("ali"), kisi("banu")};
-  return i;
+  return deneme::tekNoktali(
+      {vardiya("S", 480, 630, 30), vardiya("A", 960, 480, 60), vardiya("G", 1320, 480, 30)},
+      {"ali", "banu"});
 }
 
+// Here the shift comes before the person: most days are ali's.
 void ata(Isletme& i, const std::string& gun, const std::string& v, const std::string& p = "ali",
          bool e = false) {
-  auto& c = i.cizelgeler[gun.substr(0, 7)];
-  c.ay = gun.substr(0, 7);
-  c.atamalar.push_back(Atama{gun, v.empty() ? "" : "N", v, p, e});
+  deneme::ata(i, gun, p, v, e);
 }
 
 const PuantajSatiri& satir(const std::vector<PuantajSatiri>& s, const std::string& id) {
@@ -81,19 +60,13 @@ TEST(Puantaj, GunKodlariVeSayaclar) {
   ata(i, "2026-03-10", "silindi");  // shift deleted since
   ata(i, "2026-03-11", "");         // hand-made day off without leave
   ata(i, "2026-03-12", "", "ali", true);
-  Izin iz;
-  iz.personel = "ali";
-  iz.baslangic = "2026-03-12";
-  iz.bitis = "2026-03-13";
-  iz.tur = IzinTuru::rapor;
-  i.izinler.push_back(iz);
-  iz.baslangic = "2026-03-13";  // overlaps: the first record wins on the 13th
-  iz.bitis = "2026-03-14";
-  iz.tur = IzinTuru::yillik;
-  i.izinler.push_back(iz);
-  iz.baslangic = "2026-03-02";  // a shift wins over a leave
-  iz.bitis = "2026-03-02";
-  i.izinler.push_back(iz);
+  i.izinler = {
+      deneme::izin("ali", "2026-03-12", "2026-03-13", IzinTuru::rapor),
+      // Overlaps: the first record wins on the 13th.
+      deneme::izin("ali", "2026-03-13", "2026-03-14", IzinTuru::yillik),
+      // A shift wins over a leave.
+      deneme::izin("ali", "2026-03-02", "2026-03-02", IzinTuru::yillik),
+  };
 
   const auto s = satir(puantaj(i, "2026-03"), "ali");
   const std::map<std::string, std::string> kodlar = {
@@ -132,12 +105,7 @@ TEST(Puantaj, IzinTurleriHarfleri) {
   for (const auto& d : durumlar) {
     SCOPED_TRACE(std::string(ad(d.tur)));
     Isletme i = isletme();
-    Izin iz;
-    iz.personel = "banu";
-    iz.baslangic = "2026-02-27";
-    iz.bitis = "2026-03-02";
-    iz.tur = d.tur;
-    i.izinler.push_back(iz);
+    i.izinler.push_back(deneme::izin("banu", "2026-02-27", "2026-03-02", d.tur));
     const auto s = satir(puantaj(i, "2026-03"), "banu");
     EXPECT_EQ(s.gunler,
               (std::map<std::string, std::string>{{"2026-03-01", d.kod}, {"2026-03-02", d.kod}}));
@@ -148,12 +116,8 @@ TEST(Puantaj, IzinTurleriHarfleri) {
 
 TEST(Puantaj, AyinPersoneli) {
   Isletme i = isletme();
-  Personel gecenAyGiden = kisi("gitti");
-  gecenAyGiden.ayrildi = true;
-  gecenAyGiden.ayrilis = "2026-02-27";
-  Personel gorevsizGiden = kisi("gorevsiz");
-  gorevsizGiden.ayrildi = true;
-  gorevsizGiden.ayrilis = "2026-02-27";
+  const Personel gecenAyGiden = deneme::ayrilan("gitti", "2026-02-27");
+  const Personel gorevsizGiden = deneme::ayrilan("gorevsiz", "2026-02-27");
   Personel sonraBaslar = kisi("nisan");
   sonraBaslar.baslangic = "2026-04-01";
   Personel ayIcindeBaslar = kisi("yeni");

@@ -4,55 +4,24 @@
 
 #include <algorithm>
 
+#include "ortak_isletmeler.h"
+
 namespace pilta {
 namespace {
 
-Vardiya vardiya(std::string id, int baslangic, int sure) {
-  Vardiya v;
-  v.id = v.ad = v.kisa = id;
-  v.baslangic = baslangic;
-  v.sure = sure;
-  return v;
-}
+using deneme::ata;
+using deneme::izin;
+using deneme::vardiya;
 
-Personel kisi(std::string id) {
-  Personel p;
-  p.id = p.ad = id;
-  return p;
-}
-
-// Post N needs one person on S every day; post K is a second post.
-Isletme isletme(std::vector<std::string> kisiler) {
-  Isletme i;
-  i.vardiyalar = {vardiya("S", 480, 480), vardiya("G", 1320, 480)};
-  Nokta n;
-  n.id = "N";
-  n.ad = "Giriş";
-  n.ihtiyac["S"] = 1;
-  Nokta k = n;
+// Post N ("Giriş") needs one person on S every day; post K ("Kasa") is a second post like it.
+Isletme isletme(const std::vector<std::string>& kisiler) {
+  Isletme i =
+      deneme::tekNoktali({vardiya("S", 480, 480), vardiya("G", 1320, 480)}, kisiler, "Giriş");
+  Nokta k = i.noktalar[0];
   k.id = "K";
   k.ad = "Kasa";
-  i.noktalar = {n, k};
-  for (auto& p : kisiler) i.personel.push_back(kisi(p));
+  i.noktalar.push_back(k);
   return i;
-}
-
-Atama& ata(Isletme& i, const std::string& gun, const std::string& p, const std::string& v = "S",
-           bool e = false, const std::string& n = "N") {
-  auto& c = i.cizelgeler[gun.substr(0, 7)];
-  c.ay = gun.substr(0, 7);
-  c.atamalar.push_back(Atama{gun, v.empty() ? "" : n, v, p, e});
-  return c.atamalar.back();
-}
-
-Izin izin(const std::string& p, const std::string& bas, const std::string& son, IzinTuru tur) {
-  Izin iz;
-  iz.id = "iz-" + bas;
-  iz.personel = p;
-  iz.baslangic = bas;
-  iz.bitis = son;
-  iz.tur = tur;
-  return iz;
 }
 
 TEST(UymamaNedeni, IlkUyanNedenKazanir) {

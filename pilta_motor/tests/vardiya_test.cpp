@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ortak_isletmeler.h"
+
 namespace pilta {
 namespace {
 
-Vardiya vardiya(int baslangic, int sure, std::string ad = "V") {
-  Vardiya v;
-  v.id = ad;
-  v.ad = ad;
-  v.baslangic = baslangic;
-  v.sure = sure;
-  return v;
+Vardiya vardiya(int baslangic, int sure, const std::string& ad = "V") {
+  return deneme::vardiya(ad, baslangic, sure);
 }
 
 struct ZamanDurumu {

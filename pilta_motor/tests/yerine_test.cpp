@@ -5,42 +5,17 @@
 #include <algorithm>
 
 #include "denetim.h"
+#include "ortak_isletmeler.h"
 
 namespace pilta {
 namespace {
 
-Vardiya vardiya(std::string id, int baslangic, int sure) {
-  Vardiya v;
-  v.id = v.ad = v.kisa = id;
-  v.baslangic = baslangic;
-  v.sure = sure;
-  return v;
-}
-
-Personel kisi(std::string id) {
-  Personel p;
-  p.id = p.ad = id;
-  return p;
-}
+using deneme::ata;
+using deneme::vardiya;
 
 // One post needing one person on the 08–16 shift every day; a ten-hour shift for long weeks.
-Isletme isletme(std::vector<std::string> kisiler) {
-  Isletme i;
-  i.vardiyalar = {vardiya("S", 480, 480), vardiya("U", 420, 600)};
-  Nokta n;
-  n.id = "N";
-  n.ad = "Nokta";
-  n.ihtiyac["S"] = 1;
-  i.noktalar = {n};
-  for (auto& k : kisiler) i.personel.push_back(kisi(k));
-  return i;
-}
-
-void ata(Isletme& i, const std::string& gun, const std::string& p, const std::string& v = "S",
-         bool e = false) {
-  auto& c = i.cizelgeler[gun.substr(0, 7)];
-  c.ay = gun.substr(0, 7);
-  c.atamalar.push_back(Atama{gun, v.empty() ? "" : "N", v, p, e});
+Isletme isletme(const std::vector<std::string>& kisiler) {
+  return deneme::tekNoktali({vardiya("S", 480, 480), vardiya("U", 420, 600)}, kisiler);
 }
 
 std::vector<std::string> kimlikler(const std::vector<Aday>& adaylar) {
@@ -87,11 +62,7 @@ TEST(YerineKimler, Siralama) {
 
 TEST(YerineKimler, EngellerDenetimdenGelir) {
   Isletme i = isletme({"ali"});
-  Izin iz;
-  iz.personel = "ali";
-  iz.baslangic = iz.bitis = "2026-03-11";
-  iz.tur = IzinTuru::yillik;
-  i.izinler.push_back(iz);
+  i.izinler.push_back(deneme::izin("ali", "2026-03-11", "2026-03-11", IzinTuru::yillik));
   const auto adaylar = yerineKimler(i, "2026-03-11", "N", "S");
   ASSERT_EQ(adaylar.size(), 1u);
   EXPECT_EQ(adaylar[0].engeller, atamaSorunlari(i, "2026-03-11", "N", "ali", "S", false));

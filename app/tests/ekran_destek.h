@@ -1,0 +1,41 @@
+#pragma once
+// Shared by the screen tests: looking at a widget by name, the visible notice, and screenshots
+// for checking the screens by eye.
+#include <QLatin1Char>
+#include <QString>
+#include <QWidget>
+#include <QtTest>
+
+#include "bilesenler/ortak.h"
+#include "tema.h"
+
+namespace pilta::test {
+
+// A child widget called `ad` that is shown on screen.
+inline bool gorunur(QWidget* kok, const QString& ad) {
+  auto* w = kok->findChild<QWidget*>(ad);
+  return w && w->isVisible();
+}
+
+// The text of the notice shown over `w`, empty when none is.
+inline QString bildirim(QWidget* w) {
+  Bildirim* b = gorunenBildirim(w);
+  return b ? b->mesaj() : QString();
+}
+
+// With PILTA_GORUNTU_KLASORU set, saves the widget in the light and the dark palette as PNG files
+// there, for looking at the screens by eye.
+inline void goruntuAl(QWidget* w, const QString& ad) {
+  const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
+  if (klasor.isEmpty()) return;
+  for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
+    temaModuAyarla(mod);
+    QTest::qWait(50);
+    w->grab().save(
+        klasor + QLatin1Char('/') + ad +
+        (mod == TemaModu::koyu ? QStringLiteral("-koyu.png") : QStringLiteral("-acik.png")));
+  }
+  temaModuAyarla(TemaModu::acik);
+}
+
+}  // namespace pilta::test
