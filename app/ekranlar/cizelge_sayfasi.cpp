@@ -27,6 +27,7 @@
 #include "denetim.h"
 #include "ekranlar/bos_yer_penceresi.h"
 #include "ekranlar/cizelge_sayfasi_panel.h"
+#include "ekranlar/izinler_sayfasi.h"
 #include "ekranlar/surumler_penceresi.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "ekranlar/yerine_penceresi.h"
@@ -254,6 +255,12 @@ std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std:
   });
   p.exec();
   return cevap;
+}
+
+void varsayilanCizelgedenIzinEkle(QWidget* baglam, IsletmeDurumu& durum, const std::string& kisi,
+                                  const std::string& gun) {
+  const auto izin = izinPenceresi(baglam, durum.isletme(), durumBugunu(durum), std::nullopt, kisi, tarihCoz(gun));
+  if (izin) izniKaydet(baglam, durum, *izin);
 }
 
 bool varsayilanSorunlarDuzeltilsinMi(QWidget* baglam, const std::string& baslangic) {
@@ -1091,11 +1098,13 @@ QMenu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::string&
       QTimer::singleShot(0, this, [this, gorev] { yerineKimPenceresi(this, durum_, gorev); });
     });
   }
-  if (cizelgedenIzinEkle) {
+  {
     auto* izin = menu->addAction(simge(QStringLiteral("takvimCizik"), renk(r.yazi), 18), QStringLiteral("İzin ya da rapor ekle…"));
     izin->setObjectName(QStringLiteral("izin-ekle"));
     connect(izin, &QAction::triggered, this, [this, kisiId, gun] {
-      QTimer::singleShot(0, this, [this, kisiId, gun] { cizelgedenIzinEkle(this, durum_, kisiId, gun); });
+      QTimer::singleShot(0, this, [this, kisiId, gun] {
+        if (cizelgedenIzinEkle) cizelgedenIzinEkle(this, durum_, kisiId, gun);
+      });
     });
   }
   {

@@ -61,10 +61,11 @@ inline std::function<std::optional<Yeniden>(QWidget*, const std::string&, bool, 
 inline std::function<bool(QWidget*, const std::string&)> sorunlarDuzeltilsinMi = varsayilanSorunlarDuzeltilsinMi;
 
 // The cell menu's "İzin ya da rapor ekle…": opens the leave window with the person and the first
-// day preset and saves its answer. Set by the program to the leaves page's window; empty: the
-// entry is not offered.
+// day preset and saves its answer with the fit question. Replaceable so that tests answer it.
+void varsayilanCizelgedenIzinEkle(QWidget* baglam, IsletmeDurumu& durum, const std::string& kisi,
+                                  const std::string& gun);
 inline std::function<void(QWidget* baglam, IsletmeDurumu& durum, const std::string& kisi, const std::string& gun)>
-    cizelgedenIzinEkle;
+    cizelgedenIzinEkle = varsayilanCizelgedenIzinEkle;
 
 class CizelgeSayfasi : public QWidget {
   Q_OBJECT

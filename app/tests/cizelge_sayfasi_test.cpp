@@ -20,6 +20,8 @@
 #include "ekranlar/cizelge_sayfasi_hesap.h"
 #include "ekranlar/cizelge_sayfasi_izgara.h"
 #include "ekranlar/cizelge_sayfasi_panel.h"
+#include "ekranlar/izinler_sayfasi.h"
+#include "ekranlar/uydur_penceresi.h"
 #include "ekranlar/yerine_penceresi.h"
 #include "hata.h"
 
@@ -441,6 +443,57 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(!menu->findChild<QAction*>(QStringLiteral("elle-kaldir")));
     QVERIFY(!menu->findChild<QAction*>(QStringLiteral("gelmedi")));
     menu->close();
+  }
+
+  void hucreMenusundenIzinEklenir() {
+    // The leave window opens with the person and the clicked day; a leave over an assigned day asks
+    // the fit question, and the saved leave is one undoable step.
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-04");
+    o.sayfa->dagit();
+    QTRY_VERIFY(!o.sayfa->mesgul());
+    const Personel kisi = o.is().personel[0];
+    std::string gun;
+    for (const Atama& a : o.is().cizelgeler.at("2026-04").atamalar)
+      if (a.p == kisi.id && !a.v.empty() && a.g > "2026-04-20") {
+        gun = a.g;
+        break;
+      }
+    QVERIFY(!gun.empty());
+    std::optional<std::string> sorulanKisi;
+    std::optional<Tarih> sorulanGun;
+    const auto oncekiPencere = izinPenceresi;
+    izinPenceresi = [&](QWidget*, const Isletme&, const Tarih&, const std::optional<Izin>&,
+                        const std::optional<std::string>& k, const std::optional<Tarih>& ilk) {
+      sorulanKisi = k;
+      sorulanGun = ilk;
+      Izin i;
+      i.id = "cizelgeden";
+      i.personel = *k;
+      i.baslangic = i.bitis = tarihYaz(*ilk);
+      i.tur = IzinTuru::rapor;
+      return std::optional<Izin>(i);
+    };
+    const auto oncekiSoru = uydurmaSor;
+    int sorulan = 0;
+    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString&, const Tarih&) {
+      sorulan = int(g.size());
+      return std::optional<bool>(true);
+    };
+    QMenu* menu = o.sayfa->hucreMenusu(kisi.id, gun, QPoint(200, 200));
+    QVERIFY(menu);
+    auto* giris = menu->findChild<QAction*>(QStringLiteral("izin-ekle"));
+    QVERIFY(giris);
+    giris->trigger();
+    menu->close();
+    QTRY_VERIFY(sorulanKisi.has_value());
+    izinPenceresi = oncekiPencere;
+    uydurmaSor = oncekiSoru;
+    QCOMPARE(*sorulanKisi, kisi.id);
+    QCOMPARE(sorulanGun, tarihCoz(gun));
+    QCOMPARE(sorulan, 1);
+    QVERIFY(std::any_of(o.is().izinler.begin(), o.is().izinler.end(),
+                        [](const Izin& i) { return i.id == "cizelgeden"; }));
+    for (const Atama& a : hucre(o.is(), kisi.id, gun)) QVERIFY(a.v.empty());
   }
 
   void hucreyeTiklamakMenuyuAcar() {
