@@ -1043,9 +1043,13 @@ QWidget* AnaEkran::ozet() {
     auto* metin = new QLabel(kn);
     metin->setWordWrap(true);
     metin->setTextFormat(Qt::RichText);
-    metin->setText(QStringLiteral("<b>") + q(n.ad).toHtmlEscaped() + QStringLiteral("</b><span style=\"color:%1; font-size:12.5px;\">&nbsp;&nbsp;")
-                                                                          .arg(renk(palet().silikYazi).name()) +
-                   q(n.ihtiyacYazisi(i.vardiyalar)).toHtmlEscaped() + QStringLiteral("</span>"));
+    QPointer<QLabel> mp(metin);
+    paletleBoya(metin, [mp, ad = q(n.ad).toHtmlEscaped(), ihtiyac = q(n.ihtiyacYazisi(i.vardiyalar)).toHtmlEscaped()] {
+      if (mp)
+        mp->setText(QStringLiteral("<b>") + ad +
+                    QStringLiteral("</b><span style=\"color:%1; font-size:12.5px;\">&nbsp;&nbsp;").arg(renk(palet().silikYazi).name()) +
+                    ihtiyac + QStringLiteral("</span>"));
+    });
     satir->addWidget(metin, 1);
     g->addLayout(satir);
   }

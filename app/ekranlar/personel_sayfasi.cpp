@@ -924,10 +924,16 @@ void PersonelSayfasi::yenile() {
       auto* adEt = new QLabel;
       adEt->setObjectName(QStringLiteral("kisiAdi"));
       adEt->setTextFormat(Qt::RichText);
-      const QString renkAdi = QColor(renk(gitti ? palet().silikYazi : palet().yazi)).name();
-      adEt->setText(QStringLiteral("<span style=\"color:%1;font-weight:600\">%2</span><span style=\"color:%3;font-size:12px\">%4</span>")
-                        .arg(renkAdi, q(p->ad).toHtmlEscaped(), QColor(renk(palet().silikYazi)).name(),
-                             ek.toHtmlEscaped().replace(QStringLiteral("  "), QStringLiteral("&nbsp;&nbsp;"))));
+      // Coloured again on a palette switch: the colours live inside the rich text.
+      QPointer<QLabel> adP(adEt);
+      paletleBoya(adEt, [adP, gitti, ad = q(p->ad).toHtmlEscaped(),
+                         ekHtml = ek.toHtmlEscaped().replace(QStringLiteral("  "), QStringLiteral("&nbsp;&nbsp;"))] {
+        if (!adP) return;
+        const QString renkAdi = QColor(renk(gitti ? palet().silikYazi : palet().yazi)).name();
+        adP->setText(QStringLiteral("<span style=\"color:%1;font-weight:600\">%2</span><span style=\"color:%3;"
+                                    "font-size:12px\">%4</span>")
+                         .arg(renkAdi, ad, QColor(renk(palet().silikYazi)).name(), ekHtml));
+      });
       yazilar->addWidget(adEt);
       auto* etiketler = new QWidget;
       auto* ed = new AkisDuzeni(etiketler, 6, 6);

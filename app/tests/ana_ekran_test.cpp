@@ -484,12 +484,17 @@ class AnaEkranTesti : public QObject {
     ornek.cizelgeler.ata("2026-03", sonuc.cizelge);
     ornek.desenSirasi = sonuc.desenSirasi;
     ac({ornek});
+    // Every section in both palettes; the pause lets the pages finish their deferred rebuilds.
     for (TemaModu m : {TemaModu::acik, TemaModu::koyu}) {
       temaModuAyarla(m);
-      ekran()->git(Bolum::baslangic);
-      QCoreApplication::processEvents();
       const QString ad = m == TemaModu::acik ? QStringLiteral("acik") : QStringLiteral("koyu");
-      QVERIFY(pencere_->grab().save(hedef + QStringLiteral("/ana-ekran-") + ad + QStringLiteral(".png")));
+      for (Bolum b : tumBolumler) {
+        ekran()->git(b);
+        QTest::qWait(150);
+        const QString dosya = b == Bolum::baslangic ? QStringLiteral("ana-ekran") : bolumAdi(b);
+        QVERIFY(pencere_->grab().save(hedef + QLatin1Char('/') + dosya + QLatin1Char('-') + ad + QStringLiteral(".png")));
+      }
+      ekran()->git(Bolum::baslangic);
     }
     // A window over the screen: the help window in the dark palette.
     QTimer::singleShot(0, [hedef] {

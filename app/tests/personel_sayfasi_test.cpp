@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bilesenler/ortak.h"
+#include "ekran_destek.h"
 #include "ekranlar/personel_sayfasi.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "tema.h"
@@ -177,6 +178,15 @@ class PersonelSayfasiTesti : public QObject {
     QCOMPARE(sayfa.secim(), (std::set<std::string>{"k0", "k1", "k2"}));
     QCOMPARE(dugmeBul(&sayfa, "hepsiniSec")->text(), QStringLiteral("Seçimi kaldır"));
     sayfa.kisiSec("k0", false);
+    test::goruntuAl(&sayfa, QStringLiteral("personel-coklu-secim"));
+    {
+      TopluPenceresi p(nullptr, durum.isletme(), 2);
+      p.resize(640, 760);
+      p.bolum(QStringLiteral("Çalışabileceği noktalar"))->setChecked(true);
+      p.bolum(QStringLiteral("Gece çalışması"))->setChecked(true);
+      p.show();
+      test::goruntuAl(&p, QStringLiteral("toplu-duzenle"));
+    }
 
     // Cancelling the window changes nothing and stays in the mode.
     topluPencere = [](QWidget*, const Isletme&, int) { return std::optional<TopluDegisiklik>(); };
@@ -289,6 +299,20 @@ class PersonelSayfasiTesti : public QObject {
     QVERIFY(p.sonuc().tercihDegisir && !p.sonuc().tercihVardiya);  // on starts at no preference
     p.tercihAyarla("g");
     QCOMPARE(p.sonuc().tercihVardiya, std::optional<std::string>("g"));
+  }
+
+  void adlarTemaDegisinceYenidenBoyanir() {
+    // The names carry their colour inside rich text: after a switch to dark they must not stay
+    // dark-on-dark.
+    auto i = isletme(1);
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    temaModuAyarla(TemaModu::acik);
+    PersonelSayfasi sayfa(durum);
+    auto* ad = sayfa.findChild<QLabel*>(QStringLiteral("kisiAdi"));
+    QVERIFY(ad->text().contains(renk(palet().yazi).name()));
+    temaModuAyarla(TemaModu::koyu);
+    QVERIFY2(ad->text().contains(renk(palet().yazi).name()), qPrintable(ad->text()));
+    temaModuAyarla(TemaModu::acik);
   }
 
   void tekCalisanlaBirdenCokSecYok() {
