@@ -109,7 +109,7 @@ void GunSecici::bildir(std::set<int> yeni) {
 
 namespace {
 
-QToolButton* simgeDugmesi(const QString& simgeAdi, const QString& ipucu, QWidget* ebeveyn, int boyut = 20) {
+QToolButton* ayarDugmesi(const QString& simgeAdi, const QString& ipucu, QWidget* ebeveyn, int boyut = 20) {
   auto* d = new QToolButton(ebeveyn);
   d->setToolTip(ipucu);
   d->setAccessibleName(ipucu);
@@ -132,9 +132,9 @@ AySecici::AySecici(std::string ay, std::function<void(int)> degisince, QWidget* 
   auto* d = new QHBoxLayout(this);
   d->setContentsMargins(4, 0, 4, 0);
   d->setSpacing(0);
-  auto* onceki = simgeDugmesi(QStringLiteral("sol"), QStringLiteral("Önceki ay"), this);
+  auto* onceki = ayarDugmesi(QStringLiteral("sol"), QStringLiteral("Önceki ay"), this);
   onceki->setObjectName(QStringLiteral("oncekiAy"));
-  auto* sonraki = simgeDugmesi(QStringLiteral("sag"), QStringLiteral("Sonraki ay"), this);
+  auto* sonraki = ayarDugmesi(QStringLiteral("sag"), QStringLiteral("Sonraki ay"), this);
   sonraki->setObjectName(QStringLiteral("sonrakiAy"));
   etiket_ = yaziEtiketi(QString(), "yazi", 14, 700, false, this);
   etiket_->setObjectName(QStringLiteral("ayYazisi"));
@@ -355,9 +355,9 @@ SayiAyari::SayiAyari(int deger, std::function<void(int)> degisince, int enAz, in
   auto* d = new QHBoxLayout(this);
   d->setContentsMargins(2, 2, 2, 2);
   d->setSpacing(0);
-  azalt_ = simgeDugmesi(QStringLiteral("eksi"), QStringLiteral("Azalt"), this, 18);
+  azalt_ = ayarDugmesi(QStringLiteral("eksi"), QStringLiteral("Azalt"), this, 18);
   azalt_->setObjectName(QStringLiteral("azalt"));
-  artir_ = simgeDugmesi(QStringLiteral("arti"), QStringLiteral("Artır"), this, 18);
+  artir_ = ayarDugmesi(QStringLiteral("arti"), QStringLiteral("Artır"), this, 18);
   artir_->setObjectName(QStringLiteral("artir"));
   yazi_ = yaziEtiketi(QString(), "yazi", 14, 700, false, this);
   yazi_->setObjectName(QStringLiteral("sayiDegeri"));

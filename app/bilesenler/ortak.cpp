@@ -77,6 +77,27 @@ QPushButton* dugme(const QString& etiket, DugmeTuru tur, QWidget* ebeveyn, const
   return d;
 }
 
+QToolButton* simgeDugmesi(const QString& simgeAdi, const QString& ipucu, QWidget* ebeveyn) {
+  auto* b = new QToolButton(ebeveyn);
+  b->setAutoRaise(true);
+  b->setToolTip(ipucu);
+  b->setAccessibleName(ipucu);
+  b->setCursor(Qt::PointingHandCursor);
+  QPointer<QToolButton> p(b);
+  paletleBoya(b, [p, simgeAdi] {
+    if (p) p->setIcon(simge(simgeAdi, renk(palet().ikinciYazi), 20));
+  });
+  return b;
+}
+
+TiklanirSatir::TiklanirSatir(std::function<void()> tik, QWidget* ebeveyn) : QWidget(ebeveyn), tik_(std::move(tik)) {
+  setCursor(Qt::PointingHandCursor);
+}
+
+void TiklanirSatir::mouseReleaseEvent(QMouseEvent* olay) {
+  if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && tik_) tik_();
+}
+
 SayfaIskeleti sayfaIskeletiKur(QWidget* sayfa, int sutunAraligi) {
   auto* dis = new QVBoxLayout(sayfa);
   dis->setContentsMargins(0, 0, 0, 0);

@@ -24,6 +24,8 @@ class QPlainTextEdit;
 class QVBoxLayout;
 class QHBoxLayout;
 class QScrollArea;
+class QToolButton;
+class QMouseEvent;
 
 namespace pilta {
 
@@ -213,6 +215,22 @@ class ListeOnizlemesi : public QWidget {
 
 // A horizontal divider line in `cizgi`.
 QFrame* ayirici(QWidget* ebeveyn = nullptr, bool dikey = false);
+
+// A flat icon button of a list row (edit, delete, more) in `ikinciYazi`, with its tooltip also
+// as the name read to screen readers.
+QToolButton* simgeDugmesi(const QString& simgeAdi, const QString& ipucu, QWidget* ebeveyn = nullptr);
+
+// A list row that does something when clicked anywhere on it with the left button.
+class TiklanirSatir : public QWidget {
+ public:
+  explicit TiklanirSatir(std::function<void()> tik, QWidget* ebeveyn = nullptr);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* olay) override;
+
+ private:
+  std::function<void()> tik_;
+};
 
 // The frame of a content page: a vertical scroll area filling the page, the page margins, and
 // inside it, top to bottom, the header area, the content column (at most 980 pixels wide) and a

@@ -35,31 +35,6 @@ Tarih gunEkle(const Tarih& t, int n) { return gunTarihi(gunNo(t) + n); }
 QString turEtiketi(IzinTuru t) { return q(etiket(t)); }
 QString turKucuk(IzinTuru t) { return q(kucukHarf(etiket(t))); }
 
-QToolButton* simgeDugmesi(const QString& simgeAdi, const QString& ipucu, QWidget* ebeveyn) {
-  auto* b = new QToolButton(ebeveyn);
-  b->setAutoRaise(true);
-  b->setToolTip(ipucu);
-  b->setAccessibleName(ipucu);
-  b->setCursor(Qt::PointingHandCursor);
-  paletleBoya(b, [b, simgeAdi] { b->setIcon(simge(simgeAdi, renk(palet().ikinciYazi), 20)); });
-  return b;
-}
-
-// A leave row that edits on click.
-class IzinSatiri : public QWidget {
- public:
-  IzinSatiri(std::function<void()> tik, QWidget* ebeveyn = nullptr) : QWidget(ebeveyn), tik_(std::move(tik)) {
-    setCursor(Qt::PointingHandCursor);
-  }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* olay) override {
-    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) tik_();
-  }
-
- private:
-  std::function<void()> tik_;
-};
 
 }  // namespace
 
@@ -260,11 +235,7 @@ bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin, const s
   QString mesaj = ad + QStringLiteral(": ") + turKucuk(izin.tur) + QLatin1Char(' ') +
                   (eski ? QStringLiteral("güncellendi") : QStringLiteral("eklendi")) + QStringLiteral(" (") +
                   izinTarihleri(izin) + QStringLiteral(").");
-  if (sonuc)
-    mesaj += QLatin1Char(' ') + uydurmaSonucu(*sonuc);
-  else if (!gorevler.empty())
-    mesaj += QStringLiteral(" Çizelgedeki %1 görevi kırmızıyla işaretli.").arg(gorevler.size());
-  degisiklikBildir(baglam, durum, mesaj);
+  degisiklikBildir(baglam, durum, mesaj + uydurmaEki(sonuc, gorevler.size()));
   return true;
 }
 
@@ -356,7 +327,7 @@ void IzinlerSayfasi::yenile() {
       if (!ilk) kd->addWidget(ayirici());
       ilk = false;
       const std::string id = i->id;
-      auto* satir = new IzinSatiri([this, id] { duzenle(id); });
+      auto* satir = new TiklanirSatir([this, id] { duzenle(id); });  // a leave row edits on click
       satir->setObjectName(QStringLiteral("izinSatiri"));
       satir->setProperty("izinId", q(id));
       auto* sd = new QHBoxLayout(satir);

@@ -36,10 +36,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 const char* const gunKisa[] = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
 const char* const gunUzun[] = {"Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi", "Pazar"};
 
-bool uzunGeceIstisna(IsletmeTuru t) {
-  return t == IsletmeTuru::guvenlik || t == IsletmeTuru::saglik || t == IsletmeTuru::turizm;
-}
-
 Tarih gunEkle(const Tarih& t, int n) { return gunTarihi(gunNo(t) + n); }
 
 QString ayGunu(const Tarih& t) { return q(tarihGoster(t, false)); }
@@ -66,16 +62,6 @@ class Avatar : public QWidget {
   QString harfler_;
   bool gitti_;
 };
-
-QToolButton* simgeDugmesi(const QString& simgeAdi, const QString& ipucu, QWidget* ebeveyn) {
-  auto* b = new QToolButton(ebeveyn);
-  b->setAutoRaise(true);
-  b->setToolTip(ipucu);
-  b->setAccessibleName(ipucu);
-  b->setCursor(Qt::PointingHandCursor);
-  paletleBoya(b, [b, simgeAdi] { b->setIcon(simge(simgeAdi, renk(palet().ikinciYazi), 20)); });
-  return b;
-}
 
 QPushButton* cip(const QString& metin, bool secili) {
   auto* b = dugme(metin, secili ? DugmeTuru::tonlu : DugmeTuru::cizgili);
@@ -132,19 +118,6 @@ QWidget* ikiliSecim(const QString& ilk, const QString& ikinci, bool ilkSecili, s
   return w;
 }
 
-// A row of the multi-select mode: a click anywhere on it toggles its checkbox.
-class SecimSatiri : public QWidget {
- public:
-  explicit SecimSatiri(QCheckBox* kutu) : kutu_(kutu) { setCursor(Qt::PointingHandCursor); }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* olay) override {
-    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) kutu_->toggle();
-  }
-
- private:
-  QCheckBox* kutu_;
-};
 
 }  // namespace
 
@@ -264,7 +237,7 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   geceCalisamaz_->setChecked(k.geceCalisamaz);
   d->addWidget(geceCalisamaz_);
   d->addWidget(yaziEtiketi(QStringLiteral("18 yaşından küçük, hamile, emziren ya da sağlık raporu olanlar"), "silik", 12));
-  if (uzunGeceIstisna(isletme.tur)) {
+  if (istisna(isletme.tur)) {
     geceOnayi_ = new QCheckBox(QStringLiteral("7,5 saati aşan gece çalışmasına yazılı onayı var"));
     geceOnayi_->setChecked(k.geceOnayi && !k.geceCalisamaz);
     d->addWidget(geceOnayi_);
@@ -447,7 +420,7 @@ TopluPenceresi::TopluPenceresi(QWidget* baglam, const Isletme& isletme, int kisi
   const bool uzunGece = std::any_of(isletme.vardiyalar.begin(), isletme.vardiyalar.end(), [](const Vardiya& v) {
     return v.geceVardiyasi() && v.calismaDakikasi() > 450;
   });
-  if (uzunGeceIstisna(isletme.tur) && uzunGece) {
+  if (istisna(isletme.tur) && uzunGece) {
     Bolum& b = bolumEkle(QStringLiteral("7,5 saati aşan gece için yazılı onay"));
     auto* v = new QVBoxLayout(b.govde);
     v->setContentsMargins(0, 0, 0, 0);
@@ -682,12 +655,7 @@ bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QStrin
                           : gorevleriKaldirVeDoldur(is, yine, true);
     }
   });
-  QString m = mesaj;
-  if (sonuc)
-    m += QLatin1Char(' ') + uydurmaSonucu(*sonuc);
-  else if (!uymayan.empty())
-    m += QStringLiteral(" Çizelgedeki %1 görevi kırmızıyla işaretli.").arg(uymayan.size());
-  degisiklikBildir(baglam, durum, m);
+  degisiklikBildir(baglam, durum, mesaj + uydurmaEki(sonuc, uymayan.size()));
   return true;
 }
 
@@ -897,7 +865,8 @@ void PersonelSayfasi::yenile() {
         secimKutusu->setAccessibleName(q(p->ad));
         secimKutusu->setChecked(secim_.contains(id));
         connect(secimKutusu, &QCheckBox::toggled, this, [this, id](bool on) { kisiSec(id, on); });
-        satir = new SecimSatiri(secimKutusu);
+        // In this mode a click anywhere on the row ticks it.
+        satir = new TiklanirSatir([secimKutusu] { secimKutusu->toggle(); });
       } else {
         satir = new QWidget;
       }
@@ -944,7 +913,7 @@ void PersonelSayfasi::yenile() {
         ed->addWidget(new Etiket(adlar.join(QStringLiteral(", ")), QStringLiteral("yer")));
       }
       if (p->geceCalisamaz) ed->addWidget(new Etiket(QStringLiteral("Gece çalışamaz"), {}, true));
-      if (p->geceOnayi && uzunGeceIstisna(is.tur)) ed->addWidget(new Etiket(QStringLiteral("12 saat gece onayı var")));
+      if (p->geceOnayi && istisna(is.tur)) ed->addWidget(new Etiket(QStringLiteral("12 saat gece onayı var")));
       if (!p->bosGunler.empty()) {
         QStringList g;
         for (int x : p->bosGunler)

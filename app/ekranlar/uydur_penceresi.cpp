@@ -87,6 +87,12 @@ UydurmaSonucu gorevleriKaldirIleriyiDoldur(Isletme& isletme, const std::vector<A
   return s;
 }
 
+QString uydurmaEki(const std::optional<UydurmaSonucu>& sonuc, std::size_t uymayan) {
+  if (sonuc) return QLatin1Char(' ') + uydurmaSonucu(*sonuc);
+  if (uymayan > 0) return QStringLiteral(" Çizelgedeki %1 görevi kırmızıyla işaretli.").arg(uymayan);
+  return {};
+}
+
 QString uydurmaSonucu(const UydurmaSonucu& sonuc) {
   QString s = QString::number(sonuc.kaldirilan) + QStringLiteral(" görev kaldırıldı, ") + QString::number(sonuc.eklenen) +
               QStringLiteral(" yere başkası yazıldı");

@@ -51,6 +51,9 @@ UydurmaSonucu gorevleriKaldirIleriyiDoldur(Isletme& isletme, const std::vector<A
 
 // "3 görev kaldırıldı, 2 yere başkası yazıldı; 1 yer boş kaldı (Çizelge'de kırmızıyla görünür)."
 QString uydurmaSonucu(const UydurmaSonucu& sonuc);
+// What follows a change's message: a space and the fit result when the fix ran, else, when
+// `uymayan` assignments were left in place, " Çizelgedeki N görevi kırmızıyla işaretli.".
+QString uydurmaEki(const std::optional<UydurmaSonucu>& sonuc, std::size_t uymayan);
 
 // Assignments with a shift that pass `secim`, over all months: before today, and today or later.
 struct GorevSayilari {

@@ -51,20 +51,6 @@ QWidget* alanKutusu(const QString& etiket, QLineEdit* alan, QLabel* hata) {
   return w;
 }
 
-QToolButton* simgeDugmesi(const QString& simgeAdi, const QString& ipucu, QWidget* ebeveyn) {
-  auto* b = new QToolButton(ebeveyn);
-  b->setAutoRaise(true);
-  b->setToolTip(ipucu);
-  b->setAccessibleName(ipucu);
-  b->setCursor(Qt::PointingHandCursor);
-  paletleBoya(b, [b, simgeAdi] { b->setIcon(simge(simgeAdi, renk(palet().ikinciYazi), 20)); });
-  return b;
-}
-
-bool uzunGeceIstisna(IsletmeTuru t) {
-  return t == IsletmeTuru::guvenlik || t == IsletmeTuru::saglik || t == IsletmeTuru::turizm;
-}
-
 }  // namespace
 
 std::optional<Vardiya> vardiyaHesapla(const QString& ad, const QString& kisa, const QString& bas,
@@ -210,7 +196,7 @@ void VardiyaPenceresi::guncelle() {
     if (w > 660) altDuzen_->addWidget(new UyariKutusu(QStringLiteral("Günlük çalışma 11 saati aşıyor.")));
     if (v->geceVardiyasi() && w > 450)
       altDuzen_->addWidget(new UyariKutusu(
-          uzunGeceIstisna(tur_)
+          istisna(tur_)
               ? QStringLiteral("Gece çalışması 7,5 saati aşıyor: yalnızca yazılı onayı olan personele yazılabilir.")
               : QStringLiteral("Gece çalışması 7,5 saati aşıyor; bu işletme türünde kanun buna izin vermez.")));
     if (sahip)
@@ -237,7 +223,7 @@ std::vector<std::pair<QString, bool>> vardiyaEtiketleri(const Isletme& isletme, 
   if (v.geceVardiyasi()) e.emplace_back(QStringLiteral("Gece çalışması"), false);
   if (w > 660) e.emplace_back(QStringLiteral("Günlük 11 saati aşıyor"), true);
   if (v.geceVardiyasi() && w > 450)
-    e.emplace_back(uzunGeceIstisna(isletme.tur) ? QStringLiteral("Gece 7,5 saati aşıyor: yazılı onay gerekir")
+    e.emplace_back(istisna(isletme.tur) ? QStringLiteral("Gece 7,5 saati aşıyor: yazılı onay gerekir")
                                                  : QStringLiteral("Gece 7,5 saati aşıyor"),
                    true);
   QStringList noktalar;

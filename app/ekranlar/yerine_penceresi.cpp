@@ -28,21 +28,6 @@ QString ayAdi(const Tarih& t) { return QString::fromUtf8(ayAdlari[static_cast<st
 
 constexpr IzinTuru nedenSirasi[] = {IzinTuru::rapor, IzinTuru::mazeret, IzinTuru::yillik, IzinTuru::gelmedi};
 
-// A whole row that picks its radio button when clicked anywhere.
-class SecimSatiri : public QWidget {
- public:
-  SecimSatiri(QRadioButton* radyo, QWidget* ebeveyn = nullptr) : QWidget(ebeveyn), radyo_(radyo) {
-    setCursor(Qt::PointingHandCursor);
-  }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* olay) override {
-    if (olay->button() == Qt::LeftButton) radyo_->click();
-  }
-
- private:
-  QRadioButton* radyo_;
-};
 
 }  // namespace
 
@@ -143,7 +128,7 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
   auto radyoSatiri = [&](const QString& anahtar, QWidget* icerikSag) {
     auto* r = new QRadioButton;
     r->setObjectName(anahtar);
-    auto* satir = new SecimSatiri(r);
+    auto* satir = new TiklanirSatir([r] { r->click(); });  // the whole row picks its radio button
     auto* s = new QHBoxLayout(satir);
     s->setContentsMargins(0, 0, 0, 0);
     s->setSpacing(10);

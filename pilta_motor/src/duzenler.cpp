@@ -114,9 +114,7 @@ std::vector<Kosu> kosular(const std::vector<int>& dongu) {
 }  // namespace
 
 std::optional<std::string> HazirDuzen::uyariFor(IsletmeTuru tur) const {
-  if (onIkiSaatIstisna &&
-      (tur == IsletmeTuru::guvenlik || tur == IsletmeTuru::saglik || tur == IsletmeTuru::turizm))
-    return std::nullopt;
+  if (onIkiSaatIstisna && istisna(tur)) return std::nullopt;
   return uyari;
 }
 
