@@ -21,6 +21,7 @@
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
+#include "ekranlar/vardiyalar_sayfasi.h"
 #include "kapasite.h"
 #include "liste.h"
 #include "metin.h"
@@ -193,121 +194,7 @@ SiraliHarita<std::string, int> birerKisi(const std::vector<Vardiya>& vardiyalar)
   return h;
 }
 
-// ---------------------------------------------------------------------------------------------
-// The shift dialog.
-
-std::optional<Vardiya> vardiyaSonucu(const QString& ad, const QString& kisa, const QString& bas,
-                                     const QString& son, int mola, const std::optional<Vardiya>& eski) {
-  const auto b = saatCoz(bas.toStdString());
-  const auto s = saatCoz(son.toStdString());
-  if (!b || !s) return std::nullopt;
-  int sure = ((*s - *b) % 1440 + 1440) % 1440;
-  if (sure == 0) sure = 1440;
-  if (mola >= sure) return std::nullopt;
-  Vardiya v;
-  v.id = eski ? eski->id : kimlikUret();
-  v.ad = kirp(ad.toStdString());
-  if (v.ad.empty()) v.ad = "Vardiya";
-  v.kisa = kirp(kisa.toStdString());
-  if (v.kisa.empty()) v.kisa = buyukHarf(harfler(v.ad, 0, 1));
-  v.baslangic = *b;
-  v.sure = sure;
-  v.mola = mola;
-  return v;
-}
-
 }  // namespace
-
-std::optional<Vardiya> varsayilanSihirbazVardiyaPenceresi(QWidget* baglam, const std::vector<Vardiya>& digerleri,
-                                                          IsletmeTuru tur, const std::optional<Vardiya>& vardiya) {
-  Pencere p(baglam, vardiya ? QStringLiteral("Vardiyayı düzenle") : QStringLiteral("Vardiya ekle"), 440);
-  auto* izgara = new QGridLayout;
-  izgara->setHorizontalSpacing(12);
-  izgara->setVerticalSpacing(4);
-  auto alan = [&](const QString& etiket, const QString& ipucu, const QString& deger, int satir, int sutun,
-                  const char* ad) {
-    izgara->addWidget(yaziEtiketi(etiket, "ikinci", 12.5, 500), satir, sutun);
-    auto* a = new QLineEdit(deger);
-    a->setPlaceholderText(ipucu);
-    a->setObjectName(QLatin1String(ad));
-    metinMenusuKur(a);
-    izgara->addWidget(a, satir + 1, sutun);
-    return a;
-  };
-  auto* ad = alan(QStringLiteral("Adı"), QStringLiteral("ör. Sabah"), vardiya ? q(vardiya->ad) : QString(), 0, 0,
-                  "vardiyaAdi");
-  auto* kisa = alan(QStringLiteral("Kısa"), QStringLiteral("S"), vardiya ? q(vardiya->kisa) : QString(), 0, 1,
-                    "vardiyaKisa");
-  kisa->setMaxLength(3);
-  auto* bas = alan(QStringLiteral("Başlangıç"), QStringLiteral("08.00"),
-                   q(saatYaz(vardiya ? vardiya->baslangic : 480)), 2, 0, "vardiyaBaslangic");
-  auto* son = alan(QStringLiteral("Bitiş"), QStringLiteral("16.00"),
-                   q(saatYaz(vardiya ? vardiya->baslangic + vardiya->sure : 960)), 2, 1, "vardiyaBitis");
-  p.icerikDuzeni()->addLayout(izgara);
-  p.icerikDuzeni()->addWidget(yaziEtiketi(QStringLiteral("Mola (çalışma süresine sayılmaz)"), "ikinci", 12.5, 500));
-  auto* mola = new QComboBox;
-  mola->setObjectName(QStringLiteral("vardiyaMola"));
-  for (int dk : {0, 15, 30, 45, 60, 90, 120}) {
-    mola->addItem(dk == 0 ? QStringLiteral("Mola yok") : QString::number(dk) + QStringLiteral(" dakika"), dk);
-  }
-  const int ilkMola = vardiya ? vardiya->mola : 30;
-  const int molaSirasi = mola->findData(ilkMola);
-  mola->setCurrentIndex(molaSirasi >= 0 ? molaSirasi : mola->findData(30));
-  p.icerikDuzeni()->addWidget(mola);
-  auto* onizleme = yaziEtiketi({}, "ikinci", 13, 400, true);
-  onizleme->setObjectName(QStringLiteral("vardiyaOnizlemesi"));
-  p.icerikDuzeni()->addWidget(onizleme);
-  auto* uyarilar = yaziEtiketi({}, "uyari", 13, 400, true);
-  p.icerikDuzeni()->addWidget(uyarilar);
-
-  p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
-  auto* kaydet = p.dugmeEkle(QStringLiteral("Kaydet"), DugmeTuru::dolu);
-  kaydet->setObjectName(QStringLiteral("vardiyaKaydet"));
-
-  std::optional<Vardiya> sonuc;
-  auto yenile = [&] {
-    sonuc = vardiyaSonucu(ad->text(), kisa->text(), bas->text(), son->text(), mola->currentData().toInt(), vardiya);
-    QStringList notlar;
-    bool ayni = false;
-    if (!saatCoz(bas->text().toStdString()) || !saatCoz(son->text().toStdString())) {
-      onizleme->setText(QStringLiteral("Saat anlaşılmadı"));
-      yaziRengi(onizleme, "hata");
-    } else if (!sonuc) {
-      onizleme->setText(QStringLiteral("Mola, vardiya süresinden kısa olmalı."));
-      yaziRengi(onizleme, "hata");
-    } else {
-      QString s = q(sonuc->saatYazisi()) + QStringLiteral(" · ") + q(saatSuresi(sonuc->calismaDakikasi())) +
-                  QStringLiteral(" çalışma");
-      if (sonuc->geceVardiyasi()) s += QStringLiteral(" · gece çalışması");
-      onizleme->setText(s);
-      yaziRengi(onizleme, "ikinci");
-      if (sonuc->calismaDakikasi() > 660) notlar << QStringLiteral("Günlük çalışma 11 saati aşıyor.");
-      if (sonuc->geceVardiyasi() && sonuc->calismaDakikasi() > 450) {
-        notlar << (istisna(tur) ? QStringLiteral("Gece çalışması 7,5 saati aşıyor: yalnızca yazılı onayı olan "
-                                                 "personele yazılabilir.")
-                                : QStringLiteral("Gece çalışması 7,5 saati aşıyor; bu işletme türünde kanun "
-                                                 "buna izin vermez."));
-      }
-      for (const Vardiya& d : digerleri) {
-        if (adAnahtari(d.kisa) == adAnahtari(sonuc->kisa)) {
-          ayni = true;
-          notlar << QLatin1Char('"') + q(sonuc->kisa) + QStringLiteral("\" kısaltmasını ") + q(d.ad) +
-                        QStringLiteral(" vardiyası da kullanıyor; çizelgede ve çıktılarda ikisi ayırt "
-                                       "edilemez. Başka bir kısa ad yazın.");
-        }
-      }
-    }
-    uyarilar->setText(notlar.join(QLatin1Char('\n')));
-    uyarilar->setVisible(!notlar.isEmpty());
-    kaydet->setEnabled(sonuc && !ayni);
-  };
-  for (QLineEdit* a : {ad, kisa, bas, son}) QObject::connect(a, &QLineEdit::textChanged, &p, yenile);
-  QObject::connect(mola, &QComboBox::currentIndexChanged, &p, yenile);
-  yenile();
-  ad->setFocus();
-  if (p.exec() != QDialog::Accepted || !kaydet->isEnabled()) return std::nullopt;
-  return sonuc;
-}
 
 Nokta sihirbazNoktasi(int n, const HazirDuzen& duzen, const std::vector<Vardiya>& vardiyalar) {
   Nokta nk;
@@ -515,7 +402,7 @@ void KurulumSihirbazi::duzenSec(const HazirDuzen& duzen) {
 }
 
 void KurulumSihirbazi::vardiyaEkle() {
-  const auto v = sihirbazVardiyaPenceresi(this, vardiyalar_, tur_.value_or(IsletmeTuru::diger), std::nullopt);
+  const auto v = vardiyaPenceresi(this, vardiyalar_, tur_.value_or(IsletmeTuru::diger), std::nullopt);
   if (!v) return;
   vardiyalar_.push_back(*v);
   for (Nokta& n : noktalar_) n.ihtiyac.ata(v->id, 1);
@@ -527,7 +414,7 @@ void KurulumSihirbazi::vardiyaDuzenle(std::size_t sira) {
   if (sira >= vardiyalar_.size()) return;
   std::vector<Vardiya> digerleri = vardiyalar_;
   digerleri.erase(digerleri.begin() + static_cast<std::ptrdiff_t>(sira));
-  auto v = sihirbazVardiyaPenceresi(this, digerleri, tur_.value_or(IsletmeTuru::diger), vardiyalar_[sira]);
+  auto v = vardiyaPenceresi(this, digerleri, tur_.value_or(IsletmeTuru::diger), vardiyalar_[sira]);
   if (!v) return;
   v->id = vardiyalar_[sira].id;  // the posts' needs refer to it
   vardiyalar_[sira] = *v;

@@ -31,15 +31,6 @@ std::optional<std::function<Isletme()>> varsayilanOrnekSecici(QWidget* baglam);
 inline std::function<std::optional<Isletme>(QWidget*)> kurulumSihirbazi = varsayilanKurulumSihirbazi;
 inline std::function<std::optional<std::function<Isletme()>>(QWidget*)> ornekSecici = varsayilanOrnekSecici;
 
-// The shift dialog the wizard opens for "Vardiya ekle" and "Düzenle": the other shifts (for the
-// short-name check), the business kind and the shift being edited (absent: a new one). Answers
-// the shift, or absent when cancelled. Replaceable so that tests answer it.
-std::optional<Vardiya> varsayilanSihirbazVardiyaPenceresi(QWidget* baglam, const std::vector<Vardiya>& digerleri,
-                                                          IsletmeTuru tur, const std::optional<Vardiya>& vardiya);
-inline std::function<std::optional<Vardiya>(QWidget*, const std::vector<Vardiya>&, IsletmeTuru,
-                                            const std::optional<Vardiya>&)>
-    sihirbazVardiyaPenceresi = varsayilanSihirbazVardiyaPenceresi;
-
 // The post the wizard adds as the n-th: "Genel" for the first, else "Nokta n"; open on the
 // pattern's days; one person on every shift.
 Nokta sihirbazNoktasi(int n, const HazirDuzen& duzen, const std::vector<Vardiya>& vardiyalar);

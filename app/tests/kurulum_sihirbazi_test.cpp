@@ -14,6 +14,7 @@
 #include "duzenler.h"
 #include "ekran_destek.h"
 #include "ekranlar/kurulum_sihirbazi.h"
+#include "ekranlar/vardiyalar_sayfasi.h"
 #include "tema.h"
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
@@ -193,7 +194,7 @@ class KurulumSihirbaziTesti : public QObject {
     ilkAdim(s);
     std::optional<Vardiya> cevap;
     std::vector<Vardiya> verilenDigerleri;
-    sihirbazVardiyaPenceresi = [&](QWidget*, const std::vector<Vardiya>& digerleri, IsletmeTuru tur,
+    vardiyaPenceresi = [&](QWidget*, const std::vector<Vardiya>& digerleri, IsletmeTuru tur,
                                    const std::optional<Vardiya>&) {
       verilenDigerleri = digerleri;
       [&] { QCOMPARE(tur, IsletmeTuru::guvenlik); }();
@@ -238,7 +239,7 @@ class KurulumSihirbaziTesti : public QObject {
     QCOMPARE(s.vardiyalar().size(), std::size_t(1));
     QVERIFY(!s.findChild<QWidget*>(QStringLiteral("vardiyaSil-") + QString::fromStdString(ilk)));
     QVERIFY(ileriDugmesi(s)->isEnabled());
-    sihirbazVardiyaPenceresi = varsayilanSihirbazVardiyaPenceresi;
+    vardiyaPenceresi = varsayilanVardiyaPenceresi;
   }
 
   void noktaKurallari() {
