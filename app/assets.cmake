@@ -77,12 +77,17 @@ set_source_files_properties(${_varlik_cpp} PROPERTIES GENERATED ON SKIP_AUTOMOC 
 # executable that uses the assets.
 target_sources(pilta_app PRIVATE ${_varlik_cpp})
 
-# Benchmarks of the output documents (they need Qt, so they live beside the application rather
-# than in the engine's pilta_bench). Run: QT_QPA_PLATFORM=offscreen app/pilta_cikti_bench
+# Benchmarks of the output documents and of the editing state (they need Qt, so they live beside
+# the application rather than in the engine's pilta_bench). scripts/bench runs them all.
 if(PILTA_BENCH AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/cikti_bench.cpp)
   find_package(benchmark QUIET)
   if(benchmark_FOUND)
     add_executable(pilta_cikti_bench ${CMAKE_CURRENT_SOURCE_DIR}/bench/cikti_bench.cpp)
     target_link_libraries(pilta_cikti_bench PRIVATE pilta_ayarlari pilta_app benchmark::benchmark)
+    # The editing state: one change and its save on the interface thread, memory of the undo steps.
+    add_executable(pilta_durum_bench ${CMAKE_CURRENT_SOURCE_DIR}/bench/durum_bench.cpp
+                                     ${PROJECT_SOURCE_DIR}/pilta_motor/bench/buyuk_isletme.cpp)
+    target_include_directories(pilta_durum_bench PRIVATE ${PROJECT_SOURCE_DIR}/pilta_motor/bench)
+    target_link_libraries(pilta_durum_bench PRIVATE pilta_ayarlari pilta_app benchmark::benchmark)
   endif()
 endif()

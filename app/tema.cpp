@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
+#include <QVariantAnimation>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleHints>
@@ -121,6 +124,7 @@ void Tema::yenile() {
   const bool koyu = mod_ == TemaModu::koyu || (mod_ == TemaModu::sistem && sistemKoyuMu && sistemKoyuMu());
   const Renkler* yeni = koyu ? &koyuRenkler : &acikRenkler;
   if (yeni == palet_ && uygulandi_) return;
+  if (uygulandi_) gecisiBaslat();
   palet_ = yeni;
   uygula();
   emit paletDegisti();
@@ -134,6 +138,53 @@ void Tema::uygula() {
   uygulama->setStyleSheet(temaStili(*palet_));
   // Painted controls read `palet()` in their paint code; make sure each one paints again.
   for (QWidget* w : QApplication::allWidgets()) w->update();
+}
+
+namespace {
+
+// A picture of a window in the old palette laid over it while it fades away; the window under it
+// already shows the new palette, and clicks go through to it.
+class TemaGecisi : public QWidget {
+ public:
+  TemaGecisi(QWidget* pencere, int ms) : QWidget(pencere), resim_(pencere->grab()) {
+    setObjectName(QStringLiteral("temaGecisi"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(pencere->rect());
+    auto* animasyon = new QVariantAnimation(this);
+    animasyon->setStartValue(1.0);
+    animasyon->setEndValue(0.0);
+    animasyon->setDuration(ms);
+    animasyon->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(animasyon, &QVariantAnimation::valueChanged, this, [this](const QVariant& d) {
+      opaklik_ = d.toDouble();
+      update();
+    });
+    connect(animasyon, &QVariantAnimation::finished, this, &QObject::deleteLater);
+    raise();
+    show();
+    animasyon->start();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setOpacity(opaklik_);
+    p.drawPixmap(rect(), resim_);
+  }
+
+ private:
+  QPixmap resim_;
+  double opaklik_ = 1.0;
+};
+
+}  // namespace
+
+void Tema::gecisiBaslat() {
+  if (gecisMs_ <= 0 || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->isWindow() && !(w->windowFlags() & (Qt::Popup | Qt::ToolTip) & ~Qt::Window) &&
+        !w->size().isEmpty())
+      new TemaGecisi(w, gecisMs_);
 }
 
 bool Tema::eventFilter(QObject* nesne, QEvent* olay) {

@@ -78,6 +78,10 @@ class Tema : public QObject {
   // Looks at the mode and the desktop preference again and switches the palette if needed
   // (the desktop's dark setting changed, or the mode was set).
   void yenile();
+  // How long the old look fades out over the new one on a switch (0: switch at once, as screenshot
+  // tests want).
+  int gecisSuresi() const { return gecisMs_; }
+  void gecisSuresiAyarla(int ms) { gecisMs_ = ms; }
 
  signals:
   void modDegisti();
@@ -89,7 +93,9 @@ class Tema : public QObject {
  private:
   Tema();
   void uygula();
+  void gecisiBaslat();
 
+  int gecisMs_ = 200;
   TemaModu mod_ = TemaModu::sistem;
   const Renkler* palet_ = &acikRenkler;
   bool uygulandi_ = false;

@@ -476,6 +476,7 @@ class AnaEkranTesti : public QObject {
   void ekranGoruntuleri() {
     const QString hedef = qEnvironmentVariable("PILTA_EKRAN_GORUNTUSU");
     if (hedef.isEmpty()) QSKIP("PILTA_EKRAN_GORUNTUSU is not set");
+    Tema::o().gecisSuresiAyarla(0);  // the pictures show the new palette, not the fade
     QDir().mkpath(hedef);
     Isletme ornek = ornekIsletme(damgaTarihi(simdiki_), an(2026, 1, 1));
     DagitimSecenekleri s;

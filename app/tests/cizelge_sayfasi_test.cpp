@@ -653,6 +653,7 @@ class CizelgeSayfasiTesti : public QObject {
   void goruntuler() {
     const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
     if (klasor.isEmpty()) QSKIP("PILTA_GORUNTU_KLASORU yok");
+    Tema::o().gecisSuresiAyarla(0);  // the pictures show the new palette, not the fade
     SayfaOrtami o(ornekFabrika(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
     o.pencere->resize(1720, 1000);
     hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };

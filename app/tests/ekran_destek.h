@@ -28,6 +28,7 @@ inline QString bildirim(QWidget* w) {
 inline void goruntuAl(QWidget* w, const QString& ad) {
   const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
   if (klasor.isEmpty()) return;
+  Tema::o().gecisSuresiAyarla(0);  // the pictures show the new palette, not the fade
   for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
     temaModuAyarla(mod);
     QTest::qWait(50);

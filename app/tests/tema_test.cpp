@@ -140,6 +140,29 @@ class TemaTesti : public QObject {
     QCOMPARE(boyama, 2);
   }
 
+  void gecis_eskiGorunumSonerekKaybolur() {
+    // The old look lies over the window for the fade only, lets clicks through, and is gone after.
+    QWidget pencere;
+    auto* dugmeW = new QPushButton(QStringLiteral("Tıkla"), &pencere);
+    int tik = 0;
+    QObject::connect(dugmeW, &QPushButton::clicked, [&] { ++tik; });
+    pencere.resize(200, 80);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    temaModuAyarla(TemaModu::koyu);
+    auto* gecis = pencere.findChild<QWidget*>(QStringLiteral("temaGecisi"));
+    QVERIFY(gecis);
+    QVERIFY(gecis->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::mouseClick(dugmeW, Qt::LeftButton);
+    QCOMPARE(tik, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!pencere.findChild<QWidget*>(QStringLiteral("temaGecisi")), 2000);
+    // Without a fade time the palette switches at once and nothing is laid over the window.
+    Tema::o().gecisSuresiAyarla(0);
+    temaModuAyarla(TemaModu::acik);
+    QVERIFY(!pencere.findChild<QWidget*>(QStringLiteral("temaGecisi")));
+    Tema::o().gecisSuresiAyarla(200);
+  }
+
   void arkaPlanaGecince_kaydeder() {
     QTemporaryDir klasor;
     const fs::path kok(klasor.path().toStdString());
