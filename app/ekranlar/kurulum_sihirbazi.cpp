@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 #include <algorithm>
 
 #include "bilesenler/duzenleyiciler.h"
@@ -102,12 +103,28 @@ class SecimKarti : public QFrame {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_StyledBackground, true);
     setProperty("secimKarti", true);
+    // Choosing a card eases its colours and outline over 200 ms instead of jumping.
+    animasyon_ = new QVariantAnimation(this);
+    animasyon_->setDuration(200);
+    animasyon_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant& d) {
+      oran_ = d.toDouble();
+      boya();
+    });
     paletleBoya(this, [this] { boya(); });
   }
   void seciliAyarla(bool secili) {
     if (secili_ == secili) return;
     secili_ = secili;
-    boya();
+    animasyon_->stop();
+    if (!isVisible()) {
+      oran_ = secili ? 1.0 : 0.0;
+      boya();
+      return;
+    }
+    animasyon_->setStartValue(oran_);
+    animasyon_->setEndValue(secili ? 1.0 : 0.0);
+    animasyon_->start();
   }
   bool secili() const { return secili_; }
 
@@ -133,15 +150,21 @@ class SecimKarti : public QFrame {
   }
 
  private:
+  static QColor karisim(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+  }
   void boya() {
     const Renkler& r = palet();
-    const QString cerceve = secili_ ? QStringLiteral("2px solid %1").arg(renk(r.ana).name())
-                                    : QStringLiteral("1px solid %1").arg(renk(hasFocus() ? r.ana : r.cizgi).name());
+    const QColor cizgi = karisim(renk(hasFocus() ? r.ana : r.cizgi), renk(r.ana), oran_);
+    const QString cerceve = QStringLiteral("%1px solid %2").arg(oran_ >= 0.5 ? 2 : 1).arg(cizgi.name());
     setStyleSheet(QStringLiteral("*[secimKarti=\"true\"] { background: %1; border: %2; border-radius: 14px; }")
-                      .arg(renk(secili_ ? r.soluk : r.yuzey).name(), cerceve));
+                      .arg(karisim(renk(r.yuzey), renk(r.soluk), oran_).name(), cerceve));
   }
   std::function<void()> eylem_;
   bool secili_ = false;
+  double oran_ = 0.0;  // 0 = not chosen, 1 = chosen; in between while easing
+  QVariantAnimation* animasyon_ = nullptr;
 };
 
 // A circle of the step bar: done (check), current (bold number) or later (faint number).
