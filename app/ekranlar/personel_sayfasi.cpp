@@ -147,6 +147,7 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   const Personel& k = eski_ ? *eski_ : bos;
   noktalar_ = k.noktalar;
   bosGunler_ = k.bosGunler;
+  onay_ = k.geceOnayi;
   baslangic_ = tarihCoz(k.baslangic);
   auto* d = icerikDuzeni();
   d->setSpacing(12);
@@ -240,6 +241,11 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   if (istisna(isletme.tur)) {
     geceOnayi_ = new QCheckBox(QStringLiteral("7,5 saati aşan gece çalışmasına yazılı onayı var"));
     geceOnayi_->setChecked(k.geceOnayi && !k.geceCalisamaz);
+    // The switch only shows the consent while nights are allowed; the consent itself is kept, so
+    // turning "Gece vardiyasına yazılamaz" on and off again does not lose it.
+    connect(geceOnayi_, &QCheckBox::toggled, this, [this](bool on) {
+      if (geceOnayi_->isEnabled()) onay_ = on;
+    });
     d->addWidget(geceOnayi_);
     d->addWidget(yaziEtiketi(QStringLiteral("12 saatlik gece vardiyasına yalnızca onayı olanlar yazılır"), "silik", 12));
   }
@@ -334,7 +340,8 @@ void KisiPenceresi::guncelle() {
   tercihUyarisi_->setVisible(tercihYok);
   if (geceOnayi_) {
     geceOnayi_->setEnabled(!geceCalisamaz_->isChecked());
-    if (geceCalisamaz_->isChecked()) geceOnayi_->setChecked(false);
+    const QSignalBlocker engel(geceOnayi_);
+    geceOnayi_->setChecked(onay_ && !geceCalisamaz_->isChecked());
   }
   kismiSatiri_->setVisible(kismi_->isChecked());
   gunYazisi_->setText(gun_->deger() == 0 ? QStringLiteral("gün (gün sınırı yok)") : QStringLiteral("gün"));
@@ -349,8 +356,7 @@ std::optional<Personel> KisiPenceresi::sonuc() const {
   p.ad = ad;
   p.noktalar = noktaSeciminiSadelestir(isletme_, noktalar_);
   p.geceCalisamaz = geceCalisamaz_->isChecked();
-  p.geceOnayi = eski_ ? eski_->geceOnayi : false;
-  if (geceOnayi_) p.geceOnayi = geceOnayi_->isChecked();
+  p.geceOnayi = onay_;
   p.bosGunler = bosGunler_;
   p.ayrildi = eski_ ? eski_->ayrildi : false;
   p.ayrilis = eski_ ? eski_->ayrilis : std::nullopt;

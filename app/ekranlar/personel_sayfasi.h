@@ -52,6 +52,7 @@ class KisiPenceresi : public Pencere {
   std::optional<Personel> eski_;
   std::vector<std::string> noktalar_;
   std::set<int> bosGunler_;
+  bool onay_ = false;  // written consent for long night work, kept while the switch is hidden
   std::optional<Tarih> baslangic_;
   QLineEdit* ad_ = nullptr;
   QLineEdit* sicil_ = nullptr;

@@ -128,6 +128,31 @@ class PersonelSayfasiTesti : public QObject {
     sonCalismaGunuSor = varsayilanSonCalismaGunuSor;
   }
 
+  void geceOnayiGeceYasagiAcilipKapanincaKalir() {
+    auto i = isletme(0);
+    i->tur = IsletmeTuru::guvenlik;
+    Personel p;
+    p.id = "k";
+    p.ad = "Ali";
+    p.geceOnayi = true;
+    KisiPenceresi pencere(nullptr, *i, Tarih{2026, 3, 14}, p);
+    auto kutu = [&](const QString& metin) {
+      for (QCheckBox* k : pencere.findChildren<QCheckBox*>())
+        if (k->text() == metin) return k;
+      return static_cast<QCheckBox*>(nullptr);
+    };
+    QCheckBox* yasak = kutu(QStringLiteral("Gece vardiyasına yazılamaz"));
+    QCheckBox* onay = kutu(QStringLiteral("7,5 saati aşan gece çalışmasına yazılı onayı var"));
+    QVERIFY(yasak && onay && onay->isChecked());
+    yasak->setChecked(true);
+    QVERIFY(!onay->isChecked() && !onay->isEnabled());
+    yasak->setChecked(false);
+    QVERIFY(onay->isChecked());
+    QVERIFY(pencere.sonuc()->geceOnayi);
+    onay->setChecked(false);
+    QVERIFY(!pencere.sonuc()->geceOnayi);
+  }
+
   void tercihEdilenVardiyaNoktalardaYoksaUyarir() {
     auto i = isletme(0);
     Vardiya g;
