@@ -107,6 +107,9 @@ VardiyaPenceresi::VardiyaPenceresi(QWidget* baglam, std::vector<Vardiya> digerle
   for (QLineEdit* a : {ad_, kisa_, bas_, son_}) {
     metinMenusuKur(a);
     connect(a, &QLineEdit::textChanged, this, [this] { guncelle(); });
+    connect(a, &QLineEdit::returnPressed, this, [this] {
+      if (sonuc()) accept();
+    });
   }
   kisaHatasi_ = yaziEtiketi(QStringLiteral("Başka vardiyada var"), "hata", 12, 400, true);
   kisaHatasi_->setMaximumHeight(40);
@@ -126,17 +129,19 @@ VardiyaPenceresi::VardiyaPenceresi(QWidget* baglam, std::vector<Vardiya> digerle
   d->addLayout(saatler);
 
   molaKutusu_ = new QComboBox;
-  mola_ = 30;
-  for (int m : molalar) {
+  for (int m : molalar)
     molaKutusu_->addItem(m == 0 ? QStringLiteral("Mola yok") : QStringLiteral("%1 dakika").arg(m), m);
-    if (vardiya && vardiya->mola == m) mola_ = m;
-  }
-  if (!vardiya) mola_ = 30;
-  molaKutusu_->setCurrentIndex(molaKutusu_->findData(mola_));
-  connect(molaKutusu_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    mola_ = molaKutusu_->itemData(i).toInt();
-    guncelle();
-  });
+  // A stored break that is not in the list (e.g. 20 minutes from a file) is kept as it is until the
+  // user picks one: opening the window only to rename the shift must not change its hours.
+  mola_ = vardiya ? vardiya->mola : 30;
+  const int gosterilen = molaKutusu_->findData(mola_);
+  molaKutusu_->setCurrentIndex(gosterilen >= 0 ? gosterilen : molaKutusu_->findData(30));
+  // `activated` too: picking the shown 30 for a stored 20 changes no index but is a choice.
+  for (auto sinyal : {&QComboBox::currentIndexChanged, &QComboBox::activated})
+    connect(molaKutusu_, sinyal, this, [this](int i) {
+      mola_ = molaKutusu_->itemData(i).toInt();
+      guncelle();
+    });
   d->addWidget(yaziEtiketi(QStringLiteral("Mola (çalışma süresine sayılmaz)"), "ikinci", 13, 500));
   d->addWidget(molaKutusu_);
 
@@ -172,10 +177,7 @@ QStringList VardiyaPenceresi::gorunenMetinler() const {
 void VardiyaPenceresi::guncelle() {
   basHatasi_->setVisible(!saatCoz(bas_->text().toStdString()));
   sonHatasi_->setVisible(!saatCoz(son_->text().toStdString()));
-  while (QLayoutItem* o = altDuzen_->takeAt(0)) {
-    delete o->widget();
-    delete o;
-  }
+  duzeniBosalt(altDuzen_);
   const auto v = vardiyaHesapla(ad_->text(), kisa_->text(), bas_->text(), son_->text(), mola_, id_);
   const Vardiya* sahip = v ? kisaSahibi(digerleri_, v->kisa) : nullptr;
   kisaHatasi_->setVisible(sahip != nullptr);
@@ -204,8 +206,10 @@ void VardiyaPenceresi::guncelle() {
           QStringLiteral("\"") + q(v->kisa) + QStringLiteral("\" kısaltmasını ") + q(sahip->ad) +
               QStringLiteral(" vardiyası da kullanıyor; çizelgede ve çıktılarda ikisi ayırt edilemez. Başka bir "
                              "kısa ad yazın (ör. ") +
-              kisaOnerisi(ad_->text(), kisa_->text(), digerleri_) + QStringLiteral(")."),
+              kisaOnerisi(q(v->ad), q(v->kisa), digerleri_) + QStringLiteral(")."),
           QStringLiteral("bilgi")));
+    if (const auto not_ = geceYarisiNotu({*v}))
+      altDuzen_->addWidget(new UyariKutusu(q(*not_), QStringLiteral("bilgi")));
   }
   kaydet_->setEnabled(v && !sahip);
 }
@@ -311,6 +315,11 @@ void VardiyalarSayfasi::yenile() {
     kd->addWidget(satir);
   }
   govde_->addWidget(kart);
+  if (const auto not_ = geceYarisiNotu(is.vardiyalar)) {
+    auto* notKutusu = new UyariKutusu(q(*not_), QStringLiteral("bilgi"));
+    notKutusu->setObjectName(QStringLiteral("geceYarisiNotu"));
+    govde_->addWidget(notKutusu);
+  }
 }
 
 void VardiyalarSayfasi::ekle() {

@@ -86,6 +86,30 @@ class VardiyalarSayfasiTesti : public QObject {
     QVERIFY(p.gorunenMetinler().contains(QStringLiteral("Mola, vardiya süresinden kısa olmalı.")));
   }
 
+  void listedeOlmayanMolaKorunur() {
+    // A 20-minute break read from a file shows as 30 but stays 20 until the user picks a break.
+    const Vardiya v = vardiya("s", "Sabah", "S", 480, 480, 20);
+    VardiyaPenceresi p(nullptr, {}, IsletmeTuru::diger, v);
+    QCOMPARE(p.molaKutusu()->currentData().toInt(), 30);
+    QCOMPARE(p.sonuc()->mola, 20);
+    emit p.molaKutusu()->activated(p.molaKutusu()->currentIndex());
+    QCOMPARE(p.sonuc()->mola, 30);
+  }
+
+  void geceYarisiNotuPenceredeVeSayfada() {
+    const Vardiya gece = vardiya("g", "Gece", "G", 22 * 60, 480, 30);
+    VardiyaPenceresi p(nullptr, {}, IsletmeTuru::diger, gece);
+    bool var = false;
+    for (const QString& m : p.gorunenMetinler()) var = var || m.contains(QStringLiteral("kutudaki gün başlar"));
+    QVERIFY(var);
+    IsletmeDurumu durum(isletme(IsletmeTuru::uretim, {vardiya("s", "Sabah", "S", 480, 480, 30), gece}),
+                        std::make_shared<BellekDeposu>(), true, sabitSaat());
+    VardiyalarSayfasi sayfa(durum);
+    auto* not_ = sayfa.findChild<UyariKutusu*>(QStringLiteral("geceYarisiNotu"));
+    QVERIFY(not_);
+    QVERIFY(not_->metin().startsWith(QStringLiteral("Gece (22.00-06.00) kutudaki gün başlar")));
+  }
+
   void kisaAdTekrariVeOneri() {
     VardiyaPenceresi p(nullptr, {vardiya("a", "Sonra", "s", 480, 480, 0)}, IsletmeTuru::uretim, std::nullopt);
     p.adAlani()->setText(QStringLiteral("Sabah"));
