@@ -258,6 +258,8 @@ Pencere::Pencere(QWidget* baglam, const QString& baslik, int genislik)
   icerik_->setObjectName(QStringLiteral("pencereIcerigi"));
   icerik_->setFixedWidth(genislik_);
   icerikDuzeni_ = new QVBoxLayout(icerik_);
+  // Content that grows while the window is open (warnings appearing) makes the window taller.
+  icerik_->installEventFilter(this);
   icerikDuzeni_->setContentsMargins(0, 0, 0, 0);
   icerikDuzeni_->setSpacing(12);
   kaydirma_->setWidget(icerik_);
@@ -295,6 +297,12 @@ void Pencere::yerlestir() {
                                    ? icerikDuzeni_->totalHeightForWidth(genislik_)
                                    : icerik_->sizeHint().height();
   kaydirma_->setFixedHeight(qBound(40, icerikYuksekligi + 2, qMax(120, alan)));
+}
+
+bool Pencere::eventFilter(QObject* nesne, QEvent* olay) {
+  if (nesne == icerik_ && olay->type() == QEvent::LayoutRequest && isVisible())
+    QTimer::singleShot(0, this, [this] { yerlestir(); });
+  return QDialog::eventFilter(nesne, olay);
 }
 
 void Pencere::showEvent(QShowEvent* olay) {

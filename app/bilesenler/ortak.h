@@ -86,6 +86,7 @@ class Pencere : public QDialog {
   void paintEvent(QPaintEvent* olay) override;
   void mousePressEvent(QMouseEvent* olay) override;
   void showEvent(QShowEvent* olay) override;
+  bool eventFilter(QObject* nesne, QEvent* olay) override;
 
  private:
   void yerlestir();

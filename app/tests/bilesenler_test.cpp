@@ -102,6 +102,20 @@ class BilesenlerTesti : public QObject {
     QCOMPARE(sonuc, beklenen);
   }
 
+  void pencere_icerikBuyuyunceUzar() {
+    // A warning that appears while the window is open must not be hidden below the fold.
+    Pencere p(pencere_.get(), QStringLiteral("Deneme"), 440);
+    p.icerikDuzeni()->addWidget(new QLabel(QStringLiteral("Kısa")));
+    p.show();
+    QTest::qWait(20);
+    const int once = p.kart()->height();
+    auto* uzun = new QWidget;
+    uzun->setFixedHeight(200);
+    p.icerikDuzeni()->addWidget(uzun);
+    QTRY_VERIFY(p.kart()->height() >= once + 150);
+    p.reject();
+  }
+
   void degisiklikBildir_yalnizcaKendiDegisikliginiGeriAlir() {
     auto isletme = std::make_shared<Isletme>(kucukIsletme());
     IsletmeDurumu durum(isletme, std::make_shared<BellekDeposu>(), true);
