@@ -100,6 +100,7 @@ QAbstractButton* GunSecici::gunDugmesi(int gun) const {
 }
 
 void GunSecici::bildir(std::set<int> yeni) {
+  if (yeni == secili_) return;  // "Her gün" on a full week is no change (and no undo step)
   seciliAyarla(yeni);
   if (degisince_) degisince_(std::move(yeni));
 }

@@ -1,5 +1,6 @@
 #include "ekranlar/noktalar_sayfasi.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -225,7 +226,9 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
     b->setChecked(gosterilen == t);
     if (gosterilen == t) dugmeTuru(b, DugmeTuru::tonlu);
     grup->addButton(b);
-    connect(b, &QPushButton::clicked, this, [degis, t] { degis([t](Nokta& x) { x.tatil = t; }); });
+    connect(b, &QPushButton::clicked, this, [degis, t, gosterilen] {
+      if (t != gosterilen) degis([t](Nokta& x) { x.tatil = t; });
+    });
     seg->addWidget(b);
   };
   segment(QStringLiteral("Açık"), TatilDurumu::acik, "tatil-acik");
@@ -284,41 +287,73 @@ NoktaKarti* NoktalarSayfasi::kart(const std::string& id) const {
   return it == kartlar_.end() ? nullptr : it->second;
 }
 
+namespace {
+
+std::vector<QWidget*> odaklanabilenler(QWidget* kart) {
+  std::vector<QWidget*> l;
+  for (QWidget* w : kart->findChildren<QWidget*>())
+    if (w->focusPolicy() & Qt::TabFocus) l.push_back(w);
+  return l;
+}
+
+// A card rebuilt under a stepper or chip the user is working with hands the keyboard focus to
+// the same control of the new card, so that the next key press does not land elsewhere.
+int odakSirasiBul(QWidget* kart) {
+  QWidget* odak = QApplication::focusWidget();
+  if (!odak || !kart->isAncestorOf(odak)) return -1;
+  const auto l = odaklanabilenler(kart);
+  const auto it = std::find(l.begin(), l.end(), odak);
+  return it == l.end() ? -1 : int(it - l.begin());
+}
+
+void odagiGeriVer(QWidget* kart, int sira) {
+  if (sira < 0) return;
+  const auto l = odaklanabilenler(kart);
+  if (sira < int(l.size())) l[std::size_t(sira)]->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
 void NoktalarSayfasi::yenile() {
   const Isletme& is = durum_.isletme();
   const std::string bugun = tarihYaz(durumBugunu(durum_));
   // The estimate box is built again only when the business's staffing picture changed.
   const KisiTahmini tahmin = kisiTahmini(is, bugun);
   const auto sorunlar = kapasiteSorunlari(is, bugun);
-  std::string imza = std::to_string(tahmin.gereken) + "/" + std::to_string(tahmin.onerilen) + "/" +
-                     std::to_string(tahmin.mevcut) + "/" + std::to_string(tahmin.haftalikYer) + "/" + tahmin.neden;
-  for (const auto& s : sorunlar) imza += "|" + s;
-  if (!tahmin_ || imza != tahminImzasi_) {
+  if (!tahmin_ || tahmin != sonTahmin_ || sorunlar != sonSorunlar_) {
     if (tahmin_) {
       govde_->removeWidget(tahmin_);
       tahmin_->deleteLater();
     }
     tahmin_ = new KisiTahminiKutusu(tahmin, sorunlar);
     govde_->insertWidget(0, tahmin_);
-    tahminImzasi_ = imza;
+    sonTahmin_ = tahmin;
+    sonSorunlar_ = sorunlar;
   }
   // Cards are kept by the post's id so that a field being typed in survives the rebuild.
   std::map<std::string, NoktaKarti*> yeni;
   int sira = 1;
   for (const Nokta& n : is.noktalar) {
     NoktaKarti* k = kart(n.id);
+    int odakSirasi = -1;
     if (k && k->imza() != NoktaKarti::imzaHesapla(is, n.id)) {
+      odakSirasi = odakSirasiBul(k);
       govde_->removeWidget(k);
       k->hide();
       k->deleteLater();
       k = nullptr;
     }
-    if (!k) k = new NoktaKarti(durum_, n.id);
-    else {
+    if (!k) {
+      k = new NoktaKarti(durum_, n.id);
+    } else {
       k->guncelle();
       govde_->removeWidget(k);
     }
     govde_->insertWidget(sira++, k);
+    if (odakSirasi >= 0) {
+      k->show();  // focus can only go to a shown widget
+      odagiGeriVer(k, odakSirasi);
+    }
     yeni[n.id] = k;
   }
   for (auto& [id, k] : kartlar_)

@@ -4,9 +4,12 @@
 #include <QFrame>
 #include <QWidget>
 #include <map>
+#include <optional>
+#include <vector>
 #include <set>
 #include <string>
 #include "isletme.h"
+#include "kapasite.h"
 
 class QCheckBox;
 class QLabel;
@@ -63,7 +66,8 @@ class NoktalarSayfasi : public QWidget {
   IsletmeDurumu& durum_;
   QVBoxLayout* govde_ = nullptr;
   QWidget* tahmin_ = nullptr;
-  std::string tahminImzasi_;
+  std::optional<KisiTahmini> sonTahmin_;
+  std::vector<std::string> sonSorunlar_;
   std::map<std::string, NoktaKarti*> kartlar_;
 };
 

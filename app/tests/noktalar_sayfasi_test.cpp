@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/ortak.h"
 #include "ekranlar/noktalar_sayfasi.h"
 #include "tema.h"
@@ -95,6 +96,37 @@ class NoktalarSayfasiTesti : public QObject {
     QVERIFY(durum.geriAl());
     QCOMPARE(durum.isletme().noktalar[0].ad, std::string("Nokta 1"));
     QCOMPARE(sayfa.kart(i->noktalar[0].id)->adAlani()->text(), QStringLiteral("Nokta 1"));
+  }
+
+  void klavyeOdagiYenilenenKarttaKalir() {
+    // Space on a stepper's "+" rebuilds the card; the next Space must press the same "+" again.
+    auto i = isletme(2);
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    NoktalarSayfasi sayfa(durum);
+    sayfa.show();
+    sayfa.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sayfa));
+    const std::string id = i->noktalar[0].id;
+    const int once = durum.isletme().noktalar[0].kisi("s");
+    auto artir = [&] { return sayfa.kart(id)->findChild<SayiAyari*>()->artir(); };
+    artir()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(durum.isletme().noktalar[0].kisi("s"), once + 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(artir()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(durum.isletme().noktalar[0].kisi("s"), once + 2);
+  }
+
+  void degismeyenSecimAdimYazmaz() {
+    // "Her gün" on a full week and the holiday option already chosen change nothing.
+    auto i = isletme(1);
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    NoktalarSayfasi sayfa(durum);
+    sayfa.show();
+    NoktaKarti* kart = sayfa.kart(i->noktalar[0].id);
+    kart->findChild<QPushButton*>(QStringLiteral("herGun"))->click();
+    kart->findChild<QPushButton*>(QStringLiteral("tatil-acik"))->click();
+    QCOMPARE(durum.geriAlmaSayisi(), std::size_t(0));
   }
 
   void silmeOnayla() {
