@@ -1,5 +1,6 @@
 #include "bilesenler/dosyalar.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
@@ -35,9 +36,14 @@ std::optional<QByteArray> varsayilanDosyaAc(const QString& turEtiketi, const QSt
   const QString filtre = turEtiketi + QStringLiteral(" (") + desenler.join(QLatin1Char(' ')) + QLatin1Char(')');
   const QString yol = QFileDialog::getOpenFileName(nullptr, QString(), baslangicKlasoru(), filtre);
   if (yol.isEmpty()) return std::nullopt;
-  QFile dosya(yol);
-  if (!dosya.open(QIODevice::ReadOnly)) return std::nullopt;
-  return dosya.readAll();
+  try {
+    const std::string icerik = dosyaOku(std::filesystem::path(yol.toStdU16String()));
+    return QByteArray(icerik.data(), qsizetype(icerik.size()));
+  } catch (const std::exception& e) {
+    // Not a cancel: say why nothing happens.
+    if (QWidget* w = QApplication::activeWindow()) bilgiVer(w, QString::fromUtf8(e.what()));
+    return std::nullopt;
+  }
 }
 
 std::optional<QString> varsayilanKlasorSec() {

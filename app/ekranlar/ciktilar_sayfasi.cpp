@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 #include "bilesenler/dosyalar.h"
@@ -22,6 +23,7 @@
 #include "bilesenler/simgeler.h"
 #include "cikti/excel.h"
 #include "denetim.h"
+#include "veri/depo.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "puantaj.h"
 #include "tema.h"
@@ -101,13 +103,9 @@ void kisiDosyalariAdimi(const std::shared_ptr<KisiDosyalariIsi>& is) {
     istek.hedef = kisi.id;
     istek.renkli = is->renkli;
     const QByteArray veri = pdfOlustur(is->kopya, istek);
-    QFile dosya(QDir(is->klasor).filePath(pdfDosyaAdi(metin)));
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) || dosya.write(veri) != veri.size() ||
-        !dosya.flush()) {
-      is->hata = dosya.errorString();
-      kisiDosyalariBitir(is);
-      return;
-    }
+    // The safe write: a failure part way leaves an earlier file of the same name as it was.
+    guvenliYaz(std::filesystem::path(QDir(is->klasor).filePath(pdfDosyaAdi(metin)).toStdU16String()),
+               std::string_view(veri.constData(), static_cast<std::size_t>(veri.size())));
   } catch (const std::exception& e) {
     is->hata = QString::fromUtf8(e.what());
     kisiDosyalariBitir(is);

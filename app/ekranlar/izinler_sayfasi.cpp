@@ -77,7 +77,6 @@ IzinPenceresi::IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   for (const Personel* p : isletme.calisanPersonel(tarihYaz(bugun))) secenekler.push_back(*p);
   if (kisi_ && std::none_of(secenekler.begin(), secenekler.end(), [&](const Personel& p) { return p.id == *kisi_; }))
     if (const Personel* p = isletme.kisi(*kisi_)) secenekler.push_back(*p);
-  d->addWidget(yaziEtiketi(QStringLiteral("Kişi"), "ikinci", 13, 500));
   auto* secici = new KisiSecici(secenekler, kisi_, [this](std::optional<std::string> k) { kisiAyarla(k); },
                                 QStringLiteral("Kişi"));
   secici->setObjectName(QStringLiteral("kisiSecici"));
@@ -224,7 +223,7 @@ bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin, const s
     if (!duzelt) return false;
   }
   std::optional<UydurmaSonucu> sonuc;
-  durum.degistir([&](Isletme& i) {
+  const bool kaydedildi = durum.degistir([&](Isletme& i) {
     if (eski) std::erase_if(i.izinler, [&](const Izin& x) { return x.id == eski->id; });
     i.izinler.push_back(izin);
     if (duzelt && *duzelt) {
@@ -232,6 +231,7 @@ bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin, const s
       sonuc = gorevleriKaldirIleriyiDoldur(i, uymayan, true, bugun);
     }
   });
+  if (!kaydedildi) return false;
   QString mesaj = ad + QStringLiteral(": ") + turKucuk(izin.tur) + QLatin1Char(' ') +
                   (eski ? QStringLiteral("güncellendi") : QStringLiteral("eklendi")) + QStringLiteral(" (") +
                   izinTarihleri(izin) + QStringLiteral(").");

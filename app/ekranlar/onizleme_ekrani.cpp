@@ -64,6 +64,9 @@ std::optional<QString> varsayilanYazdirici(QWidget* baglam, const QString& isAdi
   QPrinter yazici(QPrinter::HighResolution);
   yazici.setDocName(isAdi);
   yazici.setPageSize(QPageSize(QPageSize::A4));
+  // Landscape documents (wall chart, personal calendars) print landscape unless the user changes it.
+  const QSizeF ilkSayfa = belge.pagePointSize(0);
+  yazici.setPageOrientation(ilkSayfa.width() > ilkSayfa.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
   yazici.setFromTo(1, belge.pageCount());
   QPrintDialog pencere(&yazici, baglam);
   pencere.setWindowTitle(QStringLiteral("Yazdır"));
@@ -81,8 +84,11 @@ std::optional<QString> varsayilanYazdirici(QWidget* baglam, const QString& isAdi
     const QRect alan = boyaci.viewport();
     QSizeF boyut = belge.pagePointSize(sayfa - 1);
     boyut.scale(alan.size(), Qt::KeepAspectRatio);
-    const QImage resim = belge.render(sayfa - 1, boyut.toSize());
-    boyaci.drawImage(QPoint(alan.x() + (alan.width() - resim.width()) / 2, alan.y()), resim);
+    const QRect hedef(QPoint(alan.x() + (alan.width() - int(boyut.width())) / 2, alan.y()), boyut.toSize());
+    // Rendered at no more than 300 dpi: sharp on paper without a picture of hundreds of megabytes.
+    const double oran = std::min(1.0, 300.0 / std::max(1, yazici.resolution()));
+    const QImage resim = belge.render(sayfa - 1, (boyut * oran).toSize());
+    boyaci.drawImage(hedef, resim);
   }
   boyaci.end();
   return std::nullopt;

@@ -322,8 +322,13 @@ class CiktilarSayfasiTest : public QObject {
   }
 
   void yazilamayanKlasor() {
+    // A folder under a plain file cannot be made, even by root; the notice says why in Turkish.
     QTemporaryDir klasor;
-    const QString yok = klasor.filePath(QStringLiteral("olmayan/alt"));
+    {
+      QFile engel(klasor.filePath(QStringLiteral("dosya")));
+      QVERIFY(engel.open(QIODevice::WriteOnly));
+    }
+    const QString yok = klasor.filePath(QStringLiteral("dosya/alt"));
     klasorSec = [&]() -> std::optional<QString> { return yok; };
     auto durum = durumYap(test::ornekCiktiIsletmesi());
     CiktilarSayfasi sayfa(*durum);
@@ -331,6 +336,7 @@ class CiktilarSayfasiTest : public QObject {
     sayfa.kisiDosyalari(ayinPersoneli(durum->isletme(), "2026-05"));
     QTRY_VERIFY_WITH_TIMEOUT(!bildirim(&sayfa).isEmpty(), 30000);
     QVERIFY(bildirim(&sayfa).startsWith(QStringLiteral("Kaydedilemedi (0 dosya yazıldı): ")));
+    QVERIFY2(bildirim(&sayfa).endsWith(QStringLiteral(": yol bir klasör değil")), qPrintable(bildirim(&sayfa)));
   }
 };
 

@@ -63,8 +63,31 @@ std::shared_ptr<std::mutex> hedefKilidi(const fs::path& hedef) {
   return kilit;
 }
 
+// The common reasons in Turkish; the system's own text for the rare ones.
+std::string sistemHatasi(int hata) {
+  switch (hata) {
+    case EACCES:
+    case EPERM:
+      return "izin yok";
+    case ENOSPC:
+      return "diskte yer kalmadı";
+    case EROFS:
+      return "disk salt okunur";
+    case ENOENT:
+      return "klasör bulunamadı";
+    case EISDIR:
+      return "aynı adda bir klasör var";
+    case ENOTDIR:
+      return "yol bir klasör değil";
+    case ENAMETOOLONG:
+      return "dosya adı çok uzun";
+    default:
+      return std::strerror(hata);
+  }
+}
+
 [[noreturn]] void yazmaHatasi(const fs::path& yol, int hata) {
-  throw Hata("Dosya yazılamadı: " + yolYazisi(yol) + ": " + std::strerror(hata));
+  throw Hata("Dosya yazılamadı: " + yolYazisi(yol) + ": " + sistemHatasi(hata));
 }
 
 #ifndef _WIN32
@@ -214,13 +237,17 @@ void guvenliYaz(const fs::path& hedef, std::string_view icerik) {
   auto kilit = hedefKilidi(hedef);
   std::lock_guard lk(*kilit);
   fs::path klasor = hedef.parent_path();
-  if (!klasor.empty()) fs::create_directories(klasor);
+  if (!klasor.empty()) {
+    std::error_code kec;
+    fs::create_directories(klasor, kec);
+    if (kec) throw Hata("Klasör oluşturulamadı: " + yolYazisi(klasor) + ": " + sistemHatasi(kec.value()));
+  }
   fs::path gecici = hedef;
   gecici += yeniEki;
   tumunuYaz(gecici, icerik);
   std::error_code ec;
   fs::rename(gecici, hedef, ec);
-  if (ec) throw Hata("Dosya yazılamadı: " + yolYazisi(hedef) + ": " + ec.message());
+  if (ec) throw Hata("Dosya yazılamadı: " + yolYazisi(hedef) + ": " + sistemHatasi(ec.value()));
   klasoruDiskeYaz(klasor);
 }
 
