@@ -105,7 +105,7 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
 
   auto* ust = new QHBoxLayout;
   ust->setSpacing(12);
-  ust->addWidget(simgeEtiketi(QStringLiteral("yer"), &Renkler::ana, 22));
+  ust->addWidget(simgeEtiketi(QStringLiteral("yer"), &Renkler::ana, 22), 0, Qt::AlignBottom);
   ad_ = new QLineEdit(q(n.ad));
   ad_->setPlaceholderText(QStringLiteral("ör. Ana kapı, Depo, Üretim"));
   ad_->setAccessibleName(QStringLiteral("Noktanın adı"));
@@ -115,10 +115,15 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
     const std::string yeni = t.toStdString();
     degis([yeni](Nokta& x) { x.ad = yeni; }, "nokta-ad-" + id);
   });
-  ust->addWidget(ad_, 1);
+  auto* adKutu = new QVBoxLayout;
+  adKutu->setSpacing(2);
+  adKutu->addWidget(yaziEtiketi(QStringLiteral("Noktanın adı"), "silik", 12, 500));
+  adKutu->addWidget(ad_);
+  ust->addLayout(adKutu, 1);
   if (is.noktalar.size() >= 2) {
     auto* kisaKutu = new QVBoxLayout;
     kisaKutu->setSpacing(2);
+    kisaKutu->addWidget(yaziEtiketi(QStringLiteral("Kısa ad"), "silik", 12, 500));
     kisa_ = new QLineEdit(q(n.kisa));
     kisa_->setFixedWidth(96);
     kisa_->setMaxLength(3);
@@ -176,11 +181,8 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
     sd->setContentsMargins(0, 0, 0, 0);
     sd->setSpacing(10);
     sd->addWidget(vardiyaKutusu(v));
-    auto* ad = new QLabel;
-    ad->setTextFormat(Qt::RichText);
-    ad->setText(QStringLiteral("<b>%1</b><span style=\"font-size:12px\">&nbsp;&nbsp;%2-%3</span>")
-                    .arg(q(v.ad).toHtmlEscaped(), q(saatYaz(v.baslangic)), q(saatYaz(v.bitis() % 1440))));
-    sd->addWidget(ad, 1);
+    sd->addWidget(yaziEtiketi(q(v.ad), "yazi", 14, 700));
+    sd->addWidget(yaziEtiketi(q(saatYaz(v.baslangic)) + QLatin1Char('-') + q(saatYaz(v.bitis() % 1440)), "silik", 12), 1);
     izgara->addWidget(sol, satir, 0);
     const std::string vid = v.id;
     const QString etiket = q(n.ad) + QLatin1Char(' ') + q(v.ad) +
