@@ -94,6 +94,12 @@ TiklanirSatir::TiklanirSatir(std::function<void()> tik, QWidget* ebeveyn) : QWid
   setCursor(Qt::PointingHandCursor);
 }
 
+// Taking the press makes the row the receiver of its release, wherever inside it the press fell.
+void TiklanirSatir::mousePressEvent(QMouseEvent* olay) {
+  if (olay->button() == Qt::LeftButton) olay->accept();
+  else QWidget::mousePressEvent(olay);
+}
+
 void TiklanirSatir::mouseReleaseEvent(QMouseEvent* olay) {
   if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && tik_) tik_();
 }

@@ -227,6 +227,7 @@ class TiklanirSatir : public QWidget {
   explicit TiklanirSatir(std::function<void()> tik, QWidget* ebeveyn = nullptr);
 
  protected:
+  void mousePressEvent(QMouseEvent* olay) override;
   void mouseReleaseEvent(QMouseEvent* olay) override;
 
  private:

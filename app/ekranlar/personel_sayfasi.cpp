@@ -260,11 +260,16 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   auto* ks = new QHBoxLayout(kismiSatiri_);
   ks->setContentsMargins(0, 0, 0, 0);
   ks->addWidget(yaziEtiketi(QStringLiteral("Haftada en çok"), "ikinci", 13));
-  saat_ = new SayiAyari(std::clamp(k.haftalikSaat.value_or(24), 4, 44), [](int) {}, 4, 44,
+  saat_ = new SayiAyari(std::clamp(k.haftalikSaat.value_or(24), 4, 44), [this](int) { saatDegisti_ = true; }, 4, 44,
                         QStringLiteral("Haftalık en çok saat"));
   ks->addWidget(saat_);
   ks->addWidget(yaziEtiketi(QStringLiteral("saat ve"), "ikinci", 13));
-  gun_ = new SayiAyari(std::clamp(k.haftalikGun.value_or(0), 0, 6), [this](int) { guncelle(); }, 0, 6,
+  gun_ = new SayiAyari(std::clamp(k.haftalikGun.value_or(0), 0, 6),
+                       [this](int) {
+                         gunDegisti_ = true;
+                         guncelle();
+                       },
+                       0, 6,
                        QStringLiteral("Haftalık en çok gün"));
   ks->addWidget(gun_);
   gunYazisi_ = yaziEtiketi(QString(), "ikinci", 13);
@@ -368,8 +373,13 @@ std::optional<Personel> KisiPenceresi::sonuc() const {
   if (tg >= 0) p.tatilGunu = tg;
   if (baslangic_) p.baslangic = tarihYaz(*baslangic_);
   if (kismi_->isChecked()) {
+    // A limit the user did not touch stays as stored: a person limited only by days must not gain
+    // a 24-hour limit, nor a stored 45 become the stepper's 44, when only the phone was edited.
+    const bool eskidenKismi = eski_ && (eski_->haftalikSaat || eski_->haftalikGun);
     p.haftalikSaat = saat_->deger();
+    if (eskidenKismi && !saatDegisti_) p.haftalikSaat = eski_->haftalikSaat;
     if (gun_->deger() >= 1) p.haftalikGun = gun_->deger();
+    if (eskidenKismi && !gunDegisti_) p.haftalikGun = eski_->haftalikGun;
   }
   return p;
 }
@@ -651,7 +661,7 @@ bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QStrin
     if (!duzelt) return false;
   }
   std::optional<UydurmaSonucu> sonuc;
-  durum.degistir([&](Isletme& is) {
+  const bool uygulandi = durum.degistir([&](Isletme& is) {
     degisiklik(is);
     if (duzelt && *duzelt) {
       std::vector<Atama> yine;
@@ -661,6 +671,7 @@ bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QStrin
                           : gorevleriKaldirVeDoldur(is, yine, true);
     }
   });
+  if (!uygulandi) return false;
   degisiklikBildir(baglam, durum, mesaj + uydurmaEki(sonuc, uymayan.size()));
   return true;
 }
@@ -678,6 +689,12 @@ PersonelSayfasi::PersonelSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidg
   liste_ = new QVBoxLayout(listeW);
   liste_->setContentsMargins(0, 0, 0, 0);
   liste_->setSpacing(16);
+  // Estimate box, search box, list: the search box stays put while its text changes, so the
+  // estimate above it has a container of its own.
+  auto* tahminW = new QWidget;
+  tahminAlani_ = new QVBoxLayout(tahminW);
+  tahminAlani_->setContentsMargins(0, 0, 0, 0);
+  sd->addWidget(tahminW);
   sd->addWidget(aramaKutusu_);
   sd->addWidget(listeW);
   connect(&durum_, &IsletmeDurumu::degisti, this, &PersonelSayfasi::yenile);
@@ -813,6 +830,7 @@ void PersonelSayfasi::topluDuzenle() {
 
 void PersonelSayfasi::yenile() {
   duzeniBosalt(liste_);
+  duzeniBosalt(tahminAlani_);
   const Isletme& is = durum_.isletme();
   const Tarih bugunT = durumBugunu(durum_);
   const std::string bugun = tarihYaz(bugunT);
@@ -828,7 +846,7 @@ void PersonelSayfasi::yenile() {
     });
   gorunenCalisanlar_.clear();
 
-  aramaKutusu_->setVisible(is.personel.size() >= 9 || !arama_.isEmpty());
+  aramaKutusu_->setVisible(!is.personel.empty() && (is.personel.size() >= 9 || !arama_.isEmpty()));
   if (is.personel.empty()) {
     cokSecim_ = false;
     secim_.clear();
@@ -839,7 +857,7 @@ void PersonelSayfasi::yenile() {
                                    eklemeEylemleri()));
     return;
   }
-  liste_->addWidget(new KisiTahminiKutusu(kisiTahmini(is, bugun), kapasiteSorunlari(is, bugun)));
+  tahminAlani_->addWidget(new KisiTahminiKutusu(kisiTahmini(is, bugun), kapasiteSorunlari(is, bugun)));
 
   const std::string anahtar = aramaAnahtari(arama_.toStdString());
   auto uyar = [&](const Personel& p) {
@@ -898,6 +916,8 @@ void PersonelSayfasi::yenile() {
         }
       auto* adEt = new QLabel;
       adEt->setObjectName(QStringLiteral("kisiAdi"));
+      // A rich-text label keeps the clicks it gets; in multi-select mode they belong to the row.
+      if (cokSecim_) adEt->setAttribute(Qt::WA_TransparentForMouseEvents);
       adEt->setTextFormat(Qt::RichText);
       // Coloured again on a palette switch: the colours live inside the rich text.
       QPointer<QLabel> adP(adEt);
@@ -1076,7 +1096,7 @@ void PersonelSayfasi::yapistir() {
   const auto cozum = listePenceresi(this, durum_.isletme());
   if (!cozum || cozum->kisiler.empty()) return;
   const ListeCozumu c = *cozum;
-  durum_.degistir([&](Isletme& is) {
+  const bool eklendi = durum_.degistir([&](Isletme& is) {
     for (std::size_t i = 0; i < c.kisiler.size(); ++i) {
       Personel p;
       p.id = kimlikUret();
@@ -1094,7 +1114,7 @@ void PersonelSayfasi::yapistir() {
       is.personel.push_back(std::move(p));
     }
   });
-  bilgiVer(this, QStringLiteral("%1 kişi eklendi.").arg(c.kisiler.size()));
+  if (eklendi) bilgiVer(this, QStringLiteral("%1 kişi eklendi.").arg(c.kisiler.size()));
 }
 
 }  // namespace pilta

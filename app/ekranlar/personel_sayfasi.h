@@ -66,6 +66,8 @@ class KisiPenceresi : public Pencere {
   QWidget* kismiSatiri_ = nullptr;
   SayiAyari* saat_ = nullptr;
   SayiAyari* gun_ = nullptr;
+  bool saatDegisti_ = false;  // the user stepped the weekly hours
+  bool gunDegisti_ = false;   // the user stepped the weekly days
   QLabel* gunYazisi_ = nullptr;
   QComboBox* tercihVardiya_ = nullptr;
   QComboBox* tatilGunu_ = nullptr;
@@ -186,6 +188,7 @@ class PersonelSayfasi : public QWidget {
   std::size_t gidenSayisi_ = 0;
   QWidget* aramaKutusu_ = nullptr;
   QVBoxLayout* ust_ = nullptr;
+  QVBoxLayout* tahminAlani_ = nullptr;
   QVBoxLayout* liste_ = nullptr;
 };
 

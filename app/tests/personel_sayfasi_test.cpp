@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bilesenler/ortak.h"
+#include "bilesenler/duzenleyiciler.h"
 #include "ekran_destek.h"
 #include "ekranlar/personel_sayfasi.h"
 #include "ekranlar/uydur_penceresi.h"
@@ -153,6 +154,33 @@ class PersonelSayfasiTesti : public QObject {
     QVERIFY(!pencere.sonuc()->geceOnayi);
   }
 
+  void dokunulmayanKismiSinirlarKorunur_data() {
+    QTest::addColumn<int>("saat");  // 0: not set
+    QTest::addColumn<int>("gun");   // 0: not set
+    QTest::newRow("yalnız gün sınırı") << 0 << 3;
+    QTest::newRow("45 saat (ayarın dışında)") << 45 << 0;
+    QTest::newRow("2 saat ve 2 gün") << 2 << 2;
+  }
+  void dokunulmayanKismiSinirlarKorunur() {
+    // Opening a part-time person only to change the phone keeps the stored limits exactly.
+    QFETCH(int, saat);
+    QFETCH(int, gun);
+    auto i = isletme(0);
+    Personel p;
+    p.id = "k";
+    p.ad = "Ali";
+    if (saat) p.haftalikSaat = saat;
+    if (gun) p.haftalikGun = gun;
+    KisiPenceresi pencere(nullptr, *i, Tarih{2026, 3, 14}, p);
+    const Personel sonuc = *pencere.sonuc();
+    QCOMPARE(sonuc.haftalikSaat, p.haftalikSaat);
+    QCOMPARE(sonuc.haftalikGun, p.haftalikGun);
+    // A step on the hours is a choice: from then on the stepper's value is stored.
+    pencere.saatAyari()->artir()->click();
+    QVERIFY(pencere.sonuc()->haftalikSaat.has_value());
+    QCOMPARE(pencere.sonuc()->haftalikGun, p.haftalikGun);
+  }
+
   void tercihEdilenVardiyaNoktalardaYoksaUyarir() {
     auto i = isletme(0);
     Vardiya g;
@@ -199,6 +227,15 @@ class PersonelSayfasiTesti : public QObject {
     QCOMPARE(sayfa.secim(), (std::set<std::string>{"k1"}));
     QCOMPARE(dugmeBul(&sayfa, "topluDuzenle")->text(), QStringLiteral("1 kişiyi düzenle"));
     QCOMPARE(dugmeBul(&sayfa, "hepsiniSec")->text(), QStringLiteral("Hepsini seç"));
+    // The name is rich text; a click on it must still reach the row.
+    QLabel* ad = nullptr;
+    for (QLabel* l : satirBul(&sayfa, "k2")->findChildren<QLabel*>(QStringLiteral("kisiAdi"))) ad = l;
+    QVERIFY(ad);
+    QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+    const QPoint nokta = ad->mapTo(sayfa.window(), QPoint(8, ad->height() / 2));
+    QTest::mouseClick(sayfa.window()->windowHandle(), Qt::LeftButton, {}, nokta);
+    QCOMPARE(sayfa.secim(), (std::set<std::string>{"k1", "k2"}));
+    sayfa.kisiSec("k2", false);
     sayfa.hepsiniSecVeyaKaldir();
     QCOMPARE(sayfa.secim(), (std::set<std::string>{"k0", "k1", "k2"}));
     QCOMPARE(dugmeBul(&sayfa, "hepsiniSec")->text(), QStringLiteral("Seçimi kaldır"));
