@@ -502,6 +502,7 @@ void CizelgeSayfasi::resizeEvent(QResizeEvent* olay) {
   const bool yanYana = width() - 48 >= 300 + eylemler_->sizeHint().width();
   ustDuzen_->setDirection(yanYana ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   yerlesimiYenile();
+  if (hesap_) lejantiYenile();  // the shift notes come and go with the width
 }
 
 void CizelgeSayfasi::ayDegistir(int adim) {
@@ -672,8 +673,8 @@ void CizelgeSayfasi::lejantiYenile() {
   auto izinKutusu = [](const QString& metin, bool elle = false) {
     return new VardiyaKutusu(VardiyaTuru::izin, metin, 26, 22, false, std::nullopt, elle);
   };
-  const auto notMetni = geceYarisiNotu(is.vardiyalar);
   for (const Vardiya& v : is.vardiyalar) {
+    const auto notMetni = geceYarisiNotu({v});  // the note of this shift alone
     QString metin = q(v.ad) + QLatin1Char(' ') + q(saatYaz(v.baslangic)) + QLatin1Char('-') + q(saatYaz(v.bitis()));
     const QString not_ = vardiyaNotu(v);
     if (!not_.isEmpty() && genis) metin += QStringLiteral(" · ") + not_;
@@ -821,14 +822,16 @@ void CizelgeSayfasi::dagit() {
   }
   // The watcher belongs to the page: when the page goes first, the result is dropped unapplied.
   auto* izleyici = new QFutureWatcher<DagitimSonucu>(this);
+  const int baslangicNo = durum_.degisiklikNo();
   connect(izleyici, &QFutureWatcher<DagitimSonucu>::finished, this,
-          [this, izleyici, dagitilmis, eski = std::move(eski), ay]() mutable {
+          [this, izleyici, dagitilmis, eski = std::move(eski), ay, baslangicNo]() mutable {
             izleyici->deleteLater();
             if (ay != ay_) {
               // The month cannot change while busy; guard anyway so a result never lands elsewhere.
               mesgulAyarla(false);
               return;
             }
+            if (isciSonucuBayat(baslangicNo)) return;
             dagitimBitti(izleyici->future(), dagitilmis, std::move(eski));
           });
   izleyici->setFuture(gelecek);
@@ -886,6 +889,15 @@ void CizelgeSayfasi::dagitimBitti(const QFuture<DagitimSonucu>& gelecek, bool da
   }
 }
 
+bool CizelgeSayfasi::isciSonucuBayat(int baslangicNo) {
+  // The worker computed from a copy taken at the start; an undo or other change made meanwhile
+  // (the shell's undo stays usable) would be silently overwritten by its result.
+  if (durum_.degisiklikNo() == baslangicNo) return false;
+  mesgulAyarla(false);
+  bilgiVer(this, QStringLiteral("Bu arada işletmede değişiklik yapıldığı için sonuç kullanılmadı; yeniden deneyin."));
+  return true;
+}
+
 void CizelgeSayfasi::kopyala() {
   if (mesgul_) return;
   const std::string ay = ay_;
@@ -900,8 +912,10 @@ void CizelgeSayfasi::kopyala() {
     return;
   }
   auto* izleyici = new QFutureWatcher<std::optional<DagitimSonucu>>(this);
-  connect(izleyici, &QFutureWatcher<std::optional<DagitimSonucu>>::finished, this, [this, izleyici, ay] {
+  const int baslangicNo = durum_.degisiklikNo();
+  connect(izleyici, &QFutureWatcher<std::optional<DagitimSonucu>>::finished, this, [this, izleyici, ay, baslangicNo] {
     izleyici->deleteLater();
+    if (isciSonucuBayat(baslangicNo)) return;
     try {
       std::optional<DagitimSonucu> sonuc = sonucAl(izleyici->future());
       if (!sonuc) {
@@ -958,7 +972,7 @@ void CizelgeSayfasi::sorunlariDuzelt() {
     QApplication::restoreOverrideCursor();
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    bilgiVer(this, QStringLiteral("Olmadı: ") + QString::fromUtf8(e.what()));
+    bilgiVer(this, QStringLiteral("Düzeltilemedi: ") + QString::fromUtf8(e.what()));
     return;
   }
   int kalan = 0;

@@ -114,6 +114,8 @@ class CizelgeSayfasi : public QWidget {
   void mesgulAyarla(bool mesgul);
   void hucreYaz(const std::string& kisiId, const std::string& gun, const std::optional<std::pair<std::string, std::string>>& nv,
                 bool bosBirak, const std::vector<std::string>& sorunlar);
+  // True (and the page freed, the user told) when the business changed while the worker ran.
+  bool isciSonucuBayat(int baslangicNo);
   void dagitimBitti(const QFuture<DagitimSonucu>& gelecek, bool dagitilmistiOnce,
                     std::vector<Atama> eskiAtamalar);
   Tarih bugun() const;

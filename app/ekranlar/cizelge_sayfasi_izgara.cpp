@@ -379,8 +379,17 @@ class IzgaraGovdesi : public QWidget {
   QString ipucuMetni(const QString& anahtar) const {
     const auto& v = izgara_->veri_;
     const QStringList p = anahtar.split(QLatin1Char('|'));
-    if (!v.hesap || p.isEmpty()) return {};
+    if (!v.hesap || p.size() < 2) return {};
     const AyHesabi& h = *v.hesap;
+    // The key was taken when the pointer stopped; the rows may have changed since (a search typed,
+    // an undo that removed a person), so every index is checked against the data of now.
+    const auto satirVar = [&](int s) { return s >= 0 && static_cast<std::size_t>(s) < v.satirlar.size(); };
+    const auto gunVar = [&](int g) { return g >= 0 && static_cast<std::size_t>(g) < h.gunler.size(); };
+    if ((p[0] == QLatin1String("hucre") && (p.size() < 3 || !satirVar(p[1].toInt()) || !gunVar(p[2].toInt()))) ||
+        (p[0] == QLatin1String("ad") && !satirVar(p[1].toInt())) ||
+        (p[0] == QLatin1String("bos") &&
+         (p[1].toInt() < 0 || static_cast<std::size_t>(p[1].toInt()) >= h.eksikler.size())))
+      return {};
     if (p[0] == QLatin1String("hucre"))
       return hucreIpucu(h, v.satirlar[static_cast<std::size_t>(p[1].toInt())], p[2].toInt());
     if (p[0] == QLatin1String("ad"))
@@ -750,7 +759,9 @@ void CizelgeIzgarasi::surukGuncelle(QPoint global) {
 void CizelgeIzgarasi::hedefiYenile() {
   if (!suruk_) return;
   const auto hedef = kutuBul(suruk_->imlec);
-  if (hedef && *hedef != suruk_->kaynak) suruk_->tasindi = true;
+  // Leaving the source cell for anything else (another cell, the names, the margins) makes it a
+  // drag; a release then never counts as a click on the source.
+  if (!hedef || *hedef != suruk_->kaynak) suruk_->tasindi = true;
   if (hedef != suruk_->hedef) {
     suruk_->hedef = hedef;
     suruk_->sorunlar = {};

@@ -398,9 +398,34 @@ class CizelgeSayfasiTesti : public QObject {
     soz.addResult(ayiDagit(kopya, "2026-04"));
     soz.finish();
     QTRY_VERIFY(!o.sayfa->mesgul());
+
     dagitimCalistir = onceki;
     QCOMPARE(dagit->text(), QStringLiteral("Ayı dağıt"));
     QVERIFY(ayDagitildi(o.is(), "2026-04"));
+  }
+
+  void isciCalisirkenDegisiklikOlursaSonucKullanilmaz() {
+    // The shell's undo stays usable while the worker runs; a change made meanwhile must not be
+    // silently overwritten by a result computed from the older copy.
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-04");
+    QPromise<DagitimSonucu> soz;
+    const auto onceki = dagitimCalistir;
+    Isletme kopya;
+    dagitimCalistir = [&](Isletme k, std::string, std::optional<std::string>, bool) {
+      kopya = std::move(k);
+      return soz.future();
+    };
+    soz.start();
+    o.sayfa->dagit();
+    QVERIFY(o.sayfa->mesgul());
+    o.durum->degistir([](Isletme& i) { i.ad = "Bu arada değişti"; });
+    soz.addResult(ayiDagit(kopya, "2026-04"));
+    soz.finish();
+    QTRY_VERIFY(!o.sayfa->mesgul());
+    dagitimCalistir = onceki;
+    QVERIFY(!ayDagitildi(o.is(), "2026-04"));
+    QCOMPARE(o.is().ad, std::string("Bu arada değişti"));
+    QVERIFY(o.bildirim().contains(QStringLiteral("sonuç kullanılmadı")));
   }
 
   void hucreMenusuIzinliKisiyeYazar() {
@@ -541,6 +566,16 @@ class CizelgeSayfasiTesti : public QObject {
     fareOlayi(govde, QEvent::MouseMove, ka.center(), Qt::LeftButton);
     fareOlayi(govde, QEvent::MouseButtonRelease, ka.center(), Qt::NoButton);
     QCOMPARE(o.durum->degisiklikNo(), no);
+
+    // Out to the names column and back onto the source: a drag given up, not a click (no menu).
+    fareOlayi(govde, QEvent::MouseButtonPress, ka.center(), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, ka.center() + QPoint(6, 0), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, QPoint(20, ka.center().y()), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, ka.center(), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseButtonRelease, ka.center(), Qt::NoButton);
+    QCOMPARE(o.durum->degisiklikNo(), no);
+    QTest::qWait(20);
+    QVERIFY(!o.sayfa->findChild<QMenu*>(QStringLiteral("hucre-menusu")));
 
     // A real drop swaps the two cells; both become hand-made.
     fareOlayi(govde, QEvent::MouseButtonPress, ka.center(), Qt::LeftButton);
