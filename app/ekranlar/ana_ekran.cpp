@@ -465,11 +465,15 @@ void AnaEkran::dagitmayaGit() {
 void AnaEkran::yeniIsletme() {
   std::optional<Isletme> yeni = kurulumSihirbazi(this);
   if (!yeni) return;
+  Isletme yedek = yeni->kopya();
   try {
     durum_.ekle(std::move(*yeni));
   } catch (const std::exception& e) {
-    bilgiVer(this, QStringLiteral("Kaydedilemedi: ") + QString::fromUtf8(e.what()));
-    return;
+    // The wizard's answers are not thrown away: the business opens unsaved, and the notice says so.
+    durum_.geciciEkle(std::move(yedek));
+    bilgiVer(this, QStringLiteral("Kaydedilemedi: ") + QString::fromUtf8(e.what()) +
+                       QStringLiteral(" İşletme kaydedilmeden açıldı; \"Dosyaya kaydet\" ile saklayabilirsiniz."),
+             8000);
   }
   bolum_ = Bolum::baslangic;
   yenile();
@@ -1200,10 +1204,12 @@ void AnaEkran::bugunListesi(const std::string& vardiyaId, bool yarin) {
   };
   doldur(QString());
   connect(arama, &QLineEdit::textChanged, &p, [&](const QString& s) { doldur(s); });
-  connect(liste, &QListWidget::itemClicked, &p, [&](QListWidgetItem* oge) {
-    secilen = atamalar[static_cast<std::size_t>(oge->data(Qt::UserRole).toInt())];
-    p.accept();
-  });
+  // A click, or Enter on the entry chosen with the arrow keys.
+  for (auto sinyal : {&QListWidget::itemClicked, &QListWidget::itemActivated})
+    connect(liste, sinyal, &p, [&](QListWidgetItem* oge) {
+      secilen = atamalar[static_cast<std::size_t>(oge->data(Qt::UserRole).toInt())];
+      p.accept();
+    });
   p.dugmeEkle(QStringLiteral("Kapat"), DugmeTuru::metin)->setObjectName(QStringLiteral("kapat"));
   arama->setFocus();
   p.exec();

@@ -136,6 +136,24 @@ class AnaEkranTesti : public QObject {
     QVERIFY(!bul(QStringLiteral("geriAl")));
   }
 
+  void kurulumKaydedilemezse_cevaplarKaybolmaz() {
+    // A store that cannot write (disk full, read-only) must not throw away the wizard's answers.
+    ac();
+    kurulumSihirbazi = [](QWidget*) {
+      Isletme i = yeniIsletme("Yeni Depo", "ozel", {}, {"Ali Kaya"}, IsletmeTuru::magaza,
+                              {Vardiya{"s", "Sabah", "S", 480, 480, 30}});
+      i.id = "yeni-depo";
+      return std::optional<Isletme>(i);
+    };
+    test::YazmaEngeli engel(kok() / "isletmeler", kok() / "isletmeler" / "yeni-depo.json");
+    ekran()->yeniIsletme();
+    QVERIFY(durum_->acik());
+    QCOMPARE(durum_->acik()->isletme().ad, std::string("Yeni Depo"));
+    QCOMPARE(durum_->acik()->isletme().personel.size(), std::size_t{1});
+    QVERIFY(test::bildirim(ekran()).startsWith(QStringLiteral("Kaydedilemedi: ")));
+    QVERIFY(test::bildirim(ekran()).endsWith(QStringLiteral("\"Dosyaya kaydet\" ile saklayabilirsiniz.")));
+  }
+
   void ilkKurulum_isletmeKaydedilipAcilir() {
     ac();
     kurulumSihirbazi = [](QWidget*) {
