@@ -70,6 +70,27 @@ std::pair<std::string, std::string> vardiyaliIkiKisi(const Isletme& is, const st
   return {kisiler.at(0), kisiler.at(1)};
 }
 
+// Holds the worker's distribution until the test lets it finish; puts the real worker back after.
+struct BekleyenDagitim {
+  QPromise<DagitimSonucu> soz;
+  Isletme kopya;
+  decltype(dagitimCalistir) onceki = dagitimCalistir;
+  BekleyenDagitim() {
+    dagitimCalistir = [this](Isletme k, std::string, std::optional<std::string>, bool) {
+      kopya = std::move(k);
+      return soz.future();
+    };
+    soz.start();
+  }
+  ~BekleyenDagitim() { dagitimCalistir = onceki; }
+  BekleyenDagitim(const BekleyenDagitim&) = delete;
+  BekleyenDagitim& operator=(const BekleyenDagitim&) = delete;
+  void bitir(const std::string& ay) {
+    soz.addResult(ayiDagit(kopya, ay));
+    soz.finish();
+  }
+};
+
 }  // namespace
 
 class CizelgeSayfasiTesti : public QObject {
@@ -381,25 +402,15 @@ class CizelgeSayfasiTesti : public QObject {
   void mesgulkenSayfaCalisir() {
     // While the worker runs the page answers, shows "Dağıtılıyor…" and refuses a second run.
     SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-04");
-    QPromise<DagitimSonucu> soz;
-    const auto onceki = dagitimCalistir;
-    Isletme kopya;
-    dagitimCalistir = [&](Isletme k, std::string, std::optional<std::string>, bool) {
-      kopya = std::move(k);
-      return soz.future();
-    };
-    soz.start();
+    BekleyenDagitim isci;
     o.sayfa->dagit();
     auto* dagit = o.sayfa->findChild<QPushButton*>(QStringLiteral("ayi-dagit"));
     QVERIFY(o.sayfa->mesgul());
     QCOMPARE(dagit->text(), QStringLiteral("Dağıtılıyor…"));
     QVERIFY(!dagit->isEnabled());
     QVERIFY(o.sayfa->hucreMenusu(o.is().personel[0].id, "2026-04-02", QPoint()) == nullptr);
-    soz.addResult(ayiDagit(kopya, "2026-04"));
-    soz.finish();
+    isci.bitir("2026-04");
     QTRY_VERIFY(!o.sayfa->mesgul());
-
-    dagitimCalistir = onceki;
     QCOMPARE(dagit->text(), QStringLiteral("Ayı dağıt"));
     QVERIFY(ayDagitildi(o.is(), "2026-04"));
   }
@@ -408,21 +419,12 @@ class CizelgeSayfasiTesti : public QObject {
     // The shell's undo stays usable while the worker runs; a change made meanwhile must not be
     // silently overwritten by a result computed from the older copy.
     SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-04");
-    QPromise<DagitimSonucu> soz;
-    const auto onceki = dagitimCalistir;
-    Isletme kopya;
-    dagitimCalistir = [&](Isletme k, std::string, std::optional<std::string>, bool) {
-      kopya = std::move(k);
-      return soz.future();
-    };
-    soz.start();
+    BekleyenDagitim isci;
     o.sayfa->dagit();
     QVERIFY(o.sayfa->mesgul());
     o.durum->degistir([](Isletme& i) { i.ad = "Bu arada değişti"; });
-    soz.addResult(ayiDagit(kopya, "2026-04"));
-    soz.finish();
+    isci.bitir("2026-04");
     QTRY_VERIFY(!o.sayfa->mesgul());
-    dagitimCalistir = onceki;
     QVERIFY(!ayDagitildi(o.is(), "2026-04"));
     QCOMPARE(o.is().ad, std::string("Bu arada değişti"));
     QVERIFY(o.bildirim().contains(QStringLiteral("sonuç kullanılmadı")));

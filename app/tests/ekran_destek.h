@@ -8,8 +8,14 @@
 
 #include "bilesenler/ortak.h"
 #include "tema.h"
+#include "veri/durum.h"
 
 namespace pilta::test {
+
+// The page tests' clock: Saturday 14 March 2026, 09:00.
+inline Saat sabitSaat() {
+  return [] { return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9}; };
+}
 
 // A child widget called `ad` that is shown on screen.
 inline bool gorunur(QWidget* kok, const QString& ad) {

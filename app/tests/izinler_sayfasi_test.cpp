@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bilesenler/ortak.h"
+#include "ekran_destek.h"
 #include "ekranlar/izinler_sayfasi.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "tema.h"
@@ -12,6 +13,7 @@
 #include "veri/durum.h"
 
 using namespace pilta;
+using pilta::test::sabitSaat;
 
 namespace {
 
@@ -50,10 +52,6 @@ std::shared_ptr<Isletme> isletme() {
   for (const char* g : {"2026-03-20", "2026-03-21"}) c.atamalar.push_back(Atama{g, "n", "s", "a", false});
   i->cizelgeler["2026-03"] = c;
   return i;
-}
-
-Saat sabitSaat() {
-  return [] { return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9}; };
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/ortak.h"
+#include "ekran_destek.h"
 #include "ekranlar/noktalar_sayfasi.h"
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
 
 using namespace pilta;
+using pilta::test::sabitSaat;
 
 namespace {
 
@@ -29,10 +31,6 @@ std::shared_ptr<Isletme> isletme(int noktaSayisi) {
   }
   for (int k = 0; k < noktaSayisi; ++k) i->noktalar.push_back(yeniNokta(*i));
   return i;
-}
-
-Saat sabitSaat() {
-  return [] { return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9}; };
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "veri/durum.h"
 
 using namespace pilta;
+using pilta::test::sabitSaat;
 
 namespace {
 
@@ -51,10 +52,6 @@ QWidget* satirBul(QWidget* w, const std::string& id) {
   for (QWidget* s : w->findChildren<QWidget*>(QStringLiteral("kisiSatiri")))
     if (s->property("kisiId").toString().toStdString() == id) return s;
   return nullptr;
-}
-
-Saat sabitSaat() {
-  return [] { return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9}; };
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <memory>
 
 #include "bilesenler/ortak.h"
+#include "ekran_destek.h"
 #include "ekranlar/vardiyalar_sayfasi.h"
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
 
 using namespace pilta;
+using pilta::test::sabitSaat;
 
 namespace {
 
@@ -39,10 +41,6 @@ std::shared_ptr<Isletme> isletme(IsletmeTuru tur, std::vector<Vardiya> v) {
   for (const Vardiya& x : i->vardiyalar) n.ihtiyac[x.id] = 2;
   i->noktalar.push_back(n);
   return i;
-}
-
-Saat sabitSaat() {
-  return [] { return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9}; };
 }
 
 }  // namespace
