@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -127,6 +128,14 @@ class SecimKarti : public QFrame {
     animasyon_->start();
   }
   bool secili() const { return secili_; }
+  // A freshly built chosen card eases into its chosen look, as if it had just been picked.
+  void canlandir() {
+    if (!secili_) return;
+    animasyon_->stop();
+    animasyon_->setStartValue(0.0);
+    animasyon_->setEndValue(1.0);
+    animasyon_->start();
+  }
 
  protected:
   void mouseReleaseEvent(QMouseEvent* olay) override {
@@ -406,13 +415,25 @@ Isletme KurulumSihirbazi::isletme() const {
 }
 
 void KurulumSihirbazi::turSec(IsletmeTuru tur) {
+  const bool odakta = sayfa_ && sayfa_->isAncestorOf(QApplication::focusWidget());
   tur_ = tur;
   sayfayiKur();
   altCubuguGuncelle();
+  secilenKartiGoster(QStringLiteral("tur-") + q(ad(tur)), odakta);
+}
+
+void KurulumSihirbazi::secilenKartiGoster(const QString& kartAdi, bool odakta) {
+  // The step is built anew on a choice: the chosen card takes the keyboard focus back (Space and
+  // Enter choose) and plays the easing the rebuild would otherwise skip.
+  auto* kart = static_cast<SecimKarti*>(sayfa_ ? sayfa_->findChild<QWidget*>(kartAdi) : nullptr);
+  if (!kart) return;
+  if (odakta) kart->setFocus(Qt::OtherFocusReason);
+  kart->canlandir();
 }
 
 void KurulumSihirbazi::duzenSec(const HazirDuzen& duzen) {
   if (&duzen == duzen_) return;
+  const bool odakta = sayfa_ && sayfa_->isAncestorOf(QApplication::focusWidget());
   duzen_ = &duzen;
   vardiyalar_ = duzen.vardiyalar;
   for (Nokta& n : noktalar_) {
@@ -422,6 +443,7 @@ void KurulumSihirbazi::duzenSec(const HazirDuzen& duzen) {
   }
   sayfayiKur();
   altCubuguGuncelle();
+  secilenKartiGoster(QStringLiteral("duzen-") + q(duzen.id), odakta);
 }
 
 void KurulumSihirbazi::vardiyaEkle() {

@@ -70,6 +70,7 @@ class KurulumSihirbazi : public QDialog {
  private:
   void turSec(IsletmeTuru tur);
   void duzenSec(const HazirDuzen& duzen);
+  void secilenKartiGoster(const QString& kartAdi, bool odakta);
   void vardiyaEkle();
   void vardiyaDuzenle(std::size_t sira);
   void vardiyaSil(std::size_t sira);

@@ -77,6 +77,23 @@ class KurulumSihirbaziTesti : public QObject {
     cevap_ = false;
   }
 
+  void klavyeyleSecinceOdakSecilenKarttaKalir() {
+    // The step is rebuilt on a choice; Space on a card must leave the focus on the chosen card.
+    KurulumSihirbazi s;
+    s.show();
+    s.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    auto kart = [&](const char* ad) { return s.findChild<QWidget*>(QLatin1String(ad)); };
+    kart("tur-uretim")->setFocus();
+    QTest::keyClick(kart("tur-uretim"), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), kart("tur-uretim"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("tur-")));
+    QVERIFY(QApplication::focusWidget() != kart("tur-uretim"));
+  }
+
   void ileriKurali() {
     KurulumSihirbazi s;
     s.show();
