@@ -827,7 +827,12 @@ bool CizelgeIzgarasi::eventFilter(QObject* nesne, QEvent* olay) {
     surukTemizle();
     return true;
   }
-  if (suruk_ && nesne == govde_ && (olay->type() == QEvent::Hide || olay->type() == QEvent::TouchCancel)) surukTemizle();
+  // Switching to another window mid-drag (Alt+Tab) ends the drag too: the button is released
+  // elsewhere, and a later click must not finish a swap the user has long forgotten.
+  if (suruk_ && nesne == govde_ &&
+      (olay->type() == QEvent::Hide || olay->type() == QEvent::TouchCancel ||
+       olay->type() == QEvent::WindowDeactivate))
+    surukTemizle();
   return QFrame::eventFilter(nesne, olay);
 }
 

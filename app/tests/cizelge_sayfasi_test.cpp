@@ -562,6 +562,17 @@ class CizelgeSayfasiTesti : public QObject {
     QCOMPARE(o.durum->degisiklikNo(), no);
     QVERIFY(!o.sayfa->findChild<QMenu*>(QStringLiteral("hucre-menusu")));
 
+    // Leaving the window mid-drag (Alt+Tab) ends the drag; the release that follows swaps nothing.
+    fareOlayi(govde, QEvent::MouseButtonPress, ka.center(), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, ka.center() + QPoint(6, 6), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, kb.center(), Qt::LeftButton);
+    QVERIFY(izgara->surukleniyor());
+    QEvent pasif(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(govde, &pasif);
+    QVERIFY(!izgara->surukleniyor());
+    fareOlayi(govde, QEvent::MouseButtonRelease, kb.center(), Qt::NoButton);
+    QCOMPARE(o.durum->degisiklikNo(), no);
+
     // Dragging onto the other cell and back onto itself changes nothing either.
     fareOlayi(govde, QEvent::MouseButtonPress, ka.center(), Qt::LeftButton);
     fareOlayi(govde, QEvent::MouseMove, kb.center(), Qt::LeftButton);
