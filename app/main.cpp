@@ -1,5 +1,7 @@
 #include "main.h"
 
+#include "pilta_surum.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -24,7 +26,7 @@
 
 namespace pilta {
 
-QString piltaSurumu() { return QStringLiteral("1.1.0"); }
+QString piltaSurumu() { return QStringLiteral(PILTA_SURUMU); }
 
 bool varsayilanKapanirkenSor(QWidget* baglam) {
   Pencere p(baglam, QStringLiteral("Kaydedilmeyen işletme var"), 480);

@@ -17,6 +17,7 @@
 
 #include "hata.h"
 #include "json.h"
+#include "pilta_surum.h"
 
 class QWidget;
 
@@ -25,7 +26,7 @@ namespace pilta {
 class UygulamaDurumu;
 
 // The running release, shown to the user and compared with the server's.
-inline constexpr const char* programSurumu = "1.1.0";
+inline constexpr const char* programSurumu = PILTA_SURUMU;
 
 // An offered update.
 struct Guncelleme {
