@@ -1,22 +1,28 @@
 #include "main.h"
 
-#include "pilta_surum.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <exception>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 
 #include "bilesenler/ortak.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/guncelleme_seridi.h"
+#include "ekranlar/yedekler_penceresi.h"
+#include "pilta_surum.h"
+#include "tek_kopya.h"
 #include "tema.h"
 #include "varliklar.h"
 #include "veri/ayarlar.h"
@@ -77,7 +83,63 @@ void PiltaUygulamasi::keyPressEvent(QKeyEvent* olay) {
   QWidget::keyPressEvent(olay);
 }
 
+bool dosyayiYukle(QWidget* baglam, UygulamaDurumu& durum, const QString& yol) {
+  QPointer<QWidget> ekran(baglam);
+  QByteArray bytes;
+  try {
+    const std::string icerik = dosyaOku(std::filesystem::path(yol.toStdU16String()));
+    bytes = QByteArray(icerik.data(), qsizetype(icerik.size()));
+  } catch (const std::exception& e) {
+    if (ekran) bilgiVer(ekran, QString::fromUtf8(e.what()));
+    return false;
+  }
+  try {
+    return dosyaIceriginiYukle(ekran, durum, bytes);
+  } catch (const std::exception& e) {
+    // Store errors, as the backups window shows them.
+    if (ekran) bilgiVer(ekran, QStringLiteral("Olmadı: ") + QString::fromUtf8(e.what()));
+  }
+  return false;
+}
+
+void onePencereGetir(QWidget* pencere) {
+  if (pencere->isMinimized()) pencere->setWindowState(pencere->windowState() & ~Qt::WindowMinimized);
+  pencere->show();
+  pencere->raise();
+  pencere->activateWindow();
+}
+
 namespace {
+
+// Runs `is` once no modal window is open: a handed-over file must not pop its questions in the
+// middle of another window the user is working in.
+void modalBitinceCalistir(QObject* baglam, std::function<void()> is) {
+  if (!QApplication::activeModalWidget()) {
+    is();
+    return;
+  }
+  QTimer::singleShot(300, baglam, [baglam, is = std::move(is)]() mutable {
+    modalBitinceCalistir(baglam, std::move(is));
+  });
+}
+
+// Another program holds this data folder: hand the request over, or say why nothing opens.
+int calisanKopyayaBirak(const QString& dosya) {
+  if (calisanKopyayaDevret(veriKlasoru(), DevirIstegi{dosya})) return 0;
+  const QString klasor = QString::fromStdU16String(veriKlasoru().u16string());
+  const QString mesaj = QStringLiteral("Pilta bu veri klasöründe zaten açık (") + klasor +
+                        QStringLiteral("). Açık olan pencereye geçin; ikinci bir Pilta açılmadı ve hiçbir "
+                                       "şey yazılmadı.");
+  std::cerr << mesaj.toStdString() << '\n';
+  // Without a screen (tests, a remote shell) nobody would close the window.
+  const QString platform = QGuiApplication::platformName();
+  if (platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal")) {
+    QMessageBox kutu(QMessageBox::Information, QStringLiteral("Pilta zaten açık"), mesaj, QMessageBox::Ok);
+    kutu.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
+    kutu.exec();
+  }
+  return 1;
+}
 
 // Qt's own texts (dialog buttons, date pickers, text menus) in Turkish.
 void cevirileriYukle(QApplication& uygulama) {
@@ -113,6 +175,21 @@ int baslat(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QStringLiteral("Pilta"));
   cevirileriYukle(uygulama);
   yaziTipleriniKaydet();
+  yaziTipiLisanslariniKaydet();
+
+  // One program per data folder, decided before anything in the folder is read or written.
+  const QString acilacakDosya = komutSatirindakiDosya(QCoreApplication::arguments());
+  std::unique_ptr<TekKopya> tekKopya;
+  try {
+    auto [kilit, kopya] = TekKopya::kilitle(veriKlasoru());
+    if (kilit == TekKopya::Sonuc::baskasinda) {
+      temayiKur(uygulama);
+      return calisanKopyayaBirak(acilacakDosya);
+    }
+    tekKopya = std::move(kopya);
+  } catch (const std::exception& e) {
+    gunlugeYaz(std::string("Veri klasörü kilitlenemedi: ") + e.what());
+  }
 
   // The theme setting first, so that the first frame is already in the right palette.
   std::shared_ptr<Ayarlar> ayarlar;
@@ -159,6 +236,25 @@ int baslat(int argc, char** argv) {
     QTimer::singleShot(30000, &uygulama, [] { QCoreApplication::exit(1); });
   }
   pencere.show();
+  // Later starts on this folder bring this window to the front and hand their file to it.
+  if (tekKopya) {
+    tekKopya->isleyiciAyarla([&pencere, &durum](const DevirIstegi& istek) {
+      onePencereGetir(&pencere);
+      if (!istek.dosya.isEmpty()) {
+        QTimer::singleShot(0, &pencere, [&pencere, &durum, yol = istek.dosya] {
+          modalBitinceCalistir(&pencere, [&pencere, &durum, yol] { dosyayiYukle(pencere.anaEkran(), *durum, yol); });
+        });
+      }
+      return pencere.isVisible();
+    });
+  }
+  // A file named on the command line (a double-click on a ".pilta" file) is loaded as
+  // "Dosyadan yükle" would, once the window stands.
+  if (!acilacakDosya.isEmpty()) {
+    QTimer::singleShot(0, &pencere, [&pencere, &durum, &acilacakDosya] {
+      dosyayiYukle(pencere.anaEkran(), *durum, acilacakDosya);
+    });
+  }
   if (!ilkKaredeCik) acilistaGuncellemeDenetle();
   const int sonuc = uygulama.exec();
   durum->kaydet();

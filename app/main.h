@@ -37,6 +37,13 @@ class PiltaUygulamasi : public QWidget {
   AnaEkran* anaEkran_ = nullptr;
 };
 
+// Loads the ".pilta" (or bare business JSON) file at `yol` as "Dosyadan yükle" does, with its
+// questions; an unreadable file or a store error is shown on `baglam`. True when loaded.
+bool dosyayiYukle(QWidget* baglam, UygulamaDurumu& durum, const QString& yol);
+
+// Shows the window, un-minimised, in front of the others (a later start handed over to it).
+void onePencereGetir(QWidget* pencere);
+
 // Called with the main window once it exists and before it is shown: the window host hooks its
 // platform parts here (the title bar colour on Windows). Empty: nothing to do.
 inline std::function<void(QWidget*)> pencereOlusunca;

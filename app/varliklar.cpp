@@ -32,6 +32,35 @@ QByteArray varlikVerisi(const QString& yol) {
 
 namespace {
 
+std::vector<KayitliLisans>& lisansListesi() {
+  static std::vector<KayitliLisans> liste;
+  return liste;
+}
+
+}  // namespace
+
+void lisansKaydet(const QString& ad, std::function<QString()> metin) {
+  for (auto& l : lisansListesi()) {
+    if (l.ad == ad) {
+      l.metin = std::move(metin);
+      return;
+    }
+  }
+  lisansListesi().push_back({ad, std::move(metin)});
+}
+
+const std::vector<KayitliLisans>& kayitliLisanslar() { return lisansListesi(); }
+
+void yaziTipiLisanslariniKaydet() {
+  const auto oku = [](QString yol) {
+    return [yol = std::move(yol)] { return QString::fromUtf8(varlikVerisi(yol)); };
+  };
+  lisansKaydet(QStringLiteral("Inter yazı tipi"), oku(interLisansiYolu()));
+  lisansKaydet(QStringLiteral("TeX Gyre Heros yazı tipi"), oku(herosLisansiYolu()));
+}
+
+namespace {
+
 QString kaydet(const QString& yol) {
   const QByteArray veri = varlikVerisi(yol);
   if (veri.isEmpty()) return {};

@@ -3,6 +3,8 @@
 // resource. The theme and the PDF documents take their fonts from here so both look the same.
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace pilta {
 
@@ -16,6 +18,18 @@ QString herosLisansiYolu();  // licence text of TeX Gyre Heros
 
 // The bytes of one asset; empty when it is missing.
 QByteArray varlikVerisi(const QString& yol);
+
+// The program's list of third-party licences: one entry per bundled work, its text read only
+// when the list is first shown. The help window shows it.
+struct KayitliLisans {
+  QString ad;                    // the work, as the user knows it ("Inter yazı tipi")
+  std::function<QString()> metin;  // the licence text
+};
+void lisansKaydet(const QString& ad, std::function<QString()> metin);
+const std::vector<KayitliLisans>& kayitliLisanslar();
+
+// Registers the licence texts of the bundled fonts (start-up). Safe to call again.
+void yaziTipiLisanslariniKaydet();
 
 // Families of the registered fonts. Inter regular and bold share one family (pick by weight).
 struct YaziTipiAileleri {

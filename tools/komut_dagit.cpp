@@ -17,6 +17,7 @@ constexpr const char* kKullanim =
 const KomutKaydi kayit(
     "dagit",
     "ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--koru] [--kopyala] [-o CIKTI.json]",
+    "Ayı dağıtır (ya da önceki aydan kopyalar) ve işletme dosyasını yazar.",
     [](const std::vector<std::string>& a) {
       if (a.size() < 2) throw KomutHatasi(kKullanim);
       const std::string& ay = ayOku(a[1]);

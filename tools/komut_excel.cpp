@@ -6,7 +6,8 @@
 namespace pilta::cli {
 namespace {
 
-const KomutKaydi kayit("excel", "ISLETME.json YYYY-MM CIKTI.xlsx", [](const std::vector<std::string>& a) {
+const KomutKaydi kayit("excel", "ISLETME.json YYYY-MM CIKTI.xlsx",
+    "Ayın puantaj çalışma kitabını (XLSX) yazar.", [](const std::vector<std::string>& a) {
   if (a.size() != 3) throw KomutHatasi("Kullanım: pilta-cli excel ISLETME.json YYYY-MM CIKTI.xlsx");
   const std::string& ay = ayOku(a[1]);
   const Isletme isletme = isletmeOku(a[0]);

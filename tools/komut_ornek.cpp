@@ -8,7 +8,8 @@ namespace pilta::cli {
 namespace {
 
 const KomutKaydi kayit(
-    "ornek", "guvenlik|fabrika|huzurevi [--bugun YYYY-AA-GG]", [](const std::vector<std::string>& a) {
+    "ornek", "guvenlik|fabrika|huzurevi [--bugun YYYY-AA-GG]",
+    "Örnek bir işletmeyi JSON olarak yazar.", [](const std::vector<std::string>& a) {
       const std::string kullanim = "Kullanım: pilta-cli ornek guvenlik|fabrika|huzurevi [--bugun YYYY-AA-GG]";
       if (a.empty()) throw KomutHatasi(kullanim);
       std::optional<Tarih> gun;

@@ -22,6 +22,15 @@ const std::string& gunOku(const std::string& gun);
 // Writes an output file safely and prints its path, as the output commands answer.
 void ciktiYaz(const std::string& yol, std::string_view icerik);
 
+// "pilta-cli 1.1.0", from the one version source.
+std::string surumSatiri();
+
+// The --help text: usage, every registered command with its arguments and line, the exit codes.
+std::string yardimMetni();
+
+// The same as a manual page (roff, section 1).
+std::string kilavuzSayfasi();
+
 // Names typed by users may hold broken UTF-8: it is replaced rather than failing the whole output.
 void jsonYaz(const Json& j, int girinti = 2);
 

@@ -32,6 +32,7 @@ std::unique_ptr<QGuiApplication> uygulamaHazirla() {
 
 const KomutKaydi kayit(
     "pdf", "ISLETME.json YYYY-MM asilacak|kisi|nokta [--hedef X] [--siyah-beyaz] CIKTI.pdf",
+    "Asılacak, kişiye özel ya da nokta çizelgesini PDF olarak yazar.",
     [](const std::vector<std::string>& a) {
       std::vector<std::string> konumlu;
       CiktiIstegi istek;

@@ -28,7 +28,8 @@ Json satirJson(const PuantajSatiri& s) {
   return j;
 }
 
-const KomutKaydi kayit("puantaj", "ISLETME.json YYYY-MM", [](const std::vector<std::string>& a) {
+const KomutKaydi kayit("puantaj", "ISLETME.json YYYY-MM",
+    "Ayın puantaj satırlarını JSON olarak yazar.", [](const std::vector<std::string>& a) {
   if (a.size() != 2) throw KomutHatasi("Kullanım: pilta-cli puantaj ISLETME.json YYYY-MM");
   const std::string& ay = ayOku(a[1]);
   const Isletme isletme = isletmeOku(a[0]);

@@ -8,7 +8,8 @@ namespace pilta::cli {
 namespace {
 
 const KomutKaydi kayit(
-    "tahmin", "ISLETME.json [--bugun YYYY-MM-DD]", [](const std::vector<std::string>& a) {
+    "tahmin", "ISLETME.json [--bugun YYYY-MM-DD]",
+    "Personel tahminini ve kapasite sorunlarını JSON olarak yazar.", [](const std::vector<std::string>& a) {
       const std::string kullanim = "Kullanım: pilta-cli tahmin ISLETME.json [--bugun YYYY-MM-DD]";
       std::optional<std::string> dosya, gun;
       for (std::size_t i = 0; i < a.size(); ++i) {

@@ -4,12 +4,14 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QVBoxLayout>
 
 #include "bilesenler/simgeler.h"
 #include "ekranlar/guncelleme_seridi.h"
-#include "main.h"
+#include "pilta_surum.h"
+#include "varliklar.h"
 
 #ifndef PILTA_DESTEK_ADRESI
 #define PILTA_DESTEK_ADRESI "destek@dorvane.com"
@@ -99,7 +101,7 @@ YardimPenceresi::YardimPenceresi(QWidget* baglam) : Pencere(baglam, QStringLiter
     icerikDuzeni()->addSpacing(2);
   }
 
-  auto* surum = yaziEtiketi(QStringLiteral("Sürüm ") + piltaSurumu(), "silik", 13);
+  auto* surum = yaziEtiketi(QStringLiteral("Sürüm " PILTA_SURUMU), "silik", 13);
   surum->setObjectName(QStringLiteral("surumYazisi"));
   auto* denetle = dugme(QStringLiteral("Güncelleme var mı?"), DugmeTuru::metin);
   denetle->setObjectName(QStringLiteral("guncelleme-denetle"));
@@ -107,11 +109,46 @@ YardimPenceresi::YardimPenceresi(QWidget* baglam) : Pencere(baglam, QStringLiter
   connect(denetle, &QPushButton::clicked, this, [ben] {
     if (ben) guncellemeDenetle(ben);
   });
+  auto* lisanslar = dugme(QStringLiteral("Lisanslar"), DugmeTuru::metin);
+  lisanslar->setObjectName(QStringLiteral("lisanslar"));
+  connect(lisanslar, &QPushButton::clicked, this, [ben] {
+    if (ben) lisanslarPenceresi(ben);
+  });
   auto* kapat = dugmeEkle(QStringLiteral("Kapat"), DugmeTuru::dolu);
   kapat->setObjectName(QStringLiteral("kapat"));
-  // The version and the check stand at the left end of the button row.
+  // The version, the check and the licences stand at the left end of the button row.
   dugmeSatiri()->insertWidget(0, surum);
   dugmeSatiri()->insertWidget(1, denetle);
+  dugmeSatiri()->insertWidget(2, lisanslar);
+}
+
+LisanslarPenceresi::LisanslarPenceresi(QWidget* baglam) : Pencere(baglam, QStringLiteral("Lisanslar"), 620) {
+  setObjectName(QStringLiteral("lisanslarPenceresi"));
+  icerikDuzeni()->addWidget(yaziEtiketi(
+      QStringLiteral("Pilta, aşağıdaki yazı tiplerini kendi lisanslarıyla birlikte içinde taşır."), "ikinci",
+      13.5, 400, true));
+  for (const KayitliLisans& l : kayitliLisanslar()) {
+    auto* baslik = yaziEtiketi(l.ad, "yazi", 14, 700, true);
+    baslik->setObjectName(QStringLiteral("lisansAdi"));
+    icerikDuzeni()->addWidget(baslik);
+    auto* metin = new QPlainTextEdit;
+    metin->setObjectName(QStringLiteral("lisansMetni"));
+    metin->setReadOnly(true);
+    metin->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    metin->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The text is read from the assets only now, when the list is shown.
+    const QString yazi = l.metin ? l.metin() : QString();
+    metin->setPlainText(yazi.isEmpty() ? QStringLiteral("Lisans metni bulunamadı.") : yazi);
+    metin->setMinimumHeight(180);
+    metin->setMaximumHeight(220);
+    icerikDuzeni()->addWidget(metin);
+  }
+  dugmeEkle(QStringLiteral("Kapat"), DugmeTuru::dolu)->setObjectName(QStringLiteral("kapat"));
+}
+
+void lisanslarPenceresi(QWidget* baglam) {
+  LisanslarPenceresi p(baglam);
+  p.exec();
 }
 
 void yardimPenceresi(QWidget* baglam) {

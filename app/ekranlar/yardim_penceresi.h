@@ -15,6 +15,14 @@ class YardimPenceresi : public Pencere {
   explicit YardimPenceresi(QWidget* baglam);
 };
 
+// The licences of the works bundled with the program (the fonts), each with its full text.
+class LisanslarPenceresi : public Pencere {
+  Q_OBJECT
+ public:
+  explicit LisanslarPenceresi(QWidget* baglam);
+};
+void lisanslarPenceresi(QWidget* baglam);
+
 // Opens the help window over `baglam` and returns when it closes.
 void yardimPenceresi(QWidget* baglam);
 

@@ -87,9 +87,14 @@ bool dosyadanYukle(QWidget* baglam, UygulamaDurumu& durum) {
   QPointer<QWidget> ekran(baglam);
   const auto bytes = dosyaAc(QStringLiteral("Pilta dosyası"), {QStringLiteral("pilta"), QStringLiteral("json")});
   if (!bytes || !ekran) return false;
+  return dosyaIceriginiYukle(ekran, durum, *bytes);
+}
+
+bool dosyaIceriginiYukle(QWidget* baglam, UygulamaDurumu& durum, const QByteArray& bytes) {
+  QPointer<QWidget> ekran(baglam);
   Isletme isletme;
   try {
-    isletme = isletmeDosyasiOku(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    isletme = isletmeDosyasiOku(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   } catch (const Hata& h) {
     bilgiVer(ekran, QString::fromUtf8(h.what()));
     return false;

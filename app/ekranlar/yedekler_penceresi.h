@@ -30,6 +30,9 @@ inline std::function<std::optional<bool>(QWidget*, const QString&)> zatenVarSor 
 // whether one was loaded. A file that is no business file is reported on `baglam`; store errors
 // are thrown to the caller.
 bool dosyadanYukle(QWidget* baglam, UygulamaDurumu& durum);
+// The same load for a file's bytes already read (a file given on the command line or handed
+// over by a second start), with the same questions.
+bool dosyaIceriginiYukle(QWidget* baglam, UygulamaDurumu& durum, const QByteArray& bytes);
 
 class YedeklerPenceresi : public Pencere {
   Q_OBJECT
