@@ -139,8 +139,8 @@ LisanslarPenceresi::LisanslarPenceresi(QWidget* baglam) : Pencere(baglam, QStrin
     // The text is read from the assets only now, when the list is shown.
     const QString yazi = l.metin ? l.metin() : QString();
     metin->setPlainText(yazi.isEmpty() ? QStringLiteral("Lisans metni bulunamadı.") : yazi);
-    metin->setMinimumHeight(180);
-    metin->setMaximumHeight(220);
+    // Both texts fit on a small screen without scrolling the window; each scrolls by itself.
+    metin->setFixedHeight(150);
     icerikDuzeni()->addWidget(metin);
   }
   dugmeEkle(QStringLiteral("Kapat"), DugmeTuru::dolu)->setObjectName(QStringLiteral("kapat"));
