@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include <exception>
 #include <map>
 
+#include "bilesenler/dosyalar.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/marka.h"
 #include "bilesenler/ortak.h"
@@ -426,6 +428,10 @@ AnaEkran::AnaEkran(UygulamaDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), 
   sagDuzen_->addWidget(guncelleme);
   govde->addWidget(sag, 1);
 
+  okunamayanSeridiKur();
+  // The window's close asks here first (before the window's own handler) when saves failed.
+  window()->installEventFilter(this);
+
   connect(&durum_, &UygulamaDurumu::degisti, this, [this] { yenile(); });
   connect(&Tema::o(), &Tema::paletDegisti, this, [this] { yenile(); });
   connect(&Tema::o(), &Tema::modDegisti, this, [this] { altSatiriKur(); });
@@ -463,6 +469,7 @@ void AnaEkran::dagitmayaGit() {
 }
 
 void AnaEkran::yeniIsletme() {
+  if (!acigiBirakmadanSor(this, durum_)) return;
   std::optional<Isletme> yeni = kurulumSihirbazi(this);
   if (!yeni) return;
   Isletme yedek = yeni->kopya();
@@ -471,7 +478,7 @@ void AnaEkran::yeniIsletme() {
   } catch (const std::exception& e) {
     // The wizard's answers are not thrown away: the business opens unsaved, and the notice says so.
     durum_.geciciEkle(std::move(yedek));
-    bilgiVer(this, QStringLiteral("Kaydedilemedi: ") + QString::fromUtf8(e.what()) +
+    bilgiVer(this, QStringLiteral("Kaydedilemedi: ") + QString::fromStdString(hataYazisi(e)) +
                        QStringLiteral(" İşletme kaydedilmeden açıldı; \"Dosyaya kaydet\" ile saklayabilirsiniz."),
              8000);
   }
@@ -480,6 +487,7 @@ void AnaEkran::yeniIsletme() {
 }
 
 void AnaEkran::ornekAc() {
+  if (!acigiBirakmadanSor(this, durum_)) return;
   auto yapici = ornekSecici(this);
   if (!yapici || !*yapici) return;
   durum_.geciciEkle((*yapici)());
@@ -507,7 +515,7 @@ void AnaEkran::isletmeSil() {
   try {
     durum_.sil(id);
   } catch (const std::exception& e) {
-    bilgiVer(this, QStringLiteral("Silinemedi: ") + QString::fromUtf8(e.what()));
+    bilgiVer(this, QStringLiteral("Silinemedi: ") + QString::fromStdString(hataYazisi(e)));
     return;
   }
   bolum_ = Bolum::baslangic;
@@ -521,7 +529,7 @@ void AnaEkran::geciciyiKaydet() {
   try {
     ad = q(durum_.geciciyiKaydet(d->isletme().id).ad);
   } catch (const std::exception& e) {
-    bilgiVer(this, QStringLiteral("Kaydedilemedi: ") + QString::fromUtf8(e.what()));
+    bilgiVer(this, QStringLiteral("Kaydedilemedi: ") + QString::fromStdString(hataYazisi(e)));
     return;
   }
   bilgiVer(this, QLatin1Char('"') + ad +
@@ -544,14 +552,19 @@ QMenu* AnaEkran::isletmeMenusuOlustur(QWidget* ebeveyn) {
     QString metin = q(i->ad);
     if (metin.size() > 40) metin = metin.left(39) + QChar(0x2026);
     if (durum_.geciciMi(i->id)) metin += QStringLiteral("  kaydedilmiyor");
+    if (durum_.kaydedilemedi(i->id)) metin += QStringLiteral("  kaydedilemedi");
     QAction* a = menu->addAction(simge(buMu ? QStringLiteral("onay") : QStringLiteral("bina"),
                                        renk(buMu ? r.ana : r.ikinciYazi), 18),
                                  metin);
     a->setObjectName(QStringLiteral("isletme-") + q(i->id));
     const std::string id = i->id;
     QPointer<AnaEkran> ben(this);
+    // Queued like the others: the question about an unsaved business comes after the menu closed.
     connect(a, &QAction::triggered, this, [ben, id] {
-      if (ben) ben->durum_.sec(id);
+      QMetaObject::invokeMethod(ben, [ben, id] {
+        if (!ben || (ben->durum_.acik() && ben->durum_.acik()->isletme().id == id)) return;
+        if (acigiBirakmadanSor(ben, ben->durum_) && ben) ben->durum_.sec(id);
+      }, Qt::QueuedConnection);
     });
   }
   if (!liste.empty()) menu->addSeparator();
@@ -697,7 +710,10 @@ void AnaEkran::seridiKur() {
 void AnaEkran::sayfayiKur(bool zorla) {
   IsletmeDurumu* acik = durum_.acik();
   const Bolum gorunen = acik ? bolum_ : Bolum::baslangic;
-  const QString anahtar = bolumAdi(gorunen) + QLatin1Char('-') + (acik ? q(acik->isletme().id) : QString());
+  // Keyed by the state object, not only the business id: saving a sample or restoring a backup
+  // opens a new state for the same id, and a page must never outlive the state it holds.
+  const QString anahtar = bolumAdi(gorunen) + QLatin1Char('-') +
+                          (acik ? q(acik->isletme().id) + QLatin1Char('#') + QString::number(acik->no()) : QString());
   // Other pages follow the editing state themselves; the start page is rebuilt on every change.
   if (!zorla && sayfa_ && anahtar == sayfaAnahtari_ && gorunen != Bolum::baslangic) return;
   int kaydirma = -1;
@@ -1310,10 +1326,16 @@ void AnaEkran::altSatiriKur() {
     d->addWidget(geri);
     d->addWidget(ileri);
     d->addSpacing(4);
-    if (acik->kayitHatasi()) {
+    // Every business whose changes are only in memory, the open one first.
+    QStringList hatalar;
+    for (const IsletmeDurumu* k : durum_.kaydedilmemisler()) {
+      if (k->kayitHatasi()) hatalar << q(k->isletme().ad) + QStringLiteral(": ") + q(*k->kayitHatasi());
+    }
+    if (!hatalar.isEmpty()) {
       auto* hata = yaziEtiketi(QStringLiteral("Kaydedilemedi"), "hata", 13.5, 700, false, alt);
       hata->setObjectName(QStringLiteral("kayitHatasi"));
-      hata->setToolTip(q(*acik->kayitHatasi()));
+      hata->setToolTip(hatalar.join(QLatin1Char('\n')) +
+                       QStringLiteral("\nDeğişiklikler bellekte tutuluyor; kaydetme kendiliğinden yeniden denenir."));
       d->addWidget(hata);
     } else if (!dar_ && !durum_.geciciMi(acik->isletme().id)) {
       auto* kutu = new QWidget(alt);
@@ -1441,6 +1463,126 @@ void AnaEkran::kisayol(bool yinele) {
   } else {
     if (d->geriAl()) bilgiVer(this, QStringLiteral("Son değişiklik geri alındı."));
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing with unsaved work
+
+KapanisSecimi varsayilanKaydedilemeyenKapanisSor(QWidget* baglam, const QString& mesaj) {
+  Pencere p(baglam, QStringLiteral("Kaydedilemeyen değişiklikler var"), 520);
+  p.setObjectName(QStringLiteral("kaydedilemeyenKapanis"));
+  p.icerikDuzeni()->addWidget(yaziEtiketi(mesaj, "ikinci", 14, 400, true));
+  KapanisSecimi secim = KapanisSecimi::vazgec;
+  auto secen = [&](KapanisSecimi s) {
+    return [&p, &secim, s] {
+      secim = s;
+      p.accept();
+    };
+  };
+  p.dugmeEkle(QStringLiteral("Yine de kapat"), DugmeTuru::metin, secen(KapanisSecimi::yineDeKapat))
+      ->setObjectName(QStringLiteral("yineDeKapat"));
+  p.dugmeEkle(QStringLiteral("Kopyasını dosyaya kaydet"), DugmeTuru::cizgili, secen(KapanisSecimi::kopyaKaydet))
+      ->setObjectName(QStringLiteral("kopyaKaydet"));
+  p.dugmeEkle(QStringLiteral("Yeniden dene"), DugmeTuru::dolu, secen(KapanisSecimi::yenidenDene))
+      ->setObjectName(QStringLiteral("yenidenDene"));
+  // Dismissing the window keeps the program open.
+  if (p.exec() != QDialog::Accepted) return KapanisSecimi::vazgec;
+  return secim;
+}
+
+bool AnaEkran::kapanabilir() {
+  for (;;) {
+    if (durum_.hepsiniKaydet()) return true;
+    const std::vector<IsletmeDurumu*> kalanlar = durum_.kaydedilmemisler();
+    if (kalanlar.empty()) return true;
+    QString liste;
+    for (const IsletmeDurumu* d : kalanlar) {
+      liste += QStringLiteral("\n• \"") + q(d->isletme().ad) + QStringLiteral("\": ") +
+               q(d->kayitHatasi().value_or(std::string("kaydedilmedi")));
+    }
+    const QString mesaj =
+        QStringLiteral("Şu işletmelerdeki değişiklikler kaydedilemedi:") + liste +
+        QStringLiteral("\n\nYeniden deneyebilir, her birinin kopyasını seçeceğiniz bir dosyaya (USB bellek gibi) "
+                       "kaydedebilir ya da yine de kapatabilirsiniz; yine de kapatırsanız bu değişiklikler kaybolur.");
+    switch (kaydedilemeyenKapanisSor(this, mesaj)) {
+      case KapanisSecimi::vazgec: return false;
+      case KapanisSecimi::yineDeKapat:
+        gunlugeYaz("Kaydedilemeyen değişikliklerle kapatıldı.");
+        return true;
+      case KapanisSecimi::yenidenDene: continue;
+      case KapanisSecimi::kopyaKaydet: {
+        bool hepsi = true;
+        for (const IsletmeDurumu* d : kalanlar) {
+          const Isletme& i = d->isletme();
+          hepsi = dosyayaKaydet(this, QByteArray::fromStdString(isletmeDosyasi(i)), q(isletmeDosyaAdi(i.ad)),
+                                QStringLiteral("Pilta dosyası"), QStringLiteral("pilta")) &&
+                  hepsi;
+        }
+        if (hepsi) return true;
+        continue;  // a copy not written (cancelled or failed): ask again
+      }
+    }
+  }
+}
+
+bool AnaEkran::eventFilter(QObject* nesne, QEvent* olay) {
+  if (olay->type() == QEvent::Close && nesne == window()) {
+    if (!kapanabilir()) {
+      olay->ignore();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(nesne, olay);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up notice of unreadable business files
+
+void AnaEkran::okunamayanSeridiKur() {
+  const std::vector<OkunamayanDosya>& liste = durum_.okunamayanlar();
+  if (liste.empty()) return;
+  auto* dis = new QWidget;
+  dis->setObjectName(QStringLiteral("okunamayanSeridi"));
+  auto* dd = new QVBoxLayout(dis);
+  dd->setContentsMargins(28, 16, 28, 0);
+  auto* kutu = new QFrame(dis);
+  zeminRengi(kutu, "uyariSeridi");
+  auto* d = new QHBoxLayout(kutu);
+  d->setContentsMargins(14, 10, 10, 10);
+  d->setSpacing(10);
+  d->addWidget(simgeEtiketi(QStringLiteral("uyari"), &Renkler::uyari, 20, kutu), 0, Qt::AlignTop);
+  QString metin = liste.size() == 1 ? QStringLiteral("Bir işletme dosyası okunamadı:")
+                                    : QStringLiteral("Bazı işletme dosyaları okunamadı:");
+  bool yedekli = false;
+  for (const OkunamayanDosya& o : liste) {
+    metin += QStringLiteral("\n• ") + q(o.dosya) + QStringLiteral(": ") + q(o.neden);
+    yedekli = yedekli || !o.kopya;
+  }
+  if (yedekli) {
+    metin += QStringLiteral("\nDosyalar silinmedi. \"Yedekler\" penceresinden son sağlam yedeğine dönebilirsiniz.");
+  }
+  auto* yazi = yaziEtiketi(metin, "yazi", 14, 500, true, kutu);
+  yazi->setObjectName(QStringLiteral("okunamayanMetni"));
+  yazi->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  d->addWidget(yazi, 1);
+  QPointer<AnaEkran> ben(this);
+  QPointer<QWidget> serit(dis);
+  if (yedekli) {
+    auto* ac = dugme(QStringLiteral("Yedekleri aç"), DugmeTuru::tonlu, kutu);
+    ac->setObjectName(QStringLiteral("okunamayanYedekler"));
+    connect(ac, &QPushButton::clicked, this, [ben] {
+      if (ben) yedeklerPenceresi(ben, ben->durum_);
+    });
+    d->addWidget(ac, 0, Qt::AlignTop);
+  }
+  auto* tamam = dugme(QStringLiteral("Tamam"), DugmeTuru::metin, kutu);
+  tamam->setObjectName(QStringLiteral("okunamayanTamam"));
+  connect(tamam, &QPushButton::clicked, this, [serit] {
+    if (serit) serit->hide();
+  });
+  d->addWidget(tamam, 0, Qt::AlignTop);
+  dd->addWidget(kutu);
+  sagDuzen_->insertWidget(0, dis);
 }
 
 void AnaEkran::resizeEvent(QResizeEvent* olay) {

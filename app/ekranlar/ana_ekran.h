@@ -77,6 +77,14 @@ BugunOzeti bugunOzeti(const Isletme& isletme, const Tarih& bugun);
 // The month the overview's schedule card shows: the editing state's month, else the default.
 std::string ozetAyi(const IsletmeDurumu& durum, const Tarih& bugun);
 
+// Closing while some business could not be saved: try the saves again, save a copy of each to a
+// file the user picks (the exported format), close anyway, or stay open (the window dismissed).
+enum class KapanisSecimi { yenidenDene, kopyaKaydet, yineDeKapat, vazgec };
+KapanisSecimi varsayilanKaydedilemeyenKapanisSor(QWidget* baglam, const QString& mesaj);
+// Replaceable so that tests answer it.
+inline std::function<KapanisSecimi(QWidget*, const QString&)> kaydedilemeyenKapanisSor =
+    varsayilanKaydedilemeyenKapanisSor;
+
 class AnaEkran : public QWidget {
   Q_OBJECT
  public:
@@ -103,10 +111,14 @@ class AnaEkran : public QWidget {
   void bugunListesi(const std::string& vardiyaId, bool yarin);
   // The undo/redo shortcuts: true when the key was one of them and was handled.
   bool kisayolIsle(QKeyEvent* olay);
+  // Whether the program may close: every pending save is written; when some business could not
+  // be saved, kaydedilemeyenKapanisSor decides. Runs on the window's close by itself.
+  bool kapanabilir();
 
  protected:
   void keyPressEvent(QKeyEvent* olay) override;
   void resizeEvent(QResizeEvent* olay) override;
+  bool eventFilter(QObject* nesne, QEvent* olay) override;
 
  private:
   void yenile();
@@ -120,6 +132,7 @@ class AnaEkran : public QWidget {
   QWidget* bugunKarti(IsletmeDurumu& d);
   QWidget* yedekHatirlatmasi(IsletmeDurumu& d);
   void kisayol(bool yinele);
+  void okunamayanSeridiKur();
 
   UygulamaDurumu& durum_;
   Bolum bolum_ = Bolum::baslangic;

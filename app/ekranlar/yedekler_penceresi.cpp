@@ -24,10 +24,10 @@ QString hataMetni(std::exception_ptr hata) {
   try {
     std::rethrow_exception(hata);
   } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
+    return QString::fromStdString(hataYazisi(e));
   } catch (...) {
   }
-  return QStringLiteral("Bilinmeyen hata");
+  return QStringLiteral("Beklenmeyen bir hata oluştu.");
 }
 
 // One row of the lists: icon, title over a faint line, a text button at the right.
@@ -83,6 +83,20 @@ std::optional<bool> varsayilanZatenVarSor(QWidget* baglam, const QString& isletm
   return cevap;
 }
 
+bool acigiBirakmadanSor(QWidget* baglam, UygulamaDurumu& durum) {
+  IsletmeDurumu* acik = durum.acik();
+  if (!acik || durum.kaydet()) return true;
+  const QString ad = tirnakli(q(acik->isletme().ad));
+  const QString neden = q(acik->kayitHatasi().value_or(std::string("kaydedilmedi")));
+  return onayIste(baglam, ad + QStringLiteral(" kaydedilemedi"), QStringLiteral("Devam et"),
+                  ad + QStringLiteral(" işletmesindeki son değişiklikler kaydedilemedi: ") + neden +
+                      QStringLiteral(
+                          "\n\nDevam ederseniz bu değişiklikler kaybolmaz: program açık kaldıkça bellekte "
+                          "tutulur, kaydetme kendiliğinden yeniden denenir ve işletme listesinde "
+                          "\"kaydedilemedi\" diye görünür. Sorunu (dolu disk, salt okunur klasör) gidermeniz "
+                          "yeterlidir."));
+}
+
 bool dosyadanYukle(QWidget* baglam, UygulamaDurumu& durum) {
   QPointer<QWidget> ekran(baglam);
   const auto bytes = dosyaAc(QStringLiteral("Pilta dosyası"), {QStringLiteral("pilta"), QStringLiteral("json")});
@@ -105,6 +119,7 @@ bool dosyaIceriginiYukle(QWidget* baglam, UygulamaDurumu& durum, const QByteArra
     if (!secim || !ekran) return false;
     uzerineYaz = *secim;
   }
+  if (!acigiBirakmadanSor(ekran, durum) || !ekran) return false;
   const Isletme& yuklenen = durum.iceAktar(std::move(isletme), uzerineYaz);
   if (ekran) bilgiVer(ekran, tirnakli(q(yuklenen.ad)) + QStringLiteral(" yüklendi."));
   return true;
@@ -146,6 +161,17 @@ void YedeklerPenceresi::yukle() {
   } catch (const std::exception& e) {
     silinenler_.clear();
     gunlugeYaz(std::string("Okunamayan yedek: ") + e.what());
+  }
+  okunamayanlar_.clear();
+  for (const OkunamayanDosya& o : durum_.okunamayanlar()) {
+    if (o.kopya) continue;
+    std::vector<Yedek> liste;
+    try {
+      if (!o.id.empty()) liste = durum_.depo().yedekler(o.id);
+    } catch (const std::exception& e) {
+      gunlugeYaz(std::string("Okunamayan yedek: ") + e.what());
+    }
+    okunamayanlar_.emplace_back(o, std::move(liste));
   }
   kur();
 }
@@ -264,6 +290,56 @@ void YedeklerPenceresi::kur() {
     }
     gd->addWidget(kutu);
   }
+  if (!okunamayanlar_.empty()) {
+    auto* baslik = yaziEtiketi(QStringLiteral("Okunamayan işletmeler"), "yazi", 14, 600, true);
+    baslik->setObjectName(QStringLiteral("okunamayanlarBasligi"));
+    gd->addWidget(baslik);
+    gd->addWidget(yaziEtiketi(QStringLiteral("Bu dosyalar bozuk olduğu için açılamadı; silinmediler. Bir yedeğe "
+                                             "dönünce bozuk dosya yanına yeni bir adla taşınır."),
+                              "silik", 12.5, 400, true));
+    auto* kutu = new QFrame;
+    kutu->setObjectName(QStringLiteral("okunamayanListesi"));
+    zeminRengi(kutu, "kart");
+    auto* kd = new QVBoxLayout(kutu);
+    kd->setContentsMargins(1, 1, 1, 1);
+    kd->setSpacing(0);
+    bool ilk = true;
+    for (const auto& [dosya, yedekler] : okunamayanlar_) {
+      if (!ilk) kd->addWidget(ayirici());
+      ilk = false;
+      auto* s = new QWidget;
+      s->setObjectName(QStringLiteral("okunamayan-") + q(dosya.dosya));
+      auto* sd = new QVBoxLayout(s);
+      sd->setContentsMargins(14, 10, 8, 10);
+      sd->setSpacing(4);
+      auto* b = yaziEtiketi(q(dosya.dosya), "yazi", 14, 500, true);
+      b->setObjectName(QStringLiteral("yedekBasligi"));
+      sd->addWidget(b);
+      sd->addWidget(yaziEtiketi(q(dosya.neden), "silik", 12.5, 400, true));
+      if (yedekler.empty()) {
+        auto* yok = yaziEtiketi(QStringLiteral("Bu işletmenin yedeği yok."), "silik", 12.5, 400, true);
+        yok->setObjectName(QStringLiteral("okunamayanYedekYok"));
+        sd->addWidget(yok);
+      }
+      for (const Yedek& y : yedekler) {
+        auto* d = dugme(QStringLiteral("Bu yedeğe dön"), DugmeTuru::metin);
+        d->setObjectName(QStringLiteral("bozukYedegeDon-") + q(y.id) + QLatin1Char('-') + q(y.anahtar));
+        eylemEkle(d, [this, o = dosya, y] { bozukYerineDon(o, y); });
+        auto* ys = satir(QStringLiteral("saat"), yedekZamani(y.zaman), q(y.nedenYazisi()), d);
+        ys->setContentsMargins(0, 0, 0, 0);
+        sd->addWidget(ys);
+      }
+      kd->addWidget(s);
+    }
+    auto* kaydirma = new QScrollArea;
+    kaydirma->setObjectName(QStringLiteral("okunamayanKaydirma"));
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma->setWidget(kutu);
+    kaydirma->setFixedHeight(std::min(260, kutu->sizeHint().height()));
+    gd->addWidget(kaydirma);
+  }
   // A layout shows widgets added to a visible parent only later; show the new rows now.
   for (QWidget* w : govde_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
   mesgulAyarla(mesgul_);
@@ -302,7 +378,7 @@ void YedeklerPenceresi::don(const Yedek& yedek, const QString& ad, bool silinmis
                           tirnakli(ad) + QStringLiteral(", ") + zaman +
                               QStringLiteral(" yedeğindeki hâline döner. Şu anki hâlinin de yedeği alınır; "
                                              "isterseniz ona da geri dönebilirsiniz."));
-  if (!evet) return;
+  if (!evet || !acigiBirakmadanSor(this, durum_)) return;
   QPointer<YedeklerPenceresi> ben(this);
   mesgulIs([this, yedek, ad, silinmis, ben] {
     durum_.yedektenDon(yedek);
@@ -310,6 +386,22 @@ void YedeklerPenceresi::don(const Yedek& yedek, const QString& ad, bool silinmis
     bilgiVer(this, silinmis ? QString(tirnakli(ad) + QStringLiteral(" geri yüklendi."))
                             : tirnakli(ad) + QLatin1Char(' ') + q(tarihGoster(damgaTarihi(yedek.zaman))) +
                                   QStringLiteral(" yedeğine döndü."));
+  });
+}
+
+void YedeklerPenceresi::bozukYerineDon(const OkunamayanDosya& dosya, const Yedek& yedek) {
+  if (mesgul_) return;
+  const bool evet = onayIste(
+      this, QStringLiteral("Bu yedeğe dönülsün mü?"), QStringLiteral("Geri dön"),
+      tirnakli(q(dosya.dosya)) + QStringLiteral(" yerine ") + yedekZamani(yedek.zaman) +
+          QStringLiteral(" yedeği açılır. Bozuk dosya silinmez; yanına yeni bir adla taşınır."));
+  if (!evet || !acigiBirakmadanSor(this, durum_)) return;
+  QPointer<YedeklerPenceresi> ben(this);
+  mesgulIs([this, dosya, yedek, ben] {
+    const std::string kenar = durum_.bozukYerineDon(dosya, yedek);
+    if (!ben) return;
+    bilgiVer(this, QStringLiteral("Yedeğe dönüldü. Bozuk dosya ") + tirnakli(q(kenar)) +
+                       QStringLiteral(" adıyla saklandı."));
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The backups window: the backups of the open business and a return to one of them, a backup
-// now, deleted businesses brought back, and the open business saved to or loaded from a file.
+// now, deleted businesses brought back, unreadable business files with their backups, and the
+// open business saved to or loaded from a file.
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -26,6 +27,11 @@ QString yedekZamani(ZamanDamgasi zaman);
 std::optional<bool> varsayilanZatenVarSor(QWidget* baglam, const QString& isletmeAdi);
 inline std::function<std::optional<bool>(QWidget*, const QString&)> zatenVarSor = varsayilanZatenVarSor;
 
+// Before an action replaces the open business (switch, load, restore, new business, sample): saves
+// it and answers true; when the save fails, asks (onayIste) with the reason whether to go on; the
+// unsaved changes then stay in memory and are retried, so going on loses nothing.
+bool acigiBirakmadanSor(QWidget* baglam, UygulamaDurumu& durum);
+
 // Loads a business from a ".pilta" (or bare JSON) file the user picks and opens it; answers
 // whether one was loaded. A file that is no business file is reported on `baglam`; store errors
 // are thrown to the caller.
@@ -47,6 +53,7 @@ class YedeklerPenceresi : public Pencere {
   void kur();
   void mesgulIs(const std::function<void()>& is);
   void don(const Yedek& yedek, const QString& ad, bool silinmis);
+  void bozukYerineDon(const OkunamayanDosya& dosya, const Yedek& yedek);
   void simdiYedekAl();
   void dosyayaKaydet();
   void mesgulAyarla(bool mesgul);
@@ -54,6 +61,7 @@ class YedeklerPenceresi : public Pencere {
   UygulamaDurumu& durum_;
   std::optional<std::vector<Yedek>> yedekler_;
   std::vector<std::pair<std::string, Yedek>> silinenler_;
+  std::vector<std::pair<OkunamayanDosya, std::vector<Yedek>>> okunamayanlar_;
   bool mesgul_ = false;
   QWidget* govde_ = nullptr;
   std::vector<QPointer<QPushButton>> eylemler_;

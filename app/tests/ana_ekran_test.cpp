@@ -5,6 +5,7 @@
 // With PILTA_EKRAN_GORUNTUSU set to a folder, screenshots of the main screen are written there.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,11 +19,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "bilesenler/dosyalar.h"
 #include "bilesenler/ortak.h"
 #include "dagitim.h"
 #include "duzenler.h"
 #include "ekran_destek.h"
 #include "ekranlar/ana_ekran.h"
+#include "ekranlar/cizelge_sayfasi.h"
 #include "ekranlar/kurulum_sihirbazi.h"
 #include "main.h"
 #include "tema.h"
@@ -31,6 +34,7 @@
 #include "veri/durum.h"
 #include "veri/ornek.h"
 #include "veri_destek.h"
+#include "cizelge_destek.h"
 
 namespace fs = std::filesystem;
 using namespace pilta;
@@ -105,6 +109,7 @@ class AnaEkranTesti : public QObject {
   }
 
   void cleanup() {
+    kaydedilemeyenKapanisSor = [](QWidget*, const QString&) { return KapanisSecimi::yineDeKapat; };
     if (pencere_) {
       kapanirkenSor = [](QWidget*) { return true; };
       pencere_->close();
@@ -117,6 +122,13 @@ class AnaEkranTesti : public QObject {
     onayIste = varsayilanOnayIste;
     isletmeBilgileriSor = varsayilanIsletmeBilgileriSor;
     yerineKimPenceresiAc = nullptr;
+    yazmaDenetimiAyarla(nullptr);
+    kaydedilemeyenKapanisSor = varsayilanKaydedilemeyenKapanisSor;
+    kayitYeri = varsayilanKayitYeri;
+    dagitimCalistir = varsayilanDagitimCalistir;
+    kopyalaCalistir = varsayilanKopyalaCalistir;
+    hangiGundenSor = varsayilanHangiGundenSor;
+    yenidenDagitilsinMi = varsayilanYenidenDagitilsinMi;
   }
 
   void isletmeYokken_menuVeUyari() {
@@ -215,6 +227,53 @@ class AnaEkranTesti : public QObject {
     yanit = true;
     QVERIFY(pencere_->close());
     QCOMPARE(soruldu, 1);  // nothing temporary left to ask about
+  }
+
+  void ornekKaydedilinceSayfalarYeniDurumuKullanir() {
+    // Keeping the sample opens a new editing state for the same business id. Every page built on
+    // the old state must go: the schedule page's buttons and its cell menu must reach the new one.
+    ac();
+    test::yerindeCalistir();
+    hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };
+    yenidenDagitilsinMi = [](QWidget*, const std::string&, bool, const std::optional<std::string>&) {
+      return std::optional<Yeniden>(Yeniden::bastan);
+    };
+    ornekSecici = [this](QWidget*) {
+      return std::optional<std::function<Isletme()>>([this] { return ornekIsletme(damgaTarihi(simdiki_), simdiki_); });
+    };
+    bul<QPushButton>(QStringLiteral("ornekleDeneyin"))->click();
+    ekran()->git(Bolum::cizelge);
+    QPointer<CizelgeSayfasi> eski = bul<CizelgeSayfasi>(QStringLiteral("cizelge-sayfasi"));
+    QVERIFY(eski);
+    const IsletmeDurumu* eskiDurum = durum_->acik();
+
+    bul<QPushButton>(QStringLiteral("geciciyiKaydet"))->click();
+    QVERIFY(durum_->acik() != eskiDurum);
+    QTRY_VERIFY(!eski);  // the page of the old state is gone, not merely hidden
+    auto* sayfa = bul<CizelgeSayfasi>(QStringLiteral("cizelge-sayfasi"));
+    QVERIFY(sayfa);
+    QCOMPARE(ekran()->bolum(), Bolum::cizelge);
+
+    bul<QPushButton>(QStringLiteral("ayi-dagit"))->click();
+    QTRY_VERIFY(!sayfa->mesgul());
+    QVERIFY(ayDagitildi(durum_->acik()->isletme(), sayfa->ay()));
+    QVERIFY(durum_->acik()->kaydetVeBekle());
+
+    bool acildi = false;
+    QTimer::singleShot(0, [&acildi] {
+      if (auto* p = qobject_cast<Pencere*>(QApplication::activeModalWidget())) {
+        acildi = true;
+        p->reject();
+      }
+    });
+    bul<QToolButton>(QStringLiteral("cizelge-surumler"))->click();
+    QVERIFY(acildi);
+
+    const std::string kisi = durum_->acik()->isletme().personel.front().id;
+    QMenu* menu = sayfa->hucreMenusu(kisi, sayfa->ay() + "-02", QPoint(10, 10));
+    QVERIFY(menu);
+    QVERIFY(!menu->actions().isEmpty());
+    menu->close();
   }
 
   void isletmeSil_sorarVeSonrakiniAcar() {
@@ -447,6 +506,130 @@ class AnaEkranTesti : public QObject {
     fs::remove_all(engel);
     QVERIFY(durum_->acik()->kaydetVeBekle());
     QTRY_VERIFY(!bul(QStringLiteral("kayitHatasi")));
+  }
+
+  // The open business cannot be saved: switching asks first with the reason; going on keeps the
+  // changes, the selector marks the business and the status line keeps "Kaydedilemedi" until a
+  // save succeeds.
+  void kaydedilemeyenIsletmeGecisteKorunur() {
+    const Isletme a = basitIsletme("Birinci", an(2026, 1, 1)), b = basitIsletme("İkinci", an(2026, 1, 2));
+    ac({a, b});
+    const std::string acikId = durum_->acik()->isletme().id;
+    const std::string digerId = acikId == a.id ? b.id : a.id;
+    test::DoluDisk disk(acikId + ".json");
+    durum_->acik()->degistir([](Isletme& i) { i.ad = "Kaydedilemeyen"; });
+    QString soru;
+    bool cevap = false;
+    onayIste = [&](QWidget*, const QString& baslik, const QString& dugmesi, const QString& mesaj) {
+      soru = baslik + QLatin1Char('|') + dugmesi + QLatin1Char('|') + mesaj;
+      return cevap;
+    };
+    auto gec = [&] {
+      QMenu* menu = ekran()->isletmeMenusuOlustur(ekran());
+      auto* eylem = menu->findChild<QAction*>(QStringLiteral("isletme-") + QString::fromStdString(digerId));
+      QVERIFY(eylem);
+      eylem->trigger();
+      QTest::qWait(0);
+      QCoreApplication::processEvents();
+      delete menu;
+    };
+    gec();
+    QVERIFY(soru.startsWith(QStringLiteral("\"Kaydedilemeyen\" kaydedilemedi|Devam et|")));
+    QVERIFY(soru.contains(QStringLiteral("diskte yer kalmadı")));
+    QCOMPARE(durum_->acik()->isletme().id, acikId);  // refused: nothing changed
+
+    cevap = true;
+    gec();
+    QTRY_COMPARE(durum_->acik()->isletme().id, digerId);
+    QCOMPARE(durum_->bul(acikId)->ad, std::string("Kaydedilemeyen"));
+    QTRY_VERIFY(bul(QStringLiteral("kayitHatasi")));
+    QVERIFY(bul<QLabel>(QStringLiteral("kayitHatasi"))->toolTip().contains(QStringLiteral("Kaydedilemeyen: ")));
+    QVERIFY(!bul(QStringLiteral("kendiligindenKaydedilir")));
+    {
+      std::unique_ptr<QMenu> menu(ekran()->isletmeMenusuOlustur(ekran()));
+      auto* eylem = menu->findChild<QAction*>(QStringLiteral("isletme-") + QString::fromStdString(acikId));
+      QVERIFY(eylem->text().endsWith(QStringLiteral("  kaydedilemedi")));
+    }
+    disk.kaldir();
+    QVERIFY(durum_->hepsiniKaydet());
+    QTRY_VERIFY(!bul(QStringLiteral("kayitHatasi")));
+    QVERIFY(bul(QStringLiteral("kendiligindenKaydedilir")));
+  }
+
+  // Closing with unsaved work asks: try again, save a copy, close anyway, or stay.
+  void kaydedilemeyenleKapanirkenSorar() {
+    const Isletme a = basitIsletme("Birinci", an(2026, 1, 1));
+    ac({a});
+    test::DoluDisk disk(a.id + ".json");
+    durum_->acik()->degistir([](Isletme& i) { i.ad = "Kapanışta"; });
+    QStringList secimler;
+    QList<KapanisSecimi> cevaplar{KapanisSecimi::vazgec, KapanisSecimi::yenidenDene, KapanisSecimi::kopyaKaydet,
+                                  KapanisSecimi::kopyaKaydet};
+    QString sonMesaj;
+    kaydedilemeyenKapanisSor = [&](QWidget*, const QString& mesaj) {
+      sonMesaj = mesaj;
+      return cevaplar.takeFirst();
+    };
+    QTemporaryDir disari;
+    int yerSoruldu = 0;
+    kayitYeri = [&](const QString& ad, const QString&, const QString&) -> std::optional<QString> {
+      ++yerSoruldu;
+      if (yerSoruldu == 1) return std::nullopt;  // the first copy is cancelled: asked again
+      return disari.path() + QLatin1Char('/') + ad;
+    };
+    QVERIFY(!pencere_->close());  // "vazgeç": stays open
+    QVERIFY(pencere_->isVisible());
+    QVERIFY(sonMesaj.contains(QStringLiteral("\"Kapanışta\": ")));
+    QVERIFY(sonMesaj.contains(QStringLiteral("diskte yer kalmadı")));
+    QVERIFY(pencere_->close());  // again, a cancelled copy, then a written copy
+    QVERIFY(cevaplar.isEmpty());
+    QCOMPARE(yerSoruldu, 2);
+    QFile kopya(disari.path() + QStringLiteral("/Kapanışta.pilta"));
+    QVERIFY(kopya.open(QIODevice::ReadOnly));
+    QCOMPARE(isletmeDosyasiOku(kopya.readAll().toStdString()).ad, std::string("Kapanışta"));
+  }
+
+  void kayitliIsletmeKapanirkenSormaz() {
+    ac({basitIsletme("Birinci", an(2026, 1, 1))});
+    durum_->acik()->degistir([](Isletme& i) { i.ad = "Bekleyen"; });
+    int soruldu = 0;
+    kaydedilemeyenKapanisSor = [&](QWidget*, const QString&) {
+      ++soruldu;
+      return KapanisSecimi::vazgec;
+    };
+    QVERIFY(pencere_->close());
+    QCOMPARE(soruldu, 0);
+    QCOMPARE(DosyaDeposu(kok()).isletmeler().front().ad, std::string("Bekleyen"));
+  }
+
+  // Unreadable business files are named once at start-up with their reasons.
+  void okunamayanDosyalarBaslangictaBildirilir() {
+    const Isletme a = basitIsletme("Birinci", an(2026, 1, 1));
+    klasor_ = std::make_unique<QTemporaryDir>();
+    {
+      DosyaDeposu depo(kok());
+      depo.kaydet(a);
+    }
+    test::dosyaYaz(kok() / "isletmeler" / "bozuk.json", "{\"id\":");
+    test::dosyaYaz(kok() / "isletmeler" / "bos.json", "");
+    auto depo = std::make_shared<DosyaDeposu>(kok());
+    ayarlar_ = std::make_shared<BellekAyarlari>();
+    durum_ = std::make_unique<UygulamaDurumu>(depo, ayarlar_);
+    durum_->saat = [this] { return simdiki_; };
+    durum_->yukle();
+    pencere_ = std::make_unique<PiltaUygulamasi>(*durum_);
+    pencere_->resize(1360, 860);
+    pencere_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pencere_.get()));
+    QVERIFY(test::gorunur(ekran(), QStringLiteral("okunamayanSeridi")));
+    const QString metin = bul<QLabel>(QStringLiteral("okunamayanMetni"))->text();
+    QVERIFY(metin.contains(QStringLiteral("bozuk.json: dosya bozuk ya da yarım kalmış")));
+    QVERIFY(metin.contains(QStringLiteral("bos.json: dosya boş")));
+    QCOMPARE(durum_->acik()->isletme().id, a.id);
+    test::goruntuAl(ekran(), QStringLiteral("okunamayan-serit"));
+    bul<QPushButton>(QStringLiteral("okunamayanTamam"))->click();
+    QVERIFY(!test::gorunur(ekran(), QStringLiteral("okunamayanSeridi")));
+    QVERIFY(fs::exists(kok() / "isletmeler" / "bozuk.json"));
   }
 
   void gorunum_ayarVeDarMod() {

@@ -120,6 +120,7 @@ class DepoTesti : public QObject {
     QCOMPARE(liste.size(), std::size_t(2));
     QCOMPARE(liste[0], yeni);
     QCOMPARE(liste[1], eski);
+    QCOMPARE(depo.okunamayanlar().size(), std::size_t(3));
     QCOMPARE(gunluk.satirlar.size(), std::size_t(3));
     QVERIFY(
         gunluk.var("Okunamayan kayıt: " + (kok() / "isletmeler" / "bozuk.json").string() + ": "));
@@ -318,7 +319,9 @@ class DepoTesti : public QObject {
   void dusmanKimlikler() {
     DosyaDeposu depo(kok() / "veri");
     fs::create_directories(kok() / "veri");
-    const char* kotuKimlikler[] = {"../kacak", "..", "a/b", "a\\b", "", "A", "con", "x.json", "ç"};
+    const char* kotuKimlikler[] = {"../kacak", "..", "a/b", "a\\b", "", "con", "CON", "Nul", "cOm1", "LPT9",
+                                   "x.json", "ç", "a b", "a\tb", "a:b", ".", "a\nb",
+                                   "12345678901234567890123456789012345678901234567890123456789012345"};
     for (const char* k : kotuKimlikler) {
       QVERIFY2(!gecerliKimlik(k), k);
       QVERIFY_THROWS_EXCEPTION(Hata, depo.kaydet(isletmeYap("K", 1, k)));
@@ -342,6 +345,166 @@ class DepoTesti : public QObject {
     // Nothing was created outside the data folder.
     auto disarida = tumDosyalar(kok());
     for (const auto& d : disarida) QVERIFY2(d.starts_with("veri"), d.c_str());
+  }
+
+  void gecerliKimlikler() {
+    // The file format allows letters of either case, digits, "-" and "_".
+    for (const char* k : {"Abc123", "isletme_1", "a", "A-b_C", "com", "com10", "console", "lpt",
+                          "1234567890123456789012345678901234567890123456789012345678901234"}) {
+      QVERIFY2(gecerliKimlik(k), k);
+    }
+    DosyaDeposu depo(kok());
+    for (const char* k : {"Abc123", "isletme_1"}) depo.kaydet(isletmeYap(k, 1, k));
+    auto liste = depo.isletmeler();
+    QCOMPARE(liste.size(), std::size_t(2));
+    QVERIFY(depo.okunamayanlar().empty());
+    depo.yedekAl(liste[0], "elle", an(2026, 3, 1));
+    QCOMPARE(depo.yedekler(liste[0].id).size(), std::size_t(1));
+  }
+
+  // Every kind of damaged business file is reported with a Turkish reason, kept as it is, and
+  // its backups stay reachable under its file name.
+  void bozukIsletmeDosyalari_data() {
+    QTest::addColumn<QByteArray>("icerik");
+    QTest::addColumn<QString>("neden");
+    const std::string tam = isletmeYap("Tam", 2, "tam").jsonYazisi(true);
+    QTest::newRow("boş") << QByteArray() << QStringLiteral("dosya boş");
+    QTest::newRow("boşluk") << QByteArray(" \n") << QStringLiteral("dosya boş");
+    QTest::newRow("yarım") << QByteArray::fromStdString(tam.substr(0, tam.size() / 2))
+                           << QStringLiteral("dosya bozuk ya da yarım kalmış");
+    QTest::newRow("ikili") << QByteArray("\x1f\x8b\x08\x00\xff\xfe\x00\x01", 8)
+                           << QStringLiteral("dosya bozuk ya da yarım kalmış");
+    std::string nul = tam;
+    nul[nul.size() / 3] = '\0';
+    QTest::newRow("nul") << QByteArray::fromStdString(nul) << QStringLiteral("dosya bozuk ya da yarım kalmış");
+    QTest::newRow("dizi") << QByteArray("[]") << QStringLiteral("bir işletme kaydı değil");
+    QTest::newRow("null") << QByteArray("null") << QStringLiteral("bir işletme kaydı değil");
+    Json j = Json::parse(tam);
+    j["personel"][0] = 5;
+    QTest::newRow("sayı kişi") << QByteArray::fromStdString(j.dump()) << QStringLiteral("bilgileri eksik ya da hatalı");
+    Json k = Json::parse(tam);
+    k["id"] = "../../kacak";
+    QTest::newRow("düşman kimlik") << QByteArray::fromStdString(k.dump()) << QStringLiteral("işletme kimliği geçersiz");
+  }
+  void bozukIsletmeDosyalari() {
+    QFETCH(QByteArray, icerik);
+    QFETCH(QString, neden);
+    GunlukDinleyici gunluk;
+    DosyaDeposu depo(kok());
+    Isletme saglam = isletmeYap("Sağlam", 2, "tam");
+    depo.kaydet(saglam);
+    depo.yedekAl(saglam, "gunluk", an(2026, 3, 1));
+    depo.kaydet(isletmeYap("Diğer", 1, "diger"));
+    const fs::path yol = kok() / "isletmeler" / "tam.json";
+    dosyaYaz(yol, std::string_view(icerik.constData(), static_cast<std::size_t>(icerik.size())));
+    auto liste = depo.isletmeler();
+    QCOMPARE(liste.size(), std::size_t(1));
+    QCOMPARE(liste[0].id, std::string("diger"));
+    QCOMPARE(depo.okunamayanlar().size(), std::size_t(1));
+    const OkunamayanDosya& o = depo.okunamayanlar()[0];
+    QCOMPARE(o.dosya, std::string("tam.json"));
+    QCOMPARE(o.id, std::string("tam"));
+    QVERIFY2(QString::fromStdString(o.neden).startsWith(neden), o.neden.c_str());
+    QVERIFY(!o.kopya);
+    QVERIFY(!gunluk.satirlar.empty());
+    // Never counted as deleted, never touched; the backup is still there.
+    QVERIFY(depo.silinenler().empty());
+    QCOMPARE(depo.yedekler("tam").size(), std::size_t(1));
+    QCOMPARE(depo.yedegiOku(depo.yedekler("tam")[0]).ad, std::string("Sağlam"));
+    QCOMPARE(dosyaOku(yol), std::string(icerik.constData(), static_cast<std::size_t>(icerik.size())));
+    // Moved aside: a name that is not read again, the content unchanged.
+    const std::string yeniAd = depo.kenaraAl("tam.json", "bozuk", an(2026, 3, 19, 10, 5, 7));
+    QCOMPARE(yeniAd, std::string("tam.json.bozuk-20260319-100507"));
+    QVERIFY(!fs::exists(yol));
+    QCOMPARE(dosyaOku(kok() / "isletmeler" / yeniAd),
+             std::string(icerik.constData(), static_cast<std::size_t>(icerik.size())));
+    QCOMPARE(depo.isletmeler().size(), std::size_t(1));
+    QVERIFY(depo.okunamayanlar().empty());
+    QVERIFY_THROWS_EXCEPTION(Hata, depo.kenaraAl("../diger.json", "bozuk", an(2026, 3, 19)));
+  }
+
+  // A copied business file: one entry per id (the newest change); the older "<id>.json" goes
+  // aside so that saving the listed one never overwrites it.
+  void ayniKimlikliIkiDosya() {
+    DosyaDeposu depo(kok());
+    Isletme eski = isletmeYap("Eski", 1, "abc");
+    Isletme yeni = isletmeYap("Yeni", 1, "abc");
+    yeni.guncelleme = an(2026, 3, 10);
+    depo.kaydet(eski);
+    dosyaYaz(kok() / "isletmeler" / "abc - Kopya.json", yeni.jsonYazisi(true));
+    auto liste = depo.isletmeler();
+    QCOMPARE(liste.size(), std::size_t(1));
+    QCOMPARE(liste[0].ad, std::string("Yeni"));
+    QCOMPARE(depo.okunamayanlar().size(), std::size_t(1));
+    const OkunamayanDosya o = depo.okunamayanlar()[0];
+    QVERIFY(o.kopya);
+    QVERIFY(o.dosya.starts_with("abc.json.eski-"));
+    QVERIFY(o.neden.find("abc - Kopya.json") != std::string::npos);
+    QCOMPARE(dosyaOku(kok() / "isletmeler" / o.dosya), eski.jsonYazisi(true));
+    depo.kaydet(liste[0]);
+    QCOMPARE(dosyaOku(kok() / "isletmeler" / o.dosya), eski.jsonYazisi(true));
+    // Same change time: the file named after the id wins, nothing moves.
+    fs::remove(kok() / "isletmeler" / o.dosya);
+    fs::remove(kok() / "isletmeler" / "abc - Kopya.json");
+    depo.kaydet(eski);
+    dosyaYaz(kok() / "isletmeler" / "kopya.json", eski.jsonYazisi(true));
+    QCOMPARE(depo.isletmeler().size(), std::size_t(1));
+    QCOMPARE(depo.okunamayanlar().size(), std::size_t(1));
+    QCOMPARE(depo.okunamayanlar()[0].dosya, std::string("kopya.json"));
+    QVERIFY(fs::exists(kok() / "isletmeler" / "abc.json"));
+  }
+
+  void baskaAyinSurumuAtlanir() {
+    GunlukDinleyici gunluk;
+    DosyaDeposu depo(kok());
+    depo.surumKaydet("a1", surumYap("20260301-090000", false), {});
+    CizelgeSurumu baska = surumYap("20260302-090000", false, "2026-04");
+    dosyaYaz(kok() / "surumler" / "a1" / "2026-03" / "20260302-090000.json.gz",
+             gzipSikistir(baska.toJson().dump()));
+    QCOMPARE(depo.surumler("a1", "2026-03").size(), std::size_t(1));
+    QVERIFY(gunluk.var("Başka ayın sürümü atlandı: "));
+  }
+
+  // What the user reads after a failed file operation is Turkish and names the file; the
+  // system's own text goes to the log only.
+  void turkceSistemHatalari() {
+    GunlukDinleyici gunluk;
+    const std::pair<std::errc, const char*> durumlar[] = {
+        {std::errc::no_space_on_device, "diskte yer kalmadı"},
+        {std::errc::read_only_file_system, "disk salt okunur"},
+        {std::errc::permission_denied, "izin yok"},
+        {std::errc::device_or_resource_busy, "dosya başka bir program tarafından kullanılıyor"},
+        {std::errc::filename_too_long, "dosya yolu çok uzun"},
+        {std::errc::no_such_file_or_directory, "bulunamadı"},
+        {std::errc::bad_message, "sistem hatası"},
+    };
+    DosyaDeposu depo(kok());
+    Isletme i = isletmeYap("A", 1, "a1");
+    for (const auto& [hata, neden] : durumlar) {
+      DoluDisk disk({}, hata);
+      try {
+        depo.kaydet(i);
+        QFAIL("hata bekleniyordu");
+      } catch (const Hata& e) {
+        const std::string m = e.what();
+        QVERIFY2(m.starts_with(std::string("Dosya yazılamadı: a1.json: ") + neden), m.c_str());
+        QVERIFY2(std::all_of(m.begin(), m.end(), [](char c) { return c != '/'; }), m.c_str());
+      }
+    }
+    QVERIFY(gunluk.var("Sistem hatası: "));
+    // A real failure: a folder where the temporary file goes.
+    YazmaEngeli engel(kok() / "isletmeler", kok() / "isletmeler" / "a1.json");
+    try {
+      depo.kaydet(i);
+      QFAIL("hata bekleniyordu");
+    } catch (const Hata& e) {
+      QVERIFY2(std::string(e.what()).starts_with("Dosya yazılamadı: a1.json.yeni: "), e.what());
+    }
+    // Errors from outside the store get a Turkish text too.
+    const fs::filesystem_error fe("cannot create directories", kok() / "x" / "y.json",
+                                  std::make_error_code(std::errc::read_only_file_system));
+    QCOMPARE(hataYazisi(fe), std::string("Dosya işlemi yapılamadı: y.json: disk salt okunur"));
+    QCOMPARE(hataYazisi(std::runtime_error("boom")), std::string("Beklenmeyen bir hata oluştu."));
   }
 
   // A writer killed at random moments never leaves a damaged business file: it always holds

@@ -426,6 +426,122 @@ class DurumTesti : public QObject {
     QVERIFY(bulundu);
   }
 
+  // While the open business cannot be saved, every action that replaces it keeps its editing
+  // state (changes and undo steps) in memory, marked, retrying; a later save writes it.
+  void kaydedilemeyenIsletmeDegistirilinceKaybolmaz_data() {
+    QTest::addColumn<QString>("eylem");
+    for (const char* e : {"gec", "iceAktar", "yedektenDon", "yeniIsletme", "ornek"}) QTest::newRow(e) << QString::fromLatin1(e);
+  }
+  void kaydedilemeyenIsletmeDegistirilinceKaybolmaz() {
+    QFETCH(QString, eylem);
+    auto d = durumYap();
+    d->yukle();
+    Isletme a = isletmeYap("A"), b = isletmeYap("B");
+    d->ekle(b);
+    auto yedekB = d->yedekAl();
+    d->ekle(a);
+    IsletmeDurumu* s = d->acik();
+    QCOMPARE(s->isletme().id, a.id);
+    DoluDisk disk(a.id + ".json");  // only A's file refuses
+    s->degistir([](Isletme& i) { i.ad = "A bir"; });
+    s->degistir([](Isletme& i) { i.ad = "A iki"; });
+    QVERIFY(!d->kaydet());
+    QVERIFY(d->kaydedilemedi(a.id));
+
+    if (eylem == "gec") {
+      d->sec(b.id);
+    } else if (eylem == "iceAktar") {
+      Isletme gelen = isletmeDosyasiOku(isletmeDosyasi(isletmeYap("Dosyadan")));
+      d->iceAktar(gelen, false);
+    } else if (eylem == "yedektenDon") {
+      d->yedektenDon(*yedekB);
+    } else if (eylem == "yeniIsletme") {
+      d->ekle(isletmeYap("Yeni"));
+    } else {
+      d->geciciEkle(isletmeYap("Örnek"));
+    }
+    QVERIFY(d->acik()->isletme().id != a.id);
+    QCOMPARE(d->bul(a.id)->ad, std::string("A iki"));
+    QVERIFY(d->kaydedilemedi(a.id));
+    const auto kalanlar = d->kaydedilmemisler();
+    QCOMPARE(kalanlar.size(), std::size_t(1));
+    QCOMPARE(kalanlar[0], s);  // the same state object, kept alive
+    QVERIFY(s->kayitHatasi()->find("diskte yer kalmadı") != std::string::npos);
+    QVERIFY(!d->hepsiniKaydet());
+
+    // Opened again: the same state with its undo steps.
+    d->sec(a.id);
+    QCOMPARE(d->acik(), s);
+    QVERIFY(s->geriAlinabilir());
+    QVERIFY(s->geriAl());
+    QCOMPARE(d->bul(a.id)->ad, std::string("A bir"));
+    QVERIFY(s->yinele());
+    if (eylem == "gec") d->sec(b.id);
+
+    disk.kaldir();
+    QVERIFY(d->hepsiniKaydet());
+    QVERIFY(!d->kaydedilemedi(a.id));
+    QVERIFY(d->kaydedilmemisler().empty());
+    QCOMPARE(DosyaDeposu(kok()).isletmeler().size(), d->kayitlilar().size());
+    bool yazildi = false;
+    for (const auto& i : DosyaDeposu(kok()).isletmeler()) yazildi |= i.id == a.id && i.ad == "A iki";
+    QVERIFY(yazildi);
+  }
+
+  // A kept state keeps trying by itself; once the disk takes it, the mark goes away.
+  void bekleyenKayitKendiliginden() {
+    auto d = durumYap();
+    d->yukle();
+    Isletme a = isletmeYap("A"), b = isletmeYap("B");
+    d->ekle(b);
+    d->ekle(a);
+    DoluDisk disk(a.id + ".json", std::errc::read_only_file_system);
+    d->acik()->degistir([](Isletme& i) { i.ad = "A yeni"; });
+    d->sec(b.id);
+    QVERIFY(d->kaydedilemedi(a.id));
+    QSignalSpy degisti(d.get(), &UygulamaDurumu::degisti);
+    disk.kaldir();
+    QTRY_VERIFY_WITH_TIMEOUT(!d->kaydedilemedi(a.id), 15000);
+    QVERIFY(degisti.count() >= 1);
+    bool yazildi = false;
+    for (const auto& i : DosyaDeposu(kok()).isletmeler()) yazildi |= i.id == a.id && i.ad == "A yeni";
+    QVERIFY(yazildi);
+  }
+
+  // With the whole disk refusing, loading and restoring fail with a Turkish reason and change
+  // nothing; the error never carries the system's English text.
+  void doluDiskteYuklemeVeDonmeTurkceHata() {
+    auto d = durumYap();
+    d->yukle();
+    Isletme a = isletmeYap("A");
+    d->ekle(a);
+    auto yedek = d->yedekAl();
+    DoluDisk disk;
+    d->acik()->degistir([](Isletme& i) { i.ad = "A yeni"; });
+    const std::function<void()> eylemler[] = {
+        [&] { d->iceAktar(isletmeDosyasiOku(isletmeDosyasi(isletmeYap("Dosyadan"))), false); },
+        [&] { d->yedektenDon(*yedek); },
+        [&] { d->yedekAl(); },
+        [&] { d->ekle(isletmeYap("Yeni")); },
+    };
+    for (const auto& eylem : eylemler) {
+      try {
+        eylem();
+        QFAIL("hata bekleniyordu");
+      } catch (const std::exception& e) {
+        const std::string m = hataYazisi(e);
+        QVERIFY2(m.find("diskte yer kalmadı") != std::string::npos, m.c_str());
+        QVERIFY2(m.find("No space") == std::string::npos && m.find("filesystem") == std::string::npos, m.c_str());
+      }
+      QCOMPARE(d->acik()->isletme().id, a.id);
+      QCOMPARE(d->acik()->isletme().ad, std::string("A yeni"));
+    }
+    QVERIFY(d->kaydedilemedi(a.id));
+    // The raw text is in the debug log.
+    QVERIFY(std::any_of(gunluk_.begin(), gunluk_.end(),
+                        [](const std::string& s) { return s.find("No space left on device") != std::string::npos; }));
+  }
+
   void secimVeKapanis() {
     auto ayarlar = std::make_shared<BellekAyarlari>();
     Isletme a = isletmeYap("A"), b = isletmeYap("B");

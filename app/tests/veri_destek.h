@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "isletme.h"
+#include "veri/depo.h"
 #include "zaman.h"
 
 namespace pilta::test {
@@ -61,6 +62,25 @@ class YazmaEngeli {
 
  private:
   std::filesystem::path klasor_, yeni_;
+};
+
+// A disk that refuses writes: while it lives, every safe write whose target path contains `parca`
+// (everything when empty) fails with the system's "no space left" (or the given) error; other
+// writes go through. Works for root too, unlike read-only folders.
+class DoluDisk {
+ public:
+  explicit DoluDisk(std::string parca = {}, std::errc hata = std::errc::no_space_on_device) {
+    yazmaDenetimiAyarla([parca = std::move(parca), hata](const std::filesystem::path& hedef) {
+      if (hedef.string().find(parca) != std::string::npos) {
+        throw std::filesystem::filesystem_error("No space left on device", hedef,
+                                                std::make_error_code(hata));
+      }
+    });
+  }
+  ~DoluDisk() { kaldir(); }
+  DoluDisk(const DoluDisk&) = delete;
+  DoluDisk& operator=(const DoluDisk&) = delete;
+  void kaldir() { yazmaDenetimiAyarla(nullptr); }
 };
 
 // Person number k: id "p<k>", name "Kişi <k>".

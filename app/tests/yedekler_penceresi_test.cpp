@@ -17,6 +17,7 @@
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
+#include "veri_destek.h"
 
 using namespace pilta;
 using test::bildirim;
@@ -250,6 +251,99 @@ class YedeklerPenceresiTesti : public QObject {
     QCOMPARE(bildirim(&w), QStringLiteral("\"Eski Depo\" geri yüklendi."));
     QTRY_VERIFY(!w.findChild<QWidget*>(satir));
     QVERIFY(!gorunur(&w, QStringLiteral("silinenlerBasligi")));
+  }
+
+  // Unreadable business files of every kind are listed with their backups; a return puts the
+  // backup in place and keeps the damaged file beside it under a new name.
+  void okunamayanIsletmeYedegineDoner() {
+    QTemporaryDir klasor;
+    const std::filesystem::path kok(klasor.path().toStdString());
+    DosyaDeposu depo(kok);
+    const std::pair<const char*, std::string> bozuklar[] = {
+        {"bos", ""}, {"yarim", "{\"id\":\"yarim\",\"ad\":"}, {"ikili", std::string("\x00\x01\xff", 3)},
+        {"dizi", "[]"}, {"hic", "null"}};
+    for (const auto& [id, icerik] : bozuklar) {
+      Isletme i = yeniIsletme(std::string("Sağlam ") + id, "3x8", {}, {"Ali Veli"}, IsletmeTuru::uretim,
+                              hazirDuzen("3x8").vardiyalar);
+      i.id = id;
+      depo.kaydet(i);
+      depo.yedekAl(i, "gunluk", test::an(2026, 3, 1, 9));
+      test::dosyaYaz(kok / "isletmeler" / (std::string(id) + ".json"), icerik);
+    }
+    test::dosyaYaz(kok / "isletmeler" / "yedeksiz.json", "{");
+    auto ayarlar = std::make_shared<BellekAyarlari>();
+    UygulamaDurumu durum(std::make_shared<DosyaDeposu>(kok), ayarlar);
+    durum.yukle();
+    QVERIFY(!durum.acik());
+    QCOMPARE(durum.okunamayanlar().size(), std::size_t(6));
+
+    YedeklerPenceresi w(nullptr, durum);
+    w.show();
+    QVERIFY(gorunur(&w, QStringLiteral("okunamayanlarBasligi")));
+    QVERIFY(!w.findChild<QWidget*>(QStringLiteral("silinenlerBasligi")));
+    for (const auto& [id, icerik] : bozuklar) {
+      QVERIFY(w.findChild<QWidget*>(QStringLiteral("okunamayan-") + QString::fromLatin1(id) + QStringLiteral(".json")));
+    }
+    QVERIFY(w.findChild<QWidget*>(QStringLiteral("okunamayanYedekYok")));
+
+    const Yedek yedek = depo.yedekler("yarim").front();
+    cevap_ = false;
+    tikla(&w, QStringLiteral("bozukYedegeDon-yarim-") + QString::fromStdString(yedek.anahtar));
+    QCOMPARE(sorulan_, 1);
+    QVERIFY(!durum.acik());
+    cevap_ = true;
+    tikla(&w, QStringLiteral("bozukYedegeDon-yarim-") + QString::fromStdString(yedek.anahtar));
+    QVERIFY(durum.acik());
+    QCOMPARE(durum.acik()->isletme().ad, std::string("Sağlam yarim"));
+    QVERIFY(bildirim(&w).startsWith(QStringLiteral("Yedeğe dönüldü. Bozuk dosya \"yarim.json.bozuk-")));
+    // The damaged file is beside the restored one, unchanged.
+    int kenarda = 0;
+    for (const auto& g : std::filesystem::directory_iterator(kok / "isletmeler")) {
+      if (g.path().filename().string().starts_with("yarim.json.bozuk-")) {
+        ++kenarda;
+        QCOMPARE(dosyaOku(g.path()), std::string("{\"id\":\"yarim\",\"ad\":"));
+      }
+    }
+    QCOMPARE(kenarda, 1);
+    QCOMPARE(DosyaDeposu(kok).isletmeler().size(), std::size_t(1));
+    QTRY_VERIFY(!w.findChild<QWidget*>(QStringLiteral("okunamayan-yarim.json")));
+    QCOMPARE(durum.okunamayanlar().size(), std::size_t(5));
+    // The other damaged files are all still there.
+    for (const auto& [id, icerik] : bozuklar) {
+      if (std::string(id) == "yarim") continue;
+      QCOMPARE(dosyaOku(kok / "isletmeler" / (std::string(id) + ".json")), icerik);
+    }
+  }
+
+  // A load or a return while the open business cannot be saved asks first, with the reason.
+  void kaydedilemeyenIsletmeVarkenOnceSorar() {
+    Ortam o;
+    o.ekle("Ege");
+    o.ekle("Marmara");
+    const std::string acikId = o.durum->acik()->isletme().id;
+    test::DoluDisk disk(acikId + ".json");
+    o.durum->acik()->degistir([](Isletme& i) { i.ad = "Marmara yeni"; });
+    YedeklerPenceresi w(nullptr, *o.durum);
+    w.show();
+    cevap_ = false;
+    dosyaAc = [](const QString&, const QStringList&) -> std::optional<QByteArray> {
+      return QByteArray::fromStdString(isletmeDosyasi(yeniIsletme("Karadeniz", "3x8", {}, {"Ali Veli"},
+                                                                  IsletmeTuru::uretim, hazirDuzen("3x8").vardiyalar)));
+    };
+    tikla(&w, QStringLiteral("dosyadanYukle"));
+    QCOMPARE(sorulan_, 1);
+    QVERIFY(sonSoru_.startsWith(QStringLiteral("\"Marmara yeni\" kaydedilemedi|Devam et|")));
+    QVERIFY(sonSoru_.contains(QStringLiteral("diskte yer kalmadı")));
+    QVERIFY(!sonSoru_.contains(QStringLiteral("No space")));
+    QCOMPARE(o.durum->acik()->isletme().id, acikId);
+    QCOMPARE(o.durum->kayitlilar().size(), std::size_t(2));
+
+    cevap_ = true;
+    tikla(&w, QStringLiteral("dosyadanYukle"));
+    QCOMPARE(o.durum->kayitlilar().size(), std::size_t(3));
+    QVERIFY(o.durum->kaydedilemedi(acikId));
+    QCOMPARE(o.durum->bul(acikId)->ad, std::string("Marmara yeni"));
+    dosyaAc = varsayilanDosyaAc;
   }
 
   void zamanYazisi() {

@@ -12,7 +12,15 @@
 #include <iterator>
 #include <sstream>
 
-#ifndef _WIN32
+// Only the platform macros: the store itself stays plain C++.
+#include <QtCore/qsystemdetection.h>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,7 +47,10 @@ bool bitiyor(std::string_view metin, std::string_view ek) {
 
 bool rakam(char c) { return c >= '0' && c <= '9'; }
 
-std::string yolYazisi(const fs::path& yol) { return yol.string(); }
+// Paths as UTF-8 whatever the system's narrow code page is (never path::string() on Windows).
+std::string utf8(const std::u8string& s) { return std::string(s.begin(), s.end()); }
+std::string yolYazisi(const fs::path& yol) { return utf8(yol.u8string()); }
+std::string dosyaAdi(const fs::path& yol) { return utf8(yol.filename().u8string()); }
 
 // One lock per target path, so that two safe writes of the same file never share the ".yeni"
 // file. Entries whose lock nobody holds any more are dropped as the map grows.
@@ -49,7 +60,7 @@ std::shared_ptr<std::mutex> hedefKilidi(const fs::path& hedef) {
   std::error_code ec;
   fs::path tam = fs::absolute(hedef, ec);
   if (ec) tam = hedef;
-  std::string anahtar = tam.lexically_normal().string();
+  std::string anahtar = yolYazisi(tam.lexically_normal());
   std::lock_guard lk(haritaKilidi);
   if (kilitler.size() > 256) {
     std::erase_if(kilitler, [](const auto& o) { return o.second.expired(); });
@@ -63,37 +74,69 @@ std::shared_ptr<std::mutex> hedefKilidi(const fs::path& hedef) {
   return kilit;
 }
 
-// The common reasons in Turkish; the system's own text for the rare ones.
-std::string sistemHatasi(int hata) {
-  switch (hata) {
-    case EACCES:
-    case EPERM:
-      return "izin yok";
-    case ENOSPC:
-      return "diskte yer kalmadı";
-    case EROFS:
-      return "disk salt okunur";
-    case ENOENT:
-      return "klasör bulunamadı";
-    case EISDIR:
-      return "aynı adda bir klasör var";
-    case ENOTDIR:
-      return "yol bir klasör değil";
-    case ENAMETOOLONG:
-      return "dosya adı çok uzun";
-    default:
-      return std::strerror(hata);
+std::mutex& yaziciKilidi() {
+  static std::mutex k;
+  return k;
+}
+std::shared_ptr<const std::function<void(const fs::path&)>>& yaziciYeri() {
+  static std::shared_ptr<const std::function<void(const fs::path&)>> y;
+  return y;
+}
+
+[[noreturn]] void dosyaHatasi(const std::string& ne, const fs::path& yol, std::error_code ec) {
+  throw Hata(ne + ": " + dosyaAdi(yol) + ": " + sistemHatasiYazisi(ec, yolYazisi(yol)));
+}
+
+[[noreturn]] void yazmaHatasi(const fs::path& yol, std::error_code ec) {
+  dosyaHatasi("Dosya yazılamadı", yol, ec);
+}
+
+#ifdef Q_OS_WIN
+std::error_code sonHata() {
+  return std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+}
+
+// The whole content, then FlushFileBuffers: the data is on the disk before the rename.
+void tumunuYaz(const fs::path& yol, std::string_view icerik) {
+  HANDLE h = ::CreateFileW(yol.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) yazmaHatasi(yol, sonHata());
+  const char* p = icerik.data();
+  std::size_t kalan = icerik.size();
+  while (kalan > 0) {
+    const DWORD parca = static_cast<DWORD>(std::min<std::size_t>(kalan, std::size_t{1} << 30));
+    DWORD yazilan = 0;
+    if (!::WriteFile(h, p, parca, &yazilan, nullptr)) {
+      const std::error_code e = sonHata();
+      ::CloseHandle(h);
+      yazmaHatasi(yol, e);
+    }
+    p += yazilan;
+    kalan -= yazilan;
+  }
+  if (!::FlushFileBuffers(h)) {
+    const std::error_code e = sonHata();
+    ::CloseHandle(h);
+    yazmaHatasi(yol, e);
+  }
+  if (!::CloseHandle(h)) yazmaHatasi(yol, sonHata());
+}
+
+// Replaces the target in one step; write-through returns only once the move is on the disk.
+void yerineKoy(const fs::path& gecici, const fs::path& hedef) {
+  if (!::MoveFileExW(gecici.c_str(), hedef.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    yazmaHatasi(hedef, sonHata());
   }
 }
 
-[[noreturn]] void yazmaHatasi(const fs::path& yol, int hata) {
-  throw Hata("Dosya yazılamadı: " + yolYazisi(yol) + ": " + sistemHatasi(hata));
-}
+void klasoruDiskeYaz(const fs::path&) {}
+#else
+std::error_code errnoHatasi(int e) { return std::error_code(e, std::generic_category()); }
 
-#ifndef _WIN32
 void tumunuYaz(const fs::path& yol, std::string_view icerik) {
   int fd = ::open(yol.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) yazmaHatasi(yol, errno);
+  if (fd < 0) yazmaHatasi(yol, errnoHatasi(errno));
   const char* p = icerik.data();
   std::size_t kalan = icerik.size();
   while (kalan > 0) {
@@ -102,7 +145,7 @@ void tumunuYaz(const fs::path& yol, std::string_view icerik) {
       if (errno == EINTR) continue;
       int e = errno;
       ::close(fd);
-      yazmaHatasi(yol, e);
+      yazmaHatasi(yol, errnoHatasi(e));
     }
     p += n;
     kalan -= static_cast<std::size_t>(n);
@@ -110,9 +153,15 @@ void tumunuYaz(const fs::path& yol, std::string_view icerik) {
   if (::fsync(fd) != 0) {
     int e = errno;
     ::close(fd);
-    yazmaHatasi(yol, e);
+    yazmaHatasi(yol, errnoHatasi(e));
   }
-  if (::close(fd) != 0) yazmaHatasi(yol, errno);
+  if (::close(fd) != 0) yazmaHatasi(yol, errnoHatasi(errno));
+}
+
+void yerineKoy(const fs::path& gecici, const fs::path& hedef) {
+  std::error_code ec;
+  fs::rename(gecici, hedef, ec);
+  if (ec) yazmaHatasi(hedef, ec);
 }
 
 // The rename itself is only durable once the folder entry is on disk.
@@ -122,16 +171,19 @@ void klasoruDiskeYaz(const fs::path& klasor) {
   ::fsync(fd);
   ::close(fd);
 }
-#else
-void tumunuYaz(const fs::path& yol, std::string_view icerik) {
-  std::ofstream dosya(yol, std::ios::binary | std::ios::trunc);
-  if (!dosya) yazmaHatasi(yol, errno);
-  dosya.write(icerik.data(), static_cast<std::streamsize>(icerik.size()));
-  dosya.flush();
-  if (!dosya) yazmaHatasi(yol, errno);
-}
-void klasoruDiskeYaz(const fs::path&) {}
 #endif
+
+void klasorOlustur(const fs::path& klasor) {
+  std::error_code ec;
+  fs::create_directories(klasor, ec);
+  if (ec) dosyaHatasi("Klasör oluşturulamadı", klasor, ec);
+}
+
+void dosyaSil(const fs::path& yol) {
+  std::error_code ec;
+  fs::remove(yol, ec);
+  if (ec) dosyaHatasi("Dosya silinemedi", yol, ec);
+}
 
 Json jsonCoz(std::string_view metin) {
   // nlohmann rejects ill-formed UTF-8 inside strings, and any stray byte outside them is a
@@ -233,44 +285,109 @@ std::string gzipAc(std::string_view veri) {
   return cikti;
 }
 
+void yazmaDenetimiAyarla(std::function<void(const fs::path&)> denetim) {
+  std::lock_guard lk(yaziciKilidi());
+  yaziciYeri() = denetim ? std::make_shared<const std::function<void(const fs::path&)>>(std::move(denetim))
+                         : nullptr;
+}
+
 void guvenliYaz(const fs::path& hedef, std::string_view icerik) {
+  std::shared_ptr<const std::function<void(const fs::path&)>> denetim;
+  {
+    std::lock_guard lk(yaziciKilidi());
+    denetim = yaziciYeri();
+  }
+  if (denetim) {
+    try {
+      (*denetim)(hedef);
+    } catch (const fs::filesystem_error& e) {
+      yazmaHatasi(hedef, e.code());
+    }
+  }
   auto kilit = hedefKilidi(hedef);
   std::lock_guard lk(*kilit);
   fs::path klasor = hedef.parent_path();
-  if (!klasor.empty()) {
-    std::error_code kec;
-    fs::create_directories(klasor, kec);
-    if (kec) throw Hata("Klasör oluşturulamadı: " + yolYazisi(klasor) + ": " + sistemHatasi(kec.value()));
-  }
+  if (!klasor.empty()) klasorOlustur(klasor);
   fs::path gecici = hedef;
   gecici += yeniEki;
   tumunuYaz(gecici, icerik);
-  std::error_code ec;
-  fs::rename(gecici, hedef, ec);
-  if (ec) throw Hata("Dosya yazılamadı: " + yolYazisi(hedef) + ": " + sistemHatasi(ec.value()));
+  yerineKoy(gecici, hedef);
   klasoruDiskeYaz(klasor);
 }
 
 std::string dosyaOku(const fs::path& yol) {
   std::ifstream dosya(yol, std::ios::binary);
-  if (!dosya) throw Hata("Dosya açılamadı: " + yolYazisi(yol));
+  if (!dosya) {
+    const int e = errno;
+    std::error_code ec;
+    if (!fs::exists(yol, ec)) dosyaHatasi("Dosya açılamadı", yol, std::make_error_code(std::errc::no_such_file_or_directory));
+    dosyaHatasi("Dosya açılamadı", yol, std::error_code(e ? e : EACCES, std::generic_category()));
+  }
   std::string icerik{std::istreambuf_iterator<char>(dosya), std::istreambuf_iterator<char>()};
-  if (dosya.bad()) throw Hata("Dosya okunamadı: " + yolYazisi(yol));
+  if (dosya.bad()) dosyaHatasi("Dosya okunamadı", yol, std::make_error_code(std::errc::io_error));
   return icerik;
+}
+
+std::string sistemHatasiYazisi(std::error_code ec, const std::string& yol) {
+  gunlugeYaz("Sistem hatası: " + (yol.empty() ? std::string() : yol + ": ") + ec.message() + " (" +
+             ec.category().name() + " " + std::to_string(ec.value()) + ")");
+  using E = std::errc;
+  // Compared as portable conditions, so Windows' own codes (disk full, sharing violation) land
+  // on the same reasons as errno values.
+  if (ec == E::no_space_on_device || ec == E::file_too_large) return "diskte yer kalmadı";
+  if (ec == E::read_only_file_system) return "disk salt okunur";
+  if (ec == E::permission_denied || ec == E::operation_not_permitted) return "izin yok";
+  if (ec == E::device_or_resource_busy || ec == E::text_file_busy ||
+      ec == E::resource_unavailable_try_again)
+    return "dosya başka bir program tarafından kullanılıyor";
+  if (ec == E::filename_too_long) return "dosya yolu çok uzun";
+  if (ec == E::no_such_file_or_directory || ec == E::no_such_device) return "bulunamadı";
+  if (ec == E::is_a_directory) return "aynı adda bir klasör var";
+  if (ec == E::not_a_directory) return "yoldaki bir ad klasör değil";
+  if (ec == E::io_error) return "disk okunamadı ya da yazılamadı";
+#ifdef Q_OS_WIN
+  // Windows codes without a portable condition: ERROR_SHARING_VIOLATION, ERROR_LOCK_VIOLATION,
+  // ERROR_DISK_FULL, ERROR_HANDLE_DISK_FULL, ERROR_WRITE_PROTECT.
+  if (ec.category() == std::system_category()) {
+    switch (ec.value()) {
+      case 32:
+      case 33: return "dosya başka bir program tarafından kullanılıyor";
+      case 112:
+      case 39: return "diskte yer kalmadı";
+      case 19: return "disk salt okunur";
+      default: break;
+    }
+  }
+#endif
+  return "sistem hatası (kod " + std::to_string(ec.value()) + ")";
+}
+
+std::string hataYazisi(const std::exception& e) {
+  if (dynamic_cast<const Hata*>(&e)) return e.what();
+  if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&e)) {
+    const fs::path& yol = f->path1();
+    const std::string neden = sistemHatasiYazisi(f->code(), yolYazisi(yol));
+    return yol.empty() ? "Dosya işlemi yapılamadı: " + neden : "Dosya işlemi yapılamadı: " + dosyaAdi(yol) + ": " + neden;
+  }
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "Bellek yetmedi.";
+  gunlugeYaz(std::string("Beklenmeyen hata: ") + e.what());
+  return "Beklenmeyen bir hata oluştu.";
 }
 
 bool gecerliKimlik(std::string_view id) {
   if (id.empty() || id.size() > 64) return false;
+  std::string kucuk;
   for (char c : id) {
-    if (!(rakam(c) || (c >= 'a' && c <= 'z') || c == '-')) return false;
+    const bool harf = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!(rakam(c) || harf || c == '-' || c == '_')) return false;
+    kucuk += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   }
-  if (id.front() == '-') return false;
-  // Device names Windows will not open as ordinary files.
+  // Device names Windows will not open as ordinary files, in any letter case ("CON.json" too).
   static const char* ayrilmis[] = {"con", "prn", "aux", "nul"};
   for (const char* a : ayrilmis) {
-    if (id == a) return false;
+    if (kucuk == a) return false;
   }
-  if (id.size() == 4 && (id.starts_with("com") || id.starts_with("lpt")) && rakam(id[3]))
+  if (kucuk.size() == 4 && (kucuk.starts_with("com") || kucuk.starts_with("lpt")) && rakam(kucuk[3]))
     return false;
   return true;
 }
@@ -373,37 +490,163 @@ void DosyaDeposu::kaydet(const Isletme& isletme) {
   guvenliYaz(yol, isletme.jsonYazisi(true));
 }
 
+namespace {
+
+// Why a business file cannot be used, in the user's words; the parser's own text goes to the log.
+std::string okumaNedeni(const fs::path& yol, std::string_view metin, Isletme& sonuc) {
+  if (metin.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    gunlugeYaz("Okunamayan kayıt: " + yolYazisi(yol) + ": boş");
+    return "dosya boş";
+  }
+  Json j;
+  try {
+    j = jsonCoz(metin);
+  } catch (const std::exception& e) {
+    gunlugeYaz("Okunamayan kayıt: " + yolYazisi(yol) + ": " + e.what());
+    return "dosya bozuk ya da yarım kalmış";
+  }
+  if (!j.is_object()) {
+    gunlugeYaz("Okunamayan kayıt: " + yolYazisi(yol) + ": JSON nesnesi değil");
+    return "bir işletme kaydı değil";
+  }
+  try {
+    sonuc = Isletme::fromJson(j);
+  } catch (const Hata& e) {
+    gunlugeYaz("Okunamayan kayıt: " + yolYazisi(yol) + ": " + e.what());
+    return std::string("bilgileri eksik ya da hatalı: ") + e.what();
+  } catch (const std::exception& e) {
+    gunlugeYaz("Okunamayan kayıt: " + yolYazisi(yol) + ": " + e.what());
+    return "bilgileri eksik ya da hatalı";
+  }
+  // A file somebody put here by hand may name any id; saving it back must not leave the folder.
+  if (!gecerliKimlik(sonuc.id)) {
+    gunlugeYaz("Okunamayan kayıt: " + yolYazisi(yol) + ": geçersiz kimlik \"" + sonuc.id + "\"");
+    return "işletme kimliği geçersiz";
+  }
+  return {};
+}
+
+std::string damga(ZamanDamgasi zaman) {
+  std::string a = Yedek::anahtarYap(zaman, "x");
+  return a.substr(0, a.find('_'));
+}
+
+}  // namespace
+
 std::vector<Isletme> DosyaDeposu::isletmeler() {
   fs::path klasor = klasor_ / "isletmeler";
-  fs::create_directories(klasor);
-  std::vector<Isletme> sonuc;
+  klasorOlustur(klasor);
+  okunamayanlar_.clear();
   std::vector<fs::path> yollar;
-  for (const auto& giris : fs::directory_iterator(klasor)) {
-    std::error_code ec;
-    if (!giris.is_regular_file(ec)) continue;
-    if (!bitiyor(giris.path().filename().string(), ".json")) continue;
-    yollar.push_back(giris.path());
+  std::error_code ec;
+  for (fs::directory_iterator it(klasor, ec), son; !ec && it != son; it.increment(ec)) {
+    std::error_code ec2;
+    if (!it->is_regular_file(ec2)) continue;
+    if (!bitiyor(dosyaAdi(it->path()), ".json")) continue;
+    yollar.push_back(it->path());
   }
+  if (ec) dosyaHatasi("Klasör okunamadı", klasor, ec);
   std::sort(yollar.begin(), yollar.end());
+
+  struct Okunan {
+    fs::path yol;
+    Isletme isletme;
+  };
+  std::vector<Okunan> okunanlar;
   for (const auto& yol : yollar) {
+    const std::string ad = dosyaAdi(yol);
+    std::string kok = ad.substr(0, ad.size() - 5);
+    OkunamayanDosya o{ad, gecerliKimlik(kok) ? kok : std::string(), {}, false};
+    std::string metin;
     try {
-      Isletme i = isletmeOku(dosyaOku(yol));
-      // A file somebody put here by hand may name any id; saving it back must not leave the folder.
-      if (!gecerliKimlik(i.id)) throw Hata("Geçersiz işletme kimliği: \"" + i.id + "\"");
-      sonuc.push_back(std::move(i));
+      metin = dosyaOku(yol);
     } catch (const std::exception& e) {
-      gunlugeYaz("Okunamayan kayıt: " + yolYazisi(yol) + ": " + e.what());
+      o.neden = hataYazisi(e);
+      okunamayanlar_.push_back(std::move(o));
+      continue;
     }
+    Isletme i;
+    o.neden = okumaNedeni(yol, metin, i);
+    if (!o.neden.empty()) {
+      okunamayanlar_.push_back(std::move(o));
+      continue;
+    }
+    okunanlar.push_back({yol, std::move(i)});
+  }
+
+  // Two files with one id (a copied file): the newest change is listed, the other named. Saving
+  // writes "<id>.json", so when that file is the older one it is moved aside first, never
+  // overwritten.
+  std::map<std::string, std::size_t> secilen;  // id → index into okunanlar
+  auto kanonik = [&](const Okunan& o) { return dosyaAdi(o.yol) == o.isletme.id + ".json"; };
+  for (std::size_t k = 0; k < okunanlar.size(); ++k) {
+    auto [it, yeni] = secilen.emplace(okunanlar[k].isletme.id, k);
+    if (yeni) continue;
+    const Okunan& eski = okunanlar[it->second];
+    const Okunan& bu = okunanlar[k];
+    if (bu.isletme.guncelleme > eski.isletme.guncelleme ||
+        (bu.isletme.guncelleme == eski.isletme.guncelleme && kanonik(bu) && !kanonik(eski))) {
+      it->second = k;
+    }
+  }
+  // The older "<id>.json" of a business listed from another file goes aside; when it cannot be
+  // moved, it is the one listed after all (nothing may write over a file it could not move).
+  std::map<std::size_t, std::string> kenaraAlinan;  // index → new name
+  for (std::size_t k = 0; k < okunanlar.size(); ++k) {
+    const Okunan& o = okunanlar[k];
+    std::size_t& kazanan = secilen.at(o.isletme.id);
+    if (kazanan == k || !kanonik(o) || kanonik(okunanlar[kazanan])) continue;
+    try {
+      kenaraAlinan[k] = kenaraAl(dosyaAdi(o.yol), "eski", simdi());
+    } catch (const std::exception& e) {
+      gunlugeYaz("Kenara alınamadı: " + yolYazisi(o.yol) + ": " + hataYazisi(e));
+      kazanan = k;
+    }
+  }
+  std::vector<Isletme> sonuc;
+  for (std::size_t k = 0; k < okunanlar.size(); ++k) {
+    const Okunan& o = okunanlar[k];
+    const std::size_t kazanan = secilen.at(o.isletme.id);
+    if (kazanan == k) continue;
+    OkunamayanDosya d{dosyaAdi(o.yol), {}, {}, true};
+    d.neden = "aynı işletmenin ikinci dosyası; \"" + dosyaAdi(okunanlar[kazanan].yol) + "\" açıldı";
+    if (auto it = kenaraAlinan.find(k); it != kenaraAlinan.end()) {
+      d.neden += "; bu dosya \"" + it->second + "\" adıyla kenara alındı";
+      d.dosya = it->second;
+    }
+    gunlugeYaz("Aynı kimlikte ikinci dosya: " + yolYazisi(o.yol));
+    okunamayanlar_.push_back(std::move(d));
+  }
+  for (std::size_t k = 0; k < okunanlar.size(); ++k) {
+    if (secilen.at(okunanlar[k].isletme.id) == k) sonuc.push_back(std::move(okunanlar[k].isletme));
   }
   std::stable_sort(sonuc.begin(), sonuc.end(),
                    [](const Isletme& a, const Isletme& b) { return a.guncelleme > b.guncelleme; });
   return sonuc;
 }
 
-void DosyaDeposu::sil(const std::string& id) {
-  fs::path yol = isletmeYolu(id);
-  fs::remove(yol);
+std::string DosyaDeposu::kenaraAl(const std::string& dosya, std::string_view ek, ZamanDamgasi zaman) {
+  // Only a plain file name of the business folder.
+  if (dosya.empty() || dosya.find_first_of("/\\:") != std::string::npos || dosya == "." ||
+      dosya == "..") {
+    throw Hata("Geçersiz dosya adı: \"" + dosya + "\"");
+  }
+  const fs::path klasor = klasor_ / "isletmeler";
+  const fs::path kaynak = klasor / fs::path(std::u8string(dosya.begin(), dosya.end()));
+  for (int deneme = 0;; ++deneme) {
+    std::string yeniAd = dosya + "." + std::string(ek) + "-" + damga(zaman);
+    if (deneme > 0) yeniAd += "-" + std::to_string(deneme);
+    const fs::path hedef = klasor / fs::path(std::u8string(yeniAd.begin(), yeniAd.end()));
+    std::error_code ec;
+    if (fs::exists(hedef, ec)) continue;
+    fs::rename(kaynak, hedef, ec);
+    if (ec) dosyaHatasi("Dosya kenara alınamadı", kaynak, ec);
+    klasoruDiskeYaz(klasor);
+    return yeniAd;
+  }
 }
+
+void DosyaDeposu::sil(const std::string& id) { dosyaSil(isletmeYolu(id)); }
 
 std::vector<Yedek> DosyaDeposu::yedekler(const std::string& id) {
   std::vector<Yedek> sonuc;
@@ -411,10 +654,10 @@ std::vector<Yedek> DosyaDeposu::yedekler(const std::string& id) {
   fs::path klasor = klasor_ / "yedekler" / id;
   std::error_code ec;
   if (!fs::is_directory(klasor, ec)) return sonuc;
-  for (const auto& giris : fs::directory_iterator(klasor)) {
+  for (const auto& giris : fs::directory_iterator(klasor, ec)) {
     std::error_code ec2;
     if (!giris.is_regular_file(ec2)) continue;
-    std::string ad = giris.path().filename().string();
+    std::string ad = dosyaAdi(giris.path());
     if (!bitiyor(ad, gzEki)) continue;
     if (auto y = Yedek::coz(id, std::string_view(ad).substr(0, ad.size() - std::strlen(gzEki)))) {
       sonuc.push_back(std::move(*y));
@@ -428,7 +671,7 @@ std::vector<Yedek> DosyaDeposu::yedekler(const std::string& id) {
 Yedek DosyaDeposu::yedekAl(const Isletme& isletme, std::string_view neden, ZamanDamgasi zaman) {
   kimlikDenetle(isletme.id);
   fs::path klasor = klasor_ / "yedekler" / isletme.id;
-  fs::create_directories(klasor);
+  klasorOlustur(klasor);
   std::set<std::string> saniyeler;
   for (const auto& y : yedekler(isletme.id))
     saniyeler.insert(y.anahtar.substr(0, y.anahtar.find('_')));
@@ -442,7 +685,9 @@ Yedek DosyaDeposu::yedekAl(const Isletme& isletme, std::string_view neden, Zaman
   guvenliYaz(klasor / (anahtar + gzEki), gzipSikistir(isletme.jsonYazisi(true)));
   auto hepsi = yedekler(isletme.id);
   for (std::size_t i = enCokYedek; i < hepsi.size(); ++i) {
-    fs::remove(klasor / (hepsi[i].anahtar + gzEki));
+    std::error_code ec;
+    fs::remove(klasor / (hepsi[i].anahtar + gzEki), ec);
+    if (ec) gunlugeYaz("Eski yedek silinemedi: " + hepsi[i].anahtar + ": " + ec.message());
   }
   return *yedek;
 }
@@ -459,12 +704,16 @@ std::vector<std::pair<std::string, Yedek>> DosyaDeposu::silinenler() {
   fs::path kok = klasor_ / "yedekler";
   std::error_code ec;
   if (!fs::is_directory(kok, ec)) return sonuc;
-  for (const auto& giris : fs::directory_iterator(kok)) {
+  for (const auto& giris : fs::directory_iterator(kok, ec)) {
     std::error_code ec2;
     if (!giris.is_directory(ec2)) continue;
-    std::string id = giris.path().filename().string();
+    std::string id = dosyaAdi(giris.path());
     if (!gecerliKimlik(id)) continue;
     if (fs::exists(klasor_ / "isletmeler" / (id + ".json"), ec2)) continue;
+    // A business whose file is unreadable is offered in its own list, not as deleted.
+    if (std::any_of(okunamayanlar_.begin(), okunamayanlar_.end(),
+                    [&](const OkunamayanDosya& o) { return o.id == id; }))
+      continue;
     auto liste = yedekler(id);
     if (liste.empty()) continue;
     try {
@@ -486,14 +735,20 @@ std::vector<CizelgeSurumu> DosyaDeposu::surumler(const std::string& isletmeId,
   fs::path klasor = klasor_ / "surumler" / isletmeId / ay;
   std::error_code ec;
   if (!fs::is_directory(klasor, ec)) return sonuc;
-  for (const auto& giris : fs::directory_iterator(klasor)) {
+  for (const auto& giris : fs::directory_iterator(klasor, ec)) {
     std::error_code ec2;
     if (!giris.is_regular_file(ec2)) continue;
-    if (!bitiyor(giris.path().filename().string(), gzEki)) continue;
+    if (!bitiyor(dosyaAdi(giris.path()), gzEki)) continue;
     try {
       CizelgeSurumu s = surumOku(gzipAc(dosyaOku(giris.path())));
       // Deleting and renaming go by the id, which must name a file of this folder.
       surumKimligiDenetle(s.id);
+      // Restoring writes the inner month: a version from another month's folder would land there.
+      if (s.cizelge.ay != ay) {
+        gunlugeYaz("Başka ayın sürümü atlandı: " + yolYazisi(giris.path()) + ": içindeki ay " +
+                   s.cizelge.ay);
+        continue;
+      }
       sonuc.push_back(std::move(s));
     } catch (const std::exception& e) {
       gunlugeYaz("Okunamayan sürüm: " + yolYazisi(giris.path()) + ": " + e.what());
@@ -510,10 +765,10 @@ std::vector<CizelgeSurumu> DosyaDeposu::surumKaydet(const std::string& isletmeId
   ayDenetle(surum.cizelge.ay);
   surumKimligiDenetle(surum.id);
   fs::path klasor = klasor_ / "surumler" / isletmeId / surum.cizelge.ay;
-  fs::create_directories(klasor);
+  klasorOlustur(klasor);
   guvenliYaz(klasor / (surum.id + gzEki), gzipSikistir(surum.toJson().dump()));
   auto dusenler = dusecekSurumler(surumler(isletmeId, surum.cizelge.ay), surum.id, koru);
-  for (const auto& d : dusenler) fs::remove(klasor / (d.id + gzEki));
+  for (const auto& d : dusenler) dosyaSil(klasor / (d.id + gzEki));
   return dusenler;
 }
 
@@ -522,7 +777,7 @@ void DosyaDeposu::surumSil(const std::string& isletmeId, const std::string& ay,
   kimlikDenetle(isletmeId);
   ayDenetle(ay);
   surumKimligiDenetle(surumId);
-  fs::remove(klasor_ / "surumler" / isletmeId / ay / (surumId + gzEki));
+  dosyaSil(klasor_ / "surumler" / isletmeId / ay / (surumId + gzEki));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -39,10 +39,21 @@ std::string gzipAc(std::string_view veri);
 void guvenliYaz(const std::filesystem::path& hedef, std::string_view icerik);
 // Whole file as bytes; throws Hata when it cannot be read.
 std::string dosyaOku(const std::filesystem::path& yol);
+// Fault injection for tests: called with the target before every safe write; what it throws
+// fails that write as a system error would. Empty: no check. Safe to set while writes run.
+void yazmaDenetimiAyarla(std::function<void(const std::filesystem::path&)> denetim);
+
+// The Turkish reason of a system error ("diskte yer kalmadı", "disk salt okunur", "izin yok",
+// "dosya başka bir program tarafından kullanılıyor", "dosya yolu çok uzun", "bulunamadı", …).
+// The system's own (English) text goes to the debug log only, with `yol` when given.
+std::string sistemHatasiYazisi(std::error_code ec, const std::string& yol = {});
+// The text to show the user for any failure: a Hata's own message, a file-system error as its
+// file name and Turkish reason, anything else a general Turkish sentence (its text to the log).
+std::string hataYazisi(const std::exception& e);
 
 // Identifiers and month keys become file and folder names: only what kimlikUret and month keys
 // produce is accepted, so nothing read from a file can point outside its folder.
-bool gecerliKimlik(std::string_view id);        // [0-9a-z]{1,64}
+bool gecerliKimlik(std::string_view id);        // [0-9A-Za-z_-]{1,64}, no device name
 bool gecerliAyAnahtari(std::string_view ay);    // YYYY-MM, month 01..12
 bool gecerliSurumKimligi(std::string_view id);  // YYYYMMDD-HHMMSS (year 1..6 digits)
 
@@ -81,6 +92,15 @@ class Depo {
                         const std::string& surumId) = 0;
 };
 
+// A business file that could not be used at start-up.
+struct OkunamayanDosya {
+  std::string dosya;   // its file name in the business folder
+  std::string id;      // the file name without ".json" when a valid id: its backups' folder
+  std::string neden;   // Turkish reason
+  bool kopya = false;  // a second file of a listed business, not a damaged one
+  bool operator==(const OkunamayanDosya&) const = default;
+};
+
 // Everything in the data folder:
 //   isletmeler/<id>.json, yedekler/<id>/<anahtar>.json.gz,
 //   surumler/<id>/<ay>/<surum id>.json.gz, ayarlar.json (see DosyaAyarlari).
@@ -97,8 +117,14 @@ class DosyaDeposu : public Depo {
   void surumSil(const std::string& isletmeId, const std::string& ay,
                 const std::string& surumId) override;
 
-  // Every readable business, newest change first. Unreadable files are logged and skipped.
+  // Every readable business, newest change first; one per id (the newest change; an older
+  // "<id>.json" is moved aside as "<id>.json.eski-<time>" so that saving never overwrites it).
+  // Unreadable files and second copies are skipped and kept in okunamayanlar().
   std::vector<Isletme> isletmeler();
+  const std::vector<OkunamayanDosya>& okunamayanlar() const { return okunamayanlar_; }
+  // Renames a file of the business folder to "<dosya>.<ek>-YYYYMMDD-HHMMSS" (never over another
+  // file; the name no longer ends in ".json", so it is not read again). Answers the new name.
+  std::string kenaraAl(const std::string& dosya, std::string_view ek, ZamanDamgasi zaman);
   // Deletes the business file if it exists; backups and versions stay.
   void sil(const std::string& id);
   // Takes a backup (keys of one business never share a second), keeps at most 30.
@@ -106,11 +132,13 @@ class DosyaDeposu : public Depo {
   // Newest first; empty when the folder does not exist.
   std::vector<Yedek> yedekler(const std::string& id);
   Isletme yedegiOku(const Yedek& yedek);
-  // (business name, newest backup) of every business that has backups but no file, newest first.
+  // (business name, newest backup) of every business that has backups but no file (nor an
+  // unreadable one), newest first.
   std::vector<std::pair<std::string, Yedek>> silinenler();
 
  private:
   std::filesystem::path klasor_;
+  std::vector<OkunamayanDosya> okunamayanlar_;
 };
 
 // Memory only: serves temporary sample businesses, whose changes must never reach the disk.

@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::size_t enCokGeriAlma = 60;
 constexpr int kayitGecikmesiMs = 600;
+// A failed save is tried again this long after (the disk may have been freed meanwhile).
+constexpr int yenidenDenemeMs = 5000;
 constexpr auto seriSuresi = std::chrono::seconds{2};
 
 // One counter for the whole program, so that two editing states never share a change number.
@@ -177,11 +179,16 @@ IsletmeDurumu::IsletmeDurumu(std::shared_ptr<Isletme> isletme, std::shared_ptr<D
       isletme_(std::move(isletme)),
       depo_(std::move(depo)),
       gecici_(gecici) {
+  static std::uint64_t sonNo = 0;
+  no_ = ++sonNo;
   using namespace std::chrono;
   sonDegisiklik_ = local_days{year{2000} / January / 1};
   kayitZamanlayici_.setSingleShot(true);
   kayitZamanlayici_.setInterval(kayitGecikmesiMs);
   connect(&kayitZamanlayici_, &QTimer::timeout, this, [this] { kaydet(); });
+  yenidenDeneme_.setSingleShot(true);
+  yenidenDeneme_.setInterval(yenidenDenemeMs);
+  connect(&yenidenDeneme_, &QTimer::timeout, this, [this] { kaydet(); });
 }
 
 IsletmeDurumu::~IsletmeDurumu() { kapat(); }
@@ -318,6 +325,7 @@ std::optional<std::vector<Atama>> IsletmeDurumu::geriAlmaAyi(std::size_t sira,
 
 void IsletmeDurumu::kaydet() {
   kayitZamanlayici_.stop();
+  yenidenDeneme_.stop();
   if (!kirli_) return;
   kirli_ = false;
   auto kayit = std::make_shared<BekleyenKayit>();
@@ -340,9 +348,9 @@ void IsletmeDurumu::kaydet() {
     try {
       depo->kaydet(anlik->isletme());
     } catch (const std::exception& e) {
-      sonuc = std::string(e.what());
+      sonuc = hataYazisi(e);
     } catch (...) {
-      sonuc = std::string("Bilinmeyen hata");
+      sonuc = std::string("Beklenmeyen bir hata oluştu.");
     }
     soz->addResult(sonuc);
     soz->finish();
@@ -366,9 +374,14 @@ void IsletmeDurumu::kayitSonucu(const std::shared_ptr<BekleyenKayit>& kayit) {
     if (kayit->degisiklik == degisiklikNo()) kirli_ = false;
   } else {
     kirli_ = true;
-    kayitHatasi_ = *sonuc;
-    emit kayitHatasiDegisti();
-    emit degisti();
+    // Kept trying until a save succeeds or the state is closed: nothing waits for a new change.
+    if (!kapali_ && !kayitZamanlayici_.isActive()) yenidenDeneme_.start();
+    // A retry failing for the same reason changes nothing the screens show.
+    if (kayitHatasi_ != sonuc) {
+      kayitHatasi_ = *sonuc;
+      emit kayitHatasiDegisti();
+      emit degisti();
+    }
   }
   emit kayitBitti();
 }
@@ -391,6 +404,7 @@ void IsletmeDurumu::kirliIsaretle() {
 void IsletmeDurumu::kapat() {
   kapali_ = true;
   kayitZamanlayici_.stop();
+  yenidenDeneme_.stop();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -483,7 +497,14 @@ UygulamaDurumu::UygulamaDurumu(std::shared_ptr<DosyaDeposu> depo, std::shared_pt
 
 // Closing normally saves first (the shell does it), but changes still waiting for their delayed
 // save must not be lost when the state goes away without that.
-UygulamaDurumu::~UygulamaDurumu() { acigiKapat(true); }
+UygulamaDurumu::~UygulamaDurumu() {
+  acigiBirak();
+  for (auto& [id, d] : kaydedilemeyenler_) {
+    disconnect(d, nullptr, this, nullptr);
+    if (!d->kaydetVeBekle()) gunlugeYaz("Kapanırken kaydedilemedi: " + id);
+    d->kapat();
+  }
+}
 
 ZamanDamgasi UygulamaDurumu::suan() const { return saat ? saat() : simdi(); }
 
@@ -518,29 +539,92 @@ void UygulamaDurumu::sonIsletmeyiYaz(const std::string& id) {
   }
 }
 
-void UygulamaDurumu::acigiKapat(bool kaydederek) {
+void UygulamaDurumu::acigiAt() {
   if (!acik_) return;
   IsletmeDurumu* eski = acik_;
   acik_ = nullptr;
   disconnect(eski, nullptr, this, nullptr);
-  if (kaydederek && !eski->kaydetVeBekle()) {
-    // The changes stay in the business object of the list; its next editing state writes them.
-    yazilamayanlar_.insert(eski->isletme().id);
-    gunlugeYaz("Kaydedilemedi: " + eski->isletme().id + ": " + eski->kayitHatasi().value_or(""));
-  }
   eski->kapat();
   eski->deleteLater();
 }
 
+void UygulamaDurumu::acigiBirak() {
+  if (!acik_) return;
+  IsletmeDurumu* eski = acik_;
+  if (eski->kaydetVeBekle()) {
+    acigiAt();
+    return;
+  }
+  // Not dropped: the state (its changes and undo steps) stays in memory, retries on its own
+  // timer and is taken up again when the business is opened.
+  acik_ = nullptr;
+  disconnect(eski, nullptr, this, nullptr);
+  const std::string id = eski->isletme().id;
+  gunlugeYaz("Kaydedilemedi, bellekte tutuluyor: " + id + ": " + eski->kayitHatasi().value_or(""));
+  kaydedilemeyenler_[id] = eski;
+  connect(eski, &IsletmeDurumu::kayitBitti, this, [this, eski, id] {
+    auto it = kaydedilemeyenler_.find(id);
+    if (it == kaydedilemeyenler_.end() || it->second != eski) return;
+    if (!eski->kayitHatasi() && !eski->kirli() && !eski->kaydediliyor()) {
+      kaydedilemeyenler_.erase(it);
+      disconnect(eski, nullptr, this, nullptr);
+      eski->kapat();
+      eski->deleteLater();
+      emit degisti();
+    }
+  });
+}
+
+void UygulamaDurumu::bekleyeniAt(const std::string& id) {
+  auto it = kaydedilemeyenler_.find(id);
+  if (it == kaydedilemeyenler_.end()) return;
+  IsletmeDurumu* d = it->second;
+  kaydedilemeyenler_.erase(it);
+  disconnect(d, nullptr, this, nullptr);
+  d->kapat();
+  d->deleteLater();
+}
+
 void UygulamaDurumu::ac(const std::shared_ptr<Isletme>& isletme) {
-  acigiKapat(true);
-  bool gecici = geciciMi(isletme->id);
-  std::shared_ptr<Depo> depo =
-      gecici ? std::shared_ptr<Depo>(bellek_) : std::shared_ptr<Depo>(depo_);
-  acik_ = new IsletmeDurumu(isletme, std::move(depo), gecici, saat, this);
+  acigiBirak();
+  if (auto it = kaydedilemeyenler_.find(isletme->id); it != kaydedilemeyenler_.end()) {
+    if (it->second->isletmePaylasimi() == isletme) {
+      acik_ = it->second;
+      kaydedilemeyenler_.erase(it);
+      disconnect(acik_, nullptr, this, nullptr);
+    } else {
+      bekleyeniAt(isletme->id);
+    }
+  }
+  if (!acik_) {
+    bool gecici = geciciMi(isletme->id);
+    std::shared_ptr<Depo> depo =
+        gecici ? std::shared_ptr<Depo>(bellek_) : std::shared_ptr<Depo>(depo_);
+    acik_ = new IsletmeDurumu(isletme, std::move(depo), gecici, saat, this);
+  }
   connect(acik_, &IsletmeDurumu::degisti, this, &UygulamaDurumu::degisti);
   connect(acik_, &IsletmeDurumu::kayitHatasiDegisti, this, &UygulamaDurumu::degisti);
-  if (yazilamayanlar_.erase(isletme->id) > 0) acik_->kirliIsaretle();
+}
+
+bool UygulamaDurumu::kaydedilemedi(const std::string& id) const {
+  if (kaydedilemeyenler_.contains(id)) return true;
+  return acik_ && acik_->isletme().id == id && acik_->kayitHatasi().has_value();
+}
+
+std::vector<IsletmeDurumu*> UygulamaDurumu::kaydedilmemisler() const {
+  std::vector<IsletmeDurumu*> v;
+  if (acik_ && !acik_->gecici() && (acik_->kayitHatasi() || acik_->kirli())) v.push_back(acik_);
+  for (const auto& [id, d] : kaydedilemeyenler_) v.push_back(d);
+  return v;
+}
+
+bool UygulamaDurumu::hepsiniKaydet() {
+  bool tamam = kaydet();
+  // Copied first: a success removes the state from the map.
+  std::vector<IsletmeDurumu*> bekleyenler;
+  for (const auto& [id, d] : kaydedilemeyenler_) bekleyenler.push_back(d);
+  for (IsletmeDurumu* d : bekleyenler) tamam = d->kaydetVeBekle() && tamam;
+  return tamam && kaydedilmemisler().empty();
 }
 
 void UygulamaDurumu::yukle() {
@@ -548,13 +632,14 @@ void UygulamaDurumu::yukle() {
   try {
     hepsi = depo_->isletmeler();
   } catch (const std::exception& e) {
-    gunlugeYaz("Okunamayan kayıt: " + (depo_->klasor() / "isletmeler").string() + ": " + e.what());
+    gunlugeYaz("Okunamayan kayıt: isletmeler: " + hataYazisi(e));
   }
   liste_.clear();
   for (auto& i : hepsi) liste_.push_back(std::make_shared<Isletme>(std::move(i)));
   std::shared_ptr<Isletme> acilacak;
   if (auto son = ayarlar_->oku(sonIsletmeAnahtari)) acilacak = paylasim(*son);
   if (!acilacak && !liste_.empty()) acilacak = liste_.front();
+  okunamayanlar_ = depo_->okunamayanlar();
   if (acilacak) ac(acilacak);
   emit degisti();
   try {
@@ -574,6 +659,8 @@ void UygulamaDurumu::sec(const std::string& id) {
 }
 
 void UygulamaDurumu::ekle(Isletme isletme) {
+  // Never over a file that could not be read, nor over a listed business.
+  if (!gecerliKimlik(isletme.id) || okunamayanId(isletme.id)) isletme = isletme.yeniKimlikle(isletme.ad);
   depo_->kaydet(isletme);
   std::string id = isletme.id;
   if (!paylasim(id)) liste_.insert(liste_.begin(), std::make_shared<Isletme>(std::move(isletme)));
@@ -604,7 +691,10 @@ void UygulamaDurumu::yerineKoyVeAc(std::shared_ptr<Isletme> isletme) {
   } else {
     liste_.insert(liste_.begin(), isletme);
   }
-  acigiKapat(false);
+  // The open business of the same id is what is being replaced: its content was saved or taken
+  // into a backup by the caller. Another open business is left as any switch leaves it.
+  if (acik_ && acik_->isletme().id == isletme->id) acigiAt();
+  bekleyeniAt(isletme->id);
   ac(isletme);
   if (!geciciMi(isletme->id)) sonIsletmeyiYaz(isletme->id);
   emit degisti();
@@ -632,9 +722,9 @@ void UygulamaDurumu::sil(const std::string& id) {
     depo_->sil(id);
   }
   std::erase_if(liste_, [&](const auto& o) { return o->id == id; });
-  yazilamayanlar_.erase(id);
+  bekleyeniAt(id);
   if (acikti) {
-    acigiKapat(false);
+    acigiAt();
     if (!liste_.empty()) ac(liste_.front());
   }
   emit degisti();
@@ -642,8 +732,9 @@ void UygulamaDurumu::sil(const std::string& id) {
 
 const Isletme& UygulamaDurumu::iceAktar(Isletme isletme, bool uzerineYaz) {
   if (acik_) acik_->kaydetVeBekle();
-  // The id becomes a file name: one that kimlikUret could not have made is replaced.
-  if (!gecerliKimlik(isletme.id)) isletme = isletme.yeniKimlikle(isletme.ad);
+  // The id becomes a file name: one that could not be a file name, or names a file that could
+  // not be read, is replaced.
+  if (!gecerliKimlik(isletme.id) || okunamayanId(isletme.id)) isletme = isletme.yeniKimlikle(isletme.ad);
   if (auto mevcut = paylasim(isletme.id)) {
     if (uzerineYaz) {
       if (!geciciMi(mevcut->id)) depo_->yedekAl(*mevcut, "yuklemeden-once", suan());
@@ -661,7 +752,7 @@ const Isletme& UygulamaDurumu::iceAktar(Isletme isletme, bool uzerineYaz) {
 void UygulamaDurumu::yedektenDon(const Yedek& yedek) {
   if (acik_) acik_->kaydetVeBekle();
   Isletme b = depo_->yedegiOku(yedek);
-  if (!gecerliKimlik(b.id)) b = b.yeniKimlikle(b.ad);
+  if (!gecerliKimlik(b.id) || okunamayanId(b.id)) b = b.yeniKimlikle(b.ad);
   // The backup guards whatever the restore replaces, which is the business with the read id.
   if (auto mevcut = paylasim(b.id); mevcut && !geciciMi(b.id)) {
     depo_->yedekAl(*mevcut, "donmeden-once", suan());
@@ -669,6 +760,32 @@ void UygulamaDurumu::yedektenDon(const Yedek& yedek) {
   depo_->kaydet(b);
   geciciler_.erase(b.id);
   yerineKoyVeAc(std::make_shared<Isletme>(std::move(b)));
+}
+
+bool UygulamaDurumu::okunamayanId(const std::string& id) const {
+  return std::any_of(okunamayanlar_.begin(), okunamayanlar_.end(),
+                     [&](const OkunamayanDosya& o) { return !o.kopya && o.id == id; });
+}
+
+bool UygulamaDurumu::dosyasiKullanilamaz(const std::string& id) const {
+  return !gecerliKimlik(id) || okunamayanId(id) || paylasim(id) != nullptr;
+}
+
+std::string UygulamaDurumu::bozukYerineDon(const OkunamayanDosya& dosya, const Yedek& yedek) {
+  auto it = std::find(okunamayanlar_.begin(), okunamayanlar_.end(), dosya);
+  if (it == okunamayanlar_.end() || dosya.kopya || dosya.id.empty() || yedek.id != dosya.id) {
+    throw Hata("Bu dosya için yedek bulunamadı.");
+  }
+  if (acik_) acik_->kaydetVeBekle();
+  Isletme b = depo_->yedegiOku(yedek);
+  // The damaged file is kept, renamed, before anything is written in its place.
+  const std::string kenar = depo_->kenaraAl(dosya.dosya, "bozuk", suan());
+  okunamayanlar_.erase(it);
+  if (dosyasiKullanilamaz(b.id)) b = b.yeniKimlikle(b.ad);
+  depo_->kaydet(b);
+  geciciler_.erase(b.id);
+  yerineKoyVeAc(std::make_shared<Isletme>(std::move(b)));
+  return kenar;
 }
 
 std::optional<Yedek> UygulamaDurumu::yedekAl() {

@@ -9,6 +9,7 @@
 // the delayed save of the open business, runs on a worker.
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -49,6 +50,9 @@ class IsletmeDurumu : public QObject {
   std::shared_ptr<Isletme> isletmePaylasimi() const { return isletme_; }
   bool gecici() const { return gecici_; }
   Depo& depo() const { return *depo_; }
+  // Program-wide number of this state object, never reused: pages and windows that hold the
+  // state are keyed by it, so a replaced state (same business id) is never served by them.
+  std::uint64_t no() const { return no_; }
 
   // Applies one user action as one undo step (or, with the same series key within 2 seconds of
   // the previous change, as part of the previous step). Stamps guncelleme, notifies, and saves
@@ -126,7 +130,9 @@ class IsletmeDurumu : public QObject {
   std::shared_ptr<Isletme> isletme_;
   std::shared_ptr<Depo> depo_;
   bool gecici_ = false;
+  std::uint64_t no_ = 0;
   QTimer kayitZamanlayici_;
+  QTimer yenidenDeneme_;
   bool kirli_ = false;
   bool kapali_ = false;
   std::optional<std::string> kayitHatasi_;
@@ -186,6 +192,22 @@ class UygulamaDurumu : public QObject {
   // Saves the open business now and waits for it; nothing when none is open. Answers false when
   // the save failed (the error is in acik()->kayitHatasi()).
   bool kaydet();
+  // Saves the open business and every business kept unsaved, and waits; true when nothing is
+  // left unsaved.
+  bool hepsiniKaydet();
+  // Editing states whose changes are not on the disk: the open one when its save failed (or is
+  // pending), then those kept in memory after a failed save when another business was opened.
+  // They retry on their save timer; a kept one goes away once a save succeeds.
+  std::vector<IsletmeDurumu*> kaydedilmemisler() const;
+  // The business's last save failed and its changes are only in memory.
+  bool kaydedilemedi(const std::string& id) const;
+
+  // Business files that could not be read at start-up (damaged, or a second copy of an id).
+  const std::vector<OkunamayanDosya>& okunamayanlar() const { return okunamayanlar_; }
+  // Puts the backup in the place of a damaged business file: the file is first renamed aside
+  // ("<file>.bozuk-<time>", never deleted), then the backup is stored and opened. Answers the
+  // new name of the damaged file.
+  std::string bozukYerineDon(const OkunamayanDosya& dosya, const Yedek& yedek);
 
  signals:
   void degisti();
@@ -193,7 +215,13 @@ class UygulamaDurumu : public QObject {
  private:
   void ac(const std::shared_ptr<Isletme>& isletme);  // switch: save the previous, open this one
   void yerineKoyVeAc(std::shared_ptr<Isletme> isletme);
-  void acigiKapat(bool kaydederek);
+  // Closes the open state after saving it; a failed save keeps it in kaydedilemeyenler_.
+  void acigiBirak();
+  // Closes the open state without saving (its content is stored elsewhere or given up).
+  void acigiAt();
+  void bekleyeniAt(const std::string& id);
+  bool okunamayanId(const std::string& id) const;
+  bool dosyasiKullanilamaz(const std::string& id) const;
   void sonIsletmeyiYaz(const std::string& id);
   std::shared_ptr<Isletme> paylasim(const std::string& id) const;
   ZamanDamgasi suan() const;
@@ -204,9 +232,10 @@ class UygulamaDurumu : public QObject {
   std::vector<std::shared_ptr<Isletme>> liste_;
   IsletmeDurumu* acik_ = nullptr;
   std::map<std::string, ZamanDamgasi> geciciler_;
-  // Saved businesses whose last changes could not be written when they were closed: their next
-  // editing state starts dirty so that the changes are written at the next chance.
-  std::set<std::string> yazilamayanlar_;
+  // Editing states of businesses whose last save failed when another one was opened: kept with
+  // their undo steps, retrying, until a save succeeds or the business is opened again.
+  std::map<std::string, IsletmeDurumu*> kaydedilemeyenler_;
+  std::vector<OkunamayanDosya> okunamayanlar_;
 };
 
 // The entry sequence's store part: file store and state in the data folder, loaded (with the
