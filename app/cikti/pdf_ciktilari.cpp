@@ -1022,38 +1022,59 @@ class Cizici {
     const double ozetH = ozetVeLejant(p, izinGunu, gelmediGunu);
     b_.geriAl(isaret);
     const double altKisim = 8 + ozetH + 10 + lh;
-    const double hucreH =
-        std::clamp((b_.alt() - tabloUst - 16 - altKisim) / hafta, kEnAzTakvimHucresi, hafta < 6 ? 78.0 : 65.0);
 
-    Tablo t;
-    t.genislikler = sutunlar(std::vector<double>(7, -1), b_.icGenislik());
-    t.baslikYuksekligi = 16;
-    t.izgaraKalinligi = 0.6;
-    t.baslikHucresi = [this](int i, const QRectF& r) {
-      b_.metin(r, q(gunAdlari[static_cast<std::size_t>(i)]), s_(7.5, true, kYazi2), Qt::AlignCenter | Qt::TextSingleLine);
+    // Days whose shifts only fit their cell in short form are written out in full under the
+    // calendar; that paragraph takes height from the rows too, and lower rows may send more days
+    // to it, so the calendar is laid out until the two agree.
+    QStringList ayrinti;
+    const Stil ayrintiStili = s_(7, false, kYazi);
+    auto ayrintiYazisi = [&] {
+      return ayrinti.isEmpty() ? QString()
+                               : QStringLiteral("Kutuya sığmayan günler: ") + ayrinti.join(QStringLiteral("; ")) +
+                                     QLatin1Char('.');
     };
-    TabloAkisi akis(b_, std::move(t));
-
-    QStringList ayrinti;  // days whose shifts only fit the cell in short form, written out in full
-    for (int w = 0; w < hafta; ++w) {
-      akis.satir(hucreH, [&](int i, const QRectF& r) {
-        const int no = w * 7 + i - ilkGun;
-        if (no < 0 || no >= static_cast<int>(gunler_.size())) {
-          b_.kutu(r, kAyDisi);
-          return;
-        }
-        takvimHucresi(p, gunler_[static_cast<std::size_t>(no)], r, ayrinti);
-      });
+    auto takvim = [&](double hucreH) {
+      Tablo t;
+      t.genislikler = sutunlar(std::vector<double>(7, -1), b_.icGenislik());
+      t.baslikYuksekligi = 16;
+      t.izgaraKalinligi = 0.6;
+      t.baslikHucresi = [this](int i, const QRectF& r) {
+        b_.metin(r, q(gunAdlari[static_cast<std::size_t>(i)]), s_(7.5, true, kYazi2), Qt::AlignCenter | Qt::TextSingleLine);
+      };
+      TabloAkisi akis(b_, std::move(t));
+      ayrinti.clear();
+      for (int w = 0; w < hafta; ++w) {
+        akis.satir(hucreH, [&](int i, const QRectF& r) {
+          const int no = w * 7 + i - ilkGun;
+          if (no < 0 || no >= static_cast<int>(gunler_.size())) {
+            b_.kutu(r, kAyDisi);
+            return;
+          }
+          takvimHucresi(p, gunler_[static_cast<std::size_t>(no)], r, ayrinti);
+        });
+      }
+      akis.kapat();
+    };
+    double ayrintiH = 0, hucreH = 0;
+    for (int deneme = 0; deneme < 3; ++deneme) {
+      hucreH = std::clamp((b_.alt() - tabloUst - 16 - altKisim - ayrintiH) / hafta, kEnAzTakvimHucresi,
+                          hafta < 6 ? 78.0 : 65.0);
+      const Belge::Isaret once = b_.isaretle();
+      takvim(hucreH);
+      b_.geriAl(once);
+      const QString yazi = ayrintiYazisi();
+      const double h = yazi.isEmpty() ? 0 : 6 + b_.sarilmisYukseklik(yazi, ayrintiStili, b_.icGenislik());
+      if (h <= ayrintiH + 1e-6) break;
+      ayrintiH = h;
     }
-    akis.kapat();
+    takvim(hucreH);
 
-    if (!ayrinti.isEmpty()) {
-      const Stil as = s_(7, false, kYazi);
-      const QString yazi = QStringLiteral("Kutuya sığmayan günler: ") + ayrinti.join(QStringLiteral("; ")) + QLatin1Char('.');
+    if (const QString yazi = ayrintiYazisi(); !yazi.isEmpty()) {
       b_.y += 6;
-      const double h = b_.sarilmisYukseklik(yazi, as, b_.icGenislik());
+      const double h = b_.sarilmisYukseklik(yazi, ayrintiStili, b_.icGenislik());
       b_.yerAc(h);
-      b_.metin(QRectF(b_.sol(), b_.y, b_.icGenislik(), h), yazi, as, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+      b_.metin(QRectF(b_.sol(), b_.y, b_.icGenislik(), h), yazi, ayrintiStili,
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
       b_.y += h;
     }
 

@@ -484,7 +484,7 @@ class PdfTesti : public QObject {
       icerir(t, {QStringLiteral("Çizelgeyi tebellüğ ettim."), QStringLiteral("Gece bekçi vardiyası 22.00-06.00"),
                  QStringLiteral("kutudaki gün başlar")});
       // The 20th (a Friday, Ramazan Bayramı) holds its weekday shift and the night.
-      int beklenen = 1;  // the legend
+      int beklenen = 2;  // the legend's item and its midnight note
       for (const Atama& a : is.cizelgeler.bul("2026-03")->atamalar) beklenen += a.v == "v6" ? 1 : 0;
       int gece = 0;
       for (const Kelime& w : kelimeler(kisi)) gece += w.yazi == QStringLiteral("bekçi") ? 1 : 0;
