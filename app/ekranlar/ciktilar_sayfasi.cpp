@@ -183,7 +183,9 @@ QWidget* CiktilarSayfasi::kart(const QString& simgeAdi, const QString& baslik, c
                                const QString& bicim, QWidget* secici, const std::vector<QWidget*>& eylemler) {
   auto* k = new QFrame;
   zeminRengi(k, "kart");
-  k->setFixedSize(340, 368);
+  // A little higher than the cards once were: the personal card holds a third action, the phone
+  // calendar, on a row of its own, and the cards of a row keep one height.
+  k->setFixedSize(340, 408);
   auto* d = new QVBoxLayout(k);
   d->setContentsMargins(20, 20, 20, 20);
   d->setSpacing(8);
