@@ -2,10 +2,17 @@
 // every personal schedule. Run offscreen (QT_QPA_PLATFORM=offscreen).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
 
 #include "cikti/excel.h"
 #include "cikti/pdf_ciktilari.h"
+#include "cikti/takvim.h"
+#include "ekranlar/onizleme_ekrani.h"
 
 namespace pilta {
 namespace {
@@ -82,12 +89,56 @@ void BM_KisiPdf(benchmark::State& s) {
 }
 BENCHMARK(BM_KisiPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The preview of every personal schedule: the document is built on a worker while the window
+// keeps turning. Reported: the longest gap between two ticks of a 2 ms timer on the interface
+// thread, from opening the preview until its viewer shows the document.
+void BM_OnizlemeDuraklamasi(benchmark::State& s) {
+  const auto& k = PdfKaynaklari::yukle();
+  double enUzun = 0;
+  for (auto _ : s) {
+    OnizlemeEkrani ekran(QStringLiteral("Kişiye özel"), [&k] {
+      return pdfOlustur(isletme300(), {CiktiTuru::kisi, "2026-03", std::nullopt, true}, k);
+    });
+    QElapsedTimer saat;
+    saat.start();
+    qint64 onceki = 0;
+    double buTur = 0;
+    QTimer tik;
+    QObject::connect(&tik, &QTimer::timeout, [&] {
+      const qint64 t = saat.nsecsElapsed();
+      buTur = std::max(buTur, (t - onceki) / 1e6);
+      onceki = t;
+    });
+    tik.start(2);
+    ekran.show();
+    QEventLoop dongu;
+    QObject::connect(&ekran, &OnizlemeEkrani::hazirlandi, &dongu, [&dongu] {
+      // A little longer, so that the viewer's own first work on the interface thread counts too.
+      QTimer::singleShot(300, &dongu, &QEventLoop::quit);
+    });
+    dongu.exec();
+    enUzun = std::max(enUzun, buTur);
+  }
+  s.counters["enUzunDuraklama_ms"] = enUzun;
+}
+BENCHMARK(BM_OnizlemeDuraklamasi)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+void BM_Takvimler(benchmark::State& s) {
+  const auto damga = takvimSaati();
+  for (auto _ : s) {
+    std::size_t bayt = 0;
+    for (const Personel& p : isletme300().personel) bayt += takvimOlustur(isletme300(), "2026-03", p, damga).size();
+    benchmark::DoNotOptimize(bayt);
+  }
+}
+BENCHMARK(BM_Takvimler)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace pilta
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication uygulama(argc, argv);
+  QApplication uygulama(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

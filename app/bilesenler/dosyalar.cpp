@@ -6,6 +6,10 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <exception>
+#include <filesystem>
+#include <string>
+
+#include "hata.h"
 
 #include "bilesenler/ortak.h"
 #include "veri/depo.h"
@@ -56,6 +60,23 @@ std::optional<QString> varsayilanKlasorSec() {
   return pencere.selectedFiles().constFirst();
 }
 
+void disaYaz(const QString& yol, const QByteArray& veri) {
+  const std::filesystem::path hedef(yol.toStdU16String());
+  std::filesystem::path gecici = hedef;
+  gecici += ".yeni";
+  try {
+    guvenliYaz(hedef, std::string_view(veri.constData(), static_cast<std::size_t>(veri.size())));
+  } catch (const std::exception& e) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(gecici, ec)) std::filesystem::remove(gecici, ec);
+    std::string mesaj = e.what();
+    const std::string geciciYazi = gecici.string(), hedefYazi = hedef.string();
+    for (std::size_t i = mesaj.find(geciciYazi); i != std::string::npos; i = mesaj.find(geciciYazi, i + hedefYazi.size()))
+      mesaj.replace(i, geciciYazi.size(), hedefYazi);
+    throw Hata(mesaj);
+  }
+}
+
 bool dosyayaKaydet(QWidget* baglam, const QByteArray& veri, const QString& onerilenAd,
                    const QString& turEtiketi, const QString& uzanti) {
   QPointer<QWidget> b(baglam);
@@ -64,7 +85,7 @@ bool dosyayaKaydet(QWidget* baglam, const QByteArray& veri, const QString& oneri
   QString yol = *yer;
   if (!yol.toLower().endsWith(QLatin1Char('.') + uzanti.toLower())) yol += QLatin1Char('.') + uzanti;
   try {
-    guvenliYaz(std::filesystem::path(yol.toStdU16String()), std::string_view(veri.constData(), static_cast<std::size_t>(veri.size())));
+    disaYaz(yol, veri);
     return true;
   } catch (const std::exception& e) {
     if (b) bilgiVer(b, QStringLiteral("Kaydedilemedi: ") + QString::fromUtf8(e.what()));

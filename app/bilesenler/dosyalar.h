@@ -25,6 +25,10 @@ inline std::function<std::optional<QByteArray>(const QString&, const QStringList
     varsayilanDosyaAc;
 inline std::function<std::optional<QString>()> klasorSec = varsayilanKlasorSec;
 
+// Writes the bytes to a file the user chose, by the safe write. When that fails, the temporary
+// file beside it is removed and the error (a Hata) names the chosen file, not the temporary one.
+void disaYaz(const QString& yol, const QByteArray& veri);
+
 // Asks for a place (kayitYeri), adds "." + extension when the chosen name lacks it, and writes the
 // bytes there by the safe write, replacing a file that is there. True when written; a failure is
 // shown to the user ("Kaydedilemedi: " + the error) while `baglam` still exists.

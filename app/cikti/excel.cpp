@@ -483,7 +483,30 @@ QByteArray xlsxYaz(const std::vector<Sayfa>& sayfalar) {
     kacisEkle(kitap, adlar[k - 1]);
     kitap += "\" sheetId=\"" + std::to_string(k) + "\" r:id=\"rId" + std::to_string(k) + "\"/>";
   }
-  kitap += "</sheets></workbook>";
+  kitap += "</sheets>";
+  // Print titles are defined names local to their sheet: 'Ad'!$A:$C,'Ad'!$1:$4.
+  std::string adlarXml;
+  for (std::size_t k = 1; k <= n; ++k) {
+    const Sayfa& sf = sayfalar[k - 1];
+    if (!sf.baslikSatirlari && !sf.baslikSutunlari) continue;
+    std::string tirnakli = "'";
+    for (char c : adlar[k - 1]) tirnakli += c == '\'' ? std::string("''") : std::string(1, c);
+    tirnakli += "'!";
+    std::string deger;
+    if (sf.baslikSutunlari) {
+      deger += tirnakli + "$" + sutunAdi(sf.baslikSutunlari->first) + ":$" + sutunAdi(sf.baslikSutunlari->second);
+    }
+    if (sf.baslikSatirlari) {
+      if (!deger.empty()) deger += ",";
+      deger += tirnakli + "$" + std::to_string(sf.baslikSatirlari->first) + ":$" +
+               std::to_string(sf.baslikSatirlari->second);
+    }
+    adlarXml += "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"" + std::to_string(k - 1) + "\">";
+    kacisEkle(adlarXml, deger);
+    adlarXml += "</definedName>";
+  }
+  if (!adlarXml.empty()) kitap += "<definedNames>" + adlarXml + "</definedNames>";
+  kitap += "</workbook>";
   parcalar.emplace_back("xl/workbook.xml", std::move(kitap));
 
   std::string iliskiler(kBildirim);
@@ -678,6 +701,9 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
 
   sayfa.donukSatir = 4;
   sayfa.donukSutun = 3;
+  // On paper, too, every page of a long list starts with the day headers and the names.
+  sayfa.baslikSatirlari = std::pair{1, 4};
+  sayfa.baslikSutunlari = std::pair{0, 2};
   sayfa.genislikler[0] = 5;
   sayfa.genislikler[1] = 8;
   sayfa.genislikler[2] = 24;

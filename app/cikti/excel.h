@@ -71,6 +71,10 @@ struct Sayfa {
   std::vector<std::string> birlesimler;  // merged ranges such as A1:C1
   int donukSatir = 0;
   int donukSutun = 0;
+  // Print titles: rows (1-based, first..last) and columns (0-based, first..last) repeated on
+  // every printed page; written as the workbook's _xlnm.Print_Titles name of this sheet.
+  std::optional<std::pair<int, int>> baslikSatirlari;
+  std::optional<std::pair<int, int>> baslikSutunlari;
 
   explicit Sayfa(std::string ad, bool yatay = true) : ad(std::move(ad)), yatay(yatay) {}
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "dagitim.h"
@@ -63,9 +64,21 @@ VardiyaRengi vardiyaRengi(const Vardiya& v) {
 }
 
 constexpr double kA4Kisa = 595.28;
+// The lowest a personal calendar's week row may get: a day number and two one-line blocks.
+constexpr double kEnAzTakvimHucresi = 46;
 constexpr double kA4Uzun = 841.89;
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+// Control characters typed into a name (a pasted tab, a bell) would print as boxes or break a line
+// that must stay one line; they are dropped from every text of a document.
+QString temiz(QString s) {
+  s.removeIf([](QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+  });
+  return s;
+}
+
+QString q(std::string_view s) { return temiz(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()))); }
 
 // ---------------------------------------------------------------------------------------------
 // Text styles
@@ -148,6 +161,21 @@ class Belge {
   static Stil altStili() { return s_(7, false, kSoluk); }
 
   double y = 0;  // current position of the flow
+
+  // A point in the drawing to come back to: a part is drawn once to measure it, then taken back.
+  struct Isaret {
+    std::size_t sayfa = 0;
+    std::size_t cizim = 0;
+    double y = 0;
+  };
+  Isaret isaretle() const {
+    return {sayfalar_.size(), sayfalar_.empty() ? 0 : sayfalar_.back().cizimler.size(), y};
+  }
+  void geriAl(const Isaret& i) {
+    sayfalar_.resize(i.sayfa);
+    if (!sayfalar_.empty()) sayfalar_.back().cizimler.resize(i.cizim);
+    y = i.y;
+  }
 
   // --- primitives ---
 
@@ -232,6 +260,36 @@ class Belge {
     if (enFazlaSatir > 0) h = std::min(h, enFazlaSatir * satir(s));
     return h;
   }
+  // The text broken into lines of the width, at most enFazla lines; when it is cut, the last line
+  // ends with "…" so the reader sees that something is missing.
+  QStringList satirlar(const QString& yazi, const Stil& s, double genislik, int enFazla) {
+    QStringList sonuc;
+    const QStringList kelimeler = yazi.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString satir;
+    int i = 0;
+    for (; i < kelimeler.size(); ++i) {
+      const QString aday = satir.isEmpty() ? kelimeler[i] : satir + QLatin1Char(' ') + kelimeler[i];
+      if (satir.isEmpty() || en(aday, s) <= genislik) {
+        satir = aday;
+        continue;
+      }
+      if (sonuc.size() + 1 == enFazla) break;
+      sonuc << (en(satir, s) > genislik ? kisalt(satir, s, genislik) : satir);
+      satir = kelimeler[i];
+    }
+    if (i < kelimeler.size()) {
+      // Cut: the rest of the words join the last line, which is then shortened with an ellipsis.
+      QString kalan = satir;
+      for (; i < kelimeler.size(); ++i) kalan += QLatin1Char(' ') + kelimeler[i];
+      QString kisa = kisalt(kalan, s, genislik);
+      if (!kisa.endsWith(QChar(0x2026))) kisa = kisalt(kalan, s, genislik) + QChar(0x2026);
+      sonuc << kisa;
+    } else if (!satir.isEmpty()) {
+      sonuc << (en(satir, s) > genislik ? kisalt(satir, s, genislik) : satir);
+    }
+    return sonuc;
+  }
+
   QString kisalt(const QString& yazi, const Stil& s, double genislik) {
     if (en(yazi, s) <= genislik) return yazi;
     return olcu(s).elidedText(yazi, Qt::ElideRight, genislik * olcek_);
@@ -389,9 +447,14 @@ class TabloAkisi {
     baslikBas();
   }
 
+  // Rows before which a new page starts even when there is room (see sayfaPlani).
+  void kirilmalar(std::set<int> k) { kirilmalar_ = std::move(k); }
+
   // Places one row of the given height; returns the x positions via the callback.
   void satir(double h, const std::function<void(int sutun, const QRectF&)>& hucre) {
-    if (b_.y + h > b_.alt() + 1e-6 && !yeniBolum_) {
+    const bool zorunlu = kirilmalar_.count(sira_) > 0;
+    ++sira_;
+    if ((zorunlu || b_.y + h > b_.alt() + 1e-6) && !yeniBolum_) {
       kapat();
       b_.yeniSayfa();
       baslikBas();
@@ -444,7 +507,72 @@ class TabloAkisi {
   double ust_ = 0;
   bool yeniBolum_ = false;
   std::vector<double> satirAltlari_;
+  std::set<int> kirilmalar_;
+  int sira_ = 0;
 };
+
+// Where the pages of a table break. Rows have a normal height and a smallest readable one; what
+// follows the table (the signature block, notes) must stay on the page of the last rows. A small
+// overflow that would start one more page is taken up by making every row a little lower, and the
+// last page always carries at least three rows, so no page holds only a header and a signature.
+struct SayfaPlani {
+  double oran = 0;           // 0: normal heights … 1: smallest heights
+  std::set<int> kirilmalar;  // rows that must start a new page
+  std::vector<double> yukseklikler;
+};
+
+SayfaPlani sayfaPlani(const std::vector<double>& normal, const std::vector<double>& enAz, double ilkKapasite,
+                      double kapasite, double kuyruk, int enAzSatir = 3) {
+  const int n = static_cast<int>(normal.size());
+  auto yukseklik = [&](int i, double t) {
+    const auto k = static_cast<std::size_t>(i);
+    return normal[k] - t * std::max(0.0, normal[k] - enAz[k]);
+  };
+  struct Yerlesim {
+    std::vector<int> baslar;
+    bool kuyrukSigar = true;
+    int sayfa() const { return static_cast<int>(baslar.size()) + (kuyrukSigar ? 0 : 1); }
+  };
+  auto yerlestir = [&](double t, const std::set<int>& zorunlu) {
+    Yerlesim y;
+    y.baslar.push_back(0);
+    double dolu = 0, sinir = ilkKapasite;
+    for (int i = 0; i < n; ++i) {
+      const double h = yukseklik(i, t);
+      if (i > y.baslar.back() && (zorunlu.count(i) > 0 || dolu + h > sinir + 1e-6)) {
+        y.baslar.push_back(i);
+        dolu = 0;
+        sinir = kapasite;
+      }
+      dolu += h;
+    }
+    y.kuyrukSigar = dolu + kuyruk <= sinir + 1e-6;
+    return y;
+  };
+  SayfaPlani plan;
+  if (n == 0) return plan;
+  const int normalSayfa = yerlestir(0, {}).sayfa();
+  if (yerlestir(1, {}).sayfa() < normalSayfa) {
+    // The least shrinking that saves the page.
+    double alt = 0, ust = 1;
+    const int hedef = yerlestir(1, {}).sayfa();
+    for (int k = 0; k < 24; ++k) {
+      const double orta = (alt + ust) / 2;
+      if (yerlestir(orta, {}).sayfa() <= hedef) {
+        ust = orta;
+      } else {
+        alt = orta;
+      }
+    }
+    plan.oran = ust;
+  }
+  const Yerlesim y = yerlestir(plan.oran, {});
+  const int r = std::min(enAzSatir, n);
+  const int sonBas = y.baslar.back();
+  if (n - r > 0 && (!y.kuyrukSigar || (n - sonBas < r && y.baslar.size() > 1))) plan.kirilmalar.insert(n - r);
+  for (int i = 0; i < n; ++i) plan.yukseklikler.push_back(yukseklik(i, plan.oran));
+  return plan;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The drawer of one request
@@ -678,11 +806,13 @@ class Cizici {
     b_.cizgi({x + 60, y + lh - 1}, {x + 60 + cizgiBoyu, y + lh - 1}, kKenar, 0.6);
   }
 
+  double imzaYuksekligi() { return b_.satir(s_(8.5, true, kYazi)) + 2 * (9 + b_.satir(s_(8, false, kYazi2))); }
+
   void imzalar() {
     const Stil kalin = s_(8.5, true, kYazi);
     const double lk = b_.satir(kalin);
     const double ls = b_.satir(s_(8, false, kYazi2));
-    const double h = lk + 2 * (9 + ls);
+    const double h = imzaYuksekligi();
     b_.yerAc(h);
     const double y = b_.y;
     b_.tekSatir(QRectF(b_.sol(), y, 200, lk), QStringLiteral("İlan"), kalin, Qt::AlignLeft | Qt::AlignVCenter);
@@ -767,16 +897,38 @@ class Cizici {
         b_.metin(r, QStringLiteral("Saat"), s_(7, true, kYazi2), Qt::AlignCenter | Qt::TextSingleLine);
       }
     };
+    const double ustAlt = b_.y;
     TabloAkisi akis(b_, std::move(t));
 
+    // What follows the table stays with its last rows: the holiday note, the sentence and the
+    // signatures.
+    QString cumle = QStringLiteral("Saat: ara dinlenmeler düşülmüş çalışma süresi.");
+    if (dinlenmeTamam_) {
+      cumle += QStringLiteral(" Vardiya değişiminde en az 11 saat dinlenme ve haftada kesintisiz en az 24 "
+                              "saat tatil gözetilmiştir.");
+    }
+    const Stil cs = s_(7, false, kSoluk);
+    const double ch = b_.sarilmisYukseklik(cumle, cs, b_.icGenislik());
+    double kuyruk = 8 + ch + 18 + imzaYuksekligi();
+    if (const auto not_ = tatilNotu(istek_.ay)) {
+      kuyruk += b_.sarilmisYukseklik(q(*not_), s_(7.5, false, kTatilYazi), b_.icGenislik()) + 4;
+    }
+    // Rows get lower only down to what still reads well: one name line, or a mark over a post.
     const double satirH = cokNokta_ ? 19 : 14;
+    const double enAzH = cokNokta_ ? 17 : 12;
+    const SayfaPlani plan =
+        sayfaPlani(std::vector<double>(kisiler.size(), satirH), std::vector<double>(kisiler.size(), enAzH),
+                   b_.alt() - b_.y, b_.alt() - ustAlt - 22, kuyruk);
+    akis.kirilmalar(plan.kirilmalar);
     const auto kisalar = is_.noktaKisalari();
+    std::size_t sira = 0;
     for (const Personel& p : kisiler) {
+      const double h = plan.yukseklikler[sira++];
       const auto not_ = p.ayrilisNotu(istek_.ay);
       const bool ayrildi = not_ && *not_ == "ayrıldı";
       QString ad = q(p.ad);
       if (not_ && !ayrildi) ad += QStringLiteral(" (") + q(*not_) + QLatin1Char(')');
-      akis.satir(satirH, [&](int i, const QRectF& r) {
+      akis.satir(h, [&](int i, const QRectF& r) {
         if (i == 0) {
           b_.sigdir(r.adjusted(3, 0, -2, 0), ad, s_(7.5, false, ayrildi ? kSoluk : kYazi),
                     Qt::AlignLeft | Qt::AlignVCenter, 5.5);
@@ -825,13 +977,6 @@ class Cizici {
 
     b_.y += 8;
     if (tatilNotuYaz(b_.icGenislik())) b_.y += 4;
-    QString cumle = QStringLiteral("Saat: ara dinlenmeler düşülmüş çalışma süresi.");
-    if (dinlenmeTamam_) {
-      cumle += QStringLiteral(" Vardiya değişiminde en az 11 saat dinlenme ve haftada kesintisiz en az 24 "
-                              "saat tatil gözetilmiştir.");
-    }
-    const Stil cs = s_(7, false, kSoluk);
-    const double ch = b_.sarilmisYukseklik(cumle, cs, b_.icGenislik());
     b_.yerAc(ch);
     b_.metin(QRectF(b_.sol(), b_.y, b_.icGenislik(), ch), cumle, cs, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     b_.y += ch + 18;
@@ -854,35 +999,110 @@ class Cizici {
     const QString altBaslik = q(is_.ad) + QStringLiteral(" · Kişiye özel vardiya çizelgesi · ") + q(ayGoster(istek_.ay));
     const QString ad = q(p.ad);
     b_.akisBaslat(true, 24, [this, ad, altBaslik, sag] { ust(ad, altBaslik, sag); });
+    const double tabloUst = b_.y;
 
     const int ilkGun = gunler_.empty() ? 0 : gunler_.front().tarih.haftaGunu();
     const int hafta = (ilkGun + static_cast<int>(gunler_.size()) + 6) / 7;
-    const double hucreH = hafta < 6 ? 78 : 65;
 
-    Tablo t;
-    t.genislikler = sutunlar(std::vector<double>(7, -1), b_.icGenislik());
-    t.baslikYuksekligi = 16;
-    t.izgaraKalinligi = 0.6;
-    t.baslikHucresi = [this](int i, const QRectF& r) {
-      b_.metin(r, q(gunAdlari[static_cast<std::size_t>(i)]), s_(7.5, true, kYazi2), Qt::AlignCenter | Qt::TextSingleLine);
-    };
-    TabloAkisi akis(b_, std::move(t));
-
+    // Leave and absent days, counted before anything is drawn: the chips under the calendar show them.
     int izinGunu = 0, gelmediGunu = 0;
-    for (int w = 0; w < hafta; ++w) {
-      akis.satir(hucreH, [&](int i, const QRectF& r) {
-        const int no = w * 7 + i - ilkGun;
-        if (no < 0 || no >= static_cast<int>(gunler_.size())) {
-          b_.kutu(r, kAyDisi);
-          return;
-        }
-        takvimHucresi(p, gunler_[static_cast<std::size_t>(no)], r, izinGunu, gelmediGunu);
-      });
+    for (const Gun& g : gunler_) {
+      if (!gununAtamalari(p.id, g).empty()) continue;
+      if (const Izin* iz = is_.izinli(p.id, g.yazi)) ++(iz->tur == IzinTuru::gelmedi ? gelmediGunu : izinGunu);
     }
-    akis.kapat();
 
-    // Summary chips and the legend.
+    // The part under the calendar (chips, legend, receipt line) is measured first; the week rows
+    // give up height so that it stays above the footer. With many or long shift names the rows
+    // get lower down to a floor, below which the blocks would no longer read; only then does the
+    // rest move to a second page.
+    const Stil ks = s_(8.5, true, kYazi);
+    const Stil ls = s_(8, false, kYazi2);
+    const double lh = std::max(b_.satir(ks), b_.satir(ls));
+    const Belge::Isaret isaret = b_.isaretle();
+    const double ozetH = ozetVeLejant(p, izinGunu, gelmediGunu);
+    b_.geriAl(isaret);
+    const double altKisim = 8 + ozetH + 10 + lh;
+
+    // Days whose shifts only fit their cell in short form are written out in full under the
+    // calendar; that paragraph takes height from the rows too, and lower rows may send more days
+    // to it, so the calendar is laid out until the two agree.
+    QStringList ayrinti;
+    const Stil ayrintiStili = s_(7, false, kYazi);
+    auto ayrintiYazisi = [&] {
+      return ayrinti.isEmpty() ? QString()
+                               : QStringLiteral("Kutuya sığmayan günler: ") + ayrinti.join(QStringLiteral("; ")) +
+                                     QLatin1Char('.');
+    };
+    auto takvim = [&](double hucreH) {
+      Tablo t;
+      t.genislikler = sutunlar(std::vector<double>(7, -1), b_.icGenislik());
+      t.baslikYuksekligi = 16;
+      t.izgaraKalinligi = 0.6;
+      t.baslikHucresi = [this](int i, const QRectF& r) {
+        b_.metin(r, q(gunAdlari[static_cast<std::size_t>(i)]), s_(7.5, true, kYazi2), Qt::AlignCenter | Qt::TextSingleLine);
+      };
+      TabloAkisi akis(b_, std::move(t));
+      ayrinti.clear();
+      for (int w = 0; w < hafta; ++w) {
+        akis.satir(hucreH, [&](int i, const QRectF& r) {
+          const int no = w * 7 + i - ilkGun;
+          if (no < 0 || no >= static_cast<int>(gunler_.size())) {
+            b_.kutu(r, kAyDisi);
+            return;
+          }
+          takvimHucresi(p, gunler_[static_cast<std::size_t>(no)], r, ayrinti);
+        });
+      }
+      akis.kapat();
+    };
+    double ayrintiH = 0, hucreH = 0;
+    for (int deneme = 0; deneme < 3; ++deneme) {
+      hucreH = std::clamp((b_.alt() - tabloUst - 16 - altKisim - ayrintiH) / hafta, kEnAzTakvimHucresi,
+                          hafta < 6 ? 78.0 : 65.0);
+      const Belge::Isaret once = b_.isaretle();
+      takvim(hucreH);
+      b_.geriAl(once);
+      const QString yazi = ayrintiYazisi();
+      const double h = yazi.isEmpty() ? 0 : 6 + b_.sarilmisYukseklik(yazi, ayrintiStili, b_.icGenislik());
+      if (h <= ayrintiH + 1e-6) break;
+      ayrintiH = h;
+    }
+    takvim(hucreH);
+
+    if (const QString yazi = ayrintiYazisi(); !yazi.isEmpty()) {
+      b_.y += 6;
+      const double h = b_.sarilmisYukseklik(yazi, ayrintiStili, b_.icGenislik());
+      b_.yerAc(h);
+      b_.metin(QRectF(b_.sol(), b_.y, b_.icGenislik(), h), yazi, ayrintiStili,
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+      b_.y += h;
+    }
+
     b_.y += 8;
+    b_.yerAc(ozetH);
+    ozetVeLejant(p, izinGunu, gelmediGunu);
+
+    // Receipt line at the bottom of the page (or, when nothing else fits, under the header of the next).
+    const bool yeni = b_.yerAc(10 + lh);
+    const double yy = yeni ? b_.y + 10 : std::max(b_.y + 10, b_.alt() - lh);
+    double xx = b_.sol();
+    const QString tebellug = QStringLiteral("Çizelgeyi tebellüğ ettim.");
+    const double wt = b_.en(tebellug, ks) + 1;
+    const int hiza = Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine;
+    b_.metin(QRectF(xx, yy, wt, lh), tebellug, ks, hiza);
+    xx += wt + 18;
+    for (const auto& [etiket, boy] : {std::pair{QStringLiteral("Tarih:"), 90.0}, std::pair{QStringLiteral("İmza:"), 130.0}}) {
+      const double we = b_.en(etiket, ls) + 1;
+      b_.metin(QRectF(xx, yy, we, lh), etiket, ls, hiza);
+      xx += we + 4;
+      b_.cizgi({xx, yy + lh - 1}, {xx + boy, yy + lh - 1}, kKenar, 0.6);
+      xx += boy + 18;
+    }
+    b_.y = yy + lh;
+  }
+
+  // Summary chips and, beside them, the legend; returns the height used.
+  double ozetVeLejant(const Personel& p, int izinGunu, int gelmediGunu) {
     KisiOzeti oz;
     if (auto it = ozetler_.find(p.id); it != ozetler_.end()) oz = it->second;
     std::vector<std::pair<QString, QString>> cipler{
@@ -918,29 +1138,13 @@ class Cizici {
     b_.y = y0 + 4;
     lejant(lejantX, std::max(60.0, b_.sag() - lejantX), false, false);
     b_.y = std::max(b_.y, cipAlt);
-
-    // Receipt line at the bottom of the page.
-    const Stil ks = s_(8.5, true, kYazi);
-    const Stil ls = s_(8, false, kYazi2);
-    const double lh = std::max(b_.satir(ks), b_.satir(ls));
-    const double yy = std::max(b_.y + 10, b_.alt() - lh);
-    double xx = b_.sol();
-    const QString tebellug = QStringLiteral("Çizelgeyi tebellüğ ettim.");
-    const double wt = b_.en(tebellug, ks) + 1;
-    const int hiza = Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine;
-    b_.metin(QRectF(xx, yy, wt, lh), tebellug, ks, hiza);
-    xx += wt + 18;
-    for (const auto& [etiket, boy] : {std::pair{QStringLiteral("Tarih:"), 90.0}, std::pair{QStringLiteral("İmza:"), 130.0}}) {
-      const double we = b_.en(etiket, ls) + 1;
-      b_.metin(QRectF(xx, yy, we, lh), etiket, ls, hiza);
-      xx += we + 4;
-      b_.cizgi({xx, yy + lh - 1}, {xx + boy, yy + lh - 1}, kKenar, 0.6);
-      xx += boy + 18;
-    }
-    b_.y = yy + lh;
+    return b_.y - y0;
   }
 
-  void takvimHucresi(const Personel& p, const Gun& g, const QRectF& r, int& izinGunu, int& gelmediGunu) {
+  // One day of the personal calendar. Every shift of the day is printed: when the blocks do not
+  // fit at their normal size they get smaller, then one line each; a day with more shifts than
+  // even that holds shows their short names joined by "+" and is written out under the calendar.
+  void takvimHucresi(const Personel& p, const Gun& g, const QRectF& r, QStringList& ayrinti) {
     if (QRgb z = gunZemini(g); qAlpha(z)) b_.kutu(r, z);
     const QRectF ic = r.adjusted(3, 2, -3, -2);
     const Stil gs = s_(9.5, true, g.tatil ? kTatilYazi : kYazi);
@@ -955,49 +1159,54 @@ class Cizici {
       y += b_.satir(ts);
     }
     const auto& liste = gununAtamalari(p.id, g);
-    const Stil as = s_(8, true, kYazi);
-    const Stil ss = s_(7.5, false, kYazi2);
-    const Stil ns = s_(6.5, false, kYazi2);
-    const double blokH = 2 + b_.satir(as) + (cokNokta_ ? b_.satir(ns) : 0) + 2;
     if (!liste.empty()) {
-      for (const Atama* a : liste) {
-        if (y + 3 + blokH > ic.bottom() + 2) break;  // what does not fit in the cell is left out
-        y += 3;
-        const Vardiya& v = *is_.vardiya(a->v);
-        const VardiyaRengi renk = vardiyaRengi(v);
-        const QRectF blok(ic.left(), y, ic.width(), blokH);
-        Stil adStil = as, saatStil = ss;
+      struct Duzey {
+        double ad, saat, nokta, bosluk, dolgu;
+        bool tekSatir;
+      };
+      static constexpr Duzey duzeyler[] = {
+          {8, 7.5, 6.5, 3, 2, false},  // the normal block
+          {7, 6.5, 5.5, 2, 1.5, false},
+          {6.5, 6, 6, 1.5, 1, true},  // name, time and post on one line
+      };
+      const double yer = ic.bottom() + 2 - y;
+      const Duzey* secilen = nullptr;
+      for (const Duzey& d : duzeyler) {
+        const double h = 2 * d.dolgu + b_.satir(s_(d.ad, true)) + (cokNokta_ && !d.tekSatir ? b_.satir(s_(d.nokta)) : 0);
+        if (static_cast<double>(liste.size()) * (d.bosluk + h) <= yer + 1e-6) {
+          secilen = &d;
+          break;
+        }
+      }
+      if (secilen) {
+        for (const Atama* a : liste) y += takvimBlogu(*a, *secilen, ic.left(), y, ic.width());
+      } else {
+        QStringList kisalar, tam;
+        for (const Atama* a : liste) {
+          const Vardiya& v = *is_.vardiya(a->v);
+          kisalar << q(v.kisa);
+          QString t = q(v.ad) + QLatin1Char(' ') + q(v.saatYazisi());
+          if (cokNokta_) {
+            const Nokta* n = is_.nokta(a->n);
+            t += QStringLiteral(" (") + (n ? q(n->ad) : QStringLiteral("?")) + QLatin1Char(')');
+          }
+          tam << t;
+        }
+        ayrinti << QString::number(g.tarih.gun) + QLatin1Char(' ') + q(ayAdlari[static_cast<std::size_t>(g.tarih.ay - 1)]) +
+                       QStringLiteral(": ") + tam.join(QStringLiteral(", "));
+        const Vardiya& ilk = *is_.vardiya(liste.front()->v);
+        const VardiyaRengi renk = vardiyaRengi(ilk);
+        const Stil ks = s_(7, true, istek_.renkli ? renk.yazi : kYazi);
+        const QRectF blok(ic.left(), y + 1, ic.width(), 2 + b_.satir(ks));
         if (istek_.renkli) {
           b_.kutu(blok, renk.zemin, kYok, 0, 3);
-          adStil.renk = renk.yazi;
-          saatStil.renk = renk.yazi;
         } else {
           b_.kutu(blok, kYok, kKenar, 0.5, 3);
-          adStil.renk = kYazi;
-          saatStil.renk = kYazi2;
         }
-        const QRectF satir1(blok.left() + 3, blok.top() + 2, blok.width() - 6, b_.satir(as));
-        const QString vad = b_.kisalt(q(v.ad), adStil, satir1.width());
-        const double wa = b_.en(vad, adStil) + 1;
-        b_.metin(satir1, vad, adStil, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
-        const double bosluk = b_.en(QStringLiteral("  "), adStil);
-        if (wa + bosluk < satir1.width()) {
-          b_.tekSatir(QRectF(satir1.left() + wa + bosluk, satir1.top(), satir1.width() - wa - bosluk, satir1.height()),
-                      q(v.saatYazisi()), saatStil, Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        if (cokNokta_) {
-          const Nokta* n = is_.nokta(a->n);
-          b_.tekSatir(QRectF(satir1.left(), satir1.bottom(), satir1.width(), b_.satir(ns)),
-                      n ? q(n->ad) : QStringLiteral("?"), ns, Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        y += blokH;
+        b_.tekSatir(blok.adjusted(3, 0, -3, 0), kisalar.join(QLatin1Char('+')) + QStringLiteral(" (aşağıda)"), ks,
+                    Qt::AlignLeft | Qt::AlignVCenter);
       }
     } else if (const Izin* iz = is_.izinli(p.id, g.yazi)) {
-      if (iz->tur == IzinTuru::gelmedi) {
-        ++gelmediGunu;
-      } else {
-        ++izinGunu;
-      }
       y += 3;
       const Stil is = s_(8, true, kIzinYazi);
       const double h = 2 + b_.satir(is) + 2;
@@ -1013,6 +1222,50 @@ class Cizici {
       b_.metin(QRectF(ic.left(), y + 3, ic.width(), b_.satir(ts)), QStringLiteral("Tatil"), ts,
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
     }
+  }
+
+  // One shift block of a calendar day at the given size; returns the height used with its space above.
+  template <typename Duzey>
+  double takvimBlogu(const Atama& a, const Duzey& d, double x, double y, double genislik) {
+    const Vardiya& v = *is_.vardiya(a.v);
+    const VardiyaRengi renk = vardiyaRengi(v);
+    Stil adStil = s_(d.ad, true), saatStil = s_(d.saat), noktaStil = s_(d.nokta, false, kYazi2);
+    const double h = 2 * d.dolgu + b_.satir(adStil) + (cokNokta_ && !d.tekSatir ? b_.satir(noktaStil) : 0);
+    const QRectF blok(x, y + d.bosluk, genislik, h);
+    if (istek_.renkli) {
+      b_.kutu(blok, renk.zemin, kYok, 0, 3);
+      adStil.renk = saatStil.renk = renk.yazi;
+      if (d.tekSatir) noktaStil.renk = renk.yazi;
+    } else {
+      b_.kutu(blok, kYok, kKenar, 0.5, 3);
+      adStil.renk = kYazi;
+      saatStil.renk = kYazi2;
+    }
+    const QRectF satir1(blok.left() + 3, blok.top() + d.dolgu, blok.width() - 6, b_.satir(adStil));
+    const int hiza = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    const QString vad = b_.kisalt(q(v.ad), adStil, satir1.width());
+    double wx = b_.en(vad, adStil) + 1;
+    b_.metin(satir1, vad, adStil, hiza);
+    const double bosluk = b_.en(d.tekSatir ? QStringLiteral(" ") : QStringLiteral("  "), adStil);
+    const QString saat = q(v.saatYazisi());
+    if (wx + bosluk < satir1.width()) {
+      const QRectF alan(satir1.left() + wx + bosluk, satir1.top(), satir1.width() - wx - bosluk, satir1.height());
+      b_.tekSatir(alan, saat, saatStil, hiza);
+      wx += bosluk + std::min(alan.width(), b_.en(saat, saatStil) + 1);
+    }
+    if (cokNokta_) {
+      const Nokta* n = is_.nokta(a.n);
+      const QString nokta = n ? q(n->ad) : QStringLiteral("?");
+      if (!d.tekSatir) {
+        b_.tekSatir(QRectF(satir1.left(), satir1.bottom(), satir1.width(), b_.satir(noktaStil)), nokta, noktaStil, hiza);
+      } else {
+        const QString ek = QStringLiteral(" · ") + nokta;
+        if (wx < satir1.width()) {
+          b_.tekSatir(QRectF(satir1.left() + wx, satir1.top(), satir1.width() - wx, satir1.height()), ek, noktaStil, hiza);
+        }
+      }
+    }
+    return d.bosluk + h;
   }
 
   // --- the post schedule ---
@@ -1042,6 +1295,7 @@ class Cizici {
     const QString altBaslik = QStringLiteral("Nokta çizelgesi · ") + q(ayGoster(istek_.ay));
     const QString noktaAdi = q(n.ad);
     b_.akisBaslat(false, 26, [this, baslik, altBaslik, noktaAdi] { ust(baslik, altBaslik, noktaAdi); });
+    const double ustAlt = b_.y;  // where a continuation page's table starts
 
     const Stil bs = s_(18, false, kPetrolKoyu, YaziTipi::baslik);
     b_.tekSatir(QRectF(b_.sol(), b_.y, b_.icGenislik(), b_.satir(bs)), noktaAdi, bs, Qt::AlignLeft | Qt::AlignVCenter);
@@ -1092,22 +1346,32 @@ class Cizici {
       b_.metin(QRectF(ic.left(), y + h1, ic.width(), b_.satir(alt)), q(v.saatYazisi()), alt,
                Qt::AlignCenter | Qt::TextSingleLine);
     };
-    TabloAkisi akis(b_, std::move(t));
     const std::vector<double> gen = sutunlar(tanim, b_.icGenislik());
 
     const Stil adS = s_(8, false, kYazi);
     const Stil eksikS = s_(7.5, true, kEksik);
     const Stil kapaliS = s_(7, true, kEksik);
     const Stil solukS = s_(7.5, false, kSoluk);
+    const Stil tatilS = s_(5.5, false, kTatilYazi);
     static const std::vector<std::string> bos;
-    for (const Gun& g : gunler_) {
-      struct Icerik {
-        QString ust;
-        Stil ustStil;
-        QString alt;
-        Stil altStil;
-      };
+    struct Icerik {
+      QString ust;
+      Stil ustStil;
+      QString alt;
+      Stil altStil;
+    };
+    struct GunSatiri {
+      const Gun* gun = nullptr;
+      QString gunYazisi;
+      QStringList tatilSatirlari;
       std::vector<Icerik> hucreler;
+      double icerik = 0;  // height of the tallest cell's text
+    };
+    // Every row is measured first, so that the page breaks can be planned.
+    std::vector<GunSatiri> satirlar;
+    for (const Gun& g : gunler_) {
+      GunSatiri sr;
+      sr.gun = &g;
       const bool acikGun = n.acik(g.tarih);
       for (const Vardiya* v : vardiyalar) {
         auto it = adlar.find(v->id + "|" + g.yazi);
@@ -1117,45 +1381,68 @@ class Cizici {
         const QString isimler = ql.join(QStringLiteral(", "));
         const int gereken = n.gereken(v->id, g.tarih);
         if (!acikGun && kisiler.empty()) {
-          hucreler.push_back({QStringLiteral("Kapalı"), solukS, {}, {}});
+          sr.hucreler.push_back({QStringLiteral("Kapalı"), solukS, {}, {}});
         } else if (!acikGun) {
-          hucreler.push_back({isimler, adS, QStringLiteral("Nokta bu gün kapalı"), kapaliS});
+          sr.hucreler.push_back({isimler, adS, QStringLiteral("Nokta bu gün kapalı"), kapaliS});
         } else if (gereken > 0 || !kisiler.empty()) {
           const int eksik = gereken - static_cast<int>(kisiler.size());
-          hucreler.push_back({isimler, adS, eksik > 0 ? QString::number(eksik) + QStringLiteral(" kişi eksik") : QString(), eksikS});
+          sr.hucreler.push_back({isimler, adS, eksik > 0 ? QString::number(eksik) + QStringLiteral(" kişi eksik") : QString(), eksikS});
         } else {
-          hucreler.push_back({QStringLiteral("—"), solukS, {}, {}});
+          sr.hucreler.push_back({QStringLiteral("—"), solukS, {}, {}});
         }
       }
-      // First cell: day and weekday, the holiday's name under it (at most two lines).
+      // First cell: day and weekday, the holiday's name under it (at most two lines, "…" when cut).
       const Stil gunS = s_(8, true, g.tatil ? kTatilYazi : kYazi);
-      const Stil tatilS = s_(5.5, false, kTatilYazi);
-      const QString gunYazisi = QString::number(g.tarih.gun) + QLatin1Char(' ') + q(kisaGunAdlari[g.tarih.haftaGunu()]);
-      const QString tatilAdi = g.tatil ? q(tatilEtiketi(*g.tatil)) : QString();
-      double h = b_.satir(gunS) + (g.tatil ? b_.sarilmisYukseklik(tatilAdi, tatilS, gen[0] - 6, 2) : 0);
-      for (std::size_t i = 0; i < hucreler.size(); ++i) {
+      sr.gunYazisi = QString::number(g.tarih.gun) + QLatin1Char(' ') + q(kisaGunAdlari[g.tarih.haftaGunu()]);
+      if (g.tatil) sr.tatilSatirlari = b_.satirlar(q(tatilEtiketi(*g.tatil)), tatilS, gen[0] - 6, 2);
+      double h = b_.satir(gunS) + sr.tatilSatirlari.size() * b_.satir(tatilS);
+      for (std::size_t i = 0; i < sr.hucreler.size(); ++i) {
         const double w = gen[i + 1] - 6;
-        const Icerik& c = hucreler[i];
+        const Icerik& c = sr.hucreler[i];
         double ch = c.ust.isEmpty() ? 0 : b_.sarilmisYukseklik(c.ust, c.ustStil, w);
         if (!c.alt.isEmpty()) ch += b_.sarilmisYukseklik(c.alt, c.altStil, w);
         h = std::max(h, ch);
       }
-      h += 6;
+      sr.icerik = h;
+      satirlar.push_back(std::move(sr));
+    }
+
+    TabloAkisi akis(b_, std::move(t));
+    // Normal rows have 3 points above and below the text; a small overflow takes that down to 1.
+    std::vector<double> normal, enAz;
+    for (const GunSatiri& sr : satirlar) {
+      normal.push_back(sr.icerik + 6);
+      enAz.push_back(sr.icerik + 2);
+    }
+    double kuyruk = 0;
+    if (const auto not_ = tatilNotu(istek_.ay)) {
+      kuyruk = 6 + b_.sarilmisYukseklik(q(*not_), s_(7.5, false, kTatilYazi), b_.icGenislik());
+    }
+    const SayfaPlani plan = sayfaPlani(normal, enAz, b_.alt() - b_.y, b_.alt() - ustAlt - baslikH, kuyruk);
+    akis.kirilmalar(plan.kirilmalar);
+
+    for (std::size_t k = 0; k < satirlar.size(); ++k) {
+      const GunSatiri& sr = satirlar[k];
+      const Gun& g = *sr.gun;
+      const Stil gunS = s_(8, true, g.tatil ? kTatilYazi : kYazi);
+      const double h = plan.yukseklikler[k];
+      const double pay = (h - sr.icerik) / 2;  // space above the text
       const QRgb zemin = gunZemini(g);
       akis.satir(h, [&](int i, const QRectF& r) {
         if (qAlpha(zemin)) b_.kutu(r, zemin);
-        const QRectF ic = r.adjusted(3, 3, -3, -3);
+        const QRectF ic = r.adjusted(3, pay, -3, -pay);
         if (i == 0) {
-          b_.metin(QRectF(ic.left(), ic.top(), ic.width(), b_.satir(gunS)), gunYazisi, gunS,
+          b_.metin(QRectF(ic.left(), ic.top(), ic.width(), b_.satir(gunS)), sr.gunYazisi, gunS,
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
-          if (g.tatil) {
-            const double th = b_.sarilmisYukseklik(tatilAdi, tatilS, ic.width(), 2);
-            b_.metin(QRectF(ic.left(), ic.top() + b_.satir(gunS), ic.width(), th), tatilAdi, tatilS,
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+          double y = ic.top() + b_.satir(gunS);
+          for (const QString& satir : sr.tatilSatirlari) {
+            b_.metin(QRectF(ic.left(), y, ic.width(), b_.satir(tatilS)), satir, tatilS,
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+            y += b_.satir(tatilS);
           }
           return;
         }
-        const Icerik& c = hucreler[static_cast<std::size_t>(i - 1)];
+        const Icerik& c = sr.hucreler[static_cast<std::size_t>(i - 1)];
         double y = ic.top();
         if (!c.ust.isEmpty()) {
           const double uh = b_.sarilmisYukseklik(c.ust, c.ustStil, ic.width());
@@ -1233,7 +1520,8 @@ QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek, const Pd
     QBuffer tampon(&bayt);
     tampon.open(QIODevice::WriteOnly);
     QPdfWriter yazici(&tampon);
-    const QString baslik = QString::fromStdString(ciktiAdi(isletme, istek));
+    // Control characters would make the title unreadable and the XMP packet invalid XML.
+    const QString baslik = q(ciktiAdi(isletme, istek));
     yazici.setTitle(baslik);
     yazici.setCreator(QStringLiteral("Pilta"));
     // The writer has no author field of its own; the XMP packet carries the business name.
@@ -1246,7 +1534,7 @@ QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek, const Pd
                           "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">") +
         xml(baslik) +
         QByteArrayLiteral("</rdf:li></rdf:Alt></dc:title><dc:creator><rdf:Seq><rdf:li>") +
-        xml(QString::fromStdString(isletme.ad)) +
+        xml(q(isletme.ad)) +
         QByteArrayLiteral("</rdf:li></rdf:Seq></dc:creator><xmp:CreatorTool>Pilta</xmp:CreatorTool>"
                           "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>"));
     Cizici cizici(isletme, istek, kaynaklar, yazici);

@@ -22,6 +22,7 @@
 #include "bilesenler/ortak.h"
 #include "bilesenler/simgeler.h"
 #include "cikti/excel.h"
+#include "cikti/takvim.h"
 #include "denetim.h"
 #include "veri/depo.h"
 #include "ekranlar/uydur_penceresi.h"
@@ -104,8 +105,7 @@ void kisiDosyalariAdimi(const std::shared_ptr<KisiDosyalariIsi>& is) {
     istek.renkli = is->renkli;
     const QByteArray veri = pdfOlustur(is->kopya, istek);
     // The safe write: a failure part way leaves an earlier file of the same name as it was.
-    guvenliYaz(std::filesystem::path(QDir(is->klasor).filePath(pdfDosyaAdi(metin)).toStdU16String()),
-               std::string_view(veri.constData(), static_cast<std::size_t>(veri.size())));
+    disaYaz(QDir(is->klasor).filePath(pdfDosyaAdi(metin)), veri);
   } catch (const std::exception& e) {
     is->hata = QString::fromUtf8(e.what());
     kisiDosyalariBitir(is);
@@ -183,7 +183,9 @@ QWidget* CiktilarSayfasi::kart(const QString& simgeAdi, const QString& baslik, c
                                const QString& bicim, QWidget* secici, const std::vector<QWidget*>& eylemler) {
   auto* k = new QFrame;
   zeminRengi(k, "kart");
-  k->setFixedSize(340, 368);
+  // A little higher than the cards once were: the personal card holds a third action, the phone
+  // calendar, on a row of its own, and the cards of a row keep one height.
+  k->setFixedSize(340, 408);
   auto* d = new QVBoxLayout(k);
   d->setContentsMargins(20, 20, 20, 20);
   d->setSpacing(8);
@@ -384,6 +386,17 @@ void CiktilarSayfasi::kur() {
       connect(ayri, &QPushButton::clicked, this, [this, kisiler] { kisiDosyalari(kisiler); });
       eylemler.push_back(ayri);
     }
+    {
+      auto* ics = dugme(QStringLiteral("Takvim dosyası (.ics)"), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
+      ics->setObjectName(QStringLiteral("cikti-ics"));
+      ics->setEnabled(dagitildi && !kisiler.empty());
+      ics->setToolTip(kisi_ ? QStringLiteral("Bu kişinin vardiyaları telefonun takvimine eklenir.\nAyı yeniden "
+                                             "aktarınca eski kayıtlar güncellenir, iki kez eklenmez.")
+                            : QStringLiteral("Seçeceğiniz klasöre her kişi için bir takvim dosyası yazılır.\nAyı "
+                                             "yeniden aktarınca eski kayıtlar güncellenir, iki kez eklenmez."));
+      connect(ics, &QPushButton::clicked, this, [this, kisiler] { takvimDosyalari(kisiler); });
+      eylemler.push_back(ics);
+    }
     akis->addWidget(kart(QStringLiteral("kisi"), QStringLiteral("Kişiye özel çizelge"),
                          QStringLiteral("Her çalışana kendi takvimi: hangi gün hangi vardiya, nerede. Altında "
                                         "\"tebellüğ ettim\" imza yeri."),
@@ -438,7 +451,9 @@ void CiktilarSayfasi::onizle(const CiktiIstegi& istek) {
   // The documents come from a copy taken now: edits made while the preview is open do not reach it.
   auto kopya = std::make_shared<const Isletme>(durum_.isletme());
   const QString ad = q(ciktiAdi(*kopya, istek));
-  onizlemeAc(this, ad, [kopya, istek] { return pdfOlustur(*kopya, istek, PdfKaynaklari::yukle()); });
+  // Fonts are registered here, on the interface thread; the preview builds the document on a worker.
+  const PdfKaynaklari* kaynaklar = &PdfKaynaklari::yukle();
+  onizlemeAc(this, ad, [kopya, istek, kaynaklar] { return pdfOlustur(*kopya, istek, *kaynaklar); });
 }
 
 void CiktilarSayfasi::excel() {
@@ -495,6 +510,46 @@ void CiktilarSayfasi::kisiDosyalari(const std::vector<Personel>& kisiler) {
   });
   pencere->open();
   QTimer::singleShot(0, pencere, [is] { kisiDosyalariAdimi(is); });
+}
+
+void CiktilarSayfasi::takvimDosyalari(const std::vector<Personel>& kisiler) {
+  const Isletme& is = durum_.isletme();
+  const QString sonEk = QStringLiteral(" Telefonda açınca vardiyalar takvime eklenir.");
+  QPointer<CiktilarSayfasi> ben(this);
+  const auto damga = takvimSaati();
+  if (kisi_) {
+    const Personel* kisi = is.kisi(*kisi_);
+    if (!kisi) return;
+    std::set<std::string> kullanilanlar;
+    const std::string metin = takvimOlustur(is, ay_, *kisi, damga);
+    const QByteArray veri(metin.data(), static_cast<qsizetype>(metin.size()));
+    if (dosyayaKaydet(this, veri, q(takvimDosyaAdi(*kisi, 1, ay_, kullanilanlar)) + QStringLiteral(".ics"),
+                      QStringLiteral("Takvim dosyası"), QStringLiteral("ics")) &&
+        ben)
+      bilgiVer(this, QStringLiteral("Takvim dosyası kaydedildi.") + sonEk);
+    return;
+  }
+  const std::optional<QString> klasor = klasorSec();
+  if (!klasor || !ben) return;
+  // Plain text, a few kilobytes a person: written at once, no progress window needed.
+  const Isletme kopya = durum_.isletme();
+  const std::string ay = ay_;
+  std::set<std::string> kullanilanlar;
+  int yazilan = 0;
+  try {
+    for (const Personel& p : kisiler) {
+      const std::string metin = takvimOlustur(kopya, ay, p, damga);
+      const QString ad = q(takvimDosyaAdi(p, yazilan + 1, ay, kullanilanlar)) + QStringLiteral(".ics");
+      disaYaz(QDir(*klasor).filePath(ad), QByteArray(metin.data(), static_cast<qsizetype>(metin.size())));
+      ++yazilan;
+    }
+  } catch (const std::exception& e) {
+    if (ben)
+      bilgiVer(this, QStringLiteral("Kaydedilemedi (") + QString::number(yazilan) + QStringLiteral(" dosya yazıldı): ") +
+                         QString::fromUtf8(e.what()));
+    return;
+  }
+  if (ben) bilgiVer(this, QString::number(yazilan) + QStringLiteral(" kişinin takvim dosyası kaydedildi.") + sonEk);
 }
 
 void CiktilarSayfasi::ayDegistir(int adim) {

@@ -48,6 +48,8 @@ class CiktilarSayfasi : public QWidget {
   void onizle(const CiktiIstegi& istek);
   void excel();
   void kisiDosyalari(const std::vector<Personel>& kisiler);
+  // Phone calendars (.ics): the chosen person's file, or one file per person into a folder.
+  void takvimDosyalari(const std::vector<Personel>& kisiler);
   void ayDegistir(int adim);
 
  private:

@@ -11,9 +11,13 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QTimer>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <exception>
+#include <utility>
 
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/ortak.h"
@@ -156,23 +160,49 @@ OnizlemeEkrani::OnizlemeEkrani(const QString& ad, PdfUretici uretici, QWidget* e
   orta->addStretch(1);
   duzen->addLayout(orta, 1);
 
-  // The first frame shows the spinner; the document is produced on the next turn of the loop.
-  QTimer::singleShot(0, this, &OnizlemeEkrani::goster);
+  yasiyor_ = std::make_shared<std::atomic<bool>>(true);
+  // The first frame shows the spinner; the worker starts on the next turn of the loop.
+  QTimer::singleShot(0, this, &OnizlemeEkrani::baslat);
 }
 
-const QByteArray* OnizlemeEkrani::belge() {
-  if (!uretildi_) {
-    uretildi_ = true;
-    ++uretimSayisi_;
+OnizlemeEkrani::~OnizlemeEkrani() { *yasiyor_ = false; }
+
+void OnizlemeEkrani::baslat() {
+  ++uretimSayisi_;
+  QPointer<OnizlemeEkrani> ben(this);
+  std::weak_ptr<std::atomic<bool>> yasiyor = yasiyor_;
+  auto is = [uretici = uretici_, ben, yasiyor]() {
+    Uretim u;
+    // Nothing to do any more when the window was closed before the worker got to it.
+    if (auto y = yasiyor.lock(); !y || !*y) return;
     try {
-      veri_ = uretici_ ? uretici_() : QByteArray();
+      u.veri = uretici ? uretici() : QByteArray();
     } catch (const std::exception& e) {
-      hata_ = QString::fromUtf8(e.what());
+      u.hata = QString::fromUtf8(e.what());
     } catch (...) {
-      hata_ = QStringLiteral("bilinmeyen hata");
+      u.hata = QStringLiteral("bilinmeyen hata");
     }
-  }
-  return veri_ ? &*veri_ : nullptr;
+    // Back on the interface thread; a window closed meanwhile drops the result.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [ben, u = std::move(u)]() mutable {
+          if (ben) ben->tamamlandi(std::move(u));
+        },
+        Qt::QueuedConnection);
+  };
+  QThreadPool::globalInstance()->start(std::move(is));
+}
+
+void OnizlemeEkrani::tamamlandi(Uretim u) {
+  if (hazir_) return;
+  hazir_ = true;
+  veri_ = std::move(u.veri);
+  hata_ = std::move(u.hata);
+  goster();
+  emit hazirlandi();
+  const Bekleyen b = std::exchange(bekleyen_, Bekleyen::yok);
+  if (b == Bekleyen::yazdir) yazdir();
+  if (b == Bekleyen::kaydet) kaydet();
 }
 
 void OnizlemeEkrani::goster() {
@@ -196,6 +226,10 @@ void OnizlemeEkrani::goster() {
 }
 
 void OnizlemeEkrani::yazdir() {
+  if (!hazir_) {
+    bekleyen_ = Bekleyen::yazdir;
+    return;
+  }
   const QByteArray* veri = belge();
   if (!veri) {
     bilgiVer(this, QStringLiteral("Çıktı hazırlanamadı: ") + hata_);
@@ -207,6 +241,10 @@ void OnizlemeEkrani::yazdir() {
 }
 
 void OnizlemeEkrani::kaydet() {
+  if (!hazir_) {
+    bekleyen_ = Bekleyen::kaydet;
+    return;
+  }
   const QByteArray* veri = belge();
   if (!veri) {
     bilgiVer(this, QStringLiteral("Çıktı hazırlanamadı: ") + hata_);

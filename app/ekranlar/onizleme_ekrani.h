@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <atomic>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -28,29 +30,48 @@ inline std::function<std::optional<QString>(QWidget*, const QString&, const QByt
 // A document's name as a file name: characters no file system accepts become "-", trimmed, ".pdf".
 QString pdfDosyaAdi(const QString& ad);
 
+// The document is produced on a worker thread (the producer must therefore touch no widget and
+// share nothing with the interface thread); the window shows a spinner meanwhile and can be closed,
+// in which case the result is dropped when it arrives.
 class OnizlemeEkrani : public QDialog {
   Q_OBJECT
  public:
   OnizlemeEkrani(const QString& ad, PdfUretici uretici, QWidget* ebeveyn = nullptr);
+  ~OnizlemeEkrani() override;
 
   const QString& ad() const { return ad_; }
-  // Produces the document on the first call and hands out the same result afterwards.
-  const QByteArray* belge();
+  // The document once it is produced; null while it is being produced or when producing failed.
+  const QByteArray* belge() const { return veri_ ? &*veri_ : nullptr; }
+  bool hazir() const { return hazir_; }
   const QString& hata() const { return hata_; }
   int uretimSayisi() const { return uretimSayisi_; }
 
+  // Both wait for the document when it is not ready yet, and act once it is.
   void yazdir();
   void kaydet();
 
+ signals:
+  void hazirlandi();
+
  private:
+  struct Uretim {
+    std::optional<QByteArray> veri;
+    QString hata;
+  };
+  enum class Bekleyen { yok, yazdir, kaydet };
+
+  void baslat();
+  void tamamlandi(Uretim u);
   void goster();
 
   QString ad_;
   PdfUretici uretici_;
   std::optional<QByteArray> veri_;
   QString hata_;
-  bool uretildi_ = false;
+  bool hazir_ = false;
   int uretimSayisi_ = 0;
+  Bekleyen bekleyen_ = Bekleyen::yok;
+  std::shared_ptr<std::atomic<bool>> yasiyor_;  // cleared when the window goes: a late result is then dropped
   QVBoxLayout* govde_ = nullptr;
   QLabel* bekleme_ = nullptr;
 };

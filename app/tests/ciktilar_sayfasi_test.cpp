@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 #include <set>
@@ -64,6 +66,7 @@ class CiktilarSayfasiTest : public QObject {
     klasorSec = varsayilanKlasorSec;
     onizlemeAc = varsayilanOnizlemeAc;
     yazdirici = varsayilanYazdirici;
+    pdfGosterici = varsayilanPdfGosterici;
   }
 
   void kartlarSeritVeDugmeler() {
@@ -210,9 +213,10 @@ class CiktilarSayfasiTest : public QObject {
     // Typed with the extension in capitals: nothing is appended.
     const QString yol = klasor.filePath(QStringLiteral("Cizelge.PDF"));
     kayitYeri = [&](const QString&, const QString&, const QString&) -> std::optional<QString> { return yol; };
-    QTest::mouseClick(ekran.findChild<QPushButton*>(QStringLiteral("onizleme-yazdir")), Qt::LeftButton);
+    // Pressed before the document is ready: the save waits for it and then goes ahead.
     QTest::mouseClick(ekran.findChild<QPushButton*>(QStringLiteral("onizleme-kaydet")), Qt::LeftButton);
-    QTest::qWait(20);
+    QTRY_VERIFY(ekran.hazir());
+    QTest::mouseClick(ekran.findChild<QPushButton*>(QStringLiteral("onizleme-yazdir")), Qt::LeftButton);
     QCOMPARE(uretim, 1);
     QCOMPARE(isAdi, ad);
     QCOMPARE(yazilan, pdf);
@@ -241,10 +245,134 @@ class CiktilarSayfasiTest : public QObject {
     QTRY_VERIFY(ekran.findChild<QLabel*>(QStringLiteral("onizleme-hata")));
     QCOMPARE(ekran.findChild<QLabel*>(QStringLiteral("onizleme-hata"))->text(),
              QStringLiteral("Çıktı hazırlanamadı: yazı tipi bulunamadı"));
+    QVERIFY(ekran.hazir());
     ekran.kaydet();
     QVERIFY(!soruldu);
     QCOMPARE(bildirim(&ekran), QStringLiteral("Çıktı hazırlanamadı: yazı tipi bulunamadı"));
     QCOMPARE(ekran.uretimSayisi(), 1);
+  }
+
+  void onizlemeArayuzuDondurmaz() {
+    // The 300-person personal document is built on a worker: meanwhile the interface thread keeps
+    // turning (a timer keeps firing) and the spinner is on screen.
+    Isletme is;
+    is.id = "buyuk";
+    is.ad = "Büyük";
+    is.vardiyalar = {test::vardiyaYap("s", "Sabah", "S", 480, 480, 30)};
+    Nokta n;
+    n.id = "n";
+    n.ad = "Kapı";
+    n.ihtiyac.ata("s", 300);
+    is.noktalar = {n};
+    Cizelge c;
+    c.ay = "2026-03";
+    for (int k = 0; k < 300; ++k) {
+      const std::string id = "p" + std::to_string(k);
+      is.personel.push_back(test::kisiYap(id, "Kişi " + std::to_string(k + 1), ""));
+      for (const Tarih& t : ayGunleri("2026-03"))
+        if (!haftaSonu(t)) c.atamalar.push_back(test::atamaYap(tarihYaz(t), "n", "s", id));
+    }
+    is.cizelgeler.ata("2026-03", c);
+    const auto kopya = std::make_shared<const Isletme>(std::move(is));
+    const PdfKaynaklari* kaynaklar = &PdfKaynaklari::yukle();
+    const PdfUretici uretici = [kopya, kaynaklar] {
+      return pdfOlustur(*kopya, CiktiIstegi{CiktiTuru::kisi, "2026-03", std::nullopt, true}, *kaynaklar);
+    };
+    int gosterilen = 0;
+    pdfGosterici = [&](const QByteArray& veri, QWidget* ebeveyn) -> QWidget* {
+      ++gosterilen;
+      auto* w = new QLabel(QString::number(veri.size()), ebeveyn);
+      w->setObjectName(QStringLiteral("sahteGosterici"));
+      return w;
+    };
+    {
+      OnizlemeEkrani ekran(QStringLiteral("Büyük"), uretici);
+      ekran.show();
+      int tik = 0;
+      bool donerken = false;
+      QTimer saat;
+      connect(&saat, &QTimer::timeout, this, [&] {
+        ++tik;
+        if (!ekran.hazir()) {
+          auto* donen = ekran.findChild<QProgressBar*>(QStringLiteral("onizleme-bekleme"));
+          donerken = donerken || (donen && donen->isVisible());
+        }
+      });
+      saat.start(5);
+      QTRY_VERIFY_WITH_TIMEOUT(ekran.hazir(), 300000);
+      saat.stop();
+      QVERIFY2(tik >= 5, qPrintable(QString::number(tik)));
+      QVERIFY(donerken);
+      QVERIFY(ekran.belge() && ekran.belge()->startsWith("%PDF"));
+      QTRY_VERIFY(ekran.findChild<QLabel*>(QStringLiteral("sahteGosterici")));
+      QCOMPARE(gosterilen, 1);
+    }
+    // Closed while the document is being built: the window goes at once, the late result is dropped.
+    {
+      auto* ekran = new OnizlemeEkrani(QStringLiteral("Büyük"), uretici);
+      ekran->show();
+      QTest::qWait(50);
+      QVERIFY(!ekran->hazir());
+      ekran->close();
+      delete ekran;
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(gosterilen, 1);
+    pdfGosterici = varsayilanPdfGosterici;
+  }
+
+  void takvimDosyalari() {
+    QTemporaryDir klasor;
+    auto durum = durumYap(test::ornekCiktiIsletmesi());
+    CiktilarSayfasi sayfa(*durum);
+    sayfa.resize(1200, 900);
+    sayfa.show();
+    // Everybody: one file per person into the chosen folder.
+    klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
+    auto* ics = dugmeBul(&sayfa, "cikti-ics");
+    QVERIFY(ics && ics->isEnabled());
+    QTest::mouseClick(ics, Qt::LeftButton);
+    const int kisiSayisi = static_cast<int>(ayinPersoneli(durum->isletme(), "2026-05").size());
+    QCOMPARE(bildirim(&sayfa), QString::number(kisiSayisi) + QStringLiteral(" kişinin takvim dosyası kaydedildi. "
+                                                                             "Telefonda açınca vardiyalar takvime eklenir."));
+    QStringList dosyalar = QDir(klasor.path()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(dosyalar.size(), kisiSayisi);
+    QVERIFY(dosyalar.contains(QStringLiteral("Ayşe Yılmaz - Mayıs 2026.ics")));
+
+    // One person: the save dialog, the extension added.
+    if (Bildirim* b = gorunenBildirim(&sayfa)) b->kapat();
+    QString onerilen;
+    const QString yol = klasor.filePath(QStringLiteral("ayse"));
+    kayitYeri = [&](const QString& ad, const QString&, const QString&) -> std::optional<QString> {
+      onerilen = ad;
+      return yol;
+    };
+    sayfa.kisiSec("ayse");
+    QTRY_VERIFY(sayfa.kisiSecimi() && dugmeBul(&sayfa, "cikti-ics"));
+    QTest::mouseClick(dugmeBul(&sayfa, "cikti-ics"), Qt::LeftButton);
+    QCOMPARE(onerilen, QStringLiteral("Ayşe Yılmaz - Mayıs 2026.ics"));
+    QCOMPARE(bildirim(&sayfa), QStringLiteral("Takvim dosyası kaydedildi. Telefonda açınca vardiyalar takvime eklenir."));
+    QFile f(yol + QStringLiteral(".ics"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("BEGIN:VCALENDAR\r\n"));
+  }
+
+  void kaydedilemeyenDosya() {
+    // The chosen name is taken by a folder: the notice names the chosen file and nothing is left
+    // beside it.
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("Cizelge.pdf"));
+    QVERIFY(QDir().mkpath(yol));
+    kayitYeri = [&](const QString&, const QString&, const QString&) -> std::optional<QString> { return yol; };
+    auto durum = durumYap(test::ornekCiktiIsletmesi());
+    CiktilarSayfasi sayfa(*durum);
+    sayfa.show();
+    QVERIFY(!dosyayaKaydet(&sayfa, QByteArray("%PDF-1.4"), QStringLiteral("Cizelge.pdf"), QStringLiteral("PDF dosyası"),
+                           QStringLiteral("pdf")));
+    QCOMPARE(bildirim(&sayfa), QStringLiteral("Kaydedilemedi: Dosya yazılamadı: ") + yol +
+                                   QStringLiteral(": aynı adda bir klasör var"));
+    QCOMPARE(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
   }
 
   void dosyaAdlari() {

@@ -45,7 +45,8 @@ for ws in wb.worksheets:
     heights = {str(k): v.height for k, v in ws.row_dimensions.items() if v.height is not None}
     out[ws.title] = {"hucreler": cells, "donuk": ws.freeze_panes, "genislik": widths,
                      "yukseklik": heights, "yon": ws.page_setup.orientation,
-                     "enSutun": ws.max_column}
+                     "enSutun": ws.max_column,
+                     "basliklar": [ws.print_title_rows, ws.print_title_cols]}
 print(json.dumps(out, ensure_ascii=False))
 )PY";
 
@@ -259,6 +260,27 @@ class ExcelTesti : public QObject {
     QCOMPARE(g[QLatin1String("AU")].toDouble(), 11.0);
     QCOMPARE(p[QLatin1String("yukseklik")][QLatin1String("1")].toDouble(), 22.0);
     QCOMPARE(p[QLatin1String("yukseklik")][QLatin1String("4")].toDouble(), 30.0);
+    // Printed, every page repeats the title and day header rows and the three name columns; the
+    // other sheets have no print titles.
+    const QJsonArray basliklar = p[QLatin1String("basliklar")].toArray();
+    QCOMPARE(basliklar.at(0).toString().remove(QLatin1Char('$')), QStringLiteral("1:4"));
+    QCOMPARE(basliklar.at(1).toString().remove(QLatin1Char('$')), QStringLiteral("A:C"));
+    QVERIFY(kitap_[QLatin1String("Noktalar")][QLatin1String("basliklar")].toArray().at(0).isNull());
+  }
+
+  void baskiBasliklariTirnakli() {
+    // A sheet name with an apostrophe and a space is quoted in the defined name, the apostrophe doubled.
+    Sayfa a("Ali'nin ay"), b("Düz");
+    a.satir({"x"});
+    b.satir({"y"});
+    b.baslikSatirlari = std::pair{2, 3};
+    a.baslikSutunlari = std::pair{0, 1};
+    const QJsonObject k = workbookOku(xlsxYaz({a, b}), QStringLiteral("basliklar.xlsx"));
+    QCOMPARE(k[QLatin1String("Ali'nin ay")][QLatin1String("basliklar")].toArray().at(1).toString().remove(QLatin1Char('$')),
+             QStringLiteral("A:B"));
+    QVERIFY(k[QLatin1String("Ali'nin ay")][QLatin1String("basliklar")].toArray().at(0).isNull());
+    QCOMPARE(k[QLatin1String("Düz")][QLatin1String("basliklar")].toArray().at(0).toString().remove(QLatin1Char('$')),
+             QStringLiteral("2:3"));
   }
 
   void puantajHucreleri() {

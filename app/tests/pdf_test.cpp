@@ -3,12 +3,15 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <chrono>
+#include <functional>
 
 #include "cikti/pdf_ciktilari.h"
 #include "cikti_destek.h"
+#include "zaman.h"
 
 using namespace pilta;
 using namespace pilta::test;
@@ -41,6 +44,72 @@ Isletme kalabalikIsletme(int n) {
     c.atamalar.push_back(atamaYap("2026-05-01", "k", "s", id));
   }
   is.cizelgeler.ata("2026-05", c);
+  return is;
+}
+
+// A business of six shifts with long names (a wide legend) over three posts; in March 2026 (six
+// week rows, Ramazan Bayramı) one person works every weekday, twice on the 20th, a holiday.
+Isletme altiVardiyaliIsletme() {
+  Isletme is;
+  is.id = "alti";
+  is.ad = "Altı Vardiyalı Fabrika";
+  is.vardiyalar = {vardiyaYap("v1", "Sabah erken vardiyası", "S1", 360, 480, 30),
+                   vardiyaYap("v2", "Sabah geç vardiyası", "S2", 480, 480, 30),
+                   vardiyaYap("v3", "Öğle ara vardiyası", "Ö", 720, 480, 45),
+                   vardiyaYap("v4", "Akşam erken vardiyası", "A1", 900, 480, 30),
+                   vardiyaYap("v5", "Akşam geç vardiyası", "A2", 1020, 420, 30),
+                   vardiyaYap("v6", "Gece bekçi vardiyası", "G", 1320, 480, 60)};
+  for (const char* n : {"ana", "arka", "depo"}) {
+    Nokta k;
+    k.id = n;
+    k.ad = std::string("Nokta ") + n;
+    k.kisa = n;
+    k.ihtiyac.ata("v1", 1);
+    is.noktalar.push_back(k);
+  }
+  is.personel = {kisiYap("p", "Ayşe Uzunsoyadlıoğlu", "1")};
+  Cizelge c;
+  c.ay = "2026-03";
+  int i = 0;
+  for (const Tarih& t : ayGunleri("2026-03")) {
+    if (haftaSonu(t)) continue;
+    c.atamalar.push_back(atamaYap(tarihYaz(t), is.noktalar[i % 3].id, is.vardiyalar[i % 6].id, "p"));
+    ++i;
+  }
+  c.atamalar.push_back(atamaYap("2026-03-20", "arka", "v6", "p"));
+  is.cizelgeler.ata("2026-03", c);
+  return is;
+}
+
+// n people on three shifts over n/10 posts, three per shift and post, five days on and two off.
+Isletme buyukIsletme(int n) {
+  Isletme is;
+  is.id = "buyuk";
+  is.ad = "Büyük İşletme";
+  is.vardiyalar = {vardiyaYap("s", "Sabah", "S", 480, 480, 30), vardiyaYap("a", "Akşam", "A", 960, 480, 30),
+                   vardiyaYap("g", "Gece", "G", 0, 480, 30)};
+  const int noktaSayisi = std::max(1, n / 10);
+  for (int k = 0; k < noktaSayisi; ++k) {
+    Nokta nk;
+    nk.id = "n" + std::to_string(k);
+    nk.ad = "Nokta " + std::to_string(k + 1);
+    for (const char* v : {"s", "a", "g"}) nk.ihtiyac.ata(v, 3);
+    is.noktalar.push_back(nk);
+  }
+  Cizelge c;
+  c.ay = "2026-03";
+  const auto gunler = ayGunleri("2026-03");
+  for (int k = 0; k < n; ++k) {
+    const std::string id = "kisi" + std::to_string(k);
+    is.personel.push_back(kisiYap(id, "Çalışan Kişi " + std::to_string(k + 1), std::to_string(1000 + k)));
+    for (std::size_t g = 0; g < gunler.size(); ++g) {
+      const int gun = static_cast<int>(g) + k;
+      if (gun % 7 >= 5) continue;
+      const char* v = (gun / 7 + k) % 3 == 0 ? "s" : (gun / 7 + k) % 3 == 1 ? "a" : "g";
+      c.atamalar.push_back(atamaYap(tarihYaz(gunler[g]), "n" + std::to_string(k % noktaSayisi), v, id));
+    }
+  }
+  is.cizelgeler.ata("2026-03", c);
   return is;
 }
 
@@ -127,6 +196,36 @@ class PdfTesti : public QObject {
       if (w.yazi == yazi && w.x > 140 && w.y > tablo + 15) return r.pixel(qRound(w.x - 3), qRound((w.y + w.y2) / 2));
     }
     return 0;
+  }
+
+  static int sayfaSayisi(const QString& yol) { return bilgi(yol, QStringLiteral("Pages")).toInt(); }
+
+  // Every word of every page ends above the footer's own line (the line holding "Pilta ile
+  // hazırlandı"); returns the first offending word.
+  static QString altBilgiAltindaKalan(const QString& yol) {
+    for (int sayfa = 1; sayfa <= sayfaSayisi(yol); ++sayfa) {
+      const auto k = kelimeler(yol, sayfa);
+      double alt = -1;
+      for (const Kelime& w : k)
+        if (w.yazi == QStringLiteral("hazırlandı")) alt = std::max(alt, w.y);
+      if (alt < 0) return QStringLiteral("sayfa %1: alt bilgi yok").arg(sayfa);
+      for (const Kelime& w : k) {
+        if (w.y >= alt - 0.5) continue;  // the footer line itself
+        if (w.y2 > alt - 2) return QStringLiteral("sayfa %1: %2 (%3 > %4)").arg(sayfa).arg(w.yazi).arg(w.y2).arg(alt);
+      }
+    }
+    return {};
+  }
+
+  // Body rows on each page of a table, counted by a word that only its first column holds.
+  static std::vector<int> sayfaBasinaSatir(const QString& yol, const std::function<bool(const Kelime&)>& satirMi) {
+    std::vector<int> sonuc;
+    for (int sayfa = 1; sayfa <= sayfaSayisi(yol); ++sayfa) {
+      int n = 0;
+      for (const Kelime& w : kelimeler(yol, sayfa)) n += satirMi(w) ? 1 : 0;
+      sonuc.push_back(n);
+    }
+    return sonuc;
   }
 
   void icerir(const QString& yazi, const QStringList& parcalar) {
@@ -336,6 +435,146 @@ class PdfTesti : public QObject {
     QVERIFY(!t.contains(QStringLiteral("Depo")));
     // An unknown person prints as "?".
     icerir(t, {QStringLiteral("8 Cum ? 1 kişi eksik")});
+  }
+
+  void ikiVardiyaAltiSatirliAyda() {
+    // August 2026 starts on a Saturday: six week rows. Sunday the 30th is Zafer Bayramı and Ayşe
+    // works Sabah at the gate and Akşam at the car park on it: both blocks are printed.
+    Isletme is = is_;
+    Cizelge& a = is.cizelgeler.at("2026-08");
+    a.atamalar.push_back(atamaYap("2026-08-30", "gk", "s", "ayse"));
+    a.atamalar.push_back(atamaYap("2026-08-30", "otopark", "a", "ayse"));
+    // Five shifts on Monday the 31st cannot stand as blocks: short form, written out below.
+    for (const char* v : {"s", "a", "g"}) a.atamalar.push_back(atamaYap("2026-08-31", "gk", v, "ayse"));
+    for (const char* v : {"s", "a"}) a.atamalar.push_back(atamaYap("2026-08-31", "otopark", v, "ayse"));
+    const QString yol = yaz(is, CiktiTuru::kisi, "2026-08", "ayse");
+    QCOMPARE(sayfaSayisi(yol), 1);
+    const auto k = kelimeler(yol);
+    // The Sunday column is the last: everything right of its left edge is in it.
+    double sol = -1;
+    for (const Kelime& w : k)
+      if (w.yazi == QStringLiteral("Pazar")) sol = (w.x + w.x2) / 2 - (842 - 48) / 7.0 / 2 - 1;
+    QVERIFY(sol > 0);
+    double otuz = -1;
+    for (const Kelime& w : k)
+      if (w.yazi == QStringLiteral("30") && w.x > sol) otuz = w.y;
+    QVERIFY(otuz > 0);
+    QStringList gunde;
+    for (const Kelime& w : k)
+      if (w.y > otuz && w.y < otuz + 60 && w.x > sol) gunde << w.yazi;
+    const QString t = gunde.join(QLatin1Char(' '));
+    icerir(t, {QStringLiteral("Sabah"), QStringLiteral("Akşam"), QStringLiteral("08.00-16.00"), QStringLiteral("16.00-00.00")});
+    const QString hepsi = metin(yol);
+    icerir(hepsi, {QStringLiteral("S+A+G+S+A"),
+                   QStringLiteral("Kutuya sığmayan günler: 31 Ağustos: Sabah 08.00-16.00 (Giriş Kapısı), Akşam "
+                                  "16.00-00.00 (Giriş Kapısı), Gece 22.00-06.00 (Giriş Kapısı), Sabah 08.00-16.00 "
+                                  "(Otopark), Akşam 16.00-00.00 (Otopark).")});
+    QCOMPARE(altBilgiAltindaKalan(yol), QString());
+  }
+
+  void altBilgiyeBinmez() {
+    // Six shifts with long names: the legend wraps over several lines, yet the receipt line and
+    // everything else stay above the footer, with both shifts of the 20th printed.
+    const Isletme is = altiVardiyaliIsletme();
+    for (bool renkli : {true, false}) {
+      const QString kisi = yaz(is, CiktiTuru::kisi, "2026-03", std::nullopt, renkli);
+      QCOMPARE(sayfaSayisi(kisi), 1);
+      QCOMPARE(altBilgiAltindaKalan(kisi), QString());
+      const QString t = metin(kisi);
+      icerir(t, {QStringLiteral("Çizelgeyi tebellüğ ettim."), QStringLiteral("Gece bekçi vardiyası 22.00-06.00"),
+                 QStringLiteral("kutudaki gün başlar")});
+      // The 20th (a Friday, Ramazan Bayramı) holds its weekday shift and the night.
+      int beklenen = 2;  // the legend's item and its midnight note
+      for (const Atama& a : is.cizelgeler.bul("2026-03")->atamalar) beklenen += a.v == "v6" ? 1 : 0;
+      int gece = 0;
+      for (const Kelime& w : kelimeler(kisi)) gece += w.yazi == QStringLiteral("bekçi") ? 1 : 0;
+      QCOMPARE(gece, beklenen);
+    }
+    QCOMPARE(altBilgiAltindaKalan(yaz(is, CiktiTuru::asilacak, "2026-03")), QString());
+    QCOMPARE(altBilgiAltindaKalan(yaz(is, CiktiTuru::nokta, "2026-03")), QString());
+  }
+
+  void azSatirliSayfaYok() {
+    // Whatever the number of people, the wall chart's last page carries at least three rows with
+    // the signature block, and no page goes over the footer.
+    for (int n : {20, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 50, 52, 54, 55, 56, 57, 58, 59, 60, 61, 62}) {
+      const QString yol = yaz(kalabalikIsletme(n), CiktiTuru::asilacak, "2026-05");
+      const auto satirlar = sayfaBasinaSatir(yol, [](const Kelime& w) { return w.yazi == QStringLiteral("Kişi") && w.x < 40; });
+      int toplam = 0;
+      for (int s : satirlar) {
+        QVERIFY2(s >= 3, qPrintable(QStringLiteral("%1 kişi: %2 satırlı sayfa").arg(n).arg(s)));
+        toplam += s;
+      }
+      QCOMPARE(toplam, n);
+      const auto son = kelimeler(yol, sayfaSayisi(yol));
+      QVERIFY(kelimeY(son, QStringLiteral("İlan")) > 0);
+    }
+    // 300 people: the chart and the post schedules.
+    const Isletme buyuk = buyukIsletme(300);
+    const QString asilacak = yaz(buyuk, CiktiTuru::asilacak, "2026-03");
+    for (int s : sayfaBasinaSatir(asilacak, [](const Kelime& w) { return w.yazi == QStringLiteral("Çalışan") && w.x < 40; }))
+      QVERIFY(s >= 3);
+    QCOMPARE(altBilgiAltindaKalan(asilacak), QString());
+    static const QRegularExpression gunAdi(QStringLiteral("^(Pzt|Sal|Çar|Per|Cum|Cmt|Paz)$"));
+    const QString nokta = yaz(buyuk, CiktiTuru::nokta, "2026-03");
+    const auto satirlar = sayfaBasinaSatir(nokta, [](const Kelime& w) { return w.x < 60 && gunAdi.match(w.yazi).hasMatch(); });
+    int toplam = 0;
+    for (int s : satirlar) {
+      QVERIFY2(s >= 3, qPrintable(QString::number(s)));
+      toplam += s;
+    }
+    QCOMPARE(toplam, 30 * 31);
+    QCOMPARE(altBilgiAltindaKalan(nokta), QString());
+  }
+
+  void noktaCizelgesiAzSatirBirakmaz() {
+    // The first m days have forty people at the post (three lines of names), the others one: as m
+    // grows the table runs over onto a second page by any amount, and at every m the last page
+    // keeps at least three days.
+    static const QRegularExpression gunAdi(QStringLiteral("^(Pzt|Sal|Çar|Per|Cum|Cmt|Paz)$"));
+    for (int m = 8; m <= 31; ++m) {
+      Isletme is = kalabalikIsletme(40);
+      Cizelge& c = is.cizelgeler.at("2026-05");
+      c.atamalar.clear();
+      int d = 0;
+      for (const Tarih& t : ayGunleri("2026-05")) {
+        const int kisi = d++ < m ? 40 : 1;
+        for (int i = 0; i < kisi; ++i) c.atamalar.push_back(atamaYap(tarihYaz(t), "k", "s", "p" + std::to_string(i)));
+      }
+      const QString yol = yaz(is, CiktiTuru::nokta, "2026-05");
+      const auto satirlar = sayfaBasinaSatir(yol, [](const Kelime& w) { return w.x < 60 && gunAdi.match(w.yazi).hasMatch(); });
+      int toplam = 0;
+      for (int s : satirlar) {
+        QVERIFY2(s >= 3, qPrintable(QStringLiteral("m = %1: %2 satırlı sayfa").arg(m).arg(s)));
+        toplam += s;
+      }
+      QCOMPARE(toplam, 31);
+      QCOMPARE(altBilgiAltindaKalan(yol), QString());
+    }
+  }
+
+  void kucukYaziHatalari() {
+    // A holiday name longer than two lines of the post schedule's day column ends with "…".
+    const auto k = kelimeler(yaz(is_, CiktiTuru::nokta, "2026-05", "gk"));
+    bool ucNokta = false;
+    for (const Kelime& w : k) ucNokta = ucNokta || (w.x < 90 && w.yazi.endsWith(QChar(0x2026)));
+    QVERIFY(ucNokta);
+
+    // Control characters in names are dropped from the texts, and the XMP packet stays valid XML.
+    Isletme is = is_;
+    is.ad = "Güneş & <Ortak>";
+    is.personel[0].ad = "Ayşe Yılmaz";
+    const QString yol = yaz(is, CiktiTuru::kisi, "2026-05", "ayse");
+    const QString t = metin(yol);
+    icerir(t, {QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Güneş & <Ortak> · Kişiye özel")});
+    QVERIFY(!t.contains(QChar(0x07)) && !t.contains(QChar(0x1b)));
+    const Sonuc m = calistir(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), yol});
+    QCOMPARE(m.kod, 0);
+    QVERIFY(m.cikti.contains("xmpmeta"));
+    QXmlStreamReader xml(m.cikti);
+    while (!xml.atEnd()) xml.readNext();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(bilgi(yol, QStringLiteral("Title")), QStringLiteral("Ayşe Yılmaz Mayıs 2026 çizelgesi"));
   }
 
   void siyahBeyaz() {

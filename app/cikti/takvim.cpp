@@ -1,0 +1,203 @@
+#include "cikti/takvim.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "metin.h"
+#include "vardiya.h"
+#include "zaman.h"
+
+namespace pilta {
+
+namespace {
+
+constexpr std::string_view kBolge = "Europe/Istanbul";
+
+// Turkey has kept UTC+3 all year since September 2016; earlier months are not planned any more.
+constexpr std::string_view kBolgeTanimi =
+    "BEGIN:VTIMEZONE\r\n"
+    "TZID:Europe/Istanbul\r\n"
+    "X-LIC-LOCATION:Europe/Istanbul\r\n"
+    "BEGIN:STANDARD\r\n"
+    "TZOFFSETFROM:+0300\r\n"
+    "TZOFFSETTO:+0300\r\n"
+    "TZNAME:+03\r\n"
+    "DTSTART:19700101T000000\r\n"
+    "END:STANDARD\r\n"
+    "END:VTIMEZONE\r\n";
+
+// Ids are made by the program from letters, digits and "-", but a hand-edited file may hold
+// anything: a UID keeps only what is safe in it and writes the rest as %XX.
+std::string uidParcasi(std::string_view id) {
+  std::string s;
+  for (unsigned char c : id) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_') {
+      s += static_cast<char>(c);
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      s += buf;
+    }
+  }
+  return s;
+}
+
+std::string yerelZaman(std::chrono::sys_days gun, int dakika) {
+  const auto an = gun + std::chrono::minutes(dakika);
+  const auto g = std::chrono::floor<std::chrono::days>(an);
+  const std::chrono::year_month_day ymd(g);
+  const auto dk = std::chrono::duration_cast<std::chrono::minutes>(an - g).count();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02u%02uT%02d%02d00", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), static_cast<int>(dk / 60),
+                static_cast<int>(dk % 60));
+  return buf;
+}
+
+std::string utcZaman(std::chrono::sys_seconds an) {
+  const auto g = std::chrono::floor<std::chrono::days>(an);
+  const std::chrono::year_month_day ymd(g);
+  const std::chrono::hh_mm_ss<std::chrono::seconds> s(an - g);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), static_cast<int>(s.hours().count()),
+                static_cast<int>(s.minutes().count()), static_cast<int>(s.seconds().count()));
+  return buf;
+}
+
+std::chrono::sys_days gunu(const Tarih& t) {
+  return std::chrono::sys_days(std::chrono::year(t.yil) / std::chrono::month(static_cast<unsigned>(t.ay)) /
+                               std::chrono::day(static_cast<unsigned>(t.gun)));
+}
+
+// The person's assignments with a known shift in the month, by day and then in schedule order.
+std::vector<const Atama*> olaylar(const Isletme& isletme, std::string_view ay, const Personel& kisi) {
+  std::vector<const Atama*> sonuc;
+  const Cizelge* c = isletme.cizelgeler.bul(std::string(ay));
+  if (!c) return sonuc;
+  for (const Atama& a : c->atamalar) {
+    if (a.p != kisi.id || a.v.empty() || !isletme.vardiya(a.v)) continue;
+    if (!baslarMi(a.g, ay) || !tarihCoz(a.g)) continue;
+    sonuc.push_back(&a);
+  }
+  std::stable_sort(sonuc.begin(), sonuc.end(), [](const Atama* x, const Atama* y) { return x->g < y->g; });
+  return sonuc;
+}
+
+}  // namespace
+
+std::string takvimKacis(std::string_view metin) {
+  std::string s;
+  s.reserve(metin.size());
+  for (std::size_t i = 0; i < metin.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(metin[i]);
+    switch (c) {
+      case '\\': s += "\\\\"; break;
+      case ';': s += "\\;"; break;
+      case ',': s += "\\,"; break;
+      case '\n': s += "\\n"; break;
+      case '\r':
+        if (i + 1 < metin.size() && metin[i + 1] == '\n') break;  // CRLF is one line break
+        s += "\\n";
+        break;
+      default:
+        if ((c < 0x20 && c != '\t') || c == 0x7F) break;  // other control characters may not stand in a value
+        s += static_cast<char>(c);
+    }
+  }
+  return s;
+}
+
+std::string takvimSatiri(std::string_view satir) {
+  std::string s;
+  s.reserve(satir.size() + satir.size() / 70 * 3 + 2);
+  std::size_t bas = 0;
+  std::size_t sinir = 75;  // octets on this line, the leading space of a continuation included
+  while (satir.size() - bas > sinir) {
+    std::size_t son = bas + sinir;
+    // Back up to the start of a UTF-8 sequence: a continuation byte is 10xxxxxx.
+    while (son > bas && (static_cast<unsigned char>(satir[son]) & 0xC0) == 0x80) --son;
+    if (son == bas) son = bas + sinir;  // not UTF-8 at all: cut where the octets say
+    s.append(satir.substr(bas, son - bas));
+    s += "\r\n ";
+    bas = son;
+    sinir = 74;
+  }
+  s.append(satir.substr(bas));
+  s += "\r\n";
+  return s;
+}
+
+int takvimOlaySayisi(const Isletme& isletme, std::string_view ay, const Personel& kisi) {
+  return static_cast<int>(olaylar(isletme, ay, kisi).size());
+}
+
+std::string takvimOlustur(const Isletme& isletme, std::string_view ay, const Personel& kisi,
+                          std::chrono::sys_seconds damga) {
+  std::string s;
+  auto satir = [&](std::string_view ad, std::string_view deger) {
+    std::string t(ad);
+    t += ':';
+    t += deger;
+    s += takvimSatiri(t);
+  };
+  satir("BEGIN", "VCALENDAR");
+  satir("VERSION", "2.0");
+  satir("PRODID", "-//Dorvane Information Technology//Pilta//TR");
+  satir("CALSCALE", "GREGORIAN");
+  satir("METHOD", "PUBLISH");
+  satir("X-WR-CALNAME", takvimKacis(kisi.ad + " · " + isletme.ad + " · " + ayGoster(ay)));
+  satir("X-WR-TIMEZONE", kBolge);
+  s += kBolgeTanimi;
+
+  const std::string dt = utcZaman(damga);
+  std::map<std::string, int> kullanilan;
+  for (const Atama* a : olaylar(isletme, ay, kisi)) {
+    const Vardiya& v = *isletme.vardiya(a->v);
+    const Nokta* n = isletme.nokta(a->n);
+    const std::chrono::sys_days gun = gunu(*tarihCoz(a->g));
+    std::string gunYazisi = a->g;
+    std::erase(gunYazisi, '-');
+    std::string uid = "pilta-" + uidParcasi(isletme.id) + "-" + uidParcasi(kisi.id) + "-" + gunYazisi + "-" + uidParcasi(v.id);
+    // The same shift twice on one day (two posts): the second keeps its own, equally stable id.
+    if (const int k = ++kullanilan[uid]; k > 1) uid += "-" + uidParcasi(a->n);
+    uid += "@pilta";
+
+    std::string ozet = v.ad;
+    if (n) ozet += " · " + n->ad;
+    std::string aciklama = v.saatYazisi();
+    if (v.mola > 0) aciklama += " (" + std::to_string(v.mola) + " dk ara dinlenme)";
+    aciklama += "\n" + isletme.ad;
+
+    satir("BEGIN", "VEVENT");
+    satir("UID", uid);
+    satir("DTSTAMP", dt);
+    s += takvimSatiri("DTSTART;TZID=" + std::string(kBolge) + ":" + yerelZaman(gun, v.baslangic));
+    s += takvimSatiri("DTEND;TZID=" + std::string(kBolge) + ":" + yerelZaman(gun, v.baslangic + v.sure));
+    satir("SUMMARY", takvimKacis(ozet));
+    if (n) satir("LOCATION", takvimKacis(n->ad));
+    satir("DESCRIPTION", takvimKacis(aciklama));
+    satir("TRANSP", "OPAQUE");
+    satir("END", "VEVENT");
+  }
+  satir("END", "VCALENDAR");
+  return s;
+}
+
+std::string takvimDosyaAdi(const Personel& kisi, int sira, std::string_view ay, std::set<std::string>& kullanilanlar) {
+  const std::string ayYazisi = ayGoster(ay);
+  std::string ad = kisi.ad + " - " + ayYazisi;
+  if (kullanilanlar.contains(kucukHarf(ad))) {
+    ad = kisi.ad + " " + (kisi.sicil.empty() ? std::to_string(sira) : kisi.sicil) + " - " + ayYazisi;
+  }
+  kullanilanlar.insert(kucukHarf(ad));
+  std::string temiz;
+  for (char c : ad) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    temiz += (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos || u < 0x20) ? '-' : c;
+  }
+  return kirp(temiz);
+}
+
+}  // namespace pilta

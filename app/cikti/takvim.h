@@ -1,0 +1,44 @@
+#pragma once
+// Phone calendars: one person's shifts of a month as an iCalendar file (RFC 5545) that calendar
+// apps import. Plain C++: the outputs page and pilta-cli both write these files.
+#include <chrono>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "isletme.h"
+
+namespace pilta {
+
+// The .ics text of the person's shifts in the month: one VEVENT per assignment with a known shift,
+// with local start and end in Europe/Istanbul (the calendar carries that zone as a VTIMEZONE), a
+// night crossing midnight ending on the next day, SUMMARY "Sabah · Ana kapı". The UID depends only
+// on the business, the person, the day and the shift, so importing the file again updates the
+// events instead of adding them twice. Lines end in CRLF and are folded at 75 octets; texts are
+// escaped. `damga` is the DTSTAMP (UTC).
+std::string takvimOlustur(const Isletme& isletme, std::string_view ay, const Personel& kisi,
+                          std::chrono::sys_seconds damga);
+
+// How many events takvimOlustur writes for the person (their assignments with a known shift).
+int takvimOlaySayisi(const Isletme& isletme, std::string_view ay, const Personel& kisi);
+
+// A TEXT value escaped as RFC 5545 asks: backslash, semicolon, comma and line breaks; other control
+// characters are dropped.
+std::string takvimKacis(std::string_view metin);
+
+// One content line folded at 75 octets (never inside a UTF-8 sequence), ending in CRLF.
+std::string takvimSatiri(std::string_view satir);
+
+// The clock stamping DTSTAMP; replaceable in tests.
+inline std::function<std::chrono::sys_seconds()> takvimSaati = [] {
+  return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+};
+
+// The file name of one person's calendar in a batch, without extension: name + " - " + month, or,
+// when that name is already used (compared in lower case), name + " " + registry number (or the
+// list position from 1) + " - " + month; characters no file system accepts become "-". The final
+// name's key is added to `kullanilanlar`.
+std::string takvimDosyaAdi(const Personel& kisi, int sira, std::string_view ay, std::set<std::string>& kullanilanlar);
+
+}  // namespace pilta

@@ -1,0 +1,187 @@
+// Phone calendars (.ics): escaping and folding by the octet, then whole files read back with
+// python3-icalendar (events, local times in Europe/Istanbul, a night into the next month, UIDs that
+// stay the same when the month is exported again).
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "cikti/takvim.h"
+#include "cikti_destek.h"
+
+using namespace pilta;
+using namespace pilta::test;
+
+namespace {
+
+// Every event as [uid, dtstart, dtend, tzid of dtstart, summary, location], and the calendar's name.
+const char* kOkuyucu = R"PY(
+import json, sys, icalendar
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+olaylar = []
+for e in cal.walk('VEVENT'):
+    bas, son = e.decoded('DTSTART'), e.decoded('DTEND')
+    olaylar.append([str(e['UID']), bas.strftime('%Y-%m-%d %H:%M'), son.strftime('%Y-%m-%d %H:%M'),
+                    e['DTSTART'].params.get('TZID', ''), str(e['SUMMARY']), str(e.get('LOCATION', '')),
+                    str(e.get('DESCRIPTION', '')), bas.utcoffset().total_seconds() / 3600])
+bolgeler = [str(z['TZID']) for z in cal.walk('VTIMEZONE')]
+print(json.dumps({'olaylar': olaylar, 'bolgeler': bolgeler, 'ad': str(cal.get('X-WR-CALNAME'))}, ensure_ascii=False))
+)PY";
+
+std::chrono::sys_seconds an(int gun, int saat) {
+  return std::chrono::sys_days(std::chrono::year(2026) / 5 / gun) + std::chrono::hours(saat);
+}
+
+}  // namespace
+
+class TakvimTesti : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir klasor_;
+  int sayac_ = 0;
+
+  QJsonObject oku(const std::string& ics) {
+    const QString yol = klasor_.filePath(QStringLiteral("takvim%1.ics").arg(++sayac_));
+    if (!dosyayaYaz(yol, QByteArray::fromStdString(ics))) return {};
+    const Sonuc s = calistir(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kOkuyucu), yol});
+    if (s.kod != 0) qWarning() << s.hata;
+    return QJsonDocument::fromJson(s.cikti).object();
+  }
+
+ private slots:
+  void initTestCase() { QVERIFY(klasor_.isValid()); }
+
+  void kacis() {
+    const std::pair<std::string, std::string> tablo[] = {
+        {"Sabah · Ana kapı", "Sabah · Ana kapı"},
+        {"A, B; C\\D", "A\\, B\\; C\\\\D"},
+        {"iki\nsatır", "iki\\nsatır"},
+        {"iki\r\nsatır", "iki\\nsatır"},
+        {"zil\x07 ve\ttab", "zil ve\ttab"},
+    };
+    for (const auto& [girdi, beklenen] : tablo) QCOMPARE(takvimKacis(girdi), beklenen);
+  }
+
+  void katlama() {
+    // 75 octets stay on one line; longer lines go on in lines of a space and at most 74 octets,
+    // never splitting a letter's UTF-8 bytes.
+    QCOMPARE(takvimSatiri(std::string(75, 'a')), std::string(75, 'a') + "\r\n");
+    QCOMPARE(takvimSatiri(std::string(76, 'a')), std::string(75, 'a') + "\r\n a\r\n");
+    std::string turkce = "SUMMARY:";
+    for (int i = 0; i < 60; ++i) turkce += "ş";  // two octets each
+    const std::string katli = takvimSatiri(turkce);
+    std::string geri;
+    std::size_t bas = 0;
+    while (bas < katli.size()) {
+      const std::size_t son = katli.find("\r\n", bas);
+      QVERIFY(son != std::string::npos);
+      const std::string satir = katli.substr(bas, son - bas);
+      QVERIFY(satir.size() <= 75);
+      // A continuation starts with a space and never in the middle of a letter.
+      if (bas > 0) {
+        QCOMPARE(satir.front(), ' ');
+        QVERIFY((static_cast<unsigned char>(satir[1]) & 0xC0) != 0x80);
+      }
+      geri += bas > 0 ? satir.substr(1) : satir;
+      bas = son + 2;
+    }
+    QCOMPARE(geri, turkce);
+  }
+
+  void olaylarVeSaatler() {
+    Isletme is = ornekCiktiIsletmesi();
+    is.vardiyalar[0].ad = "Sabah, erken; \"uzun\" adlı bir vardiya ki satır katlansın ve bölünsün";
+    Cizelge& c = is.cizelgeler.at("2026-05");
+    c.atamalar.push_back(atamaYap("2026-05-31", "gk", "g", "ayse"));  // a night on the last day
+    const Personel& ayse = is.personel[0];
+    const std::string ics = takvimOlustur(is, "2026-05", ayse, an(20, 9));
+
+    // Lines end in CRLF, none is longer than 75 octets, no bare line feed.
+    std::size_t bas = 0;
+    while (bas < ics.size()) {
+      const std::size_t son = ics.find("\r\n", bas);
+      QVERIFY(son != std::string::npos);
+      QVERIFY(son - bas <= 75);
+      QVERIFY(ics.substr(bas, son - bas).find('\n') == std::string::npos);
+      bas = son + 2;
+    }
+
+    const QJsonObject k = oku(ics);
+    QCOMPARE(k[QLatin1String("bolgeler")].toArray(), QJsonArray{QStringLiteral("Europe/Istanbul")});
+    QCOMPARE(k[QLatin1String("ad")].toString(), QStringLiteral("Ayşe Yılmaz · Güneş & Ortak <Ltd> · Mayıs 2026"));
+    const QJsonArray olaylar = k[QLatin1String("olaylar")].toArray();
+    // 1 May Akşam, 4th Sabah, 5th Sabah and Akşam, 31st Gece; the shift that no longer exists is left out.
+    QCOMPARE(olaylar.size(), 5);
+    QCOMPARE(takvimOlaySayisi(is, "2026-05", ayse), 5);
+    struct Beklenen {
+      const char *bas, *son, *ozet;
+    } tablo[] = {
+        {"2026-05-01 16:00", "2026-05-02 00:00", "Akşam · Otopark"},
+        {"2026-05-04 08:00", "2026-05-04 16:00", "Sabah, erken; \"uzun\" adlı bir vardiya ki satır katlansın ve bölünsün · Giriş Kapısı"},
+        {"2026-05-05 08:00", "2026-05-05 16:00", "Sabah, erken; \"uzun\" adlı bir vardiya ki satır katlansın ve bölünsün · Giriş Kapısı"},
+        {"2026-05-05 16:00", "2026-05-06 00:00", "Akşam · Otopark"},
+        {"2026-05-31 22:00", "2026-06-01 06:00", "Gece · Giriş Kapısı"},
+    };
+    QStringList uidler;
+    for (int i = 0; i < 5; ++i) {
+      const QJsonArray o = olaylar[i].toArray();
+      QCOMPARE(o[1].toString(), QLatin1String(tablo[i].bas));
+      QCOMPARE(o[2].toString(), QLatin1String(tablo[i].son));
+      QCOMPARE(o[3].toString(), QStringLiteral("Europe/Istanbul"));
+      QCOMPARE(o[4].toString(), QString::fromUtf8(tablo[i].ozet));
+      QCOMPARE(o[7].toDouble(), 3.0);  // UTC+3
+      uidler << o[0].toString();
+    }
+    QCOMPARE(olaylar[4].toArray()[5].toString(), QStringLiteral("Giriş Kapısı"));
+    QVERIFY(olaylar[4].toArray()[6].toString().startsWith(QStringLiteral("22.00-06.00 (60 dk ara dinlenme)")));
+    uidler.removeDuplicates();
+    QCOMPARE(uidler.size(), 5);
+
+    // Exported again later, with one more shift and one taken away: the same day and shift keep
+    // their UID, so a phone updates its events instead of doubling them.
+    c.atamalar.push_back(atamaYap("2026-05-12", "gk", "s", "ayse"));
+    std::erase_if(c.atamalar, [](const Atama& a) { return a.g == "2026-05-01" && a.p == "ayse"; });
+    const QJsonArray yeni = oku(takvimOlustur(is, "2026-05", ayse, an(25, 12)))[QLatin1String("olaylar")].toArray();
+    QCOMPARE(yeni.size(), 5);
+    QStringList yeniUidler;
+    for (const auto& o : yeni) yeniUidler << o.toArray()[0].toString();
+    for (int i = 1; i < 5; ++i) QVERIFY2(yeniUidler.contains(uidler[i]), qPrintable(uidler[i]));
+    QVERIFY(!yeniUidler.contains(uidler[0]));
+  }
+
+  void bosVeTekrarli() {
+    Isletme is = ornekCiktiIsletmesi();
+    // A person without shifts gets a valid calendar with no event.
+    const QJsonObject bos = oku(takvimOlustur(is, "2026-05", is.personel[3], an(20, 9)));
+    QCOMPARE(bos[QLatin1String("olaylar")].toArray().size(), 0);
+    QCOMPARE(bos[QLatin1String("bolgeler")].toArray().size(), 1);
+    // The same shift twice on one day (two posts): two events with different UIDs.
+    is.cizelgeler.at("2026-05").atamalar.push_back(atamaYap("2026-05-04", "otopark", "s", "ayse"));
+    const QJsonArray o = oku(takvimOlustur(is, "2026-05", is.personel[0], an(20, 9)))[QLatin1String("olaylar")].toArray();
+    QCOMPARE(o.size(), 5);
+    QStringList uidler;
+    for (const auto& e : o) uidler << e.toArray()[0].toString();
+    uidler.removeDuplicates();
+    QCOMPARE(uidler.size(), 5);
+  }
+
+  void dosyaAdlari() {
+    std::set<std::string> kullanilanlar;
+    const struct {
+      std::string ad, sicil;
+      int sira;
+      std::string beklenen;
+    } tablo[] = {
+        {"Ayşe Kaya", "", 1, "Ayşe Kaya - Mayıs 2026"},
+        {"AYŞE KAYA", "", 2, "AYŞE KAYA 2 - Mayıs 2026"},
+        {"Ayşe Kaya", "77", 3, "Ayşe Kaya 77 - Mayıs 2026"},
+        {"A/B: C", "", 4, "A-B- C - Mayıs 2026"},
+    };
+    for (const auto& d : tablo) QCOMPARE(takvimDosyaAdi(kisiYap("x", d.ad, d.sicil), d.sira, "2026-05", kullanilanlar), d.beklenen);
+  }
+};
+
+QTEST_MAIN(TakvimTesti)
+#include "takvim_test.moc"
