@@ -429,11 +429,12 @@ class DurumTesti : public QObject {
   // While the open business cannot be saved, every action that replaces it keeps its editing
   // state (changes and undo steps) in memory, marked, retrying; a later save writes it.
   void kaydedilemeyenIsletmeDegistirilinceKaybolmaz_data() {
-    QTest::addColumn<QString>("eylem");
+    QTest::addColumn<QString>("eylemAdi");
     for (const char* e : {"gec", "iceAktar", "yedektenDon", "yeniIsletme", "ornek"}) QTest::newRow(e) << QString::fromLatin1(e);
   }
   void kaydedilemeyenIsletmeDegistirilinceKaybolmaz() {
-    QFETCH(QString, eylem);
+    QFETCH(QString, eylemAdi);
+    const std::string eylem = eylemAdi.toStdString();
     auto d = durumYap();
     d->yukle();
     Isletme a = isletmeYap("A"), b = isletmeYap("B");

@@ -285,6 +285,7 @@ class YedeklerPenceresiTesti : public QObject {
       QVERIFY(w.findChild<QWidget*>(QStringLiteral("okunamayan-") + QString::fromLatin1(id) + QStringLiteral(".json")));
     }
     QVERIFY(w.findChild<QWidget*>(QStringLiteral("okunamayanYedekYok")));
+    goruntuAl(&w, QStringLiteral("yedekler-okunamayan"));
 
     const Yedek yedek = depo.yedekler("yarim").front();
     cevap_ = false;
