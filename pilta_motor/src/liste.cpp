@@ -158,6 +158,8 @@ bool tekrarBaslikMi(const std::vector<std::string>& satir) {
   bool adBasligi = false;
   for (const auto& h : satir) {
     if (h.empty()) continue;
+    // No header word holds a digit, and nearly every data row has one: the cheap test first.
+    if (std::any_of(h.begin(), h.end(), rakamMi)) return false;
     const auto tur = baslikTuru(h);
     if (!tur) return false;
     ++dolu;
@@ -403,6 +405,7 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
   }
 
   std::unordered_set<std::string> gorulenSiciller;
+  std::vector<std::string> anahtarlar;  // name key of each entry, parallel to sonuc.kisiler
   for (std::size_t i = veriBasi; i < satirlar.size(); ++i) {
     const auto& satir = satirlar[i];
     if (tekrarBaslikMi(satir)) {
@@ -433,10 +436,12 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
       }
       karsilastir = &sicilsizAdlar;
     }
-    if (karsilastir->count(adAnahtari(ad))) {
+    std::string anahtar = adAnahtari(ad);
+    if (karsilastir->count(anahtar)) {
       ++sonuc.zatenKayitli;
       continue;
     }
+    anahtarlar.push_back(std::move(anahtar));
     sonuc.kisiler.push_back({ad, sicil});
     sonuc.telefonlar.push_back(hucre(satir, s.telefon));
     sonuc.noktalar.push_back(hucre(satir, s.nokta));
@@ -453,13 +458,8 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
                            " satır, sicil numarası listede daha önce geçtiği için alınmadı.");
 
   // Same names without registry numbers may be one person pasted twice: the user decides.
-  std::vector<std::string> anahtarlar;
-  anahtarlar.reserve(sonuc.kisiler.size());
   std::unordered_map<std::string, int> anahtarSayisi;
-  for (const auto& k : sonuc.kisiler) {
-    anahtarlar.push_back(adAnahtari(k.ad));
-    ++anahtarSayisi[anahtarlar.back()];
-  }
+  for (const auto& a : anahtarlar) ++anahtarSayisi[a];
   std::vector<std::string> tekrarlar;  // first spelling of each repeated key, in list order
   std::unordered_set<std::string> tekrarAnahtarlari;
   for (std::size_t i = 0; i < sonuc.kisiler.size(); ++i) {
@@ -484,8 +484,10 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
     for (const auto& n : noktaAdlari) noktaAnahtarlari.insert(aramaAnahtari(n));
     std::vector<std::string> bilinmeyen;
     std::unordered_set<std::string> bilinmeyenler;
+    std::unordered_set<std::string> bakilan;  // each distinct cell is keyed once
     for (const auto& n : sonuc.noktalar) {
-      if (n.empty() || noktaAnahtarlari.count(aramaAnahtari(n))) continue;
+      if (n.empty() || !bakilan.insert(n).second) continue;
+      if (noktaAnahtarlari.count(aramaAnahtari(n))) continue;
       if (bilinmeyenler.insert(n).second) bilinmeyen.push_back(n);
     }
     if (bilinmeyen.empty()) {

@@ -171,7 +171,8 @@ TEST(PersonelListesi, TekrarlananBaslikVeKimlikSutunu) {
       "Adı Soyadı\tT.C. Kimlik No\tDoğum Tarihi\n"
       "Ayşe Kaya\t10987654321\t02.02.1991\n");
   EXPECT_EQ(c.kisiler, (std::vector<ListeKisisi>{{"Ahmet Yılmaz", ""}, {"Ayşe Kaya", ""}}));
-  EXPECT_EQ(c.notlar, (Notlar{kimlikNotu}));
+  // The repeated header is left out and counted, so no row goes unexplained.
+  EXPECT_EQ(c.notlar, (Notlar{kimlikNotu, "1 satır sütun başlığı olduğu için alınmadı."}));
 }
 
 TEST(PersonelListesi, NoktaSutunu) {

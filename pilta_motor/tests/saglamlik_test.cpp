@@ -212,9 +212,10 @@ TEST(BoslukDoldurma, SilinenNoktadakiIsGunuDoluSayar) {
 // --- back from leave -------------------------------------------------------------------------------
 
 TEST(IzindenDonen, HaftadaKirkBesSaatiAsmaz) {
-  // Three places a day of 8 worked hours; five people, one of them on leave until the 15th.
+  // Two places a day of 8 worked hours; five people, one of them on leave until the 15th. Six
+  // shifts in a week would be 48 hours: room enough for everyone to stay within 45.
   Isletme is = deneme::tekNoktali({deneme::vardiya("S", 480, 540, 60)}, {"k0", "k1", "k2", "k3", "k4"});
-  is.noktalar[0].ihtiyac.ata("S", 3);
+  is.noktalar[0].ihtiyac.ata("S", 2);
   is.izinler.push_back(deneme::izin("k0", "2025-09-01", "2025-09-15", IzinTuru::yillik));
   for (bool tekIs : {true, false}) {
     DagitimSecenekleri s;
@@ -228,7 +229,7 @@ TEST(IzindenDonen, HaftadaKirkBesSaatiAsmaz) {
     // The returning person still gets a fair share of the second half.
     int donen = 0;
     for (const auto& a : r.cizelge.atamalar) donen += a.p == "k0" && !a.v.empty();
-    EXPECT_GE(donen, 8);
+    EXPECT_GE(donen, 6);
   }
 }
 
