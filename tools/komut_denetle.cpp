@@ -1,4 +1,4 @@
-// pilta-cli denetle ISLETME.json YYYY-MM: the month's audit as a JSON array on stdout; exit code 1
+// pilta-cli denetle ISLETME.json YYYY-AA: the month's audit as a JSON array on stdout; exit code 1
 // when it holds a serious warning.
 #include "denetim.h"
 #include "komut_ortak.h"
@@ -6,9 +6,9 @@
 namespace pilta::cli {
 namespace {
 
-const KomutKaydi kayit("denetle", "ISLETME.json YYYY-MM",
+const KomutKaydi kayit("denetle", "ISLETME.json YYYY-AA",
     "Ayın çizelgesini denetler, uyarıları JSON olarak yazar; ciddi uyarı varsa 1 ile çıkar.", [](const std::vector<std::string>& a) {
-  if (a.size() != 2) throw KomutHatasi("Kullanım: pilta-cli denetle ISLETME.json YYYY-MM");
+  if (a.size() != 2) throw KomutHatasi("Kullanım: pilta-cli denetle ISLETME.json YYYY-AA");
   const std::string& ay = ayOku(a[1]);
   const Isletme isletme = isletmeOku(a[0]);
   Json dizi = Json::array();

@@ -1,4 +1,4 @@
-// pilta-cli excel ISLETME.json YYYY-MM CIKTI.xlsx: the month's timesheet workbook.
+// pilta-cli excel ISLETME.json YYYY-AA CIKTI.xlsx: the month's timesheet workbook.
 #include "cikti/excel.h"
 #include "komut_ortak.h"
 #include "veri/depo.h"
@@ -6,9 +6,9 @@
 namespace pilta::cli {
 namespace {
 
-const KomutKaydi kayit("excel", "ISLETME.json YYYY-MM CIKTI.xlsx",
+const KomutKaydi kayit("excel", "ISLETME.json YYYY-AA CIKTI.xlsx",
     "Ayın puantaj çalışma kitabını (XLSX) yazar.", [](const std::vector<std::string>& a) {
-  if (a.size() != 3) throw KomutHatasi("Kullanım: pilta-cli excel ISLETME.json YYYY-MM CIKTI.xlsx");
+  if (a.size() != 3) throw KomutHatasi("Kullanım: pilta-cli excel ISLETME.json YYYY-AA CIKTI.xlsx");
   const std::string& ay = ayOku(a[1]);
   const Isletme isletme = isletmeOku(a[0]);
   const auto kitap = puantajExceli(isletme, ay);

@@ -1,4 +1,4 @@
-// pilta-cli ornek guvenlik|fabrika|huzurevi [--bugun YYYY-MM-DD]: a sample business as JSON.
+// pilta-cli ornek guvenlik|fabrika|huzurevi [--bugun YYYY-AA-GG]: a sample business as JSON.
 #include <iostream>
 
 #include "komut_ortak.h"

@@ -1,4 +1,4 @@
-// pilta-cli pdf ISLETME.json YYYY-MM asilacak|kisi|nokta [--hedef X] [--siyah-beyaz] CIKTI.pdf
+// pilta-cli pdf ISLETME.json YYYY-AA asilacak|kisi|nokta [--hedef X] [--siyah-beyaz] CIKTI.pdf
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -13,7 +13,7 @@ namespace pilta::cli {
 namespace {
 
 constexpr const char* kKullanim =
-    "Kullanım: pilta-cli pdf ISLETME.json YYYY-MM asilacak|kisi|nokta [--hedef X] [--siyah-beyaz] CIKTI.pdf";
+    "Kullanım: pilta-cli pdf ISLETME.json YYYY-AA asilacak|kisi|nokta [--hedef X] [--siyah-beyaz] CIKTI.pdf";
 
 // Fonts and painting need a GUI application; without a display the offscreen platform serves.
 std::unique_ptr<QGuiApplication> uygulamaHazirla() {
@@ -31,7 +31,7 @@ std::unique_ptr<QGuiApplication> uygulamaHazirla() {
 }
 
 const KomutKaydi kayit(
-    "pdf", "ISLETME.json YYYY-MM asilacak|kisi|nokta [--hedef X] [--siyah-beyaz] CIKTI.pdf",
+    "pdf", "ISLETME.json YYYY-AA asilacak|kisi|nokta [--hedef X] [--siyah-beyaz] CIKTI.pdf",
     "Asılacak, kişiye özel ya da nokta çizelgesini PDF olarak yazar.",
     [](const std::vector<std::string>& a) {
       std::vector<std::string> konumlu;

@@ -1,4 +1,4 @@
-// pilta-cli puantaj ISLETME.json YYYY-MM: the month's timesheet rows as JSON on stdout.
+// pilta-cli puantaj ISLETME.json YYYY-AA: the month's timesheet rows as JSON on stdout.
 #include "komut_ortak.h"
 #include "puantaj.h"
 
@@ -28,9 +28,9 @@ Json satirJson(const PuantajSatiri& s) {
   return j;
 }
 
-const KomutKaydi kayit("puantaj", "ISLETME.json YYYY-MM",
+const KomutKaydi kayit("puantaj", "ISLETME.json YYYY-AA",
     "Ayın puantaj satırlarını JSON olarak yazar.", [](const std::vector<std::string>& a) {
-  if (a.size() != 2) throw KomutHatasi("Kullanım: pilta-cli puantaj ISLETME.json YYYY-MM");
+  if (a.size() != 2) throw KomutHatasi("Kullanım: pilta-cli puantaj ISLETME.json YYYY-AA");
   const std::string& ay = ayOku(a[1]);
   const Isletme isletme = isletmeOku(a[0]);
   Json dizi = Json::array();

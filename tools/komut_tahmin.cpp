@@ -1,4 +1,4 @@
-// pilta-cli tahmin ISLETME.json [--bugun YYYY-MM-DD]: the staffing estimate and the capacity
+// pilta-cli tahmin ISLETME.json [--bugun YYYY-AA-GG]: the staffing estimate and the capacity
 // problems as JSON on stdout.
 #include "kapasite.h"
 #include "komut_ortak.h"
@@ -8,9 +8,9 @@ namespace pilta::cli {
 namespace {
 
 const KomutKaydi kayit(
-    "tahmin", "ISLETME.json [--bugun YYYY-MM-DD]",
+    "tahmin", "ISLETME.json [--bugun YYYY-AA-GG]",
     "Personel tahminini ve kapasite sorunlarını JSON olarak yazar.", [](const std::vector<std::string>& a) {
-      const std::string kullanim = "Kullanım: pilta-cli tahmin ISLETME.json [--bugun YYYY-MM-DD]";
+      const std::string kullanim = "Kullanım: pilta-cli tahmin ISLETME.json [--bugun YYYY-AA-GG]";
       std::optional<std::string> dosya, gun;
       for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i] == "--bugun") {

@@ -50,6 +50,13 @@ int main(int argc, char** argv) {
     return cikisHataliGirdi;
   }
   std::vector<std::string> argumanlar(argv + 2, argv + argc);
+  // Every command answers --help with its usage instead of reading it as a file name.
+  if (std::find_if(argumanlar.begin(), argumanlar.end(), [](const std::string& s) {
+        return s == "--help" || s == "-h";
+      }) != argumanlar.end()) {
+    std::cout << "Kullanım: pilta-cli " << it->ad << ' ' << it->kullanim << '\n';
+    return 0;
+  }
   try {
     return it->calistir(argumanlar);
   } catch (const KomutHatasi& h) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <random>
 #include <thread>
 #include <unordered_map>
@@ -172,6 +173,8 @@ struct Hazirlik {
   std::vector<Kisi> ilkKisiler;
   std::vector<int> ilkSayac, ilkSira;  // P × N
   std::vector<double> hedefDakika, hedefGece, hedefHaftaSonu, hedefTatil;
+  // P × D: the share of the month's target a person should have reached by the end of a day.
+  std::vector<double> ilerleme;
 };
 
 int bul(const std::unordered_map<std::string, int>& m, const std::string& k, int yoksa = -1) {
@@ -329,6 +332,10 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
       } else if (aralikta || (a.e && k >= 0 && v >= 0 && n >= 0)) {
         // The second case is hand-made work dated outside the month: kept, never lost.
         h.digerKorunanlar.push_back(&a);
+        // Kept work at a post deleted since is still work for the audit: the person is busy
+        // that day and owes the rest after it, so it is fixed work here too (no post).
+        if (aralikta && n < 0 && k >= 0 && v >= 0 && gi >= 0)
+          h.gunKorunanlari[static_cast<std::size_t>(gi)].push_back({k, -1, v});
       }
     }
   }
@@ -408,7 +415,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
     return (gi * N + static_cast<std::size_t>(n)) * static_cast<std::size_t>(h.S) + static_cast<std::size_t>(v);
   };
   for (std::size_t gi = 0; gi < D; ++gi)
-    for (const auto& s : h.gunKorunanlari[gi]) ++korunanSayisi[yerIndeksi(gi, s.nokta, s.vardiya)];
+    for (const auto& s : h.gunKorunanlari[gi])
+      if (s.nokta >= 0) ++korunanSayisi[yerIndeksi(gi, s.nokta, s.vardiya)];
   for (const Atama* a : h.digerKorunanlar) {
     if (a->v.empty()) continue;
     const int n = bul(h.noktaSira, a->n), v = bul(h.vardiyaSira, a->v), gi = bul(gunSira, a->g);
@@ -440,6 +448,7 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
       }
     }
     for (const auto& s : h.gunKorunanlari[gi]) {
+      if (s.nokta < 0) continue;
       korYer[gi * N + static_cast<std::size_t>(s.nokta)] = 1;
       if (h.vardiya[static_cast<std::size_t>(s.vardiya)].gece) korGece[gi * N + static_cast<std::size_t>(s.nokta)] = 1;
     }
@@ -504,6 +513,26 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
         h.neden[k * D + gi] = nd;
         h.musait[k * D + gi] = nd == Neden::yok;
       }
+    }
+  }
+
+  // 6b. Progress through the month, counted over the days each person can work at all. Counted
+  // over every day, a person back from a long leave would be far "behind" on return and the
+  // pull towards the target would outweigh the weekly limit.
+  h.ilerleme.assign(P * D, 0);
+  for (std::size_t k = 0; k < P; ++k) {
+    const std::size_t ilk = h.yeniBaslayan[k] ? static_cast<std::size_t>(h.baslangicIndeksi) : 0;
+    auto sayilir = [&](std::size_t gi) {
+      const Neden nd = h.neden[k * D + gi];
+      return nd != Neden::izin && nd != Neden::calisma;
+    };
+    std::size_t toplam = 0;
+    for (std::size_t gi = ilk; gi < D; ++gi) toplam += sayilir(gi);
+    std::size_t sayac = 0;
+    for (std::size_t gi = 0; gi < D; ++gi) {
+      if (gi >= ilk) sayac += sayilir(gi);
+      h.ilerleme[k * D + gi] =
+          toplam > 0 ? static_cast<double>(sayac) / static_cast<double>(toplam) : 1.0;
     }
   }
 
@@ -709,14 +738,15 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
     const int pencereBas = h.gunler[static_cast<std::size_t>(h.baslangicIndeksi)].no - 7;
     for (int e : gruplar) {
       const auto& grup = uyeler[e];
-      std::vector<int> enCok(static_cast<std::size_t>(h.S), 0);
-      int gunEnCok = 0, gunEnAz = 0;
+      // Sums of needs in 64 bits: a business built in code may hold needs near the int limit.
+      std::vector<i64> enCok(static_cast<std::size_t>(h.S), 0);
+      i64 gunEnCok = 0, gunEnAz = 0;
       bool ilkGun = true;
       for (const auto& g : h.gunler) {
         if (g.tatil) continue;
-        int toplam = 0;
+        i64 toplam = 0;
         for (int v = 0; v < h.S; ++v) {
-          int s = 0;
+          i64 s = 0;
           for (int n = 0; n < h.N; ++n) {
             if (e >= 0 && n != e) continue;
             s += is.noktalar[static_cast<std::size_t>(n)].gereken(is.vardiyalar[static_cast<std::size_t>(v)].id, g.tarih);
@@ -732,7 +762,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
       std::map<std::string, int> ihtiyac;
       for (int v = 0; v < h.S; ++v) {
         const auto& id = is.vardiyalar[static_cast<std::size_t>(v)].id;
-        if (!ihtiyac.count(id)) ihtiyac[id] = enCok[static_cast<std::size_t>(v)];
+        if (!ihtiyac.count(id))
+          ihtiyac[id] = static_cast<int>(std::min<i64>(enCok[static_cast<std::size_t>(v)], std::numeric_limits<int>::max()));
       }
       auto dongu = donusumUret(is.vardiyalar, ihtiyac, static_cast<int>(grup.size()));
       if (!dongu) continue;
@@ -1051,10 +1082,7 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
         if (rg + j < h.R) c.ileriBas = std::min(c.ileriBas, h.ileriBaslangic[k * R + static_cast<std::size_t>(rg + j)]);
       c.uygun = true;
 
-      const double f = h.yeniBaslayan[k]
-                           ? std::max(0.0, static_cast<double>(static_cast<int>(gi) - h.baslangicIndeksi + 1) /
-                                               static_cast<double>(h.D - h.baslangicIndeksi))
-                           : static_cast<double>(gi + 1) / static_cast<double>(h.D);
+      const double f = h.ilerleme[k * D + gi];
       double sb = 0;
       if (h.tatilGunu[k] == g.haftaGunu) sb -= 40;
       sb += (h.hedefDakika[k] * f - s.dakika) / 60.0 * kSaat;
@@ -1348,9 +1376,9 @@ int varsayilanIsParcacigi(const Hazirlik& h, int deneme) {
 }  // namespace
 
 int DagitimSonucu::eksikSayisi() const {
-  int n = 0;
+  i64 n = 0;
   for (const auto& e : eksikler) n += e.eksik;
-  return n;
+  return static_cast<int>(std::min<i64>(n, std::numeric_limits<int>::max()));
 }
 
 const SiraliHarita<std::string, double>& dagitimAgirliklari() {

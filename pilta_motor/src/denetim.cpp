@@ -182,8 +182,8 @@ struct Gorev {
   int vardiya;
   int nokta;  // -1 when the post is unknown
   int gun;    // day number
-  int bas;    // absolute minutes
-  int bit;
+  std::int64_t bas;  // absolute minutes: day numbers of far dates times 1440 overflow int
+  std::int64_t bit;
   bool buAy;
 };
 
@@ -272,7 +272,7 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
 
   auto gorevEkle = [&](const Atama& a, int k, int gun, int v, int n, bool buAy) {
     if (k < 0) return;
-    int bas = gun * gunDakika + vardiyalar[v].baslangic;
+    const std::int64_t bas = std::int64_t{gun} * gunDakika + vardiyalar[v].baslangic;
     gorevler.push_back({&a, k, v, n, gun, bas, bas + vardiyalar[v].sure, buAy});
   };
 
@@ -441,15 +441,15 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
     for (const auto& g : gorevler) sirali[yer[g.kisi]++] = g;
   }
   // Lists are short and nearly always in order already: a stable insertion sort.
+  // Indices, not pointers: with no shift at all the vector is empty and has no storage.
   for (int k = 0; k < K; ++k) {
-    Gorev* ilk = sirali.data() + bas[k];
-    Gorev* son = sirali.data() + bas[k + 1];
-    for (Gorev* i = ilk + 1; i < son; ++i) {
-      if (!(i->bas < (i - 1)->bas)) continue;
-      Gorev x = *i;
-      Gorev* j = i;
-      for (; j > ilk && x.bas < (j - 1)->bas; --j) *j = *(j - 1);
-      *j = x;
+    const int ilk = bas[k], son = bas[k + 1];
+    for (int i = ilk + 1; i < son; ++i) {
+      if (!(sirali[i].bas < sirali[i - 1].bas)) continue;
+      Gorev x = sirali[i];
+      int j = i;
+      for (; j > ilk && x.bas < sirali[j - 1].bas; --j) sirali[j] = sirali[j - 1];
+      sirali[j] = x;
     }
   }
 
@@ -472,8 +472,9 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
   };
   std::vector<Hafta> haftalar;
   for (int k = 0; k < K; ++k) {
-    const Gorev* ilk = sirali.data() + bas[k];
     const int adet = bas[k + 1] - bas[k];
+    if (adet == 0) continue;
+    const Gorev* ilk = sirali.data() + bas[k];
     bool buAyVar = false;
     for (int i = 0; i < adet; ++i) buAyVar |= ilk[i].buAy;
     if (!buAyVar) continue;
@@ -551,8 +552,9 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
         const Gorev& b = ilk[i];
         const Gorev& a = ilk[i - 1];
         if (!b.buAy || a.gun == b.gun) continue;
-        int ara = b.bas - a.bit;
-        if (ara >= enAzDinlenme) continue;
+        const std::int64_t araUzun = b.bas - a.bit;
+        if (araUzun >= enAzDinlenme) continue;
+        const int ara = static_cast<int>(araUzun);  // below 11 hours here: fits
         if (a.buAy && (toplanan.empty() || toplanan.back() != &a)) toplanan.push_back(&a);
         toplanan.push_back(&b);
         Tarih ta = gunTarihi(a.gun), tb = gunTarihi(b.gun);
@@ -793,7 +795,9 @@ std::vector<std::string> sorunlar(const Isletme& isletme, const Cizelge* yerine,
   std::vector<char> calisti(15, 0);  // days no-7 … no+7
   int enAzAra = 1 << 30;
   bool araVar = false;
-  const int bu = no * gunDakika + vardiya->baslangic;
+  // Minutes counted from the start of this day: only differences matter, and far dates times
+  // 1440 would not fit an int.
+  const int bu = vardiya->baslangic;
   const int buBitis = bu + vardiya->sure;
   for (const auto& ay : aylar) {
     const Cizelge* c = ayCizelgesi(isletme, yerine, ay);
@@ -808,7 +812,7 @@ std::vector<std::string> sorunlar(const Isletme& isletme, const Cizelge* yerine,
       if (d < -7 || d > 7 || d == 0) continue;
       calisti[d + 7] = 1;
       if (d >= -2 && d <= 2) {
-        int obas = (no + d) * gunDakika + v->baslangic;
+        int obas = d * gunDakika + v->baslangic;
         int ara = d < 0 ? bu - (obas + v->sure) : obas - buBitis;
         enAzAra = std::min(enAzAra, ara);
         araVar = true;

@@ -141,14 +141,15 @@ std::optional<Dongu> donusumUret(const std::vector<Vardiya>& vardiyalar,
   std::stable_sort(calisan.begin(), calisan.end(), [](const auto& a, const auto& b) {
     return siralamaBaslangici(*a.first) < siralamaBaslangici(*b.first);
   });
-  int b = 0;
+  // Summed wide: needs near the int limit must not wrap into a small cycle of huge length.
+  long long b = 0;
   for (const auto& [v, k] : calisan) b += k;
   if (b == 0 || n < b) return std::nullopt;
 
   std::vector<int> is;  // index into calisan, one element per person-day
   for (std::size_t i = 0; i < calisan.size(); ++i)
     for (int k = 0; k < calisan[i].second; ++k) is.push_back(static_cast<int>(i));
-  int kalan = n - b;
+  int kalan = n - static_cast<int>(b);
 
   // A day off wherever the next shift would start within 11 hours of this one's end.
   std::vector<int> dongu;

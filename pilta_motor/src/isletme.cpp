@@ -151,7 +151,9 @@ SiraliHarita<std::string, int> ihtiyacOku(const Json& j) {
   SiraliHarita<std::string, int> h;
   for (const auto& [k, v] : j.items()) {
     if (!v.is_number()) continue;
-    int n = okuma::tamsayi(v);
+    // An edited or imported file may hold any number: kept within what the steppers allow, so
+    // sums over posts, shifts and days stay small.
+    int n = std::min(okuma::tamsayi(v), enCokIhtiyac);
     if (n > 0) h.ata(k, n);
   }
   return h;
@@ -182,6 +184,34 @@ Json listeJson(const std::vector<T>& liste) {
   j.get_ref<Json::array_t&>().reserve(liste.size());
   for (const auto& o : liste) j.push_back(o.toJson());
   return j;
+}
+
+// Ids are unique within their list: a later record under a used id keeps its data but gets a
+// fresh id, so no engine function ever sees two records under one id. References elsewhere
+// (assignments, leaves, permitted posts) keep meaning the first record.
+template <class T>
+void kimlikleriAyir(std::vector<T>& liste, std::string_view tur, std::vector<std::string>* notlar) {
+  std::unordered_set<std::string> tum;
+  tum.reserve(liste.size());
+  for (const auto& o : liste) tum.insert(o.id);
+  if (tum.size() == liste.size()) return;
+  std::unordered_set<std::string> gorulen;
+  for (auto& o : liste) {
+    if (gorulen.insert(o.id).second) continue;
+    std::string yeni;
+    do yeni = kimlikUret();
+    while (tum.contains(yeni));
+    o.id = yeni;
+    tum.insert(yeni);
+    gorulen.insert(std::move(yeni));
+    if (notlar) {
+      std::string ad;
+      if constexpr (requires { o.ad; }) ad = o.ad;
+      notlar->push_back("Başka bir kayıtla aynı kimliği taşıyan " + std::string(tur) +
+                        (ad.empty() ? std::string() : " \"" + ad + "\"") +
+                        " yeni bir kimlik aldı.");
+    }
+  }
 }
 
 template <class T>
@@ -294,7 +324,10 @@ Personel Personel::fromJson(const Json& j) {
   p.tatilGunu = aralikta(j, "tatilGunu", 0, 6);
   p.sicil = yazi(j, kayit, "sicil");
   if (p.ayrildi) p.ayrilis = secimliYazi(j, kayit, "ayrilis");
-  if (auto b = secimliYazi(j, kayit, "baslangic"); b && tarihCoz(*b)) p.baslangic = std::move(b);
+  // Kept only when it is a valid day text; any other value, of any JSON type, reads as absent.
+  if (auto it = j.find("baslangic"); it != j.end() && it->is_string() &&
+                                      tarihCoz(it->get_ref<const std::string&>()))
+    p.baslangic = it->get<std::string>();
   p.haftalikSaat = aralikta(j, "haftalikSaat", 1, 45);
   p.haftalikGun = aralikta(j, "haftalikGun", 1, 6);
   p.telefon = yazi(j, kayit, "telefon");
@@ -352,7 +385,7 @@ Json Isletme::toJson(bool cizelgelerle) const {
   return j;
 }
 
-Isletme Isletme::fromJson(const Json& j) {
+Isletme Isletme::fromJson(const Json& j, std::vector<std::string>* notlar) {
   using namespace okuma;
   constexpr std::string_view kayit = "işletme";
   try {
@@ -366,6 +399,10 @@ Isletme Isletme::fromJson(const Json& j) {
     is.noktalar = listeOku<Nokta>(j, kayit, "noktalar");
     is.personel = listeOku<Personel>(j, kayit, "personel");
     is.izinler = listeOku<Izin>(j, kayit, "izinler");
+    kimlikleriAyir(is.vardiyalar, "vardiya", notlar);
+    kimlikleriAyir(is.noktalar, "nokta", notlar);
+    kimlikleriAyir(is.personel, "personel", notlar);
+    kimlikleriAyir(is.izinler, "izin kaydı", notlar);
     if (auto c = nesne(j, kayit, "cizelgeler")) {
       for (const auto& [ay, deger] : c->items()) is.cizelgeler.ata(ay, Cizelge::fromJson(deger));
     }
@@ -389,7 +426,7 @@ std::string Isletme::jsonYazisi(bool cizelgelerle) const {
   return toJson(cizelgelerle).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Isletme Isletme::jsonYazisindan(std::string_view metin) {
+Isletme Isletme::jsonYazisindan(std::string_view metin, std::vector<std::string>* notlar) {
   Json j;
   try {
     j = Json::parse(metin.begin(), metin.end());
@@ -398,7 +435,7 @@ Isletme Isletme::jsonYazisindan(std::string_view metin) {
   } catch (const std::exception&) {
     throw Hata("Geçersiz JSON metni.");
   }
-  return fromJson(j);
+  return fromJson(j, notlar);
 }
 
 Isletme Isletme::kopya() const { return fromJson(toJson(true)); }

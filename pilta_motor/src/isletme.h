@@ -43,6 +43,9 @@ IsletmeTuru isletmeTuruCoz(const std::optional<std::string>& metin);
 TatilDurumu tatilDurumuCoz(const std::optional<std::string>& metin);
 IzinTuru izinTuruCoz(const std::optional<std::string>& metin);
 
+// The most people one post may need on one shift; larger stored values are read as this.
+inline constexpr int enCokIhtiyac = 99;
+
 struct Nokta {
   std::string id;
   std::string ad;
@@ -126,10 +129,12 @@ struct Isletme {
   ZamanDamgasi guncelleme = simdi();
 
   Json toJson(bool cizelgelerle = true) const;
-  static Isletme fromJson(const Json& j);  // throws Hata on a required-key failure
+  // Throws Hata on a required-key failure. `notlar`, when given, receives one Turkish sentence
+  // for each thing the reading mended that the user should hear about (a repeated id).
+  static Isletme fromJson(const Json& j, std::vector<std::string>* notlar = nullptr);
   // JSON text (UTF-8, unescaped, compact) and back.
   std::string jsonYazisi(bool cizelgelerle = true) const;
-  static Isletme jsonYazisindan(std::string_view metin);
+  static Isletme jsonYazisindan(std::string_view metin, std::vector<std::string>* notlar = nullptr);
 
   Isletme kopya() const;
   Isletme yeniKimlikle(const std::string& yeniAd) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace pilta {
 
@@ -23,9 +24,12 @@ double agirlik(const Personel& k) {
   return std::min({saat / 45.0, gun / 6.0, 1.0});
 }
 
-int yukariBol(long long pay, long long payda) {
-  return static_cast<int>((pay + payda - 1) / payda);
+// Counts are summed in 64 bits and only brought back to int, saturated, for the result.
+int doyur(long long n) {
+  return static_cast<int>(std::clamp<long long>(n, 0, std::numeric_limits<int>::max()));
 }
+
+int yukariBol(long long pay, long long payda) { return doyur((pay + payda - 1) / payda); }
 
 struct Cift {
   const Nokta* nokta;
@@ -34,28 +38,28 @@ struct Cift {
 
 // Largest weekday sum of the counts of the selected (post, shift) pairs.
 int enKalabalikGun(const std::vector<Cift>& ciftler) {
-  int enCok = 0;
+  long long enCok = 0;
   for (int g = 0; g < 7; ++g) {
-    int toplam = 0;
+    long long toplam = 0;
     for (const auto& c : ciftler) toplam += haftaGunuKisi(*c.nokta, c.vardiya->id, g);
     enCok = std::max(enCok, toplam);
   }
-  return enCok;
+  return doyur(enCok);
 }
 
 }  // namespace
 
 KisiTahmini kisiTahmini(const Isletme& isletme, std::optional<std::string_view> bugun) {
   KisiTahmini t;
-  std::array<int, 7> gunYer{};
-  long long haftalikDakika = 0;
+  std::array<long long, 7> gunYer{};
+  long long haftalikYer = 0, haftalikDakika = 0;
   for (const auto& n : isletme.noktalar) {
     for (const auto& v : isletme.vardiyalar) {
       for (int g = 0; g < 7; ++g) {
         const int kisi = haftaGunuKisi(n, v.id, g);
         if (kisi < 1) continue;
         gunYer[g] += kisi;
-        t.haftalikYer += kisi;
+        haftalikYer += kisi;
         haftalikDakika += static_cast<long long>(kisi) * v.calismaDakikasi();
       }
     }
@@ -64,8 +68,9 @@ KisiTahmini kisiTahmini(const Isletme& isletme, std::optional<std::string_view> 
   t.enCokGun = 0;
   for (int g = 1; g < 7; ++g)
     if (gunYer[g] > gunYer[t.enCokGun]) t.enCokGun = g;
-  t.enCokYer = gunYer[t.enCokGun];
-  const int tatille = yukariBol(t.haftalikYer, 6);
+  t.haftalikYer = doyur(haftalikYer);
+  t.enCokYer = doyur(gunYer[t.enCokGun]);
+  const int tatille = yukariBol(haftalikYer, 6);
   t.gereken = std::max({saatle, t.enCokYer, tatille});
   if (tatille > saatle && tatille > t.enCokYer)
     t.neden = "tatil";
@@ -74,7 +79,7 @@ KisiTahmini kisiTahmini(const Isletme& isletme, std::optional<std::string_view> 
   else
     t.neden = "saat";
   // A reserve of 15 %, at least one person; integer arithmetic keeps the rounding exact.
-  t.onerilen = t.gereken == 0 ? 0 : std::max(t.gereken + 1, yukariBol(t.gereken * 115LL, 100));
+  t.onerilen = t.gereken == 0 ? 0 : std::max(doyur(t.gereken + 1LL), yukariBol(t.gereken * 115LL, 100));
 
   const auto kadro = bugun ? isletme.calisanPersonel(*bugun) : isletme.aktifPersonel();
   t.mevcut = static_cast<int>(kadro.size());

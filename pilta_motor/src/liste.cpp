@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <set>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "metin.h"
+#include "zaman.h"
 
 namespace pilta {
 
@@ -140,6 +145,29 @@ struct Sutunlar {
   bool kimlikAtildi = false;
 };
 
+std::size_t doluHucre(const std::vector<std::string>& satir) {
+  return static_cast<std::size_t>(
+      std::count_if(satir.begin(), satir.end(), [](const std::string& h) { return !h.empty(); }));
+}
+
+// A repeated header row: every non-empty cell is a header word, and either there are several
+// of them or the one there names a name column. "Emre Kan", "Ayşe Tel" or "Sıla Not" alone in a
+// row hold a header word but are people.
+bool tekrarBaslikMi(const std::vector<std::string>& satir) {
+  int dolu = 0;
+  bool adBasligi = false;
+  for (const auto& h : satir) {
+    if (h.empty()) continue;
+    // No header word holds a digit, and nearly every data row has one: the cheap test first.
+    if (std::any_of(h.begin(), h.end(), rakamMi)) return false;
+    const auto tur = baslikTuru(h);
+    if (!tur) return false;
+    ++dolu;
+    if (*tur == "ad" || *tur == "soyad") adBasligi = true;
+  }
+  return dolu >= 2 || adBasligi;
+}
+
 bool kimlikBasligiMi(std::string_view hucreMetni) {
   const std::string a = adAnahtari(hucreMetni);
   return icerirMi(a, "kimlik") || baslarMi(a, "tc") || baslarMi(a, "t.c");
@@ -190,9 +218,10 @@ Sutunlar basliktanSutunlar(const std::vector<std::string>& baslik) {
   return s;
 }
 
-Sutunlar degerlerdenSutunlar(const std::vector<std::vector<std::string>>& satirlar,
-                             const std::vector<std::string>& noktaAdlari) {
+Sutunlar degerlerdenSutunlar(const std::vector<std::vector<std::string>>& tumSatirlar,
+                             std::size_t ilk, const std::vector<std::string>& noktaAdlari) {
   Sutunlar s;
+  const auto satirlar = std::span(tumSatirlar).subspan(ilk);
   std::size_t sutunSayisi = 0;
   for (const auto& satir : satirlar) sutunSayisi = std::max(sutunSayisi, satir.size());
   std::set<std::string> noktaAnahtarlari;
@@ -322,17 +351,39 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
   auto satirlar = satirlaraBol(metin);
   if (satirlar.empty()) return sonuc;
 
+  // Rows left out, by reason: each count becomes a note, so nobody disappears unexplained.
+  int baslikAtlanan = 0, tekrarBaslik = 0, adsiz = 0, tekrarSicil = 0;
+
+  // Title lines above the table ("PERSONEL LİSTESİ", the company's name) are single cells
+  // standing before the first row of the table's width, the width most rows have.
+  {
+    std::map<std::size_t, std::size_t> genislikler;
+    for (const auto& satir : satirlar) ++genislikler[satir.size()];
+    std::size_t tablo = 0, enCok = 0;
+    for (const auto& [genislik, adet] : genislikler)
+      if (adet >= enCok) {
+        tablo = genislik;
+        enCok = adet;
+      }
+    std::size_t ilk = 0;
+    if (tablo >= 2)
+      while (ilk < satirlar.size() && satirlar[ilk].size() < tablo && doluHucre(satirlar[ilk]) <= 1)
+        ++ilk;
+    if (ilk == satirlar.size()) ilk = 0;
+    baslikAtlanan = static_cast<int>(ilk);
+    satirlar.erase(satirlar.begin(), satirlar.begin() + static_cast<std::ptrdiff_t>(ilk));
+  }
+
   Sutunlar s;
+  std::size_t veriBasi = 0;
   if (baslikSatiriMi(satirlar.front())) {
     s = basliktanSutunlar(satirlar.front());
-    satirlar.erase(satirlar.begin());
+    veriBasi = 1;
   } else {
-    auto ilkVeri = std::find_if(satirlar.begin(), satirlar.end(), [](const auto& satir) {
-      return !std::all_of(satir.begin(), satir.end(),
-                          [](const std::string& h) { return h.empty() || baslikMi(h); });
-    });
-    satirlar.erase(satirlar.begin(), ilkVeri);
-    s = degerlerdenSutunlar(satirlar, noktaAdlari);
+    while (veriBasi < satirlar.size() && tekrarBaslikMi(satirlar[veriBasi]))
+      ++veriBasi;
+    tekrarBaslik += static_cast<int>(veriBasi);
+    s = degerlerdenSutunlar(satirlar, veriBasi, noktaAdlari);
   }
   if (s.ad == yok) s.ad = 0;
 
@@ -353,13 +404,22 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
     tumAdlar.insert(anahtar);
   }
 
-  std::set<std::string> gorulenSiciller;
-  for (const auto& satir : satirlar) {
+  std::unordered_set<std::string> gorulenSiciller;
+  std::vector<std::string> anahtarlar;  // name key of each entry, parallel to sonuc.kisiler
+  for (std::size_t i = veriBasi; i < satirlar.size(); ++i) {
+    const auto& satir = satirlar[i];
+    if (tekrarBaslikMi(satir)) {
+      ++tekrarBaslik;
+      continue;
+    }
     std::string ad = numaraAyikla(hucre(satir, s.ad));
     if (const auto& soyad = hucre(satir, s.soyad); !soyad.empty())
       ad = ad.empty() ? soyad : ad + " " + soyad;
     ad = kirp(ad);
-    if (ad.empty() || adOlamazMi(ad) || baslikMi(ad)) continue;
+    if (ad.empty() || adOlamazMi(ad)) {
+      ++adsiz;
+      continue;
+    }
 
     std::string sicil = hucre(satir, s.sicil);
     if (!sicil.empty() && (sicil.back() == '.' || sicil.back() == ')')) sicil.pop_back();
@@ -370,26 +430,41 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
         ++sonuc.zatenKayitli;
         continue;
       }
-      if (!gorulenSiciller.insert(sicil).second) continue;
+      if (!gorulenSiciller.insert(sicil).second) {
+        ++tekrarSicil;
+        continue;
+      }
       karsilastir = &sicilsizAdlar;
     }
-    if (karsilastir->count(adAnahtari(ad))) {
+    std::string anahtar = adAnahtari(ad);
+    if (karsilastir->count(anahtar)) {
       ++sonuc.zatenKayitli;
       continue;
     }
+    anahtarlar.push_back(std::move(anahtar));
     sonuc.kisiler.push_back({ad, sicil});
     sonuc.telefonlar.push_back(hucre(satir, s.telefon));
     sonuc.noktalar.push_back(hucre(satir, s.nokta));
   }
 
+  if (baslikAtlanan > 0)
+    sonuc.notlar.push_back("Tablonun üstündeki " + std::to_string(baslikAtlanan) +
+                           " başlık satırı alınmadı.");
+  if (tekrarBaslik > 0)
+    sonuc.notlar.push_back(std::to_string(tekrarBaslik) + " satır sütun başlığı olduğu için alınmadı.");
+  if (adsiz > 0) sonuc.notlar.push_back(std::to_string(adsiz) + " satırda ad olmadığı için alınmadı.");
+  if (tekrarSicil > 0)
+    sonuc.notlar.push_back(std::to_string(tekrarSicil) +
+                           " satır, sicil numarası listede daha önce geçtiği için alınmadı.");
+
   // Same names without registry numbers may be one person pasted twice: the user decides.
-  std::vector<std::string> anahtarlar;
-  for (const auto& k : sonuc.kisiler) anahtarlar.push_back(adAnahtari(k.ad));
+  std::unordered_map<std::string, int> anahtarSayisi;
+  for (const auto& a : anahtarlar) ++anahtarSayisi[a];
   std::vector<std::string> tekrarlar;  // first spelling of each repeated key, in list order
-  std::set<std::string> tekrarAnahtarlari;
+  std::unordered_set<std::string> tekrarAnahtarlari;
   for (std::size_t i = 0; i < sonuc.kisiler.size(); ++i) {
     if (!sonuc.kisiler[i].sicil.empty() || tekrarAnahtarlari.count(anahtarlar[i])) continue;
-    const auto esler = std::count(anahtarlar.begin(), anahtarlar.end(), anahtarlar[i]);
+    const auto esler = anahtarSayisi[anahtarlar[i]];
     if (esler > 1) {
       tekrarAnahtarlari.insert(anahtarlar[i]);
       tekrarlar.push_back(sonuc.kisiler[i].ad);
@@ -408,10 +483,12 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
     std::set<std::string> noktaAnahtarlari;
     for (const auto& n : noktaAdlari) noktaAnahtarlari.insert(aramaAnahtari(n));
     std::vector<std::string> bilinmeyen;
+    std::unordered_set<std::string> bilinmeyenler;
+    std::unordered_set<std::string> bakilan;  // each distinct cell is keyed once
     for (const auto& n : sonuc.noktalar) {
-      if (n.empty() || noktaAnahtarlari.count(aramaAnahtari(n))) continue;
-      if (std::find(bilinmeyen.begin(), bilinmeyen.end(), n) == bilinmeyen.end())
-        bilinmeyen.push_back(n);
+      if (n.empty() || !bakilan.insert(n).second) continue;
+      if (noktaAnahtarlari.count(aramaAnahtari(n))) continue;
+      if (bilinmeyenler.insert(n).second) bilinmeyen.push_back(n);
     }
     if (bilinmeyen.empty()) {
       sonuc.notlar.push_back(
@@ -431,6 +508,33 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
     }
   }
   return sonuc;
+}
+
+ListeCozumu isletmeyeGoreCoz(std::string_view metin, const Isletme& isletme) {
+  std::vector<ListeKisisi> mevcut;
+  mevcut.reserve(isletme.personel.size());
+  for (const Personel& k : isletme.personel) mevcut.push_back({k.ad, k.sicil});
+  std::vector<std::string> noktaAdlari;
+  for (const Nokta& n : isletme.noktalar) noktaAdlari.push_back(n.ad);
+  return personelListesiCoz(metin, mevcut, noktaAdlari);
+}
+
+int listeyiEkle(Isletme& isletme, const ListeCozumu& cozum) {
+  std::unordered_map<std::string, std::string> noktalar;  // search key → post id, first wins
+  for (const Nokta& n : isletme.noktalar) noktalar.try_emplace(aramaAnahtari(n.ad), n.id);
+  isletme.personel.reserve(isletme.personel.size() + cozum.kisiler.size());
+  for (std::size_t i = 0; i < cozum.kisiler.size(); ++i) {
+    Personel p;
+    p.id = kimlikUret();
+    p.ad = cozum.kisiler[i].ad;
+    p.sicil = cozum.kisiler[i].sicil;
+    if (i < cozum.telefonlar.size()) p.telefon = cozum.telefonlar[i];
+    if (i < cozum.noktalar.size() && !cozum.noktalar[i].empty())
+      if (auto it = noktalar.find(aramaAnahtari(cozum.noktalar[i])); it != noktalar.end())
+        p.noktalar = {it->second};
+    isletme.personel.push_back(std::move(p));
+  }
+  return static_cast<int>(cozum.kisiler.size());
 }
 
 }  // namespace pilta

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "isletme.h"
+
 namespace pilta {
 
 struct ListeKisisi {
@@ -24,6 +26,15 @@ struct ListeCozumu {
 
 ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKisisi>& mevcut = {},
                                const std::vector<std::string>& noktaAdlari = {});
+
+// The paste of the staff page: the business's staff (leavers included) are the present staff and
+// its posts give the post names.
+ListeCozumu isletmeyeGoreCoz(std::string_view metin, const Isletme& isletme);
+
+// Adds the parsed entries to the business as new people, as the staff page does: a fresh id, the
+// name, registry number and phone, and the post whose name has the same search key as the entry's
+// post cell as the only permitted post. Returns the number added.
+int listeyiEkle(Isletme& isletme, const ListeCozumu& cozum);
 
 // Column kind named by a header cell: "ad", "soyad", "sicil", "telefon", "nokta", "sira", "atla".
 std::optional<std::string> baslikTuru(std::string_view hucre);

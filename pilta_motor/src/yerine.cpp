@@ -100,14 +100,15 @@ std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view tarih,
     for (auto& s : atamaSorunlari(isletme, gunYazisi, noktaId, k.id, vardiyaId, false))
       aday.engeller.push_back(std::move(s));
 
+    // Minutes from the start of the day asked about: far dates times 1440 would not fit an int.
     std::optional<int> sonBitis;
     for (const auto& g : benim) {
       if (g.gun >= gun || g.gun < gun - 7) continue;
       const auto& v = isletme.vardiyalar[g.vardiya];
-      const int bitis = g.gun * 1440 + v.baslangic + v.sure;
+      const int bitis = (g.gun - gun) * 1440 + v.baslangic + v.sure;
       if (!sonBitis || bitis > *sonBitis) sonBitis = bitis;
     }
-    if (sonBitis) aday.dinlenme = gun * 1440 + vardiya->baslangic - *sonBitis;
+    if (sonBitis) aday.dinlenme = vardiya->baslangic - *sonBitis;
 
     int haftaGunleri = 1;
     int haftaDakika = vardiya->calismaDakikasi();

@@ -216,10 +216,17 @@ std::optional<ZamanDamgasi> damgaCoz(std::string_view metin) {
     if (saat > 24 || dakika > 59 || saniye > 59 || (saat == 24 && (dakika || saniye || mikro)))
       return std::nullopt;
   }
+  // What is read must be writable in a form this reader takes back: a four-digit year. A time
+  // such as 9999-12-31T24:00, or an offset that moves it past the year's end, is refused.
+  auto yazilabilir = [](ZamanDamgasi an) -> std::optional<ZamanDamgasi> {
+    const int yil = damgaTarihi(an).yil;
+    if (yil < 0 || yil > 9999) return std::nullopt;
+    return an;
+  };
   auto gunler = gunOf({y, *ay, *gun});
   auto yerel = ZamanDamgasi{gunler.time_since_epoch()} + chr::hours{saat} + chr::minutes{dakika} +
                chr::seconds{saniye} + chr::microseconds{mikro};
-  if (!bolge) return yerel;
+  if (!bolge) return yazilabilir(yerel);
   // A zoned time: move to UTC, then to the local time of that instant.
   long long utcMikro = yerel.time_since_epoch().count() - bolgeSaniye * 1000000;
   long long sn = utcMikro / 1000000, kalan = utcMikro % 1000000;
@@ -233,8 +240,8 @@ std::optional<ZamanDamgasi> damgaCoz(std::string_view metin) {
   chr::local_days lg{chr::year{yt.tm_year + 1900} /
                      chr::month{static_cast<unsigned>(yt.tm_mon + 1)} /
                      chr::day{static_cast<unsigned>(yt.tm_mday)}};
-  return ZamanDamgasi{lg} + chr::hours{yt.tm_hour} + chr::minutes{yt.tm_min} +
-         chr::seconds{yt.tm_sec} + chr::microseconds{kalan};
+  return yazilabilir(ZamanDamgasi{lg} + chr::hours{yt.tm_hour} + chr::minutes{yt.tm_min} +
+                     chr::seconds{yt.tm_sec} + chr::microseconds{kalan});
 }
 
 std::string kimlikUret() {

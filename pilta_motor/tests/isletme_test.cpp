@@ -275,7 +275,6 @@ TEST(IsletmeJson, BozukKayitTumOkumayiDurdurur) {
       R"({"id":"x","personel":[{"id":"p","noktalar":"n1"}]})",
       R"({"id":"x","personel":[{"id":"p","tercihVardiya":3}]})",
       R"({"id":"x","personel":[{"id":"p","ayrildi":true,"ayrilis":20260301}]})",
-      R"({"id":"x","personel":[{"id":"p","baslangic":20260301}]})",
       R"({"id":"x","noktalar":[{"id":"n","ihtiyac":[1]}]})",
       R"({"id":"x","noktalar":[{"ad":"id yok"}]})",
       R"({"id":"x","izinler":[{"id":"i","bitis":5}]})",

@@ -171,7 +171,8 @@ TEST(PersonelListesi, TekrarlananBaslikVeKimlikSutunu) {
       "Adı Soyadı\tT.C. Kimlik No\tDoğum Tarihi\n"
       "Ayşe Kaya\t10987654321\t02.02.1991\n");
   EXPECT_EQ(c.kisiler, (std::vector<ListeKisisi>{{"Ahmet Yılmaz", ""}, {"Ayşe Kaya", ""}}));
-  EXPECT_EQ(c.notlar, (Notlar{kimlikNotu}));
+  // The repeated header is left out and counted, so no row goes unexplained.
+  EXPECT_EQ(c.notlar, (Notlar{kimlikNotu, "1 satır sütun başlığı olduğu için alınmadı."}));
 }
 
 TEST(PersonelListesi, NoktaSutunu) {
@@ -207,6 +208,96 @@ TEST(PersonelListesi, KisaSatirlarVeAyiricilar) {
   EXPECT_EQ(c.kisiler, (std::vector<ListeKisisi>{
                            {"Ahmet Yılmaz", "1001"}, {"Ayşe Kaya", ""}, {"Can Er", "1003"}}));
   EXPECT_EQ(c.telefonlar, (std::vector<std::string>{"05321234567", "", ""}));
+}
+
+// --- nobody lost -------------------------------------------------------------------------------
+
+std::vector<std::string> adlar(const ListeCozumu& c) {
+  std::vector<std::string> r;
+  for (const auto& k : c.kisiler) r.push_back(k.ad);
+  return r;
+}
+
+TEST(PersonelListesiKayipsiz, BaslikSozcuguTasiyanAdlarKisidir) {
+  struct Durum {
+    const char* ad;
+    std::string metin;
+  };
+  const Durum durumlar[] = {
+      {"tek sütun", "Emre Kan\nAyşe Tel\nSıla Not\n"},
+      {"başlıklı tek sütun", "Adı Soyadı\nEmre Kan\nAyşe Tel\nSıla Not\n"},
+      {"sicilli", "Adı Soyadı\tSicil No\nEmre Kan\t1\nAyşe Tel\t2\nSıla Not\t3\n"},
+      {"sicil sütunu boş", "Adı Soyadı;Sicil No\nEmre Kan\nAyşe Tel;\nSıla Not\n"},
+      {"ad ve soyad", "Ad;Soyad\nEmre;Kan\nAyşe;Tel\nSıla;Not\n"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const auto c = personelListesiCoz(d.metin);
+    EXPECT_EQ(adlar(c), (std::vector<std::string>{"Emre Kan", "Ayşe Tel", "Sıla Not"}));
+  }
+}
+
+TEST(PersonelListesiKayipsiz, TablonunUstundekiBasliklarAtlanir) {
+  const std::string tablo =
+      "Sıra\tAdı Soyadı\tSicil No\n1\tAli Veli\t1001\n2\tAyşe Kaya\t1002\n3\tCan Er\t1003\n";
+  struct Durum {
+    const char* ad;
+    std::string ust;
+    int atlanan;
+  };
+  const Durum durumlar[] = {
+      {"liste başlığı", "PERSONEL LİSTESİ\n", 1},
+      {"şirket adı", "ACME Güvenlik Hizmetleri A.Ş.\n", 1},
+      {"ikisi ve boş satır", "PERSONEL LİSTESİ\n\nACME Güvenlik Hizmetleri A.Ş.\n\t\t\n", 2},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const auto c = personelListesiCoz(d.ust + tablo);
+    EXPECT_EQ(c.kisiler, (std::vector<ListeKisisi>{{"Ali Veli", "1001"}, {"Ayşe Kaya", "1002"}, {"Can Er", "1003"}}));
+    EXPECT_EQ(c.notlar, (Notlar{siraNotu, sicilNotu,
+                                "Tablonun üstündeki " + std::to_string(d.atlanan) + " başlık satırı alınmadı."}));
+  }
+  // Without a header row the title is still not a person.
+  const auto basliksiz = personelListesiCoz("ACME A.Ş.\nAli Veli;0532 111 22 33\nAyşe Kaya;0533 111 22 33\n");
+  EXPECT_EQ(adlar(basliksiz), (std::vector<std::string>{"Ali Veli", "Ayşe Kaya"}));
+}
+
+TEST(PersonelListesiKayipsiz, AtlananHerSatirSayilir) {
+  const auto c = personelListesiCoz(
+      "Adı Soyadı\tSicil No\n"
+      "Ali Veli\t1\n"
+      "Adı Soyadı\tSicil No\n"   // repeated header
+      "\t2\n"                     // no name
+      "123\t3\n"                  // a number is no name
+      "Ayşe Kaya\t1\n"            // registry number seen before
+      "Adı Soyadı\tSicil No\n"
+      "Can Er\t4\n");
+  EXPECT_EQ(adlar(c), (std::vector<std::string>{"Ali Veli", "Can Er"}));
+  EXPECT_EQ(c.notlar, (Notlar{sicilNotu, "2 satır sütun başlığı olduğu için alınmadı.",
+                              "2 satırda ad olmadığı için alınmadı.",
+                              "1 satır, sicil numarası listede daha önce geçtiği için alınmadı."}));
+}
+
+TEST(PersonelListesiKayipsiz, IsletmeyeEklenir) {
+  Isletme is;
+  is.id = "i";
+  is.noktalar.push_back(Nokta{});
+  is.noktalar[0].id = "n1";
+  is.noktalar[0].ad = "Ana Kapı";
+  Personel var;
+  var.id = "p0";
+  var.ad = "Ali Veli";
+  is.personel.push_back(var);
+  const auto c = isletmeyeGoreCoz("Adı\tTelefon\tGörev Yeri\nAli Veli\t05321112233\tana kapı\n"
+                                  "Ayşe Kaya\t05331112233\tANA KAPI\nCan Er\t\tDepo\n", is);
+  EXPECT_EQ(c.zatenKayitli, 1);
+  EXPECT_EQ(listeyiEkle(is, c), 2);
+  ASSERT_EQ(is.personel.size(), 3u);
+  EXPECT_EQ(is.personel[1].ad, "Ayşe Kaya");
+  EXPECT_EQ(is.personel[1].telefon, "05331112233");
+  EXPECT_EQ(is.personel[1].noktalar, (std::vector<std::string>{"n1"}));
+  EXPECT_TRUE(is.personel[2].noktalar.empty());
+  EXPECT_NE(is.personel[1].id, is.personel[2].id);
 }
 
 }  // namespace
