@@ -5,11 +5,14 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QVariantAnimation>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QStyleHints>
 #include <QWidget>
 #include <QtGlobal>
@@ -401,9 +404,68 @@ QString temaStili(const Renkler& r) {
   return s;
 }
 
+namespace {
+
+// Fusion, with check boxes and radio buttons drawn from the palette roles: in the dark palette
+// Fusion's own marks are faint, and a ticked or disabled box must read at a glance.
+class PiltaStili : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawPrimitive(PrimitiveElement oge, const QStyleOption* secenek, QPainter* p,
+                     const QWidget* w) const override {
+    if (oge != PE_IndicatorCheckBox && oge != PE_IndicatorRadioButton) {
+      QProxyStyle::drawPrimitive(oge, secenek, p, w);
+      return;
+    }
+    const Renkler& r = palet();
+    const bool etkin = secenek->state & State_Enabled;
+    const bool isaretli = secenek->state & State_On;
+    const bool yarim = secenek->state & State_NoChange;
+    const bool dolu = isaretli || yarim;
+    const bool uzerinde = etkin && (secenek->state & State_MouseOver);
+    // Ticked: `ana` with the mark in `anaUstu`; ticked but disabled: `silikYazi` with the mark in
+    // the surface colour; empty: a `silikYazi` outline (paler when disabled) on the surface.
+    QColor zemin = renk(dolu ? (etkin ? r.ana : r.silikYazi) : (etkin ? r.yuzey : r.soluk));
+    QColor cerceve = dolu ? zemin : (uzerinde ? renk(r.ana) : saydam(r.silikYazi, etkin ? 1.0 : 0.6));
+    const QColor isaret = renk(etkin ? r.anaUstu : r.yuzey);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF k = QRectF(secenek->rect).adjusted(0.75, 0.75, -0.75, -0.75);
+    p->setPen(QPen(cerceve, 1.5));
+    p->setBrush(zemin);
+    if (oge == PE_IndicatorRadioButton) {
+      p->drawEllipse(k);
+      if (isaretli) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(isaret);
+        const qreal c = k.width() * 0.2;
+        p->drawEllipse(k.center(), c, c);
+      }
+    } else {
+      p->drawRoundedRect(k, 3.5, 3.5);
+      QPen kalem(isaret, qMax<qreal>(1.6, k.width() / 8.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      p->setPen(kalem);
+      p->setBrush(Qt::NoBrush);
+      if (yarim) {
+        p->drawLine(QPointF(k.left() + k.width() * 0.27, k.center().y()),
+                    QPointF(k.right() - k.width() * 0.27, k.center().y()));
+      } else if (isaretli) {
+        QPainterPath yol;
+        yol.moveTo(k.left() + k.width() * 0.24, k.top() + k.height() * 0.53);
+        yol.lineTo(k.left() + k.width() * 0.43, k.top() + k.height() * 0.72);
+        yol.lineTo(k.left() + k.width() * 0.77, k.top() + k.height() * 0.32);
+        p->drawPath(yol);
+      }
+    }
+    p->restore();
+  }
+};
+
+}  // namespace
+
 void temayiKur(QApplication& uygulama) {
   if (!ilkPaletKoyu) ilkPaletKoyu = paletKoyuMu(QGuiApplication::palette());
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) uygulama.setStyle(fusion);
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) uygulama.setStyle(new PiltaStili(fusion));
   aileleriBul();
   QFont f(yaziAilesiDegeri);
   f.setPixelSize(14);

@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
+#include <QTableView>
+#include <QTextCharFormat>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -16,6 +19,7 @@
 #include "bilesenler/ortak.h"
 #include "bilesenler/simgeler.h"
 #include "metin.h"
+#include "tatiller.h"
 #include "tema.h"
 #include "zaman.h"
 
@@ -198,13 +202,46 @@ KisiSecici::KisiSecici(const std::vector<Personel>& kisiler, std::optional<std::
   });
   if (secili_ >= 0) alan_->setText(secenekler_[static_cast<std::size_t>(secili_)].etiket);
   d->addWidget(alan_);
+  ipucu_ = yaziEtiketi(QString(), "uyari", 12.5, 500, true, this);
+  ipucu_->setObjectName(QStringLiteral("kisiSeciciIpucu"));
+  ipucu_->hide();
+  d->addWidget(ipucu_);
   metinMenusuKur(alan_);
   alan_->installEventFilter(this);
   connect(alan_, &QLineEdit::textEdited, this, [this](const QString& s) {
+    ipucu_->hide();
     if (!listeAcik()) listeyiAc();
     suz(s);
   });
 }
+
+void KisiSecici::yazilaniBitir() {
+  const QString seciliEtiket = secili_ >= 0 ? secenekler_[static_cast<std::size_t>(secili_)].etiket : QString();
+  const QString metin = alan_->text();
+  if (metin == seciliEtiket) return;
+  const std::string q = aramaAnahtari(metin.toStdString());
+  if (q.empty()) {
+    alan_->setText(seciliEtiket);
+    return;
+  }
+  // Half-typed text is never left standing as if it were a choice: one match is taken, anything
+  // else goes back to the choice in force (empty when none) with a word on why.
+  std::vector<int> uyanlar;
+  for (std::size_t i = 0; i < secenekler_.size(); ++i)
+    if (icerirMi(secenekler_[i].anahtar, q)) uyanlar.push_back(static_cast<int>(i));
+  if (uyanlar.size() == 1) {
+    sec(uyanlar.front());
+    return;
+  }
+  alan_->setText(seciliEtiket);
+  ipucu_->setText((uyanlar.empty() ? QStringLiteral("\"%1\" ile eşleşen kimse yok")
+                                   : QStringLiteral("\"%1\" birden çok kişiye uyuyor"))
+                      .arg(metin.trimmed()) +
+                  (secili_ >= 0 ? QStringLiteral("; seçim değişmedi.") : QStringLiteral("; listeden bir kişi seçin.")));
+  ipucu_->show();
+}
+
+QString KisiSecici::ipucu() const { return ipucu_->isHidden() ? QString() : ipucu_->text(); }
 
 KisiSecici::~KisiSecici() { delete acilir_; }
 
@@ -292,6 +329,7 @@ void KisiSecici::sec(int secenek) {
   if (secenek < 0 || secenek >= static_cast<int>(secenekler_.size())) return;
   secili_ = secenek;
   alan_->setText(secenekler_[static_cast<std::size_t>(secenek)].etiket);
+  ipucu_->hide();
   listeyiKapat();
   if (secilince_) secilince_(secenekler_[static_cast<std::size_t>(secenek)].id);
 }
@@ -306,7 +344,7 @@ bool KisiSecici::eventFilter(QObject* nesne, QEvent* olay) {
       QMetaObject::invokeMethod(this, [p] {
         if (p && !p->alan_->hasFocus()) {
           p->listeyiKapat();
-          if (p->secili_ >= 0) p->alan_->setText(p->secenekler_[static_cast<std::size_t>(p->secili_)].etiket);
+          p->yazilaniBitir();
         }
       }, Qt::QueuedConnection);
     } else if (olay->type() == QEvent::KeyPress) {
@@ -395,6 +433,132 @@ void SayiAyari::guncelle() {
   artir_->setEnabled(deger_ < enCok_);
   setAccessibleName(erisimEtiketi_);
   setAccessibleDescription(QString::number(deger_));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Takvim
+
+namespace {
+
+QDate qGun(const Tarih& t) { return QDate(t.yil, t.ay, t.gun); }
+
+}  // namespace
+
+Takvim::Takvim(const Tarih& secili, const Tarih& ilk, const Tarih& son, QWidget* ebeveyn)
+    : QCalendarWidget(ebeveyn) {
+  setObjectName(QStringLiteral("takvim"));
+  setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+  setFirstDayOfWeek(Qt::Monday);
+  setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+  setGridVisible(false);
+  setDateRange(qGun(ilk), qGun(son));
+  setSelectedDate(qGun(std::clamp(secili, ilk, son)));
+  if (auto* onceki = findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+    onceki->setToolTip(QStringLiteral("Önceki ay"));
+  if (auto* sonraki = findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+    sonraki->setToolTip(QStringLiteral("Sonraki ay"));
+  tatilleriIsaretle();
+  paletleBoya(this, [this] { boya(); });
+}
+
+Tarih Takvim::secili() const {
+  const QDate d = selectedDate();
+  return Tarih{d.year(), d.month(), d.day()};
+}
+
+void Takvim::tatilleriIsaretle() {
+  // The tooltip of a day comes from its text format; the holidays of the allowed years are few.
+  for (int yil = minimumDate().year(); yil <= maximumDate().year(); ++yil)
+    for (QDate d(yil, 1, 1); d.year() == yil; d = d.addDays(1))
+      if (const auto t = resmiTatil(Tarih{d.year(), d.month(), d.day()})) {
+        QTextCharFormat f;
+        f.setToolTip(QString::fromStdString(tatilEtiketi(*t)));
+        setDateTextFormat(d, f);
+      }
+}
+
+void Takvim::boya() {
+  const Renkler& r = palet();
+  const auto hex = [](QRgb c) { return renk(c).name(QColor::HexRgb); };
+  // The header is drawn in the card's colours: the month and year read as plain text, and the
+  // year field and month menu follow the palette too.
+  setStyleSheet(
+      QStringLiteral("QWidget#qt_calendar_navigationbar { background: %1; border-bottom: 1px solid %2; }"
+                     "QWidget#qt_calendar_navigationbar QToolButton { color: %3; background: transparent;"
+                     " border: 1px solid transparent; border-radius: 8px; padding: 4px 8px; font-weight: 700;"
+                     " font-size: 14px; }"
+                     "QWidget#qt_calendar_navigationbar QToolButton:hover { background: %4; }"
+                     "QWidget#qt_calendar_navigationbar QToolButton:focus { border: 1px solid %5; }"
+                     "QWidget#qt_calendar_navigationbar QToolButton::menu-indicator { image: none; width: 0; }"
+                     "QWidget#qt_calendar_navigationbar QSpinBox { color: %3; background: %1; border: 1px solid %5;"
+                     " border-radius: 6px; padding: 2px 4px; selection-background-color: %5; selection-color: %6; }"
+                     "QCalendarWidget QAbstractItemView { background: %1; outline: none; border: none; }")
+          .arg(hex(r.yuzey), hex(r.cizgi), hex(r.yazi), hex(r.soluk), hex(r.ana), hex(r.anaUstu)));
+  QTextCharFormat baslik;
+  baslik.setForeground(renk(r.ikinciYazi));
+  baslik.setBackground(renk(r.yuzey));
+  baslik.setFontWeight(QFont::DemiBold);
+  setHeaderTextFormat(baslik);
+  // Weekend names would otherwise be red; every day name reads the same.
+  QTextCharFormat gun;
+  gun.setForeground(renk(r.ikinciYazi));
+  setWeekdayTextFormat(Qt::Saturday, gun);
+  setWeekdayTextFormat(Qt::Sunday, gun);
+  for (auto [ad, simgeAdi] : {std::pair{"qt_calendar_prevmonth", "sol"}, std::pair{"qt_calendar_nextmonth", "sag"}})
+    if (auto* b = findChild<QToolButton*>(QLatin1String(ad))) {
+      b->setIcon(simge(QLatin1String(simgeAdi), renk(r.yazi), renk(r.silikYazi), 18));
+      b->setIconSize(QSize(18, 18));
+    }
+  update();
+}
+
+void Takvim::changeEvent(QEvent* olay) {
+  QCalendarWidget::changeEvent(olay);
+  // The calendar puts its own arrows back on a style change; ours follow right after.
+  if (olay->type() == QEvent::StyleChange || olay->type() == QEvent::LayoutDirectionChange) {
+    const Renkler& r = palet();
+    for (auto [ad, simgeAdi] : {std::pair{"qt_calendar_prevmonth", "sol"}, std::pair{"qt_calendar_nextmonth", "sag"}})
+      if (auto* b = findChild<QToolButton*>(QLatin1String(ad)))
+        b->setIcon(simge(QLatin1String(simgeAdi), renk(r.yazi), renk(r.silikYazi), 18));
+  }
+}
+
+void Takvim::paintCell(QPainter* p, const QRect& alan, QDate gun) const {
+  const Renkler& r = palet();
+  const bool izinli = gun >= minimumDate() && gun <= maximumDate();
+  const bool buAy = gun.month() == monthShown() && gun.year() == yearShown();
+  const bool secili = gun == selectedDate();
+  const auto tatil = resmiTatil(Tarih{gun.year(), gun.month(), gun.day()});
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing);
+  p->fillRect(alan, renk(r.yuzey));
+  const QRectF kutu = QRectF(alan).adjusted(2.5, 2.5, -2.5, -2.5);
+  const bool odakta = secili && findChild<QTableView*>() && findChild<QTableView*>()->hasFocus();
+  if (secili) {
+    p->setPen(odakta ? QPen(renk(r.yazi), 2) : Qt::NoPen);
+    p->setBrush(renk(r.ana));
+    p->drawRoundedRect(kutu, 8, 8);
+  } else if (tatil && izinli) {
+    p->setPen(Qt::NoPen);
+    p->setBrush(tatilZemini(r));
+    p->drawRoundedRect(kutu, 8, 8);
+  }
+  if (!secili && gun == qGun(bugun())) {
+    p->setPen(QPen(renk(r.ana), 1.5));
+    p->setBrush(Qt::NoBrush);
+    p->drawRoundedRect(kutu, 8, 8);
+  }
+  QColor yazi = renk(secili ? r.anaUstu : (tatil && !tatil->yarimGun ? r.vurgu : r.yazi));
+  if (!buAy && !secili) yazi = renk(r.silikYazi);
+  QFont f = font();
+  f.setWeight(secili || (tatil && izinli) ? QFont::Bold : QFont::Normal);
+  f.setStrikeOut(!izinli);
+  if (!izinli) yazi = saydam(r.silikYazi, 0.45);
+  p->setFont(f);
+  p->setPen(yazi);
+  p->drawText(alan, Qt::AlignCenter, QString::number(gun.day()));
+  p->restore();
 }
 
 }  // namespace pilta

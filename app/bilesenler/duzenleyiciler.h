@@ -2,6 +2,7 @@
 // Input controls shared by the pages and windows: the search box, the weekday, month and person
 // pickers and the number stepper. Each takes its starting value and a callback; it shows the new
 // value itself and reports it through the callback.
+#include <QCalendarWidget>
 #include <QFrame>
 #include <QLineEdit>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "isletme.h"
+#include "zaman.h"
 
 class QAbstractButton;
 class QLabel;
@@ -80,6 +82,10 @@ class KisiSecici : public QWidget {
   bool etiketiSec(const QString& etiket);
   QLineEdit* alan() const { return alan_; }
   bool listeAcik() const;
+  // Leaving the field: the text picks its single match, or goes back to the current choice with
+  // a hint under the field (the hint shown, empty when none).
+  void yazilaniBitir();
+  QString ipucu() const;
 
  protected:
   bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -98,8 +104,27 @@ class KisiSecici : public QWidget {
   int secili_ = -1;
   std::function<void(std::optional<std::string>)> secilince_;
   QLineEdit* alan_ = nullptr;
+  QLabel* ipucu_ = nullptr;
   QListWidget* liste_ = nullptr;
   QFrame* acilir_ = nullptr;
+};
+
+// The month calendar of the date picker: Turkish month names, Monday first, a header in the
+// program's colours with its own arrow icons, days outside the allowed range drawn faint (and
+// not selectable), public holidays tinted with their name as tooltip, today ringed.
+class Takvim : public QCalendarWidget {
+  Q_OBJECT
+ public:
+  Takvim(const Tarih& secili, const Tarih& ilk, const Tarih& son, QWidget* ebeveyn = nullptr);
+  Tarih secili() const;
+
+ protected:
+  void paintCell(QPainter* p, const QRect& alan, QDate gun) const override;
+  void changeEvent(QEvent* olay) override;
+
+ private:
+  void boya();
+  void tatilleriIsaretle();
 };
 
 // Number stepper: − value +, each button disabled at its limit.

@@ -28,8 +28,6 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-QDate qtarih(const Tarih& t) { return QDate(t.yil, t.ay, t.gun); }
-Tarih tarih(const QDate& d) { return Tarih{d.year(), d.month(), d.day()}; }
 Tarih gunEkle(const Tarih& t, int n) { return gunTarihi(gunNo(t) + n); }
 
 QString turEtiketi(IzinTuru t) { return q(etiket(t)); }
@@ -41,18 +39,17 @@ QString turKucuk(IzinTuru t) { return q(kucukHarf(etiket(t))); }
 std::optional<Tarih> varsayilanTarihSec(QWidget* baglam, const Tarih& secili, const Tarih& ilk, const Tarih& son,
                                         const QString& yardim) {
   Pencere p(baglam, yardim, 360);
-  auto* takvim = new QCalendarWidget;
-  takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-  takvim->setFirstDayOfWeek(Qt::Monday);
-  takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  takvim->setDateRange(qtarih(ilk), qtarih(son));
-  takvim->setSelectedDate(qtarih(std::clamp(secili, ilk, son)));
+  p.setObjectName(QStringLiteral("tarihPenceresi"));
+  auto* takvim = new Takvim(secili, ilk, son);
+  takvim->setMinimumHeight(280);
   p.icerikDuzeni()->addWidget(takvim);
   QObject::connect(takvim, &QCalendarWidget::activated, &p, &QDialog::accept);
   p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
   p.dugmeEkle(QStringLiteral("Seç"), DugmeTuru::dolu);
+  // The keys go to the days at once: arrows move, Enter picks.
+  takvim->setFocus(Qt::OtherFocusReason);
   if (p.exec() != QDialog::Accepted) return std::nullopt;
-  return tarih(takvim->selectedDate());
+  return takvim->secili();
 }
 
 QString izinTarihleri(const Izin& izin) {
@@ -81,6 +78,10 @@ IzinPenceresi::IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
                                 QStringLiteral("Kişi"));
   secici->setObjectName(QStringLiteral("kisiSecici"));
   d->addWidget(secici);
+  // Kaydet waits for a person; the reason stands where the person is chosen.
+  kisiNotu_ = yaziEtiketi(QStringLiteral("Kaydetmek için izne çıkacak kişiyi seçin."), "silik", 12.5, 400, true);
+  kisiNotu_->setObjectName(QStringLiteral("kisiNotu"));
+  d->addWidget(kisiNotu_);
 
   d->addWidget(yaziEtiketi(QStringLiteral("Türü"), "ikinci", 13, 500));
   tur_ = new QComboBox;
@@ -182,6 +183,7 @@ void IzinPenceresi::guncelle() {
     icerikDuzeni()->insertWidget(icerikDuzeni()->count() - 2, cakisma_);
   }
   kaydet_->setEnabled(kisi_.has_value());
+  kisiNotu_->setVisible(!kisi_.has_value());
 }
 
 std::optional<Izin> IzinPenceresi::sonuc() const {

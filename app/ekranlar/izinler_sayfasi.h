@@ -11,6 +11,7 @@
 #include "zaman.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -66,6 +67,7 @@ class IzinPenceresi : public Pencere {
   SayiAyari* gunAyari_ = nullptr;
   QLabel* gunYazisi_ = nullptr;
   UyariKutusu* cakisma_ = nullptr;
+  QLabel* kisiNotu_ = nullptr;
   QPushButton* kaydet_ = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -23,6 +24,7 @@
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
+#include "ekranlar/personel_sayfasi.h"
 #include "ekranlar/vardiyalar_sayfasi.h"
 #include "kapasite.h"
 #include "liste.h"
@@ -266,8 +268,14 @@ KurulumSihirbazi::KurulumSihirbazi(QWidget* baglam)
   const int satir = personel_->fontMetrics().lineSpacing();
   personel_->setMinimumHeight(8 * satir + 18);
   personel_->setMaximumHeight(14 * satir + 18);
+  // The preview is built after a short pause in typing, so a long pasted list never holds up the
+  // keys; the business itself is always read from the text as it stands.
+  onizlemeBeklemesi_ = new QTimer(this);
+  onizlemeBeklemesi_->setSingleShot(true);
+  onizlemeBeklemesi_->setInterval(250);
+  connect(onizlemeBeklemesi_, &QTimer::timeout, this, [this] { personelOnizlemesiniKur(); });
   connect(personel_, &QPlainTextEdit::textChanged, this, [this] {
-    personelOnizlemesiniKur();
+    onizlemeBeklemesi_->start();
     altCubuguGuncelle();
   });
 
@@ -400,19 +408,21 @@ void KurulumSihirbazi::geri() {
   kur();
 }
 
-Isletme KurulumSihirbazi::isletme() const {
-  const ListeCozumu cozum = personelListesiCoz(personel_->toPlainText().toStdString());
-  std::vector<std::string> adlar;
-  for (const ListeKisisi& k : cozum.kisiler) adlar.push_back(k.ad);
+Isletme KurulumSihirbazi::personelsizIsletme() const {
   std::vector<Nokta> noktalar = noktalar_;
   if (noktalar.empty()) noktalar.push_back(sihirbazNoktasi(1, *duzen_, vardiyalar_));
-  Isletme is = yeniIsletme(ad_->text().toStdString(), duzen_->id, std::move(noktalar), adlar,
-                           tur_.value_or(IsletmeTuru::diger), vardiyalar_);
-  for (std::size_t i = 0; i < is.personel.size() && i < cozum.kisiler.size(); ++i) {
-    is.personel[i].sicil = cozum.kisiler[i].sicil;
-  }
+  return yeniIsletme(ad_->text().toStdString(), duzen_->id, std::move(noktalar), {},
+                     tur_.value_or(IsletmeTuru::diger), vardiyalar_);
+}
+
+Isletme KurulumSihirbazi::isletme() const {
+  Isletme is = personelsizIsletme();
+  // Read against the posts made two steps back, through the staff page's own paste path.
+  listeKisileriniEkle(is, listeyiCoz(personel_->toPlainText(), is));
   return is;
 }
+
+bool KurulumSihirbazi::onizlemeBekliyor() const { return onizlemeBeklemesi_->isActive(); }
 
 void KurulumSihirbazi::turSec(IsletmeTuru tur) {
   const bool odakta = sayfa_ && sayfa_->isAncestorOf(QApplication::focusWidget());
@@ -482,13 +492,32 @@ void KurulumSihirbazi::noktaEkle() {
   noktalar_.push_back(sihirbazNoktasi(static_cast<int>(noktalar_.size()) + 1, *duzen_, vardiyalar_));
   sayfayiKur();
   altCubuguGuncelle();
+  // The new post is named next: its name field takes the keys, selected, and is scrolled to.
+  noktaAdinaOdaklan(noktalar_.back().id, true);
 }
 
 void KurulumSihirbazi::noktaSil(const std::string& id) {
   if (noktalar_.size() < 2) return;
-  std::erase_if(noktalar_, [&](const Nokta& n) { return n.id == id; });
+  const auto it = std::find_if(noktalar_.begin(), noktalar_.end(), [&](const Nokta& n) { return n.id == id; });
+  if (it == noktalar_.end()) return;
+  const std::size_t sira = static_cast<std::size_t>(it - noktalar_.begin());
+  noktalar_.erase(it);
   sayfayiKur();
   altCubuguGuncelle();
+  // The keys stay with the posts (the one that took the deleted one's place), not the window's close button.
+  noktaAdinaOdaklan(noktalar_[std::min(sira, noktalar_.size() - 1)].id, false);
+}
+
+void KurulumSihirbazi::noktaAdinaOdaklan(const std::string& id, bool sec) {
+  auto* alan = sayfa_ ? sayfa_->findChild<QLineEdit*>(QStringLiteral("noktaAdi-") + q(id)) : nullptr;
+  if (!alan) return;
+  alan->setFocus(Qt::OtherFocusReason);
+  if (sec) alan->selectAll();
+  // Scrolled to once the rebuilt page has its size.
+  QPointer<QLineEdit> p(alan);
+  QTimer::singleShot(0, this, [this, p] {
+    if (p) kaydirma_->ensureWidgetVisible(p->parentWidget() ? p->parentWidget() : p.data(), 0, 16);
+  });
 }
 
 void KurulumSihirbazi::kur() {
@@ -815,12 +844,14 @@ QWidget* KurulumSihirbazi::personelSayfasi() {
 }
 
 void KurulumSihirbazi::personelOnizlemesiniKur() {
+  onizlemeBeklemesi_->stop();
   if (!onizlemeYeri_) return;
   duzeniTemizle(onizlemeYeri_->layout());
-  const ListeCozumu cozum = personelListesiCoz(personel_->toPlainText().toStdString());
+  Isletme is = personelsizIsletme();
+  const ListeCozumu cozum = listeyiCoz(personel_->toPlainText(), is);
+  listeKisileriniEkle(is, cozum);
   auto* onizleme = new ListeOnizlemesi(cozum, QStringLiteral("Henüz kimse yazılmadı."));
   onizlemeYeri_->layout()->addWidget(onizleme);
-  const Isletme is = isletme();
   onizlemeYeri_->layout()->addWidget(new KisiTahminiKutusu(kisiTahmini(is), {}));
   for (QWidget* w : onizlemeYeri_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
 }

@@ -18,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 
 namespace pilta {
@@ -59,6 +60,8 @@ class KurulumSihirbazi : public QDialog {
   // Step 0 and 3 fields, for keyboard and tests.
   QLineEdit* adAlani() const { return ad_; }
   QPlainTextEdit* personelAlani() const { return personel_; }
+  // Whether the staff preview waits for a pause in typing.
+  bool onizlemeBekliyor() const;
 
  public slots:
   // Leaving: free while nothing was entered, otherwise only after "Kurulumdan çıkılsın mı?".
@@ -76,6 +79,7 @@ class KurulumSihirbazi : public QDialog {
   void vardiyaSil(std::size_t sira);
   void noktaEkle();
   void noktaSil(const std::string& id);
+  void noktaAdinaOdaklan(const std::string& id, bool sec);
   bool bosMu() const;
   bool cikilsinMi();
 
@@ -83,6 +87,7 @@ class KurulumSihirbazi : public QDialog {
   void sayfayiKur();    // the current step's page
   void altCubuguGuncelle();
   void personelOnizlemesiniKur();
+  Isletme personelsizIsletme() const;
   QWidget* soru(const QString& baslik, const QString& aciklama);
   QWidget* isletmeSayfasi();
   QWidget* vardiyaSayfasi();
@@ -103,6 +108,7 @@ class KurulumSihirbazi : public QDialog {
   QScrollArea* kaydirma_ = nullptr;
   QPointer<QWidget> sayfa_;
   QWidget* onizlemeYeri_ = nullptr;
+  QTimer* onizlemeBeklemesi_ = nullptr;
   QPushButton* geri_ = nullptr;
   QPushButton* ileri_ = nullptr;
   QLabel* sayac_ = nullptr;

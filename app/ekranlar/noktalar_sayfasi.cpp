@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/ortak.h"
@@ -31,6 +32,37 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 bool haftaSonuAcik(const Nokta& n) { return n.gunler.contains(5) || n.gunler.contains(6); }
+
+// What is wrong with `kisa` as the typed short name of post `id`, empty when nothing. A short name
+// another post shows already is refused, and so is one that would change another post's derived
+// short name (a derived one is the first free candidate of its name, so taking or freeing a
+// name moves the others).
+QString kisaSorunu(const Isletme& is, const std::string& id, const std::string& kisa) {
+  const auto simdiki = is.noktaKisalari();
+  const std::string yazilan = buyukHarf(kisa);
+  if (!yazilan.empty())
+    for (const Nokta& diger : is.noktalar) {
+      if (diger.id == id) continue;
+      const std::string* gorunen = simdiki.bul(diger.id);
+      if (gorunen && buyukHarf(*gorunen) == yazilan)
+        return QStringLiteral("\"") + q(kisa) + QStringLiteral("\" kısa adı ") + q(diger.ad) +
+               QStringLiteral(" noktasında var; başka bir kısa ad yazın.");
+    }
+  Isletme kopya;
+  kopya.noktalar = is.noktalar;
+  for (Nokta& n : kopya.noktalar)
+    if (n.id == id) n.kisa = kisa;
+  const auto sonra = kopya.noktaKisalari();
+  for (const Nokta& diger : is.noktalar) {
+    if (diger.id == id) continue;
+    const std::string* once = simdiki.bul(diger.id);
+    const std::string* yeni = sonra.bul(diger.id);
+    if (once && yeni && *once != *yeni)
+      return q(diger.ad) + QStringLiteral(" noktasının kısa adı da değişirdi (") + q(*once) +
+             QStringLiteral(" → ") + q(*yeni) + QStringLiteral("); önce ona kendi kısa adını yazın.");
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -106,39 +138,66 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
   auto* ust = new QHBoxLayout;
   ust->setSpacing(12);
   ust->addWidget(simgeEtiketi(QStringLiteral("yer"), &Renkler::ana, 22), 0, Qt::AlignBottom);
+  // The card itself takes the keys when the control the user used is gone after a rebuild.
+  setFocusPolicy(Qt::ClickFocus);
   ad_ = new QLineEdit(q(n.ad));
+  ad_->setObjectName(QStringLiteral("noktaAdi"));
   ad_->setPlaceholderText(QStringLiteral("ör. Ana kapı, Depo, Üretim"));
   ad_->setAccessibleName(QStringLiteral("Noktanın adı"));
   ad_->setToolTip(QStringLiteral("Noktanın adı"));
   metinMenusuKur(ad_);
-  connect(ad_, &QLineEdit::textEdited, this, [degis, id](const QString& t) {
+  adHatasi_ = yaziEtiketi(QStringLiteral("Noktanın adı boş olamaz."), "hata", 12);
+  adHatasi_->setObjectName(QStringLiteral("adHatasi"));
+  adHatasi_->hide();
+  // An empty name is never stored: the post keeps its last name until a real one is typed, and
+  // leaving the field empty brings that name back.
+  connect(ad_, &QLineEdit::textEdited, this, [this, degis, id](const QString& t) {
     const std::string yeni = t.toStdString();
-    degis([yeni](Nokta& x) { x.ad = yeni; }, "nokta-ad-" + id);
+    const bool bos = kirp(yeni).empty();
+    adHatasi_->setVisible(bos);
+    if (!bos) degis([yeni](Nokta& x) { x.ad = yeni; }, "nokta-ad-" + id);
+  });
+  connect(ad_, &QLineEdit::editingFinished, this, [this] {
+    if (!kirp(ad_->text().toStdString()).empty()) return;
+    if (const Nokta* x = durum_.isletme().nokta(id_)) ad_->setText(q(x->ad));
+    adHatasi_->hide();
   });
   auto* adKutu = new QVBoxLayout;
   adKutu->setSpacing(2);
   adKutu->addWidget(yaziEtiketi(QStringLiteral("Noktanın adı"), "silik", 12, 500));
   adKutu->addWidget(ad_);
+  adKutu->addWidget(adHatasi_);
   ust->addLayout(adKutu, 1);
   if (is.noktalar.size() >= 2) {
     auto* kisaKutu = new QVBoxLayout;
     kisaKutu->setSpacing(2);
     kisaKutu->addWidget(yaziEtiketi(QStringLiteral("Kısa ad"), "silik", 12, 500));
     kisa_ = new QLineEdit(q(n.kisa));
+    kisa_->setObjectName(QStringLiteral("noktaKisa"));
     kisa_->setFixedWidth(96);
     kisa_->setMaxLength(3);
     kisa_->setAccessibleName(QStringLiteral("Kısa ad"));
     kisa_->setToolTip(QStringLiteral("Çizelge kutularında ve çıktılarda görünen kısaltma (en çok 3 harf). Boş "
                                      "bırakılırsa addan üretilir."));
     metinMenusuKur(kisa_);
-    connect(kisa_, &QLineEdit::textEdited, this, [degis, id](const QString& t) {
+    // A refused short name stays in the field with its reason below; the post keeps the stored
+    // one, which comes back when the field is left.
+    connect(kisa_, &QLineEdit::textEdited, this, [this, degis, id](const QString& t) {
       const std::string yeni = kirp(t.toStdString());
-      degis([yeni](Nokta& x) { x.kisa = yeni; }, "nokta-kisa-" + id);
+      const QString sorun = kisaSorunu(durum_.isletme(), id, yeni);
+      kisaHatasi_->setText(sorun);
+      kisaHatasi_->setVisible(!sorun.isEmpty());
+      if (sorun.isEmpty()) degis([yeni](Nokta& x) { x.kisa = yeni; }, "nokta-kisa-" + id);
     });
-    kisaHatasi_ = yaziEtiketi(QStringLiteral("Başka noktada var"), "hata", 12);
+    connect(kisa_, &QLineEdit::editingFinished, this, [this] {
+      if (kisaHatasi_->isHidden()) return;
+      if (const Nokta* x = durum_.isletme().nokta(id_)) kisa_->setText(q(x->kisa));
+      guncelle();
+    });
+    kisaHatasi_ = yaziEtiketi({}, "hata", 12, 400, true);
+    kisaHatasi_->setObjectName(QStringLiteral("kisaHatasi"));
     kisaHatasi_->hide();
     kisaKutu->addWidget(kisa_);
-    kisaKutu->addWidget(kisaHatasi_);
     ust->addLayout(kisaKutu);
     auto* silB = new QToolButton(this);
     silB->setObjectName(QStringLiteral("noktayiSil"));
@@ -157,6 +216,7 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
     ust->addWidget(silB, 0, Qt::AlignTop);
   }
   kd->addLayout(ust);
+  if (kisaHatasi_) kd->addWidget(kisaHatasi_);
 
   kd->addWidget(yaziEtiketi(QStringLiteral("Çalışılan günler"), "ikinci", 13, 600));
   auto* gunler = new GunSecici(n.gunler, [degis](std::set<int> g) {
@@ -258,17 +318,16 @@ void NoktaKarti::guncelle() {
   const auto kisalar = is.noktaKisalari();
   const std::string* turetilen = kisalar.bul(id_);
   kisa_->setPlaceholderText(n->kisa.empty() && turetilen ? q(*turetilen) : QString());
-  const std::string yazilan = buyukHarf(kirp(kisa_->text().toStdString()));
-  bool ayni = false;
-  if (!yazilan.empty())
-    for (const Nokta& diger : is.noktalar) {
-      if (diger.id == id_) continue;
-      // A post's own short name counts as typed; the derived table would have made it unique.
-      const std::string* turetilmis = kisalar.bul(diger.id);
-      const std::string kisa = !kirp(diger.kisa).empty() ? kirp(diger.kisa) : (turetilmis ? *turetilmis : std::string());
-      if (buyukHarf(kisa) == yazilan) ayni = true;
-    }
-  kisaHatasi_->setVisible(ayni);
+  // The field now holds the stored short name; one stored twice (an older file) is still pointed out.
+  const std::string kendi = buyukHarf(kirp(n->kisa));
+  const Nokta* es = nullptr;
+  if (!kendi.empty())
+    for (const Nokta& diger : is.noktalar)
+      if (diger.id != id_ && buyukHarf(kirp(diger.kisa)) == kendi) es = &diger;
+  kisaHatasi_->setText(es ? QStringLiteral("\"") + q(n->kisa) + QStringLiteral("\" kısa adı ") + q(es->ad) +
+                                QStringLiteral(" noktasında da var; başka bir kısa ad yazın.")
+                          : QString());
+  kisaHatasi_->setVisible(es != nullptr);
 }
 
 NoktalarSayfasi::NoktalarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
@@ -291,27 +350,55 @@ NoktaKarti* NoktalarSayfasi::kart(const std::string& id) const {
 
 namespace {
 
-std::vector<QWidget*> odaklanabilenler(QWidget* kart) {
-  std::vector<QWidget*> l;
-  for (QWidget* w : kart->findChildren<QWidget*>())
-    if (w->focusPolicy() & Qt::TabFocus) l.push_back(w);
-  return l;
+// Where a control sits in its card: the name and, among same-named siblings of one class, the
+// order of the control and of each parent up to the card. A rebuilt card adds or drops controls
+// (weekend column, holiday choices), so a plain position in the focus chain would land on
+// another control, and the next Space would change a value the user never touched.
+using OdakYolu = std::vector<std::pair<QString, int>>;
+
+int adasSirasi(QWidget* w) {
+  int sira = 0;
+  for (QObject* c : w->parentWidget()->children()) {
+    if (c == w) break;
+    if (c->isWidgetType() && c->objectName() == w->objectName() && c->metaObject() == w->metaObject()) ++sira;
+  }
+  return sira;
 }
 
-// A card rebuilt under a stepper or chip the user is working with hands the keyboard focus to
-// the same control of the new card, so that the next key press does not land elsewhere.
-int odakSirasiBul(QWidget* kart) {
+std::optional<OdakYolu> odakYoluBul(QWidget* kart) {
   QWidget* odak = QApplication::focusWidget();
-  if (!odak || !kart->isAncestorOf(odak)) return -1;
-  const auto l = odaklanabilenler(kart);
-  const auto it = std::find(l.begin(), l.end(), odak);
-  return it == l.end() ? -1 : int(it - l.begin());
+  if (!odak || (odak != kart && !kart->isAncestorOf(odak))) return std::nullopt;
+  OdakYolu yol;
+  for (QWidget* w = odak; w != kart; w = w->parentWidget()) yol.emplace_back(w->objectName(), adasSirasi(w));
+  std::reverse(yol.begin(), yol.end());
+  return yol;
 }
 
-void odagiGeriVer(QWidget* kart, int sira) {
-  if (sira < 0) return;
-  const auto l = odaklanabilenler(kart);
-  if (sira < int(l.size())) l[std::size_t(sira)]->setFocus(Qt::OtherFocusReason);
+QWidget* yoldakiDenetim(QWidget* kart, const OdakYolu& yol) {
+  QWidget* w = kart;
+  for (const auto& [ad, sira] : yol) {
+    QWidget* bulunan = nullptr;
+    int kalan = sira;
+    for (QObject* c : w->children()) {
+      auto* x = qobject_cast<QWidget*>(c);
+      if (!x || x->objectName() != ad) continue;
+      if (kalan-- == 0) {
+        bulunan = x;
+        break;
+      }
+    }
+    if (!bulunan) return nullptr;
+    w = bulunan;
+  }
+  return w;
+}
+
+// The same control in the new card, or the card itself when that control is gone or cannot take
+// the keys now (a stepper button at its limit).
+void odagiGeriVer(QWidget* kart, const OdakYolu& yol) {
+  QWidget* w = yoldakiDenetim(kart, yol);
+  if (!w || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) w = kart;
+  w->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -337,9 +424,9 @@ void NoktalarSayfasi::yenile() {
   int sira = 1;
   for (const Nokta& n : is.noktalar) {
     NoktaKarti* k = kart(n.id);
-    int odakSirasi = -1;
+    std::optional<OdakYolu> odakYolu;
     if (k && k->imza() != NoktaKarti::imzaHesapla(is, n.id)) {
-      odakSirasi = odakSirasiBul(k);
+      odakYolu = odakYoluBul(k);
       govde_->removeWidget(k);
       k->hide();
       k->deleteLater();
@@ -352,9 +439,9 @@ void NoktalarSayfasi::yenile() {
       govde_->removeWidget(k);
     }
     govde_->insertWidget(sira++, k);
-    if (odakSirasi >= 0) {
+    if (odakYolu) {
       k->show();  // focus can only go to a shown widget
-      odagiGeriVer(k, odakSirasi);
+      odagiGeriVer(k, *odakYolu);
     }
     yeni[n.id] = k;
   }

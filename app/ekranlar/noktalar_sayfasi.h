@@ -42,6 +42,7 @@ class NoktaKarti : public QFrame {
   QLineEdit* adAlani() const { return ad_; }
   QLineEdit* kisaAlani() const { return kisa_; }
   QLabel* kisaHatasi() const { return kisaHatasi_; }
+  QLabel* adHatasi() const { return adHatasi_; }
   static std::string imzaHesapla(const Isletme& isletme, const std::string& noktaId);
 
  private:
@@ -51,6 +52,7 @@ class NoktaKarti : public QFrame {
   QLineEdit* ad_ = nullptr;
   QLineEdit* kisa_ = nullptr;
   QLabel* kisaHatasi_ = nullptr;
+  QLabel* adHatasi_ = nullptr;
 };
 
 class NoktalarSayfasi : public QWidget {

@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/simgeler.h"
@@ -591,44 +593,93 @@ std::optional<Tarih> varsayilanSonCalismaGunuSor(QWidget* baglam, const Personel
   return secili;
 }
 
-std::optional<ListeCozumu> varsayilanListePenceresi(QWidget* baglam, const Isletme& isletme) {
-  Pencere p(baglam, QStringLiteral("Personel listesi yapıştır"), 560);
-  p.icerikDuzeni()->addWidget(yaziEtiketi(
+ListeCozumu listeyiCoz(const QString& metin, const Isletme& isletme) {
+  std::vector<ListeKisisi> mevcut;
+  mevcut.reserve(isletme.personel.size());
+  for (const Personel& k : isletme.personel) mevcut.push_back({k.ad, k.sicil});
+  std::vector<std::string> noktaAdlari;
+  for (const Nokta& n : isletme.noktalar) noktaAdlari.push_back(n.ad);
+  return personelListesiCoz(metin.toStdString(), mevcut, noktaAdlari);
+}
+
+std::size_t listeKisileriniEkle(Isletme& isletme, const ListeCozumu& cozum) {
+  std::map<std::string, std::string> noktaKimlikleri;  // search key of a post name → id, first wins
+  for (const Nokta& n : isletme.noktalar) noktaKimlikleri.emplace(aramaAnahtari(n.ad), n.id);
+  std::set<std::string> kullanilan;
+  for (const Personel& k : isletme.personel) kullanilan.insert(k.id);
+  for (std::size_t i = 0; i < cozum.kisiler.size(); ++i) {
+    Personel p;
+    do p.id = kimlikUret();
+    while (!kullanilan.insert(p.id).second);
+    p.ad = cozum.kisiler[i].ad;
+    p.sicil = cozum.kisiler[i].sicil;
+    if (i < cozum.telefonlar.size()) p.telefon = cozum.telefonlar[i];
+    if (i < cozum.noktalar.size() && !cozum.noktalar[i].empty()) {
+      const auto n = noktaKimlikleri.find(aramaAnahtari(cozum.noktalar[i]));
+      if (n != noktaKimlikleri.end()) p.noktalar = noktaSeciminiSadelestir(isletme, {n->second});
+    }
+    isletme.personel.push_back(std::move(p));
+  }
+  return cozum.kisiler.size();
+}
+
+ListePenceresi::ListePenceresi(QWidget* baglam, const Isletme& isletme)
+    : Pencere(baglam, QStringLiteral("Personel listesi yapıştır"), 560), isletme_(isletme) {
+  setObjectName(QStringLiteral("listePenceresi"));
+  icerikDuzeni()->addWidget(yaziEtiketi(
       QStringLiteral("Her satıra bir kişi yazın ya da Excel'deki listeyi olduğu gibi kopyalayıp yapıştırın: sıra "
                      "numarası, sicil numarası, ayrı ad ve soyad, telefon ve nokta (bölüm) sütunları kendiliğinden "
                      "anlaşılır. Zaten kayıtlı olanlar yeniden eklenmez."),
       "ikinci", 14, 400, true));
-  auto* alan = new QPlainTextEdit;
-  alan->setPlaceholderText(QStringLiteral("Ayşe Yılmaz\nMehmet Demir"));
-  alan->setMinimumHeight(8 * alan->fontMetrics().lineSpacing());
-  alan->setMaximumHeight(12 * alan->fontMetrics().lineSpacing() + 12);
-  metinMenusuKur(alan);
-  p.icerikDuzeni()->addWidget(alan);
-  std::vector<ListeKisisi> mevcut;
-  for (const Personel& k : isletme.personel) mevcut.push_back({k.ad, k.sicil});
-  std::vector<std::string> noktaAdlari;
-  for (const Nokta& n : isletme.noktalar) noktaAdlari.push_back(n.ad);
-  ListeCozumu cozum;
-  QWidget* onizleme = nullptr;
-  QPushButton* ekle = nullptr;
-  auto yenile = [&] {
-    cozum = personelListesiCoz(alan->toPlainText().toStdString(), mevcut, noktaAdlari);
-    delete onizleme;
-    onizleme = new ListeOnizlemesi(cozum, QStringLiteral("Eklenecek kimse yok."));
-    p.icerikDuzeni()->addWidget(onizleme);
-    if (ekle) {
-      ekle->setEnabled(!cozum.kisiler.empty());
-      ekle->setText(cozum.kisiler.empty() ? QStringLiteral("Ekle")
-                                          : QStringLiteral("%1 kişiyi ekle").arg(cozum.kisiler.size()));
-    }
-  };
-  p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
-  ekle = p.dugmeEkle(QStringLiteral("Ekle"), DugmeTuru::dolu);
-  QObject::connect(alan, &QPlainTextEdit::textChanged, &p, yenile);
-  yenile();
-  alan->setFocus();
+  alan_ = new QPlainTextEdit;
+  alan_->setObjectName(QStringLiteral("listeMetni"));
+  alan_->setPlaceholderText(QStringLiteral("Ayşe Yılmaz\nMehmet Demir"));
+  alan_->setMinimumHeight(8 * alan_->fontMetrics().lineSpacing());
+  alan_->setMaximumHeight(12 * alan_->fontMetrics().lineSpacing() + 12);
+  alan_->setTabChangesFocus(true);
+  metinMenusuKur(alan_);
+  icerikDuzeni()->addWidget(alan_);
+  dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
+  // The button may be pressed inside the pause: read the waiting text first, then answer.
+  ekle_ = dugmeEkle(QStringLiteral("Ekle"), DugmeTuru::dolu, [this] {
+    if (!cozum().kisiler.empty()) accept();
+  });
+  ekle_->setObjectName(QStringLiteral("listeEkle"));
+  bekleme_ = new QTimer(this);
+  bekleme_->setSingleShot(true);
+  bekleme_->setInterval(250);
+  connect(bekleme_, &QTimer::timeout, this, &ListePenceresi::coz);
+  connect(alan_, &QPlainTextEdit::textChanged, this, [this] {
+    // Until the list is read again, the button must not add what the old text said.
+    ekle_->setEnabled(!alan_->toPlainText().trimmed().isEmpty());
+    bekleme_->start();
+  });
+  coz();
+  alan_->setFocus();
+}
+
+bool ListePenceresi::cozumBekliyor() const { return bekleme_->isActive(); }
+
+const ListeCozumu& ListePenceresi::cozum() {
+  if (bekleme_->isActive()) coz();
+  return cozum_;
+}
+
+void ListePenceresi::coz() {
+  bekleme_->stop();
+  cozum_ = listeyiCoz(alan_->toPlainText(), isletme_);
+  delete onizleme_;
+  onizleme_ = new ListeOnizlemesi(cozum_, QStringLiteral("Eklenecek kimse yok."));
+  icerikDuzeni()->addWidget(onizleme_);
+  ekle_->setEnabled(!cozum_.kisiler.empty());
+  ekle_->setText(cozum_.kisiler.empty() ? QStringLiteral("Ekle")
+                                        : QStringLiteral("%1 kişiyi ekle").arg(cozum_.kisiler.size()));
+}
+
+std::optional<ListeCozumu> varsayilanListePenceresi(QWidget* baglam, const Isletme& isletme) {
+  ListePenceresi p(baglam, isletme);
   if (p.exec() != QDialog::Accepted) return std::nullopt;
-  return cozum;
+  return p.cozum();
 }
 
 bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QString& mesaj,
@@ -1095,26 +1146,9 @@ void PersonelSayfasi::sil(const std::string& id) {
 void PersonelSayfasi::yapistir() {
   const auto cozum = listePenceresi(this, durum_.isletme());
   if (!cozum || cozum->kisiler.empty()) return;
-  const ListeCozumu c = *cozum;
-  const bool eklendi = durum_.degistir([&](Isletme& is) {
-    for (std::size_t i = 0; i < c.kisiler.size(); ++i) {
-      Personel p;
-      p.id = kimlikUret();
-      p.ad = c.kisiler[i].ad;
-      p.sicil = c.kisiler[i].sicil;
-      if (i < c.telefonlar.size()) p.telefon = c.telefonlar[i];
-      if (i < c.noktalar.size() && !c.noktalar[i].empty()) {
-        const std::string a = aramaAnahtari(c.noktalar[i]);
-        for (const Nokta& n : is.noktalar)
-          if (aramaAnahtari(n.ad) == a) {
-            p.noktalar = {n.id};
-            break;
-          }
-      }
-      is.personel.push_back(std::move(p));
-    }
-  });
-  if (eklendi) bilgiVer(this, QStringLiteral("%1 kişi eklendi.").arg(c.kisiler.size()));
+  std::size_t eklenen = 0;
+  const bool eklendi = durum_.degistir([&](Isletme& is) { eklenen = listeKisileriniEkle(is, *cozum); });
+  if (eklendi) bilgiVer(this, QStringLiteral("%1 kişi eklendi.").arg(eklenen));
 }
 
 }  // namespace pilta

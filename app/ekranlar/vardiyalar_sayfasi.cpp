@@ -1,12 +1,14 @@
 #include "ekranlar/vardiyalar_sayfasi.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -158,6 +160,37 @@ VardiyaPenceresi::VardiyaPenceresi(QWidget* baglam, std::vector<Vardiya> digerle
   guncelle();
 }
 
+void VardiyaPenceresi::showEvent(QShowEvent* olay) {
+  Pencere::showEvent(olay);
+  // Over its window the card is centred; once it is on screen its top stays where it is, so that
+  // warnings appearing below grow it downwards and the fields never move under the pointer.
+  QTimer::singleShot(0, this, [this] {
+    auto* dis = qobject_cast<QGridLayout*>(layout());
+    if (!dis || !(windowFlags() & Qt::FramelessWindowHint)) return;
+    ust_ = kart()->y();
+    dis->setAlignment(kart(), Qt::AlignHCenter | Qt::AlignTop);
+    kart()->installEventFilter(this);
+    ustuAyarla();
+  });
+}
+
+void VardiyaPenceresi::ustuAyarla() {
+  auto* dis = qobject_cast<QGridLayout*>(layout());
+  if (!dis || ust_ < 0) return;
+  // Moves up only as far as the card needs to stay inside the window.
+  const int ust = qMax(24, qMin(ust_, height() - 24 - kart()->sizeHint().height()));
+  QMargins m = dis->contentsMargins();
+  if (m.top() == ust) return;
+  m.setTop(ust);
+  dis->setContentsMargins(m);
+}
+
+bool VardiyaPenceresi::eventFilter(QObject* nesne, QEvent* olay) {
+  if (nesne == kart() && (olay->type() == QEvent::LayoutRequest || olay->type() == QEvent::Resize))
+    QTimer::singleShot(0, this, [this] { ustuAyarla(); });
+  return Pencere::eventFilter(nesne, olay);
+}
+
 std::optional<Vardiya> VardiyaPenceresi::sonuc() const {
   auto v = vardiyaHesapla(ad_->text(), kisa_->text(), bas_->text(), son_->text(), mola_, id_);
   if (!v || kisaSahibi(digerleri_, v->kisa)) return std::nullopt;
@@ -175,14 +208,24 @@ QStringList VardiyaPenceresi::gorunenMetinler() const {
 }
 
 void VardiyaPenceresi::guncelle() {
-  basHatasi_->setVisible(!saatCoz(bas_->text().toStdString()));
-  sonHatasi_->setVisible(!saatCoz(son_->text().toStdString()));
+  const bool basTamam = saatCoz(bas_->text().toStdString()).has_value();
+  const bool sonTamam = saatCoz(son_->text().toStdString()).has_value();
+  basHatasi_->setVisible(!basTamam);
+  sonHatasi_->setVisible(!sonTamam);
+  // The hint shows the short name that an empty field saves: the first letter of the name.
+  std::string ad = kirp(ad_->text().toStdString());
+  if (ad.empty()) ad = "Vardiya";
+  kisa_->setPlaceholderText(q(buyukHarf(harfler(ad, 0, 1))));
   duzeniBosalt(altDuzen_);
   const auto v = vardiyaHesapla(ad_->text(), kisa_->text(), bas_->text(), son_->text(), mola_, id_);
   const Vardiya* sahip = v ? kisaSahibi(digerleri_, v->kisa) : nullptr;
   kisaHatasi_->setVisible(sahip != nullptr);
   if (!v) {
-    altDuzen_->addWidget(yaziEtiketi(QStringLiteral("Mola, vardiya süresinden kısa olmalı."), "hata", 13, 400, true));
+    // Only the field that is wrong speaks: an hour that is not understood says so under itself,
+    // and the break is blamed only when both hours are right.
+    if (basTamam && sonTamam)
+      altDuzen_->addWidget(
+          yaziEtiketi(QStringLiteral("Mola, vardiya süresinden kısa olmalı."), "hata", 13, 400, true));
   } else {
     auto* satir = new QWidget;
     auto* sd = new QHBoxLayout(satir);

@@ -43,8 +43,14 @@ class VardiyaPenceresi : public Pencere {
   // Texts currently shown under the fields (errors, preview, warnings), for checks.
   QStringList gorunenMetinler() const;
 
+ protected:
+  void showEvent(QShowEvent* olay) override;
+  bool eventFilter(QObject* nesne, QEvent* olay) override;
+
  private:
   void guncelle();
+  void ustuAyarla();
+  int ust_ = -1;  // the card's top once shown over its window; -1 before
   std::vector<Vardiya> digerleri_;
   IsletmeTuru tur_;
   std::string id_;

@@ -1,5 +1,6 @@
 // The setup wizard through its four steps, its forward and leaving rules, the edits of shifts
 // and posts, and the sample picker.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,6 +9,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <filesystem>
+#include <set>
 
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/ortak.h"
@@ -266,8 +268,15 @@ class KurulumSihirbaziTesti : public QObject {
     tikla(&s, QStringLiteral("kurulumIleri"));
     const QString ilk = QString::fromStdString(s.noktalar()[0].id);
     QVERIFY(!s.findChild<QWidget*>(QStringLiteral("noktaSil-") + ilk));
+    s.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
     tikla(&s, QStringLiteral("noktaEkle"));
     QVERIFY(gorunur(&s, QStringLiteral("noktaSil-") + ilk));
+    // The new post is named next: its name field has the keys, with the name selected.
+    const QString yeni = QStringLiteral("noktaAdi-") + QString::fromStdString(s.noktalar()[1].id);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), yeni);
+    QCOMPARE(static_cast<QLineEdit*>(QApplication::focusWidget())->selectedText(), QStringLiteral("Nokta 2"));
 
     // A post whose name is cleared blocks the forward button.
     auto* alan = s.findChild<QLineEdit*>(QStringLiteral("noktaAdi-") + ilk);
@@ -340,6 +349,61 @@ class KurulumSihirbaziTesti : public QObject {
     QVERIFY(durum.acik());
     QCOMPARE(durum.acik()->isletme().id, is.id);
     QVERIFY(std::filesystem::exists(durum.depo().isletmeYolu(is.id)));
+  }
+
+  void yapistirilanTelefonVeNoktalarKaydedilir() {
+    // A list copied from a spreadsheet: header, number, phone and post columns; the posts are the
+    // ones made two steps back, written in another case.
+    KurulumSihirbazi s;
+    s.show();
+    ilkAdim(s);
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    tikla(&s, QStringLiteral("noktaEkle"));
+    QCOMPARE(s.noktalar().size(), std::size_t(2));
+    auto* alan = s.findChild<QLineEdit*>(QStringLiteral("noktaAdi-") + QString::fromStdString(s.noktalar()[1].id));
+    QVERIFY(alan);
+    alan->selectAll();
+    QTest::keyClicks(alan, QStringLiteral("Depo"));
+    const std::string genel = s.noktalar()[0].id, depo = s.noktalar()[1].id;
+    QCOMPARE(s.noktalar()[1].ad, std::string("Depo"));
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    QCOMPARE(s.adim(), 3);
+    s.personelAlani()->setPlainText(
+        QStringLiteral("Sıra\tAdı Soyadı\tTelefon\tBölüm\n"
+                       "1\tAhmet Yılmaz\t0532 111 22 33\tGenel\n"
+                       "2\tElif Kaya\t0533 444 55 66\tDEPO\n"
+                       "3\tMehmet Demir\t0534 777 88 99\tdepo\n"));
+    // The preview waits for a pause in typing, then tells what will be saved.
+    QVERIFY(s.onizlemeBekliyor());
+    QTRY_VERIFY(!s.onizlemeBekliyor());
+    QStringList notlar;
+    for (auto* l : s.findChild<QWidget*>(QStringLiteral("listeOnizlemesi"))->findChildren<QLabel*>()) notlar << l->text();
+    const QString hepsi = notlar.join(QLatin1Char('\n'));
+    QVERIFY2(hepsi.contains(QStringLiteral("3 kişi eklenecek")), qPrintable(hepsi));
+    QVERIFY2(hepsi.contains(QStringLiteral("Telefon numaraları alındı.")), qPrintable(hepsi));
+    QVERIFY2(hepsi.contains(QStringLiteral("Nokta sütunu alındı: her kişi")), qPrintable(hepsi));
+    QVERIFY2(!hepsi.contains(QStringLiteral("nokta olarak yok")), qPrintable(hepsi));
+
+    tikla(&s, QStringLiteral("kurulumIleri"));
+    QVERIFY(s.sonuc());
+    const Isletme& is = *s.sonuc();
+    struct Beklenen {
+      const char* ad;
+      const char* telefon;
+      std::string nokta;
+    };
+    const Beklenen beklenen[] = {{"Ahmet Yılmaz", "0532 111 22 33", genel},
+                                 {"Elif Kaya", "0533 444 55 66", depo},
+                                 {"Mehmet Demir", "0534 777 88 99", depo}};
+    QCOMPARE(is.personel.size(), std::size(beklenen));
+    for (std::size_t i = 0; i < std::size(beklenen); ++i) {
+      QCOMPARE(is.personel[i].ad, std::string(beklenen[i].ad));
+      QCOMPARE(is.personel[i].telefon, std::string(beklenen[i].telefon));
+      QCOMPARE(is.personel[i].noktalar, std::vector<std::string>{beklenen[i].nokta});
+    }
+    std::set<std::string> kimlikler;
+    for (const Personel& p : is.personel) kimlikler.insert(p.id);
+    QCOMPARE(kimlikler.size(), is.personel.size());
   }
 
   void bosPersonelleBiter() {

@@ -1,5 +1,7 @@
 // The posts page: the weekend and weekday rules, a new post's needs, the short-name duplicate and
 // typing as one undo step.
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -9,6 +11,7 @@
 #include "bilesenler/ortak.h"
 #include "ekran_destek.h"
 #include "ekranlar/noktalar_sayfasi.h"
+#include "metin.h"
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
@@ -78,6 +81,66 @@ class NoktalarSayfasiTesti : public QObject {
     durum.degistir([&](Isletme& is) { is.nokta(ikinci)->kisa = "DP"; });
     QTest::keyClicks(sayfa.kart(ilk)->kisaAlani(), QStringLiteral("dp"));
     QVERIFY(!sayfa.kart(ilk)->kisaHatasi()->isHidden());
+    // Refused where it is typed: the post never stores the duplicate.
+    QVERIFY(durum.isletme().nokta(ilk)->kisa != "dp");
+    QCOMPARE(durum.isletme().nokta(ikinci)->kisa, std::string("DP"));
+  }
+
+  void gecersizGirdiKaydedilmez_data() {
+    QTest::addColumn<QString>("alan");      // "ad" or "kisa"
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("hataParcasi");
+    QTest::newRow("boş ad") << QStringLiteral("ad") << QStringLiteral("   ") << QStringLiteral("boş olamaz");
+    QTest::newRow("başkasının türetilmiş kısası") << QStringLiteral("kisa") << QStringLiteral("den")
+                                               << QStringLiteral("Deniz noktasında var");
+    // "Depo" giving up its derived "De" would turn Deniz's "Den" into "De".
+    QTest::newRow("başkasının kısasını değiştirir") << QStringLiteral("kisa") << QStringLiteral("X")
+                                                  << QStringLiteral("Deniz noktasının kısa adı da değişirdi");
+  }
+  void gecersizGirdiKaydedilmez() {
+    QFETCH(QString, alan);
+    QFETCH(QString, yazilan);
+    QFETCH(QString, hataParcasi);
+    auto i = isletme(2);
+    i->noktalar[0].ad = "Depo";
+    i->noktalar[1].ad = "Deniz";
+    QCOMPARE(*i->noktaKisalari().bul(i->noktalar[1].id), std::string("Den"));
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    NoktalarSayfasi sayfa(durum);
+    sayfa.resize(1000, 900);
+    sayfa.show();
+    NoktaKarti* kart = sayfa.kart(i->noktalar[0].id);
+    QLineEdit* a = alan == QLatin1String("ad") ? kart->adAlani() : kart->kisaAlani();
+    QLabel* hata = alan == QLatin1String("ad") ? kart->adHatasi() : kart->kisaHatasi();
+    a->setFocus();
+    a->selectAll();
+    QTest::keyClick(a, Qt::Key_Delete);
+    QTest::keyClicks(a, yazilan);
+    QVERIFY(!hata->isHidden());
+    QVERIFY2(hata->text().contains(hataParcasi), qPrintable(hata->text()));
+    // Nothing refused is stored, and the other post and its short name never change. (A valid
+    // prefix typed on the way may be stored: each key is one edit of the typing series.)
+    const Isletme& is = durum.isletme();
+    const std::string yazilanStd = kucukHarf(kirp(yazilan.toStdString()));
+    QVERIFY(!kirp(is.noktalar[0].ad).empty());
+    QVERIFY(kucukHarf(is.noktalar[0].kisa) != yazilanStd);
+    QCOMPARE(is.noktalar[1].toJson().dump(), i->noktalar[1].toJson().dump());
+    QCOMPARE(*is.noktaKisalari().bul(is.noktalar[1].id), std::string("Den"));
+    QVERIFY(durum.geriAlmaSayisi() <= 1);
+    // Leaving the field brings back what is stored.
+    QTest::keyClick(a, Qt::Key_Return);
+    QVERIFY(hata->isHidden());
+    QCOMPARE(a->text(), QString::fromStdString(alan == QLatin1String("ad") ? durum.isletme().noktalar[0].ad
+                                                                           : durum.isletme().noktalar[0].kisa));
+    // The delete question never names an empty post.
+    QString mesaj;
+    onayIste = [&](QWidget*, const QString&, const QString&, const QString& m) {
+      mesaj = m;
+      return false;
+    };
+    sayfa.sil(i->noktalar[0].id);
+    QVERIFY(mesaj.startsWith(QStringLiteral("\"Depo\" noktası")));
+    onayIste = varsayilanOnayIste;
   }
 
   void yazmakTekGeriAlmaAdimi() {
@@ -113,6 +176,50 @@ class NoktalarSayfasiTesti : public QObject {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(artir()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(durum.isletme().noktalar[0].kisi("s"), once + 2);
+  }
+
+  void tiklananDenetimOdagiTutar() {
+    // Clicks rebuild the card with more or fewer controls; the keys must stay on the control
+    // that was clicked, so that the next Space never steps a need or picks another choice.
+    auto i = isletme(2);
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    NoktalarSayfasi sayfa(durum);
+    sayfa.resize(1000, 1400);
+    sayfa.show();
+    sayfa.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sayfa));
+    const std::string id = i->noktalar[0].id;
+    auto denetim = [&](const char* ad) { return sayfa.kart(id)->findChild<QWidget*>(QLatin1String(ad)); };
+    auto odak = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+
+    QWidget* ayri = denetim("haftaSonuAyri");
+    QTest::mouseClick(ayri, Qt::LeftButton, {}, QPoint(10, ayri->height() / 2));
+    QVERIFY(durum.isletme().nokta(id)->haftaSonu);
+    QCOMPARE(odak(), QStringLiteral("haftaSonuAyri"));
+    const auto ihtiyac = durum.isletme().nokta(id)->ihtiyac;
+    const auto haftaSonu = *durum.isletme().nokta(id)->haftaSonu;
+
+    QWidget* kapali = denetim("tatil-kapali");
+    QTest::mouseClick(kapali, Qt::LeftButton);
+    QCOMPARE(durum.isletme().nokta(id)->tatil, TatilDurumu::kapali);
+    QCOMPARE(odak(), QStringLiteral("tatil-kapali"));
+    const std::size_t adimlar = durum.geriAlmaSayisi();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    const Nokta& n = *durum.isletme().nokta(id);
+    QCOMPARE(n.tatil, TatilDurumu::kapali);
+    QVERIFY(n.ihtiyac == ihtiyac);
+    QVERIFY(n.haftaSonu && *n.haftaSonu == haftaSonu);
+    QCOMPARE(durum.geriAlmaSayisi(), adimlar);
+
+    // A stepper's "−" that reaches its limit is disabled: the card takes the keys, not a neighbour.
+    auto* ayar = sayfa.kart(id)->findChild<SayiAyari*>(QStringLiteral("haftaIci-s"));
+    QVERIFY(ayar);
+    QTest::mouseClick(ayar->azalt(), Qt::LeftButton);
+    QCOMPARE(durum.isletme().nokta(id)->kisi("s"), 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sayfa.kart(id)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(durum.isletme().nokta(id)->kisi("s"), 0);
+    QVERIFY(*durum.isletme().nokta(id)->haftaSonu == haftaSonu);
   }
 
   void degismeyenSecimAdimYazmaz() {

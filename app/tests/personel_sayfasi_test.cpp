@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -422,6 +423,45 @@ class PersonelSayfasiTesti : public QObject {
     kisiPenceresi = varsayilanKisiPenceresi;
     listePenceresi = varsayilanListePenceresi;
     onayIste = varsayilanOnayIste;
+  }
+
+  void listePenceresiDuraklamadaOkurVeHepsiniKorur() {
+    auto i = isletme(1);
+    i->personel[0].ad = "Ayşe Demir";
+    i->personel[0].sicil = "7";
+    ListePenceresi p(nullptr, *i);
+    p.show();
+    QVERIFY(!p.ekleDugmesi()->isEnabled());
+    // Typing does not read the list key by key: the preview waits for a pause.
+    QTest::keyClicks(p.metinAlani(), QStringLiteral("Ali Kaya"));
+    QVERIFY(p.cozumBekliyor());
+    QTRY_VERIFY(!p.cozumBekliyor());
+    QCOMPARE(p.ekleDugmesi()->text(), QStringLiteral("1 kişiyi ekle"));
+
+    // A paste answered at once with the button still reads the text it holds, not the old one.
+    p.metinAlani()->setPlainText(
+        QStringLiteral("Sicil\tAdı\tSoyadı\tGSM\tBirim\n"
+                       "7\tAyşe\tDemir\t\tDepo\n"
+                       "8\tCan\tEr\t0532 000 11 22\türetim hattı\n"
+                       "9\tEce\tSu\t0533 000 11 22\tKantin\n"));
+    QVERIFY(p.cozumBekliyor());
+    QVERIFY(p.ekleDugmesi()->isEnabled());
+    QTest::mouseClick(p.ekleDugmesi(), Qt::LeftButton);
+    QCOMPARE(p.result(), int(QDialog::Accepted));
+    const ListeCozumu c = p.cozum();
+    QCOMPARE(c.kisiler.size(), std::size_t(2));
+    QCOMPARE(c.zatenKayitli, 1);
+
+    Isletme is = i->kopya();
+    QCOMPARE(listeKisileriniEkle(is, c), std::size_t(2));
+    QCOMPARE(is.personel.size(), std::size_t(3));
+    QCOMPARE(is.personel[1].ad, std::string("Can Er"));
+    QCOMPARE(is.personel[1].sicil, std::string("8"));
+    QCOMPARE(is.personel[1].telefon, std::string("0532 000 11 22"));
+    QCOMPARE(is.personel[1].noktalar, std::vector<std::string>{"n2"});
+    // A post the business does not have leaves the person free to work anywhere.
+    QCOMPARE(is.personel[2].telefon, std::string("0533 000 11 22"));
+    QVERIFY(is.personel[2].noktalar.empty());
   }
 };
 

@@ -84,6 +84,64 @@ class VardiyalarSayfasiTesti : public QObject {
     QVERIFY(p.gorunenMetinler().contains(QStringLiteral("Mola, vardiya süresinden kısa olmalı.")));
   }
 
+  void pencereYalnizYanlisAlaniSoyler_data() {
+    QTest::addColumn<QString>("bas");
+    QTest::addColumn<QString>("son");
+    QTest::addColumn<int>("mola");
+    QTest::addColumn<QStringList>("gorunen");
+    QTest::addColumn<QStringList>("gorunmeyen");
+    const QString saat = QStringLiteral("Saat anlaşılmadı");
+    const QString mola = QStringLiteral("Mola, vardiya süresinden kısa olmalı.");
+    QTest::newRow("başlangıç 25.00") << QStringLiteral("25.00") << QStringLiteral("16.00") << 30 << QStringList{saat}
+                                     << QStringList{mola};
+    QTest::newRow("bitiş anlaşılmadı") << QStringLiteral("08.00") << QStringLiteral("x") << 30 << QStringList{saat}
+                                       << QStringList{mola};
+    QTest::newRow("mola uzun") << QStringLiteral("08.00") << QStringLiteral("09.00") << 60 << QStringList{mola}
+                               << QStringList{saat};
+  }
+  void pencereYalnizYanlisAlaniSoyler() {
+    QFETCH(QString, bas);
+    QFETCH(QString, son);
+    QFETCH(int, mola);
+    QFETCH(QStringList, gorunen);
+    QFETCH(QStringList, gorunmeyen);
+    VardiyaPenceresi p(nullptr, {}, IsletmeTuru::uretim, std::nullopt);
+    p.basAlani()->setText(bas);
+    p.sonAlani()->setText(son);
+    p.molaKutusu()->setCurrentIndex(p.molaKutusu()->findData(mola));
+    const QStringList m = p.gorunenMetinler();
+    for (const QString& g : gorunen) QVERIFY2(m.contains(g), qPrintable(m.join(QLatin1Char('|'))));
+    for (const QString& g : gorunmeyen) QVERIFY2(!m.contains(g), qPrintable(m.join(QLatin1Char('|'))));
+    QVERIFY(!p.kaydetDugmesi()->isEnabled());
+  }
+
+  void kisaIpucuKaydedilecekAdla() {
+    VardiyaPenceresi p(nullptr, {}, IsletmeTuru::uretim, std::nullopt);
+    for (const QString& ad : {QStringLiteral("Gece"), QStringLiteral("ikindi"), QString()}) {
+      p.adAlani()->setText(ad);
+      QVERIFY(p.sonuc());
+      QCOMPARE(p.kisaAlani()->placeholderText(), QString::fromStdString(p.sonuc()->kisa));
+    }
+  }
+
+  void buyuyenPencereninUstuYerindeKalir() {
+    QWidget ana;
+    ana.resize(1200, 900);
+    ana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ana));
+    VardiyaPenceresi p(&ana, {}, IsletmeTuru::uretim, std::nullopt);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    QTest::qWait(50);
+    const int ust = p.adAlani()->mapTo(&p, QPoint(0, 0)).y();
+    // A 13-hour night shift brings the 11-hour and night warnings below the fields.
+    p.basAlani()->setText(QStringLiteral("19.00"));
+    p.sonAlani()->setText(QStringLiteral("08.00"));
+    QTRY_VERIFY(p.gorunenMetinler().size() >= 3);
+    QTest::qWait(50);
+    QCOMPARE(p.adAlani()->mapTo(&p, QPoint(0, 0)).y(), ust);
+  }
+
   void listedeOlmayanMolaKorunur() {
     // A 20-minute break read from a file shows as 30 but stays 20 until the user picks a break.
     const Vardiya v = vardiya("s", "Sabah", "S", 480, 480, 20);
