@@ -238,8 +238,9 @@ Pencere::Pencere(QWidget* baglam, const QString& baslik, int genislik)
   setModal(true);
   ortude_ = parentWidget() != nullptr && parentWidget()->isVisible();
   if (ortude_) {
+    // No translucent window: without a compositor its see-through parts turn black. The window
+    // covers its parent opaquely and paints the dimmed picture of it itself (see showEvent).
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
   }
 
   auto* dis = new QGridLayout(this);
@@ -315,6 +316,8 @@ void Pencere::showEvent(QShowEvent* olay) {
   yerlestir();
   if (ortude_ && parentWidget()) {
     QWidget* w = parentWidget()->window();
+    // The window under it, as it looks now; it cannot change while this modal window is open.
+    arka_ = w->grab();
     setGeometry(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
   }
   QDialog::showEvent(olay);
@@ -323,6 +326,8 @@ void Pencere::showEvent(QShowEvent* olay) {
 void Pencere::paintEvent(QPaintEvent* olay) {
   if (ortude_) {
     QPainter p(this);
+    p.fillRect(rect(), renk(palet().zemin));
+    if (!arka_.isNull()) p.drawPixmap(0, 0, arka_);
     p.fillRect(rect(), QColor(0, 0, 0, palet().koyu ? 150 : 110));
     // A soft shadow under the card.
     p.setRenderHint(QPainter::Antialiasing);

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -64,7 +65,7 @@ class AkisDuzeni : public QLayout {
   int dikeyAra_;
 };
 
-// The modal window frame: a card over a dimmed copy of the window, the title in the heading
+// The modal window frame: a card over a dimmed picture of the window, the title in the heading
 // style (20), the content scrollable at exactly the given width, the buttons at the bottom
 // right. Escape or a click outside the card closes it as cancelled.
 class Pencere : public QDialog {
@@ -97,6 +98,7 @@ class Pencere : public QDialog {
   QScrollArea* kaydirma_ = nullptr;
   int genislik_;
   bool ortude_ = false;  // covers its window (dimmed background) rather than standing alone
+  QPixmap arka_;         // the covered window, painted dimmed under the card
 };
 
 // The confirmation question of every deletion and irreversible step: a window of width 480 with

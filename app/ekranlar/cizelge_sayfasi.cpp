@@ -6,7 +6,7 @@
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -15,7 +15,6 @@
 #include <QUnhandledException>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 #include <QtConcurrent/QtConcurrent>
 #include <cmath>
 #include <set>
@@ -26,6 +25,7 @@
 #include "bilesenler/vardiya_kutusu.h"
 #include "denetim.h"
 #include "ekranlar/bos_yer_penceresi.h"
+#include "ekranlar/cizelge_sayfasi_menu.h"
 #include "ekranlar/cizelge_sayfasi_panel.h"
 #include "ekranlar/izinler_sayfasi.h"
 #include "ekranlar/surumler_penceresi.h"
@@ -101,52 +101,22 @@ class Renklik : public QWidget {
   }
 };
 
-// A row of the cell menu that is more than a text: a chip and two lines. Clicking it triggers
-// its action like an ordinary menu entry.
-class MenuSatiri : public QWidget {
+// The header's actions: one row while the page is wide enough, wrapping onto more lines when not.
+// Its preferred width is the single row, so that beside the title it never wraps needlessly.
+class EylemAkisi : public AkisDuzeni {
  public:
-  MenuSatiri(QWidgetAction* eylem, QMenu* menu, bool secilebilir)
-      : eylem_(eylem), menu_(menu), secilebilir_(secilebilir) {
-    setMinimumWidth(290);
-    setMaximumWidth(380);
-    setMouseTracking(true);
-    if (secilebilir) {
-      setCursor(Qt::PointingHandCursor);
-      setFocusPolicy(Qt::StrongFocus);
+  explicit EylemAkisi(QWidget* ebeveyn) : AkisDuzeni(ebeveyn, 8, 8) {}
+  QSize sizeHint() const override {
+    int g = 0, y = 0, n = 0;
+    for (int i = 0; i < count(); ++i) {
+      QLayoutItem* oge = itemAt(i);
+      if (oge->isEmpty()) continue;
+      const QSize s = oge->sizeHint();
+      g += s.width() + (n++ ? 8 : 0);
+      y = std::max(y, s.height());
     }
+    return {g, y};
   }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (!secilebilir_ || !(underMouse() || hasFocus())) return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(renk(palet().soluk));
-    p.drawRoundedRect(QRectF(rect()).adjusted(4, 1, -4, -1), 8, 8);
-  }
-  void enterEvent(QEnterEvent*) override { update(); }
-  void leaveEvent(QEvent*) override { update(); }
-  void mouseReleaseEvent(QMouseEvent* olay) override {
-    if (secilebilir_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) sec();
-  }
-  void keyPressEvent(QKeyEvent* olay) override {
-    if (secilebilir_ && (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space)) {
-      sec();
-      return;
-    }
-    QWidget::keyPressEvent(olay);
-  }
-
- private:
-  void sec() {
-    QPointer<QMenu> m(menu_);
-    eylem_->trigger();
-    if (m) m->close();
-  }
-  QWidgetAction* eylem_;
-  QMenu* menu_;
-  bool secilebilir_;
 };
 
 QPixmap donenSimge(int adim, const QColor& renk) {
@@ -324,9 +294,7 @@ void CizelgeSayfasi::ustuKur() {
   ustDuzen_->addWidget(baslikBlogu, 0, Qt::AlignTop);
   ustDuzen_->addStretch(1);
   eylemler_ = new QWidget(ust);
-  auto* akis = new QHBoxLayout(eylemler_);
-  akis->setContentsMargins(0, 0, 0, 0);
-  akis->setSpacing(8);
+  auto* akis = new EylemAkisi(eylemler_);
   auto* eylemler = eylemler_;
 
   aySecici_ = new AySecici(ay_, [this](int adim) { ayDegistir(adim); }, eylemler);
@@ -408,7 +376,7 @@ void CizelgeSayfasi::ustuKur() {
     ++donmeAdimi_;
     dagitDugmesi_->setIcon(QIcon(donenSimge(donmeAdimi_, renk(palet().vurguUstu))));
   });
-  ustDuzen_->addWidget(eylemler, 0, Qt::AlignTop | Qt::AlignLeft);
+  ustDuzen_->addWidget(eylemler, 0, Qt::AlignTop);
   duzen->addWidget(ust);
 
   // Information row and legend.
@@ -445,13 +413,15 @@ void CizelgeSayfasi::ustuKur() {
   // The grid's corner: the caption or the search box with its counter.
   kose_ = izgara_->kose();
   auto* k = new QHBoxLayout(kose_);
-  k->setContentsMargins(10, 6, 6, 6);
+  k->setContentsMargins(6, 6, 4, 6);
   k->setSpacing(4);
   koseBasligi_ = yaziEtiketi(QStringLiteral("Personel"), "silik", 12, 700);
   k->addWidget(koseBasligi_);
   aramaKutusu_ = new AramaKutusu(QString(), [this](const QString& metin) {
     arama_ = metin;
     izgarayiYenile();
+    // The first match is the first row shown: bring it into view.
+    izgara_->dikey()->setValue(0);
   });
   aramaKutusu_->setObjectName(QStringLiteral("cizelge-kisi-ara"));
   k->addWidget(aramaKutusu_, 1);
@@ -719,8 +689,18 @@ void CizelgeSayfasi::izgarayiYenile() {
   const bool aramaGorunur = hesap_->kisiler.size() > 8 || !arama_.isEmpty();
   koseBasligi_->setVisible(!aramaGorunur);
   aramaKutusu_->setVisible(aramaGorunur);
-  aramaKutusu_->setPlaceholderText(is.noktalar.size() < 2 ? QStringLiteral("Personel · ara")
-                                                          : QStringLiteral("Ad ya da nokta ara"));
+  const QString ipucu = is.noktalar.size() < 2 ? QStringLiteral("Personel · ara") : QStringLiteral("Ad ya da nokta ara");
+  if (aramaKutusu_->placeholderText() != ipucu) {
+    aramaKutusu_->setPlaceholderText(ipucu);
+    // The corner is narrow: the hint is drawn smaller rather than cut.
+    const int yer = CizelgeIzgarasi::adGenisligi - 10 - 2 * 8 - 2 - 30;
+    QFont f = govdeYazisi(13.5);
+    for (double boy = 13.5; boy >= 10.5; boy -= 0.5) {
+      f = govdeYazisi(boy);
+      if (QFontMetrics(f).horizontalAdvance(ipucu) <= yer) break;
+    }
+    aramaKutusu_->setFont(f);
+  }
   aramaSayaci_->setVisible(aramaGorunur && !arama_.isEmpty());
   if (!arama_.isEmpty()) {
     aramaSayaci_->setText(QString::number(satirlar_.size()) + QStringLiteral(" ×"));
@@ -737,10 +717,7 @@ void CizelgeSayfasi::izgarayiYenile() {
   if (const Uyari* u = secili()) v.secili = *u;
   v.bosSatir = hesap_->dagitildi && hesap_->bosYerVar();
   v.bugun = bugun();
-  const int yukseklik = CizelgeIzgarasi::baslikYuksekligi + 3 + (static_cast<int>(satirlar_.size()) + (v.bosSatir ? 1 : 0)) *
-                                                                     CizelgeIzgarasi::satirYuksekligi;
   izgara_->ayarla(std::move(v));
-  izgara_->setMaximumHeight(yukseklik + (izgara_->yatay()->isVisible() ? izgara_->yatay()->sizeHint().height() : 0));
   izgara_->mesgulAyarla(mesgul_);
 }
 
@@ -756,7 +733,19 @@ void CizelgeSayfasi::paneliYenile() {
   panel_->ayarla(v);
 }
 
+void CizelgeSayfasi::odagiIzgarayaAl() {
+  // A long action disables or rebuilds the button that started it; left alone, Qt hands the focus
+  // to the next field, the person search, where Ctrl+Z would undo typing instead of the action.
+  // The grid takes it instead, so the shortcuts act on the month. Focus elsewhere in the window
+  // (the section list) and a search being typed in are left where they are.
+  QWidget* odak = window()->focusWidget();
+  if (odak && odak != this && !isAncestorOf(odak)) return;
+  if (odak == aramaKutusu_ && !arama_.isEmpty()) return;
+  izgara_->govde()->setFocus(Qt::OtherFocusReason);
+}
+
 void CizelgeSayfasi::mesgulAyarla(bool mesgul) {
+  if (mesgul) odagiIzgarayaAl();
   mesgul_ = mesgul;
   bilgiImzasi_.clear();
   ustuYenile();
@@ -961,6 +950,7 @@ void CizelgeSayfasi::sorunlariDuzelt() {
   const auto F = duzeltmeBasi(ay_, b);
   if (!F) return;
   if (!sorunlarDuzeltilsinMi(this, *F)) return;
+  const bool aramadaydi = window()->focusWidget() == aramaKutusu_;
   const std::string ay = ay_;
   UydurmaSonucu r;
   try {
@@ -988,6 +978,7 @@ void CizelgeSayfasi::sorunlariDuzelt() {
   if (kalan > 0)
     parcalar << QString::number(kalan) +
                     QStringLiteral(" sorun kaldı; kimse uygun değilse ya da elle düzeltilmesi gerekiyorsa panelde görünür.");
+  if (!aramadaydi) odagiIzgarayaAl();
   if (r.kaldirilan > 0 || r.eklenen > 0) degisiklikBildir(this, durum_, parcalar.join(QLatin1Char(' ')));
   else bilgiVer(this, parcalar.join(QLatin1Char(' ')));
 }
@@ -995,7 +986,7 @@ void CizelgeSayfasi::sorunlariDuzelt() {
 // ---------------------------------------------------------------------------------------------
 // The cell menu
 
-QMenu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::string& gun, QPoint global) {
+HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::string& gun, QPoint global) {
   if (mesgul_) return nullptr;
   const Isletme& is = durum_.isletme();
   const Personel* P = is.kisi(kisiId);
@@ -1015,27 +1006,12 @@ QMenu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::string&
     if (!vardiyali && !a.v.empty() && is.vardiya(a.v)) vardiyali = &a;
   }
 
-  for (auto* eski : findChildren<QMenu*>(QStringLiteral("hucre-menusu"), Qt::FindDirectChildrenOnly)) eski->deleteLater();
-  auto* menu = new QMenu(this);
-  menu->setObjectName(QStringLiteral("hucre-menusu"));
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->setMinimumWidth(290);
-  menu->setMaximumWidth(380);
-
-  {
-    auto* eylem = new QWidgetAction(menu);
-    auto* w = new MenuSatiri(eylem, menu, false);
-    auto* d = new QVBoxLayout(w);
-    d->setContentsMargins(14, 8, 14, 6);
-    d->setSpacing(1);
-    d->addWidget(yaziEtiketi(q(P->ad), "yazi", 14, 700));
-    d->addWidget(yaziEtiketi(gunVeAy(*t) + QLatin1Char(' ') + q(gunAdlari[static_cast<std::size_t>(t->haftaGunu())]),
-                             "silik", 12.5));
-    eylem->setDefaultWidget(w);
-    eylem->setEnabled(false);
-    menu->addAction(eylem);
-    menu->addSeparator();
+  for (auto* eski : findChildren<HucreMenusu*>(QStringLiteral("hucre-menusu"), Qt::FindDirectChildrenOnly)) {
+    eski->hide();
+    eski->deleteLater();
   }
+  auto* menu = new HucreMenusu(
+      q(P->ad), gunVeAy(*t) + QLatin1Char(' ') + q(gunAdlari[static_cast<std::size_t>(t->haftaGunu())]), this);
 
   bool ciftVar = false;
   for (const Nokta& n : is.noktalar) {
@@ -1050,11 +1026,7 @@ QMenu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::string&
         for (const Atama& a : c->atamalar)
           if (a.g == gun && a.n == n.id && a.v == v.id) (a.p == kisiId ? kendisi : digerleri)++;
       const QString ad = q(v.ad) + (noktali ? QStringLiteral(" · ") + q(n.ad) : QString());
-      auto* eylem = new QWidgetAction(menu);
-      eylem->setObjectName(QStringLiteral("secenek-") + q(n.id) + QLatin1Char('-') + q(v.id));
-      eylem->setText(ad);
-      auto* w = new MenuSatiri(eylem, menu, true);
-      auto* d = new QHBoxLayout(w);
+      auto* d = new QHBoxLayout;
       d->setContentsMargins(14, 6, 14, 6);
       d->setSpacing(10);
       d->addWidget(vardiyaKutusu(v, 30));
@@ -1090,31 +1062,26 @@ QMenu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::string&
       }
       m->addLayout(alt);
       d->addLayout(m, 1);
-      eylem->setDefaultWidget(w);
+      auto* eylem = menu->yerEkle(QStringLiteral("secenek-") + q(n.id) + QLatin1Char('-') + q(v.id), d,
+                                  q(v.ad) + QLatin1Char(' ') + q(v.kisa) + QLatin1Char(' ') + q(n.ad));
       const std::string nId = n.id, vId = v.id;
       connect(eylem, &QAction::triggered, this, [this, kisiId, gun, nId, vId, sorunlar] {
         hucreYaz(kisiId, gun, std::make_pair(nId, vId), false, sorunlar);
       });
-      menu->addAction(eylem);
     }
   }
-  if (!ciftVar) {
-    auto* yok = menu->addAction(QStringLiteral("Bu gün açık nokta yok."));
-    yok->setEnabled(false);
-  }
-  menu->addSeparator();
+  if (!ciftVar) menu->yerYokYazisi(QStringLiteral("Bu gün açık nokta yok."));
   if (vardiyali) {
-    auto* gelmedi = menu->addAction(simge(QStringLiteral("kisiCizik"), renk(r.hata), 18),
+    auto* gelmedi = menu->eylemEkle(QStringLiteral("gelmedi"), simge(QStringLiteral("kisiCizik"), renk(r.hata), 18),
                                     QStringLiteral("Gelmedi, yerine birini bul…"));
-    gelmedi->setObjectName(QStringLiteral("gelmedi"));
     const Atama gorev = *vardiyali;
     connect(gelmedi, &QAction::triggered, this, [this, gorev] {
       QTimer::singleShot(0, this, [this, gorev] { yerineKimPenceresi(this, durum_, gorev); });
     });
   }
   {
-    auto* izin = menu->addAction(simge(QStringLiteral("takvimCizik"), renk(r.yazi), 18), QStringLiteral("İzin ya da rapor ekle…"));
-    izin->setObjectName(QStringLiteral("izin-ekle"));
+    auto* izin = menu->eylemEkle(QStringLiteral("izin-ekle"), simge(QStringLiteral("takvimCizik"), renk(r.yazi), 18),
+                                 QStringLiteral("İzin ya da rapor ekle…"));
     connect(izin, &QAction::triggered, this, [this, kisiId, gun] {
       QTimer::singleShot(0, this, [this, kisiId, gun] {
         if (cizelgedenIzinEkle) cizelgedenIzinEkle(this, durum_, kisiId, gun);
@@ -1129,18 +1096,16 @@ QMenu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::string&
     QPainter p(&pm);
     kutuCiz(p, QRectF(0, 0, 26, 22), VardiyaTuru::izin, QString(), false, std::nullopt, false);
     p.end();
-    auto* bos = menu->addAction(QIcon(pm), QStringLiteral("Boş bırak (tatil)"));
-    bos->setObjectName(QStringLiteral("bos-birak"));
-    bos->setCheckable(true);
-    bos->setChecked(bosGunIsareti);
+    auto* bos = menu->eylemEkle(QStringLiteral("bos-birak"), QIcon(pm), QStringLiteral("Boş bırak (tatil)"), true,
+                                bosGunIsareti);
     connect(bos, &QAction::triggered, this, [this, kisiId, gun] { hucreYaz(kisiId, gun, std::nullopt, true, {}); });
   }
   if (elle) {
-    auto* kaldir = menu->addAction(simge(QStringLiteral("geriAl"), renk(r.yazi), 18), QStringLiteral("Elle değişikliği kaldır"));
-    kaldir->setObjectName(QStringLiteral("elle-kaldir"));
+    auto* kaldir = menu->eylemEkle(QStringLiteral("elle-kaldir"), simge(QStringLiteral("geriAl"), renk(r.yazi), 18),
+                                   QStringLiteral("Elle değişikliği kaldır"));
     connect(kaldir, &QAction::triggered, this, [this, kisiId, gun] { hucreYaz(kisiId, gun, std::nullopt, false, {}); });
   }
-  menu->popup(global);
+  menu->ac(global);
   return menu;
 }
 

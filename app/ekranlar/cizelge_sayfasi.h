@@ -30,6 +30,7 @@ class IsletmeDurumu;
 class AySecici;
 class AramaKutusu;
 class AkisDuzeni;
+class HucreMenusu;
 class UyariPaneli;
 
 // How a distributed month is distributed again.
@@ -94,7 +95,7 @@ class CizelgeSayfasi : public QWidget {
   void kopyala();
   void sorunlariDuzelt();
   // Opens the cell menu (non-blocking) at a global position; null while busy.
-  QMenu* hucreMenusu(const std::string& kisiId, const std::string& gun, QPoint global);
+  HucreMenusu* hucreMenusu(const std::string& kisiId, const std::string& gun, QPoint global);
   void takasUygula(const TakasHucresi& kaynak, const TakasHucresi& hedef, const TakasSorunlari& sorunlar);
   // Rebuilds everything from the editing state (also done after every change).
   void yenile();
@@ -112,6 +113,7 @@ class CizelgeSayfasi : public QWidget {
   void paneliYenile();
   void yerlesimiYenile();
   void mesgulAyarla(bool mesgul);
+  void odagiIzgarayaAl();
   void hucreYaz(const std::string& kisiId, const std::string& gun, const std::optional<std::pair<std::string, std::string>>& nv,
                 bool bosBirak, const std::vector<std::string>& sorunlar);
   // True (and the page freed, the user told) when the business changed while the worker ran.

@@ -8,8 +8,10 @@
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "tema.h"
 
@@ -33,7 +35,42 @@ void kutuRenkleri(VardiyaTuru tur, QRgb& zemin, QRgb& yazi) {
   }
 }
 
+struct YaziOlcusu {
+  QFont yazi;
+  QFontMetrics olcu;
+};
+
+// The chip fonts by size: the grid paints thousands of chips in a handful of sizes.
+const YaziOlcusu& yaziOlcusu(double boy) {
+  static std::map<int, YaziOlcusu> onbellek;
+  const int anahtar = static_cast<int>(std::lround(boy * 2));
+  auto it = onbellek.find(anahtar);
+  if (it == onbellek.end()) {
+    const QFont f = govdeYazisi(anahtar / 2.0, 700);
+    it = onbellek.emplace(anahtar, YaziOlcusu{f, QFontMetrics(f)}).first;
+  }
+  return it->second;
+}
+
 }  // namespace
+
+std::pair<QString, double> kutuYazisi(const QString& metin, double genislik, double yaziBoyu) {
+  // A text wider than the chip is drawn smaller, down to 8.5; what still does not fit keeps its
+  // first letters (and the "+" of a second shift). An ellipsis alone would say nothing.
+  const int yer = std::max(4, static_cast<int>(genislik) - 4);
+  double boy = yaziBoyu;
+  const YaziOlcusu* o = &yaziOlcusu(boy);
+  while (o->olcu.horizontalAdvance(metin) > yer && boy > 8.5) {
+    boy = std::max(8.5, boy - 1);
+    o = &yaziOlcusu(boy);
+  }
+  if (o->olcu.horizontalAdvance(metin) <= yer) return {metin, boy};
+  const bool arti = metin.endsWith(QLatin1Char('+'));
+  QString govde = arti ? metin.chopped(1) : metin;
+  const QString son = arti ? QStringLiteral("+") : QString();
+  while (govde.size() > 1 && o->olcu.horizontalAdvance(govde + son) > yer) govde.chop(1);
+  return {govde + son, boy};
+}
 
 void kutuCiz(QPainter& p, const QRectF& alan, VardiyaTuru tur, const QString& metin, bool ihlal,
              const std::optional<QColor>& cerceve, bool elle, double yaziBoyu) {
@@ -47,15 +84,9 @@ void kutuCiz(QPainter& p, const QRectF& alan, VardiyaTuru tur, const QString& me
   p.setBrush(renk(zemin));
   p.drawRoundedRect(ic, 7, 7);
   if (!metin.isEmpty()) {
-    static QFont yaziTipi;
-    static double boy = 0;
-    if (boy != yaziBoyu) {
-      yaziTipi = govdeYazisi(yaziBoyu, 700);
-      boy = yaziBoyu;
-    }
-    p.setFont(yaziTipi);
+    const auto [gorunen, boy] = kutuYazisi(metin, alan.width(), yaziBoyu);
+    p.setFont(yaziOlcusu(boy).yazi);
     p.setPen(renk(yazi));
-    const QString gorunen = QFontMetrics(yaziTipi).elidedText(metin, Qt::ElideRight, int(alan.width()) - 4);
     p.drawText(alan, Qt::AlignCenter, gorunen);
   }
   if (elle) {
@@ -193,6 +224,9 @@ class IzgaraGovdesi : public QWidget {
   explicit IzgaraGovdesi(CizelgeIzgarasi* izgara) : QWidget(izgara), izgara_(izgara) {
     setObjectName(QStringLiteral("cizelge-govde"));
     setMouseTracking(true);
+    // The grid takes the focus when clicked, and after long actions (see the page), so that the
+    // window's undo and redo keys act on the month rather than on a text field.
+    setFocusPolicy(Qt::ClickFocus);
     ipucuZamanlayici_.setSingleShot(true);
     ipucuZamanlayici_.setInterval(450);
     connect(&ipucuZamanlayici_, &QTimer::timeout, this, [this] { ipucuGoster(); });
@@ -611,6 +645,7 @@ void CizelgeIzgarasi::ayarla(Veri veri) {
     yatay_->setValue(0);
   }
   setMaximumWidth(enGenis());
+  boyutSiniriniYenile();
   yerlestir();
   updateGeometry();
   baslik_->update();
@@ -634,12 +669,63 @@ int CizelgeIzgarasi::gunAlaniGenisligi() const {
 
 int CizelgeIzgarasi::enGenis() const { return gunAlaniGenisligi() + adGenisligi + 2 + dikey_->sizeHint().width(); }
 
-QSize CizelgeIzgarasi::sizeHint() const {
-  return {enGenis(), baslikYuksekligi + 3 + satirSayisi() * satirYuksekligi};
+bool CizelgeIzgarasi::yatayGerekir(int genislik) const {
+  // At its full height the grid needs no vertical bar, so the days have all but the names.
+  return genislik - 2 - adGenisligi < gunAlaniGenisligi();
 }
 
-int CizelgeIzgarasi::ofsetX() const { return yatay_->isVisible() ? yatay_->value() : 0; }
-int CizelgeIzgarasi::ofsetY() const { return dikey_->isVisible() ? dikey_->value() : 0; }
+int CizelgeIzgarasi::enYuksek() const {
+  // Every row, and the horizontal bar under the last one when the days do not fit the width.
+  return baslikYuksekligi + 3 + satirSayisi() * satirYuksekligi +
+         (yatayGerekir(width()) ? yatay_->sizeHint().height() : 0);
+}
+
+QSize CizelgeIzgarasi::sizeHint() const { return {enGenis(), enYuksek()}; }
+
+void CizelgeIzgarasi::boyutSiniriniYenile() {
+  const int h = enYuksek();
+  if (maximumHeight() != h) {
+    setMaximumHeight(h);
+    updateGeometry();
+  }
+}
+
+int CizelgeIzgarasi::ofsetX() const { return yatay_->isHidden() ? 0 : yatay_->value(); }
+int CizelgeIzgarasi::ofsetY() const { return dikey_->isHidden() ? 0 : dikey_->value(); }
+
+void CizelgeIzgarasi::wheelEvent(QWheelEvent* olay) {
+  QPoint piksel = olay->pixelDelta(), aci = olay->angleDelta();
+  // Shift turns a plain wheel sideways (where the system has not done it already).
+  if ((olay->modifiers() & Qt::ShiftModifier) && aci.x() == 0 && piksel.x() == 0) {
+    aci = QPoint(aci.y(), 0);
+    piksel = QPoint(piksel.y(), 0);
+  }
+  double dx = 0, dy = 0;
+  if (!piksel.isNull()) {
+    // A touchpad gives pixels: follow the fingers exactly.
+    dx = -piksel.x();
+    dy = -piksel.y();
+  } else {
+    const int satir = std::max(1, QApplication::wheelScrollLines());
+    dx = -aci.x() / 120.0 * satir * veri_.gunGenisligi;
+    dy = -aci.y() / 120.0 * satir * satirYuksekligi;
+  }
+  // Fine-grained wheels send fractions of a step; keep the remainder for the next event.
+  tekerKalani_ += QPointF(dx, dy);
+  const int ix = static_cast<int>(tekerKalani_.x()), iy = static_cast<int>(tekerKalani_.y());
+  tekerKalani_ -= QPointF(ix, iy);
+  bool kaydi = false;
+  auto kaydir = [&](QScrollBar* b, int fark) {
+    if (b->isHidden() || fark == 0) return;
+    const int once = b->value();
+    b->setValue(std::clamp(once + fark, 0, b->maximum()));
+    kaydi = kaydi || b->value() != once;
+  };
+  kaydir(dikey_, iy);
+  kaydir(yatay_, ix);
+  if (suruk_) hedefiYenile();
+  olay->setAccepted(kaydi || ix != 0 || iy != 0 || !aci.isNull() || !piksel.isNull());
+}
 
 int CizelgeIzgarasi::satirAl(int y) const {
   const int yy = y + ofsetY();
@@ -676,6 +762,7 @@ void CizelgeIzgarasi::yerlestir() {
 
 void CizelgeIzgarasi::resizeEvent(QResizeEvent* olay) {
   QFrame::resizeEvent(olay);
+  if (olay->size().width() != olay->oldSize().width()) boyutSiniriniYenile();
   yerlestir();
 }
 
@@ -777,8 +864,8 @@ void CizelgeIzgarasi::kenarAdimi() {
     return;
   }
   const int oncekiY = dikey_->value(), oncekiX = yatay_->value();
-  if (dikey_->isVisible()) dikey_->setValue(std::clamp(oncekiY + suruk_->hiz.y(), 0, dikey_->maximum()));
-  if (yatay_->isVisible()) yatay_->setValue(std::clamp(oncekiX + suruk_->hiz.x(), 0, yatay_->maximum()));
+  if (!dikey_->isHidden()) dikey_->setValue(std::clamp(oncekiY + suruk_->hiz.y(), 0, dikey_->maximum()));
+  if (!yatay_->isHidden()) yatay_->setValue(std::clamp(oncekiX + suruk_->hiz.x(), 0, yatay_->maximum()));
   if (dikey_->value() == oncekiY && yatay_->value() == oncekiX) {
     kenarZamanlayici_.stop();
     return;

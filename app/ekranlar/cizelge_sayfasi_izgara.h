@@ -30,6 +30,10 @@ using TakasSorunlari = SiraliHarita<TakasHucresi, std::vector<std::string>>;
 void kutuCiz(QPainter& p, const QRectF& alan, VardiyaTuru tur, const QString& metin, bool ihlal,
              const std::optional<QColor>& cerceve, bool elle, double yaziBoyu = 12.5);
 
+// The text a chip `genislik` wide shows and the size it is drawn at: smaller, down to 8.5, when it
+// is too wide, then only its first letters (keeping a trailing "+"); never an ellipsis.
+std::pair<QString, double> kutuYazisi(const QString& metin, double genislik, double yaziBoyu = 12.5);
+
 // Where the drag's ghost goes for a pointer at `imlec` in an area of size `alan`.
 QPoint golgeYerlesimi(QPoint imlec, QSize alan, QSize golge);
 
@@ -70,6 +74,8 @@ class CizelgeIzgarasi : public QFrame {
   int satirSayisi() const;  // person rows plus the open-slot row
   // Width the card wants: names, days and summaries.
   int enGenis() const;
+  // Height the card wants at its present width: every row, and the horizontal bar when needed.
+  int enYuksek() const;
   QSize sizeHint() const override;
 
   // The cell of a person row and day column in the body's coordinates (empty when off the grid).
@@ -95,6 +101,8 @@ class CizelgeIzgarasi : public QFrame {
  protected:
   void resizeEvent(QResizeEvent* olay) override;
   void paintEvent(QPaintEvent* olay) override;
+  // The wheel scrolls the rows, sideways with Shift; a touchpad scrolls both ways.
+  void wheelEvent(QWheelEvent* olay) override;
   bool eventFilter(QObject* nesne, QEvent* olay) override;
 
  private:
@@ -113,6 +121,8 @@ class CizelgeIzgarasi : public QFrame {
   };
 
   void yerlestir();
+  bool yatayGerekir(int genislik) const;
+  void boyutSiniriniYenile();
   int ofsetX() const;
   int ofsetY() const;
   int gunAlaniGenisligi() const;  // days and summaries
@@ -135,6 +145,7 @@ class CizelgeIzgarasi : public QFrame {
   QScrollBar* yatay_ = nullptr;
   std::optional<Suruk> suruk_;
   QTimer kenarZamanlayici_;
+  QPointF tekerKalani_;
 };
 
 }  // namespace pilta

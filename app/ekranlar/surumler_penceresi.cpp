@@ -85,10 +85,11 @@ SurumlerPenceresi::SurumlerPenceresi(QWidget* baglam, IsletmeDurumu& durum, cons
   if (!ayDolu())
     d->addWidget(yaziEtiketi(QStringLiteral("Bu ay henüz dağıtılmadı; saklanacak bir şey yok."), "silik", 13, 400, true));
 
-  auto* kutu = new QScrollArea(icerik());
+  auto* kutu = kutu_ = new QScrollArea(icerik());
+  kutu->setObjectName(QStringLiteral("surum-listesi"));
   kutu->setWidgetResizable(true);
   kutu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  kutu->setMaximumHeight(340);
+  kutu->setMaximumHeight(enYuksekListe);
   zeminRengi(kutu, "cerceve");
   liste_ = new QWidget;
   listeDuzeni_ = new QVBoxLayout(liste_);
@@ -190,10 +191,12 @@ void SurumlerPenceresi::listeyiKur() {
     donen->setTextVisible(false);
     donen->setMaximumHeight(6);
     listeDuzeni_->addWidget(donen);
+    listeBoyunuAyarla();
     return;
   }
   if (satirlar_->empty()) {
     listeDuzeni_->addWidget(yaziEtiketi(QStringLiteral("Bu ay için saklanmış sürüm yok."), "silik", 13.5));
+    listeBoyunuAyarla();
     return;
   }
   const Renkler& r = palet();
@@ -265,6 +268,19 @@ void SurumlerPenceresi::listeyiKur() {
     listeDuzeni_->addWidget(w);
   }
   mesgulAyarla(mesgul_);
+  listeBoyunuAyarla();
+}
+
+void SurumlerPenceresi::listeBoyunuAyarla() {
+  // The scroll area does not follow its content by itself: it would keep the spinner's height
+  // and hide even a single version's buttons. It grows with the rows, up to its limit, and
+  // scrolls beyond.
+  listeDuzeni_->activate();
+  const int genislik = std::max(kutu_->width(), icerik()->width()) - 2 * kutu_->frameWidth();
+  const int icerikBoyu =
+      liste_->hasHeightForWidth() ? liste_->heightForWidth(genislik) : liste_->sizeHint().height();
+  kutu_->setFixedHeight(std::min(enYuksekListe, std::max(icerikBoyu, liste_->minimumSizeHint().height()) +
+                                                   2 * kutu_->frameWidth()));
 }
 
 void SurumlerPenceresi::sakla() {

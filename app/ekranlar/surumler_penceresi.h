@@ -15,6 +15,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 
@@ -58,6 +59,7 @@ class SurumlerPenceresi : public Pencere {
  private:
   void yukle();
   void listeyiKur();
+  void listeBoyunuAyarla();
   bool ayDolu() const;
   std::vector<Atama> simdikiAtamalar() const;
   QString onerilenAd() const;
@@ -72,6 +74,8 @@ class SurumlerPenceresi : public Pencere {
   std::optional<std::vector<Satir>> satirlar_;
   QLineEdit* ad_ = nullptr;
   QPushButton* sakla_ = nullptr;
+  static constexpr int enYuksekListe = 340;
+  QScrollArea* kutu_ = nullptr;
   QWidget* liste_ = nullptr;
   QVBoxLayout* listeDuzeni_ = nullptr;
 };

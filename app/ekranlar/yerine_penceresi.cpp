@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -16,6 +17,7 @@
 #include "bilesenler/vardiya_kutusu.h"
 #include "ekranlar/bos_yer_penceresi.h"
 #include "metin.h"
+#include "tema.h"
 #include "veri/durum.h"
 #include "zaman.h"
 
@@ -71,6 +73,13 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
   // Why.
   d->addWidget(yaziEtiketi(QStringLiteral("Neden?"), "yazi", 14, 700));
   nedenNotu_ = yaziEtiketi(QStringLiteral("Önce nedeni seçin; puantaja bu yazılır."), "silik", 12.5);
+  {
+    // Once a reason is chosen the hint goes, but keeps its line: the chips under the pointer
+    // must not jump up as they are clicked.
+    QSizePolicy sp = nedenNotu_->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    nedenNotu_->setSizePolicy(sp);
+  }
   d->addWidget(nedenNotu_);
   auto* cipler = new QHBoxLayout;
   cipler->setSpacing(8);
@@ -188,6 +197,21 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
   }
   listeKutusu->setWidget(liste);
   d->addWidget(listeKutusu);
+  // The radio marks in the palette's colours (the style's own are nearly invisible on the dark
+  // palette): accent when chosen, faint otherwise.
+  QPointer<QWidget> lp(liste);
+  paletleBoya(liste, [lp] {
+    if (!lp) return;
+    const Renkler& r = palet();
+    lp->setStyleSheet(
+        QStringLiteral("QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px; border: 2px solid %1;"
+                       " background: %2; }"
+                       "QRadioButton::indicator:hover { border-color: %3; }"
+                       "QRadioButton::indicator:checked { border: 2px solid %3; background: qradialgradient(cx:0.5,"
+                       " cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %3, stop:0.55 %3, stop:0.62 %2, stop:1 %2); }"
+                       "QRadioButton:focus { outline: none; }")
+            .arg(renk(r.silikYazi).name(), renk(r.yuzey).name(), renk(r.ana).name()));
+  });
 
   // Refilling the later days.
   doldurAlani_ = new QWidget(icerik());

@@ -9,8 +9,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QVBoxLayout>
-#include <QWidgetAction>
+#include "ekranlar/cizelge_sayfasi_menu.h"
 #include <QPromise>
 #include <QtConcurrent/QtConcurrent>
 #include <QtTest>
@@ -256,7 +257,83 @@ class CizelgeSayfasiTesti : public QObject {
     QCOMPARE(aramaSatirlari(*h, QStringLiteral("  ")).size(), h->kisiler.size());
   }
 
+  // A chip too narrow for its text draws it smaller, then its first letters; never "…" alone.
+  void kutuYazisiSigar_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<double>("genislik");
+    QTest::addColumn<QString>("beklenen");  // empty: the whole text
+    QTest::newRow("sığan") << QStringLiteral("S") << 22.0 << QString();
+    QTest::newRow("küçülerek sığan") << QStringLiteral("KAP") << 22.0 << QString();
+    QTest::newRow("iki vardiya") << QStringLiteral("ÜR+") << 22.0 << QString();
+    QTest::newRow("uzun kısa ad") << QStringLiteral("LABORATUVAR") << 22.0 << QStringLiteral("LA");
+    QTest::newRow("uzun ve artılı") << QStringLiteral("LABORATUVAR+") << 22.0 << QStringLiteral("L+");
+  }
+  void kutuYazisiSigar() {
+    QFETCH(QString, metin);
+    QFETCH(double, genislik);
+    QFETCH(QString, beklenen);
+    const auto [gorunen, boy] = kutuYazisi(metin, genislik);
+    QVERIFY(!gorunen.contains(QChar(0x2026)));
+    QVERIFY(boy >= 8.5 && boy <= 12.5);
+    QVERIFY(QFontMetrics(govdeYazisi(boy, 700)).horizontalAdvance(gorunen) <= genislik - 4);
+    if (beklenen.isEmpty()) QCOMPARE(gorunen, metin);
+    else QVERIFY2(gorunen.startsWith(beklenen.left(1)) && gorunen.endsWith(beklenen.right(1)), qPrintable(gorunen));
+  }
+
   // ---- the page ------------------------------------------------------------------------------
+
+  // The wheel over the names and days scrolls the rows; Shift+wheel and a touchpad's sideways
+  // swipe scroll the days.
+  void tekerlekIzgarayiKaydirir() {
+    SayfaOrtami o(ornekFabrika(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
+    o.pencere->resize(1000, 600);
+    QTest::qWait(30);
+    CizelgeIzgarasi* iz = o.sayfa->izgara();
+    QWidget* govde = iz->govde();
+    QVERIFY(iz->dikey()->isVisible() && iz->yatay()->isVisible());
+    auto teker = [&](QWidget* w, QPoint yer, QPoint aci, QPoint piksel, Qt::KeyboardModifiers m) {
+      QWheelEvent e(QPointF(yer), QPointF(w->mapToGlobal(yer)), piksel, aci, Qt::NoButton, m, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(w, &e);
+    };
+    // Over a name and over a day cell.
+    teker(govde, QPoint(40, 40), QPoint(0, -120), QPoint(), Qt::NoModifier);
+    const int bir = iz->dikey()->value();
+    QVERIFY(bir > 0);
+    teker(govde, QPoint(400, 40), QPoint(0, -120), QPoint(), Qt::NoModifier);
+    QVERIFY(iz->dikey()->value() > bir);
+    QCOMPARE(iz->yatay()->value(), 0);
+    // Back up past the top stops at 0.
+    for (int i = 0; i < 10; ++i) teker(govde, QPoint(400, 40), QPoint(0, 120), QPoint(), Qt::NoModifier);
+    QCOMPARE(iz->dikey()->value(), 0);
+    // Shift+wheel: sideways.
+    teker(govde, QPoint(400, 40), QPoint(0, -120), QPoint(), Qt::ShiftModifier);
+    QVERIFY(iz->yatay()->value() > 0);
+    QCOMPARE(iz->dikey()->value(), 0);
+    // A touchpad's horizontal pixels, over the day header too.
+    const int x = iz->yatay()->value();
+    teker(iz->baslik(), QPoint(400, 20), QPoint(-60, 0), QPoint(-45, 0), Qt::NoModifier);
+    QCOMPARE(iz->yatay()->value(), x + 45);
+    // Fractions of a step add up instead of getting lost.
+    const int y = iz->dikey()->value();
+    for (int i = 0; i < 8; ++i) teker(govde, QPoint(400, 40), QPoint(0, -15), QPoint(), Qt::NoModifier);
+    QVERIFY(iz->dikey()->value() > y);
+  }
+
+  // After typing a search the first match is in view, whatever the scroll position was.
+  void aramaIlkEslesmeyeKaydirir() {
+    SayfaOrtami o(ornekFabrika(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
+    o.pencere->resize(1300, 500);
+    QTest::qWait(30);
+    CizelgeIzgarasi* iz = o.sayfa->izgara();
+    iz->dikey()->setValue(iz->dikey()->maximum());
+    QVERIFY(iz->dikey()->value() > 0);
+    auto* ara = o.sayfa->findChild<QLineEdit*>(QStringLiteral("cizelge-kisi-ara"));
+    QTest::keyClicks(ara, QStringLiteral("a"));
+    QVERIFY(iz->satirSayisi() > 0);
+    QCOMPARE(iz->dikey()->value(), 0);
+    // The hint fits the narrow corner.
+    QVERIFY(QFontMetrics(ara->font()).horizontalAdvance(ara->placeholderText()) <= ara->width() - 40);
+  }
 
   void aramaKutusuKacKisideGorunur() {
     Isletme is = ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi));
@@ -434,9 +511,9 @@ class CizelgeSayfasiTesti : public QObject {
     SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
     const Personel izinli = o.is().personel[2];  // on leave 13-17 March
     const std::string gun = "2026-03-14";
-    QMenu* menu = o.sayfa->hucreMenusu(izinli.id, gun, QPoint(200, 200));
+    auto* menu = o.sayfa->hucreMenusu(izinli.id, gun, QPoint(200, 200));
     QVERIFY(menu);
-    auto* secenek = menu->findChild<QWidgetAction*>(QStringLiteral("secenek-kapi-sabah"));
+    auto* secenek = menu->findChild<QAction*>(QStringLiteral("secenek-kapi-sabah"));
     QVERIFY(secenek);
     secenek->trigger();
     menu->close();
@@ -506,7 +583,7 @@ class CizelgeSayfasiTesti : public QObject {
       sorulan = int(g.size());
       return std::optional<bool>(true);
     };
-    QMenu* menu = o.sayfa->hucreMenusu(kisi.id, gun, QPoint(200, 200));
+    auto* menu = o.sayfa->hucreMenusu(kisi.id, gun, QPoint(200, 200));
     QVERIFY(menu);
     auto* giris = menu->findChild<QAction*>(QStringLiteral("izin-ekle"));
     QVERIFY(giris);
@@ -531,7 +608,7 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(!a.isEmpty());
     fareOlayi(govde, QEvent::MouseButtonPress, a.center(), Qt::LeftButton);
     fareOlayi(govde, QEvent::MouseButtonRelease, a.center(), Qt::NoButton);
-    QMenu* menu = o.sayfa->findChild<QMenu*>(QStringLiteral("hucre-menusu"));
+    auto* menu = o.sayfa->findChild<HucreMenusu*>(QStringLiteral("hucre-menusu"));
     QVERIFY(menu);
     menu->close();
   }
@@ -560,7 +637,7 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(!o.pencere->findChild<QWidget*>(QStringLiteral("suruk-katmani")));
     fareOlayi(govde, QEvent::MouseButtonRelease, kb.center(), Qt::NoButton);
     QCOMPARE(o.durum->degisiklikNo(), no);
-    QVERIFY(!o.sayfa->findChild<QMenu*>(QStringLiteral("hucre-menusu")));
+    QVERIFY(!o.sayfa->findChild<HucreMenusu*>(QStringLiteral("hucre-menusu")));
 
     // Leaving the window mid-drag (Alt+Tab) ends the drag; the release that follows swaps nothing.
     fareOlayi(govde, QEvent::MouseButtonPress, ka.center(), Qt::LeftButton);
@@ -588,7 +665,7 @@ class CizelgeSayfasiTesti : public QObject {
     fareOlayi(govde, QEvent::MouseButtonRelease, ka.center(), Qt::NoButton);
     QCOMPARE(o.durum->degisiklikNo(), no);
     QTest::qWait(20);
-    QVERIFY(!o.sayfa->findChild<QMenu*>(QStringLiteral("hucre-menusu")));
+    QVERIFY(!o.sayfa->findChild<HucreMenusu*>(QStringLiteral("hucre-menusu")));
 
     // A real drop swaps the two cells; both become hand-made.
     fareOlayi(govde, QEvent::MouseButtonPress, ka.center(), Qt::LeftButton);
@@ -685,7 +762,7 @@ class CizelgeSayfasiTesti : public QObject {
       yazilan = QString::fromStdString(*s->yerine);
       p->kaydetDugmesi()->click();
     });
-    QMenu* menu = o.sayfa->hucreMenusu(a, gun, QPoint(100, 100));
+    auto* menu = o.sayfa->hucreMenusu(a, gun, QPoint(100, 100));
     menu->findChild<QAction*>(QStringLiteral("gelmedi"))->trigger();
     menu->close();
     QTRY_VERIFY(!yazilan.isEmpty());

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QtTest>
 
 #include "cizelge_destek.h"
@@ -107,6 +108,35 @@ class SurumlerPenceresiTesti : public QObject {
     QCOMPARE(o.bildirim(), QStringLiteral("Nisan 2026 \"Müdür onayından önce\" sürümüne döndü."));
     const auto surumler = o.durum->surumler(ay);
     QVERIFY(std::any_of(surumler.begin(), surumler.end(), [](const CizelgeSurumu& s) { return s.ad == "Geri dönmeden önce"; }));
+  }
+
+  // The list follows its rows, up to 340: after the spinner a single version's buttons show whole,
+  // and many versions scroll inside the limit.
+  void listeSatirlarlaBuyur() {
+    SurumOrtami o;
+    auto p = o.pencereAc();
+    QVERIFY(p);
+    auto* liste = p->findChild<QScrollArea*>(QStringLiteral("surum-listesi"));
+    QVERIFY(liste);
+    p->findChild<QPushButton*>(QStringLiteral("surum-sakla"))->click();
+    QTRY_VERIFY(p->yuklendi() && p->satirlar().size() == 1);
+    QTest::qWait(20);
+    const std::string id = p->satirlar()[0].surum.id;
+    auto* don = p->findChild<QPushButton*>(QStringLiteral("surum-don-") + QString::fromStdString(id));
+    QVERIFY(don);
+    const QRect a(don->mapTo(liste->viewport(), QPoint(0, 0)), don->size());
+    QVERIFY2(liste->viewport()->rect().contains(a), qPrintable(QStringLiteral("liste %1 yüksek").arg(liste->height())));
+    const int birSatir = liste->height();
+    QVERIFY(birSatir > 66);
+    for (int i = 0; i < 6; ++i) {
+      p->adAlani()->setText(QStringLiteral("Sürüm %1").arg(i));
+      o.durum->degistir([&](Isletme& is) { is.cizelgeler.at(ay).atamalar.pop_back(); });
+      p->findChild<QPushButton*>(QStringLiteral("surum-sakla"))->click();
+      QTRY_VERIFY(p->yuklendi() && p->satirlar().size() == static_cast<std::size_t>(i + 2));
+    }
+    QTest::qWait(20);
+    QVERIFY(liste->height() > birSatir);
+    QVERIFY(liste->height() <= 340);
   }
 
   void silmekSorar() {

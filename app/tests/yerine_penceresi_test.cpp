@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include "cizelge_destek.h"
@@ -60,6 +62,34 @@ class YerinePenceresiTesti : public QObject {
     QVERIFY(p.kaydetDugmesi()->isEnabled());
     // The absent person is never a candidate.
     for (const Aday& a : p.adaylar()) QVERIFY(a.personel.id != g.p);
+  }
+
+  // Choosing a reason keeps every control where it was (the chip under the pointer must not
+  // jump), and the radio marks take the palette's colours in both palettes.
+  void nedenSecmekKontrolleriOynatmaz() {
+    Dagitilmis o;
+    YerinePenceresi p(o.pencere.get(), o.is(), o.gorev("2026-04-07"));
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    auto* cip = p.findChild<QToolButton*>(QStringLiteral("neden-rapor"));
+    auto* gun = p.findChild<QWidget*>(QStringLiteral("yerine-gun"));
+    QVERIFY(cip && gun);
+    const QPoint cipYeri = cip->mapTo(&p, QPoint(0, 0)), gunYeri = gun->mapTo(&p, QPoint(0, 0));
+    QTest::mouseClick(cip, Qt::LeftButton);
+    QTest::qWait(20);
+    QVERIFY(p.kaydetDugmesi()->isEnabled());
+    QCOMPARE(cip->mapTo(&p, QPoint(0, 0)), cipYeri);
+    QCOMPARE(gun->mapTo(&p, QPoint(0, 0)), gunYeri);
+
+    Tema::o().gecisSuresiAyarla(0);
+    auto* radyo = p.findChild<QRadioButton*>(QStringLiteral("aday-bos"));
+    QVERIFY(radyo);
+    for (TemaModu mod : {TemaModu::koyu, TemaModu::acik}) {
+      temaModuAyarla(mod);
+      QTest::qWait(20);
+      const QString stil = radyo->parentWidget()->parentWidget()->styleSheet();
+      QVERIFY2(stil.contains(renk(palet().ana).name()), qPrintable(stil));
+    }
   }
 
   void gunSayisiVeDoldurKutusu() {
