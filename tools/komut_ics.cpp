@@ -21,7 +21,8 @@ bool dagitildi(const Isletme& isletme, const std::string& ay) {
   return false;
 }
 
-const KomutKaydi kayit("ics", "ISLETME.json YYYY-AA [--kisi ID] CIKTI", [](const std::vector<std::string>& a) {
+const KomutKaydi kayit("ics", "ISLETME.json YYYY-AA [--kisi ID] CIKTI",
+    "Kişilerin vardiyalarını telefon takvimi dosyası (.ics) olarak yazar.", [](const std::vector<std::string>& a) {
   std::vector<std::string> konumlu;
   std::optional<std::string> kisiId;
   for (std::size_t i = 0; i < a.size(); ++i) {
