@@ -34,6 +34,10 @@ struct DagitimSonucu {
 
   // Person-places left empty (Σ eksik).
   int eksikSayisi() const;
+
+  // Set where the improvement pass and the bound ran (iyilestirme.h, alt_sinir.h).
+  std::optional<int> eksikIlk;  // open places before the pass
+  std::optional<int> altSinir;  // no schedule can leave fewer open places
 };
 
 struct DagitimSecenekleri {
