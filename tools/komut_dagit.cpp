@@ -3,7 +3,9 @@
 #include <chrono>
 #include <charconv>
 
+#include "alt_sinir.h"
 #include "dagitim.h"
+#include "iyilestirme.h"
 #include "komut_ortak.h"
 #include "veri/depo.h"
 
@@ -12,17 +14,18 @@ namespace {
 
 constexpr const char* kKullanim =
     "Kullanım: pilta-cli dagit ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--koru] "
-    "[--kopyala] [-o CIKTI.json]";
+    "[--kopyala] [--iyilestirme-yok] [-o CIKTI.json]";
 
 const KomutKaydi kayit(
     "dagit",
-    "ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--koru] [--kopyala] [-o CIKTI.json]",
-    "Ayı dağıtır (ya da önceki aydan kopyalar) ve işletme dosyasını yazar.",
+    "ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--koru] [--kopyala] [--iyilestirme-yok] "
+    "[-o CIKTI.json]",
+    "Ayı dağıtır (ya da önceki aydan kopyalar), boş kalan yerleri doldurmaya çalışır ve işletme dosyasını yazar.",
     [](const std::vector<std::string>& a) {
       if (a.size() < 2) throw KomutHatasi(kKullanim);
       const std::string& ay = ayOku(a[1]);
       DagitimSecenekleri sec;
-      bool kopyala = false, secenekVerildi = false;
+      bool kopyala = false, secenekVerildi = false, iyilestirme = true;
       std::optional<std::string> cikti;
       for (std::size_t i = 2; i < a.size(); ++i) {
         const std::string& s = a[i];
@@ -43,6 +46,8 @@ const KomutKaydi kayit(
           secenekVerildi = true;
         } else if (s == "--kopyala") {
           kopyala = true;
+        } else if (s == "--iyilestirme-yok") {
+          iyilestirme = false;
         } else if (s == "-o" && degerli) {
           cikti = a[++i];
         } else {
@@ -55,12 +60,26 @@ const KomutKaydi kayit(
       Isletme isletme = isletmeOku(a[0]);
       const auto bas = std::chrono::steady_clock::now();
       std::optional<DagitimSonucu> sonuc;
+      int eksikIlk = 0;
+      std::optional<int> sinir;
       if (kopyala) {
         sonuc = gecenAydanKopyala(isletme, ay);
         if (!sonuc) throw KomutHatasi("Geçen ayda kopyalanacak görev yok.");
       } else {
         sonuc = ayiDagit(isletme, ay, sec);
+        eksikIlk = sonuc->eksikSayisi();
+        if (eksikIlk > 0) {
+          // The rules are prepared once for the pass and the bound.
+          const AyKurallari kurallar(isletme, ay, sec);
+          sinir = altSinir(kurallar);
+          IyilestirmeSecenekleri is;
+          is.altSinir = *sinir;
+          if (iyilestirme) iyilestir(isletme, kurallar, *sonuc, is);
+        } else {
+          sinir = 0;
+        }
       }
+      if (kopyala) eksikIlk = sonuc->eksikSayisi();
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - bas).count();
 
       int gorev = 0;
@@ -78,7 +97,9 @@ const KomutKaydi kayit(
       Json satir = Json::object();
       satir["ay"] = ay;
       satir["gorev"] = gorev;
+      satir["eksik_ilk"] = eksikIlk;
       satir["eksik"] = sonuc->eksikSayisi();
+      if (sinir) satir["alt_sinir"] = *sinir;
       satir["ms"] = ms;
       if (kopyala) {
         satir["tercih"] = sonuc->tercihSayisi;

@@ -16,9 +16,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrent>
+#include <QPromise>
 #include <cmath>
 #include <set>
 
+#include "alt_sinir.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/ortak.h"
 #include "bilesenler/simgeler.h"
@@ -32,6 +34,7 @@
 #include "ekranlar/uydur_penceresi.h"
 #include "ekranlar/yerine_penceresi.h"
 #include "hata.h"
+#include "iyilestirme.h"
 #include "metin.h"
 #include "surum.h"
 #include "takas.h"
@@ -119,6 +122,19 @@ class EylemAkisi : public AkisDuzeni {
   }
 };
 
+// What the improvement pass and the bound add to the distribute notice.
+QString iyilestirmeNotu(const DagitimSonucu& sonuc) {
+  QString not_;
+  if (sonuc.eksikIlk && *sonuc.eksikIlk > sonuc.eksikSayisi())
+    not_ += QLatin1Char(' ') + QString::number(*sonuc.eksikIlk - sonuc.eksikSayisi()) +
+            QStringLiteral(" yer, kişilerin günleri değiştirilerek dolduruldu.");
+  if (sonuc.altSinir && *sonuc.altSinir > 0) {
+    not_ += QStringLiteral(" Bu ay en az ") + QString::number(*sonuc.altSinir) + QStringLiteral(" yer boş kalır: kişi yetmiyor");
+    not_ += sonuc.eksikSayisi() <= *sonuc.altSinir ? QStringLiteral("; bundan daha iyisi yapılamaz.") : QStringLiteral(".");
+  }
+  return not_;
+}
+
 QPixmap donenSimge(int adim, const QColor& renk) {
   const qreal oran = qApp->devicePixelRatio();
   QPixmap pm(QSize(18, 18) * oran);
@@ -138,11 +154,30 @@ QPixmap donenSimge(int adim, const QColor& renk) {
 
 QFuture<DagitimSonucu> varsayilanDagitimCalistir(Isletme kopya, std::string ay, std::optional<std::string> baslangic,
                                                  bool koru) {
-  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay), baslangic = std::move(baslangic), koru] {
+  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay), baslangic = std::move(baslangic),
+                            koru](QPromise<DagitimSonucu>& soz) {
     DagitimSecenekleri s;
     s.baslangic = baslangic;
     s.koru = koru;
-    return ayiDagit(kopya, ay, s);
+    soz.setProgressRange(0, 100);
+    DagitimSonucu sonuc = ayiDagit(kopya, ay, s);
+    if (sonuc.eksikSayisi() > 0) {
+      // Places stay open: the improvement pass fills what the rules allow; the bound tells how
+      // many no schedule can avoid.
+      const AyKurallari kurallar(kopya, ay, s);
+      std::atomic<bool> iptal{false};
+      IyilestirmeSecenekleri i;
+      i.altSinir = altSinir(kurallar);
+      i.iptal = &iptal;
+      i.ilerleme = [&](double x) {
+        if (soz.isCanceled()) iptal = true;
+        soz.setProgressValue(static_cast<int>(x * 100));
+      };
+      sonuc.eksikIlk = sonuc.eksikSayisi();
+      sonuc.altSinir = i.altSinir;
+      iyilestir(kopya, kurallar, sonuc, i);
+    }
+    soz.addResult(std::move(sonuc));
   });
 }
 
@@ -728,6 +763,8 @@ void CizelgeSayfasi::paneliYenile() {
   v.dagitildi = hesap_->dagitildi;
   v.duzeltilebilir = duzeltilebilir(hesap_->uyarilar, ay_, bugun());
   v.mesgul = mesgul_;
+  for (int g = 0; g < hesap_->gunSayisi(); ++g) v.bosYer += hesap_->eksikToplami(g);
+  v.altSinir = hesap_->altSinir;
   if (secili()) v.secili = seciliAnahtar_;
   v.ay = ay_;
   panel_->ayarla(v);
@@ -823,6 +860,10 @@ void CizelgeSayfasi::dagit() {
             if (isciSonucuBayat(baslangicNo)) return;
             dagitimBitti(izleyici->future(), dagitilmis, std::move(eski));
           });
+  // The improvement pass reports how far it got: shown on the busy button.
+  connect(izleyici, &QFutureWatcher<DagitimSonucu>::progressValueChanged, this, [this](int yuzde) {
+    if (mesgul_ && yuzde > 0) dagitDugmesi_->setText(QStringLiteral("Boş yerler dolduruluyor… %") + QString::number(yuzde));
+  });
   izleyici->setFuture(gelecek);
 }
 
@@ -864,7 +905,8 @@ void CizelgeSayfasi::dagitimBitti(const QFuture<DagitimSonucu>& gelecek, bool da
     if (sonuc.eksikSayisi() > 0) {
       panelTercihi_ = true;
       mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı; ") + QString::number(sonuc.eksikSayisi()) +
-              QStringLiteral(" yer boş kaldı. Kural paneline bakın.") + degisiklik + saklama;
+              QStringLiteral(" yer boş kaldı.") + iyilestirmeNotu(sonuc) + QStringLiteral(" Kural paneline bakın.") +
+              degisiklik + saklama;
     } else {
       mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı: ") + QString::number(vardiyaliSayisi(sonuc.cizelge)) +
               QStringLiteral(" görev.") + degisiklik + saklama;
@@ -972,7 +1014,11 @@ void CizelgeSayfasi::sorunlariDuzelt() {
   }
   QStringList parcalar;
   if (r.kaldirilan > 0) parcalar << QString::number(r.kaldirilan) + QStringLiteral(" görev kaldırıldı.");
-  if (r.eklenen > 0) parcalar << QString::number(r.eklenen) + QStringLiteral(" boş yer dolduruldu.");
+  if (r.eklenen > 0)
+    parcalar << QString::number(r.eklenen) + QStringLiteral(" boş yer dolduruldu") +
+                    (r.iyilestirme > 0 ? QStringLiteral(" (") + QString::number(r.iyilestirme) +
+                                             QStringLiteral(" tanesi kişilerin günleri değiştirilerek).")
+                                       : QStringLiteral("."));
   if (r.kaldirilan == 0 && r.eklenen == 0)
     parcalar << QStringLiteral("Programın düzeltebileceği bir şey bulunamadı; boş yerlere kurallara uygun kimse yok.");
   if (kalan > 0)

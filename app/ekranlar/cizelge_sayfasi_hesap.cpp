@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "alt_sinir.h"
 #include "metin.h"
 #include "puantaj.h"
 #include "tema.h"
@@ -148,6 +149,13 @@ std::shared_ptr<const AyHesabi> ayHesapla(const Isletme& isletme, const std::str
           const int var = it == sayi.end() ? 0 : it->second;
           if (var < gereken) h->eksikler[static_cast<std::size_t>(g)].push_back(GunEksigi{n.id, v.id, gereken - var});
         }
+      }
+    }
+    if (h->bosYerVar()) {
+      try {
+        h->altSinir = altSinir(isletme, ay);
+      } catch (const std::exception&) {
+        h->altSinir = 0;
       }
     }
   }

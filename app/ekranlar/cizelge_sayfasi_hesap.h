@@ -47,6 +47,7 @@ struct AyHesabi {
   std::vector<char> izinliler;                        // [kisi * gunSayisi + gun]: on leave
   std::map<std::string, KisiOzeti> ozet;              // empty when the month has no schedule
   std::vector<std::vector<GunEksigi>> eksikler;       // [gun]: places left short (distributed only)
+  int altSinir = 0;  // open places no schedule of the month can avoid (only when places are open)
   bool cizelgeVar = false;
   bool dagitildi = false;
 

@@ -129,6 +129,9 @@ UyariPaneli::UyariPaneli(QWidget* ebeveyn) : QScrollArea(ebeveyn) {
                                          "edilmesi gerekenler. Bir uyarıya tıklayınca ilgili kutular işaretlenir."),
                           "silik", 12.5, 400, true, icerik);
   duzen->addWidget(aciklama_);
+  sinirNotu_ = yaziEtiketi({}, "uyari", 13, 600, true, icerik);
+  sinirNotu_->setObjectName(QStringLiteral("alt-sinir"));
+  duzen->addWidget(sinirNotu_);
   duzelt_ = dugme(QStringLiteral("Sorunları düzelt"), DugmeTuru::dolu, icerik, QStringLiteral("parilti"));
   duzelt_->setObjectName(QStringLiteral("sorunlari-duzelt"));
   connect(duzelt_, &QPushButton::clicked, this, [this] {
@@ -181,6 +184,13 @@ void UyariPaneli::ayarla(const Veri& veri) {
                                               "anında denetlenir."));
   }
   aciklama_->setVisible(!bos);
+  // How many open places no schedule can avoid: the staff is too small, not the distribution.
+  const bool sinirVar = !bos && veri_.altSinir > 0 && veri_.bosYer > 0;
+  sinirNotu_->setVisible(sinirVar);
+  if (sinirVar)
+    sinirNotu_->setText(QStringLiteral("Bu ay en az ") + QString::number(veri_.altSinir) +
+                        QStringLiteral(" yer boş kalır: kişi yetmiyor.") +
+                        (veri_.bosYer <= veri_.altSinir ? QStringLiteral(" Bundan daha iyisi yapılamaz.") : QString()));
   duzelt_->setVisible(!bos && veri_.duzeltilebilir);
   duzelt_->setEnabled(!veri_.mesgul);
   const int yil = veri_.ay.size() >= 4 ? std::atoi(veri_.ay.substr(0, 4).c_str()) : 0;

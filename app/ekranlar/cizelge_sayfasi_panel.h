@@ -32,6 +32,8 @@ class UyariPaneli : public QScrollArea {
     bool mesgul = false;
     std::optional<std::string> secili;  // key of the selected warning
     std::string ay;
+    int bosYer = 0;    // open places of the month
+    int altSinir = 0;  // open places no schedule can avoid
   };
   void ayarla(const Veri& veri);
 
@@ -53,6 +55,7 @@ class UyariPaneli : public QScrollArea {
   QLabel* durumBasligi_ = nullptr;
   QLabel* durumMetni_ = nullptr;
   QLabel* aciklama_ = nullptr;
+  QLabel* sinirNotu_ = nullptr;
   QPushButton* duzelt_ = nullptr;
   QWidget* kartAlani_ = nullptr;
   QVBoxLayout* kartDuzeni_ = nullptr;

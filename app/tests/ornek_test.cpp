@@ -1,7 +1,9 @@
 // The sample businesses: fresh ids on every build, the rule-showing details, leaves around today.
 #include <QtTest>
 
+#include "alt_sinir.h"
 #include "dagitim.h"
+#include "iyilestirme.h"
 #include "veri/ornek.h"
 
 using namespace pilta;
@@ -135,6 +137,21 @@ class OrnekTesti : public QObject {
       for (const auto& a : r.cizelge.atamalar) gorev += !a.v.empty();
       QVERIFY2(gorev > 0, s.ad.c_str());
       QVERIFY2(r.eksikSayisi() * 20 < gorev, s.ad.c_str());
+    }
+  }
+
+  void orneklerdeIyilestirmeBirSeyDegistirmez() {
+    // The samples leave no place open: the improvement pass has nothing to do and leaves the
+    // month exactly as the distribution made it.
+    for (const auto& s : ornekSecenekleri()) {
+      const Isletme is = s.olustur(Tarih{2026, 4, 10});
+      const auto r = ayiDagit(is, "2026-04");
+      QCOMPARE(r.eksikSayisi(), 0);
+      auto iyi = r;
+      const auto rapor = iyilestir(is, "2026-04", {}, iyi);
+      QVERIFY2(!rapor.degisti, s.ad.c_str());
+      QVERIFY2(iyi.cizelge.atamalar == r.cizelge.atamalar, s.ad.c_str());
+      QCOMPARE(altSinir(is, "2026-04"), 0);
     }
   }
 };

@@ -3,6 +3,7 @@
 // the rotation pattern, keeping hand-made work; plus the per-person month summary and the copy from
 // the previous month.
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +34,10 @@ struct DagitimSonucu {
 
   // Person-places left empty (Σ eksik).
   int eksikSayisi() const;
+
+  // Set where the improvement pass and the bound ran (iyilestirme.h, alt_sinir.h).
+  std::optional<int> eksikIlk;  // open places before the pass
+  std::optional<int> altSinir;  // no schedule can leave fewer open places
 };
 
 struct DagitimSecenekleri {
@@ -51,6 +56,63 @@ struct DagitimSecenekleri {
   // Worker threads for the attempts: 0 = choose by itself, 1 = run in order on the caller's
   // thread. The result does not depend on it.
   int isParcacigi = 0;
+};
+
+struct AyKurallariVerisi;
+
+// The hard rules and the attempt score of one month distribution, for passes that change a
+// finished month (see iyilestirme.h). Built from the same preparation as ayiDagit with the same
+// options, so "kept", "available" and "allowed" mean exactly what they mean there. Days are month
+// day indexes 0…D−1; people are the month's staff in staff order; posts and shifts are indexes into
+// the business's lists.
+class AyKurallari {
+ public:
+  AyKurallari(const Isletme& isletme, std::string_view ay, const DagitimSecenekleri& secenekler);
+  ~AyKurallari();
+  AyKurallari(const AyKurallari&) = delete;
+  AyKurallari& operator=(const AyKurallari&) = delete;
+
+  int gunSayisi() const;
+  int kisiSayisi() const;
+  int noktaSayisi() const;
+  int vardiyaSayisi() const;
+  const std::string& gunYazisi(int g) const;
+  const Personel& kisi(int k) const;
+  int kisiSirasi(const std::string& id) const;  // −1 when not on the month's staff
+  int noktaSirasi(const std::string& id) const;
+  int vardiyaSirasi(const std::string& id) const;
+  int haftaGunu(int g) const;                   // 0 = Monday
+  int vardiyaDakikasi(int v) const;             // worked minutes
+  bool geceVardiyasi(int v) const;
+  int haftalikSaat(int k) const;                // −1: no limit
+  int haftalikGun(int k) const;                 // −1: no limit
+
+  // The distribution may fill this day (from the start day on, within the chosen days).
+  bool doldurulur(int g) const;
+  // The person has kept work on the day (hand-made, protected, before the start day).
+  bool sabitVar(int k, int g) const;
+  // Person-places of the slot still to fill once the kept work is counted (0 when none).
+  int gereken(int g, int n, int v) const;
+  bool noktadaCalisir(int k, int n) const;
+  // Available that day: on the staff, not on leave, no fixed or hand-made day off.
+  bool musait(int k, int g) const;
+
+  // Whether person k may NOT take shift v on day g: one shift a day, availability, the night ban,
+  // 11 hours of rest, at most six days in a row, the weekly hours and days of part-timers; the
+  // previous month's last week, the kept work and the next month's first week included.
+  // `yeni` holds the person's other new shifts by day (−1: none, D entries); yeni[g] is ignored.
+  // The post is checked by noktadaCalisir.
+  bool engel(int k, const int* yeni, int g, int v) const;
+
+  // The person's part of the attempt score (lower is better) with these new shifts and posts
+  // by day (−1: none). The month's score is the sum over the staff plus 1000 per open place.
+  double kisiSkoru(int k, const int* yeniVardiya, const int* yeniNokta) const;
+
+ private:
+  std::unique_ptr<AyKurallariVerisi> v_;
+  std::vector<int> sabitBas_, sabitBit_, sabitDak_;  // P × R window, −1 / 0 when nothing kept
+  std::vector<std::vector<int>> gereken_;            // [g][n * S + v]
+  std::vector<std::string> gunYazilari_;
 };
 
 // Distributes the month `ay` (YYYY-MM) of the business. Reads the business only.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "dagitim.h"
+#include "iyilestirme.h"
 #include "metin.h"
 
 namespace pilta {
@@ -123,7 +124,9 @@ UydurmaSonucu gorevleriKaldirVeDoldur(Isletme& isletme, const std::vector<Atama>
     s.deneme = 3;
     s.yalnizBosluklar = true;
     s.yalnizGunler = gunSecimi;
-    auto yeni = ayiDagit(isletme, ay, s).cizelge;
+    auto dagitim = ayiDagit(isletme, ay, s);
+    if (dagitim.eksikSayisi() > 0) sonuc.iyilestirme = iyilestir(isletme, ay, s, dagitim).eksikIlk - dagitim.eksikSayisi();
+    auto yeni = std::move(dagitim.cizelge);
     yeni.dagitim = eski->dagitim;
     sonuc.eklenen +=
         static_cast<int>(yeni.atamalar.size()) - static_cast<int>(eski->atamalar.size());

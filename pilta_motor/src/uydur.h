@@ -13,6 +13,7 @@ namespace pilta {
 struct UydurmaSonucu {
   int eklenen = 0;
   int kaldirilan = 0;
+  int iyilestirme = 0;  // of eklenen, places the improvement pass filled by moving people
   bool operator==(const UydurmaSonucu&) const = default;
 };
 

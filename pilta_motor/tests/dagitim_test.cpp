@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <random>
 #include <set>
 #include <tuple>
 
+#include "alt_sinir.h"
 #include "duzenler.h"
+#include "iyilestirme.h"
 #include "hata.h"
 #include "ortak_isletmeler.h"
 #include "tatiller.h"
@@ -715,6 +718,69 @@ TEST(AyiDagitOzellik, EklenenHerAtamaKurallaraUyar) {
       }
     if (HasFailure()) break;
   }
+}
+
+// The improvement pass on the same random businesses: no rule broken, nothing kept touched, never
+// more open places, never fewer than the bound, the same with one or four threads.
+TEST(IyilestirmeOzellik, KurallarKorunanlarVeIsParcacigi) {
+  int doldurulan = 0;
+  for (int tohum = 1; tohum <= 300; ++tohum) {
+    std::mt19937 r(static_cast<unsigned>(tohum));
+    const Isletme is = rastgeleIsletme(r);
+    DagitimSecenekleri s;
+    s.deneme = 2;
+    switch (tohum % 4) {
+      case 1: s.baslangic = gun(1 + tohum % 28); break;
+      case 2: s.yalnizBosluklar = true; break;
+      case 3: s.koru = true; break;
+      default: break;
+    }
+    std::set<std::string> eskiler;
+    for (const auto& a : is.cizelgeler.at(kAy).atamalar) eskiler.insert(a.g + a.n + a.v + a.p + (a.e ? "e" : ""));
+    auto calistir = [&](int isParcacigi) {
+      s.isParcacigi = isParcacigi;
+      auto sonuc = ayiDagit(is, kAy, s);
+      const auto once = sonuc;
+      IyilestirmeSecenekleri i;
+      i.adimSiniri = 300000;
+      const auto rapor = iyilestir(is, kAy, s, sonuc, i);
+      return std::make_tuple(once, sonuc, rapor);
+    };
+    const auto [once, sonuc, rapor] = calistir(1);
+    SCOPED_TRACE("tohum " + std::to_string(tohum));
+    kurallariDenetle(is, sonuc, eskiler, tohum);
+    EXPECT_EQ(rapor.eksikIlk, once.eksikSayisi());
+    EXPECT_EQ(rapor.eksikSon, sonuc.eksikSayisi());
+    EXPECT_LE(sonuc.eksikSayisi(), once.eksikSayisi());
+    EXPECT_LE(altSinir(is, kAy, s), sonuc.eksikSayisi());
+    if (!rapor.degisti) EXPECT_EQ(sonuc.cizelge.atamalar, once.cizelge.atamalar);
+    doldurulan += once.eksikSayisi() - sonuc.eksikSayisi();
+    // Hand-made work, days before the start day and kept places stay exactly as they were.
+    for (const auto& a : once.cizelge.atamalar) {
+      const bool sabit = a.e || (s.baslangic && a.g < *s.baslangic) ||
+                         (s.yalnizBosluklar && eskiler.count(a.g + a.n + a.v + a.p + (a.e ? "e" : "")));
+      if (sabit) {
+        EXPECT_NE(std::find(sonuc.cizelge.atamalar.begin(), sonuc.cizelge.atamalar.end(), a), sonuc.cizelge.atamalar.end())
+            << a.g << " " << a.p;
+      }
+    }
+    if (s.baslangic) {
+      std::vector<Atama> onceki, sonraki;
+      for (const auto& a : once.cizelge.atamalar)
+        if (a.g < *s.baslangic) onceki.push_back(a);
+      for (const auto& a : sonuc.cizelge.atamalar)
+        if (a.g < *s.baslangic) sonraki.push_back(a);
+      EXPECT_EQ(onceki, sonraki);
+    }
+    // Same month with four threads.
+    const auto [once4, sonuc4, rapor4] = calistir(4);
+    EXPECT_EQ(sonuc4.cizelge.atamalar, sonuc.cizelge.atamalar);
+    EXPECT_EQ(sonuc4.eksikler, sonuc.eksikler);
+    if (HasFailure()) break;
+  }
+  // The pass has work to do on these businesses.
+  EXPECT_GT(doldurulan, 0);
+  std::cout << "[ bilgi ] iyileştirme " << doldurulan << " yer doldurdu\n";
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+#include "alt_sinir.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace pilta {
+namespace {
+
+// Dinic's maximum flow on integer capacities.
+class Akis {
+ public:
+  explicit Akis(int dugum) : bas_(static_cast<std::size_t>(dugum), -1) {}
+  int dugumEkle() {
+    bas_.push_back(-1);
+    return static_cast<int>(bas_.size()) - 1;
+  }
+  void kenar(int a, int b, int kapasite) {
+    kenarlar_.push_back({b, bas_[static_cast<std::size_t>(a)], kapasite});
+    bas_[static_cast<std::size_t>(a)] = static_cast<int>(kenarlar_.size()) - 1;
+    kenarlar_.push_back({a, bas_[static_cast<std::size_t>(b)], 0});
+    bas_[static_cast<std::size_t>(b)] = static_cast<int>(kenarlar_.size()) - 1;
+  }
+  long long enCok(int s, int t) {
+    long long toplam = 0;
+    const std::size_t n = bas_.size();
+    seviye_.resize(n);
+    sira_.resize(n);
+    while (katmanla(s, t)) {
+      for (std::size_t i = 0; i < n; ++i) sira_[i] = bas_[i];
+      while (const int f = it(s, t)) toplam += f;
+    }
+    return toplam;
+  }
+
+ private:
+  struct Kenar {
+    int hedef, sonraki, kapasite;
+  };
+  bool katmanla(int s, int t) {
+    std::fill(seviye_.begin(), seviye_.end(), -1);
+    std::vector<int> kuyruk{s};
+    seviye_[static_cast<std::size_t>(s)] = 0;
+    for (std::size_t q = 0; q < kuyruk.size(); ++q) {
+      const int u = kuyruk[q];
+      for (int e = bas_[static_cast<std::size_t>(u)]; e >= 0; e = kenarlar_[static_cast<std::size_t>(e)].sonraki) {
+        const Kenar& k = kenarlar_[static_cast<std::size_t>(e)];
+        if (k.kapasite > 0 && seviye_[static_cast<std::size_t>(k.hedef)] < 0) {
+          seviye_[static_cast<std::size_t>(k.hedef)] = seviye_[static_cast<std::size_t>(u)] + 1;
+          kuyruk.push_back(k.hedef);
+        }
+      }
+    }
+    return seviye_[static_cast<std::size_t>(t)] >= 0;
+  }
+  // One augmenting path along the levels (iterative, so deep graphs cannot overflow the stack).
+  int it(int s, int t) {
+    std::vector<int>& yol = yol_;
+    yol.clear();
+    int u = s;
+    while (true) {
+      if (u == t) {
+        int f = INT_MAX;
+        for (int e : yol) f = std::min(f, kenarlar_[static_cast<std::size_t>(e)].kapasite);
+        for (int e : yol) {
+          kenarlar_[static_cast<std::size_t>(e)].kapasite -= f;
+          kenarlar_[static_cast<std::size_t>(e ^ 1)].kapasite += f;
+        }
+        return f;
+      }
+      int& e = sira_[static_cast<std::size_t>(u)];
+      for (; e >= 0; e = kenarlar_[static_cast<std::size_t>(e)].sonraki) {
+        const Kenar& k = kenarlar_[static_cast<std::size_t>(e)];
+        if (k.kapasite > 0 && seviye_[static_cast<std::size_t>(k.hedef)] == seviye_[static_cast<std::size_t>(u)] + 1) break;
+      }
+      if (e >= 0) {
+        yol.push_back(e);
+        u = kenarlar_[static_cast<std::size_t>(e)].hedef;
+        continue;
+      }
+      // Dead end: never come back here in this phase.
+      seviye_[static_cast<std::size_t>(u)] = -1;
+      if (yol.empty()) return 0;
+      const int geri = yol.back();
+      yol.pop_back();
+      u = kenarlar_[static_cast<std::size_t>(geri ^ 1)].hedef;
+      int& ust = sira_[static_cast<std::size_t>(u)];
+      ust = kenarlar_[static_cast<std::size_t>(ust)].sonraki;
+    }
+  }
+
+  std::vector<int> bas_;
+  std::vector<Kenar> kenarlar_;
+  std::vector<int> seviye_, sira_, yol_;
+};
+
+}  // namespace
+
+int altSinir(const AyKurallari& K) {
+  const int P = K.kisiSayisi(), D = K.gunSayisi(), N = K.noktaSayisi(), S = K.vardiyaSayisi();
+  if (D == 0) return 0;
+  // Places of a day and post, split into night (1) and other (0) shifts.
+  std::vector<int> grup(static_cast<std::size_t>(D * N * 2), 0);
+  long long toplam = 0;
+  for (int g = 0; g < D; ++g)
+    for (int n = 0; n < N; ++n)
+      for (int v = 0; v < S; ++v) {
+        const int e = K.gereken(g, n, v);
+        grup[static_cast<std::size_t>((g * N + n) * 2 + (K.geceVardiyasi(v) ? 1 : 0))] += e;
+        toplam += e;
+      }
+  if (toplam == 0) return 0;
+  Akis a(2);
+  constexpr int s = 0, t = 1;
+  std::vector<int> grupDugumu(grup.size(), -1);
+  for (std::size_t x = 0; x < grup.size(); ++x)
+    if (grup[x] > 0) {
+      grupDugumu[x] = a.dugumEkle();
+      a.kenar(grupDugumu[x], t, grup[x]);
+    }
+  const int ilkHaftaGunu = K.haftaGunu(0);
+  int enAzDakika = INT_MAX, enAzGunduz = INT_MAX;
+  for (int v = 0; v < S; ++v) {
+    enAzDakika = std::min(enAzDakika, K.vardiyaDakikasi(v));
+    if (!K.geceVardiyasi(v)) enAzGunduz = std::min(enAzGunduz, K.vardiyaDakikasi(v));
+  }
+  std::vector<int> gunler;
+  for (int k = 0; k < P; ++k) {
+    const bool geceYok = K.kisi(k).geceCalisamaz;
+    const int enAz = geceYok ? enAzGunduz : enAzDakika;
+    if (enAz == INT_MAX) continue;
+    for (int hafta = 0; hafta * 7 - ilkHaftaGunu < D; ++hafta) {
+      // The days of this calendar week the person could take some place on.
+      gunler.clear();
+      int sabit = 0;
+      for (int g = std::max(0, hafta * 7 - ilkHaftaGunu); g < std::min(D, hafta * 7 - ilkHaftaGunu + 7); ++g) {
+        if (K.sabitVar(k, g)) ++sabit;
+        if (!K.doldurulur(g) || !K.musait(k, g) || K.sabitVar(k, g)) continue;
+        bool yer = false;
+        for (int n = 0; n < N && !yer; ++n)
+          yer = K.noktadaCalisir(k, n) &&
+                (grup[static_cast<std::size_t>((g * N + n) * 2)] > 0 || (!geceYok && grup[static_cast<std::size_t>((g * N + n) * 2 + 1)] > 0));
+        if (yer) gunler.push_back(g);
+      }
+      int kapasite = std::min(static_cast<int>(gunler.size()), 6 - sabit);
+      if (K.haftalikGun(k) >= 0) kapasite = std::min(kapasite, K.haftalikGun(k) - sabit);
+      if (K.haftalikSaat(k) >= 0) kapasite = std::min(kapasite, K.haftalikSaat(k) * 60 / enAz);
+      if (kapasite <= 0) continue;
+      // A week that cannot bind needs no node of its own.
+      const bool bagli = kapasite < static_cast<int>(gunler.size());
+      int haftaDugumu = s;
+      if (bagli) {
+        haftaDugumu = a.dugumEkle();
+        a.kenar(s, haftaDugumu, kapasite);
+      }
+      for (int g : gunler) {
+        const int gun = a.dugumEkle();
+        a.kenar(haftaDugumu, gun, 1);
+        for (int n = 0; n < N; ++n) {
+          if (!K.noktadaCalisir(k, n)) continue;
+          for (int c = 0; c < (geceYok ? 1 : 2); ++c) {
+            const int d = grupDugumu[static_cast<std::size_t>((g * N + n) * 2 + c)];
+            if (d >= 0) a.kenar(gun, d, 1);
+          }
+        }
+      }
+    }
+  }
+  return static_cast<int>(toplam - a.enCok(s, t));
+}
+
+int altSinir(const Isletme& isletme, std::string_view ay, const DagitimSecenekleri& secenekler) {
+  return altSinir(AyKurallari(isletme, ay, secenekler));
+}
+
+}  // namespace pilta

@@ -1,0 +1,129 @@
+// The improvement pass and the lower bound: the reference months whose least possible open places
+// an exact solver proved, small months whose bound is known by hand, cancelling and progress.
+#include "iyilestirme.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "alt_sinir.h"
+#include "json.h"
+#include "ortak_isletmeler.h"
+
+namespace pilta {
+namespace {
+
+std::string veriYolu(const std::string& ad) { return std::string(PILTA_KAYNAK_KLASORU) + "/pilta_motor/tests/veri/" + ad; }
+
+Json jsonOku(const std::string& ad) {
+  std::ifstream f(veriYolu(ad));
+  std::stringstream s;
+  s << f.rdbuf();
+  return Json::parse(s.str());
+}
+
+// Short-staffed months: the pass comes within 1 % of the month's places of the least possible,
+// the bound never passes it.
+TEST(Iyilestirme, KaynakAylarEnAzaYakinSinirAltinda) {
+  const Json enaz = jsonOku("enaz.json");
+  const std::string ay = enaz.at("ay").get<std::string>();
+  ASSERT_FALSE(enaz.at("isletmeler").empty());
+  for (const auto& [ad, bilgi] : enaz.at("isletmeler").items()) {
+    SCOPED_TRACE(ad);
+    const Isletme is = Isletme::fromJson(jsonOku(ad));
+    const int enAz = bilgi.at("en_az_bos").get<int>(), yer = bilgi.at("yer").get<int>();
+    DagitimSecenekleri s;
+    s.isParcacigi = 1;
+    DagitimSonucu sonuc = ayiDagit(is, ay, s);
+    const AyKurallari kurallar(is, ay, s);
+    const int sinir = altSinir(kurallar);
+    IyilestirmeSecenekleri i;
+    i.altSinir = sinir;
+    const auto rapor = iyilestir(is, kurallar, sonuc, i);
+    std::cout << "[ bilgi ] " << ad << ": önce " << rapor.eksikIlk << ", sonra " << rapor.eksikSon << ", sınır " << sinir
+              << ", en az " << enAz << ", adım " << rapor.adim << "\n";
+    EXPECT_LE(sinir, enAz);
+    EXPECT_LE(sinir, rapor.eksikSon);
+    EXPECT_LE(100 * rapor.eksikSon, 100 * enAz + yer);
+    EXPECT_EQ(rapor.eksikSon, sonuc.eksikSayisi());
+  }
+}
+
+// One post needing one person a day all March 2026 (it starts on a Sunday): calendar weeks of
+// 1, 7, 7, 7, 7 and 2 days.
+TEST(AltSinir, ElleHesaplananAylar) {
+  using deneme::kisi;
+  using deneme::vardiya;
+  struct Durum {
+    const char* ad;
+    Vardiya vardiya;
+    Personel kisi;
+    int sinir;
+  };
+  Personel yarim = kisi("a");
+  yarim.haftalikGun = 3;
+  Personel saatli = kisi("a");
+  saatli.haftalikSaat = 20;  // two eight-hour days
+  Personel geceYok = kisi("a");
+  geceYok.geceCalisamaz = true;
+  const std::vector<Durum> durumlar = {
+      {"tam gün: haftada en çok altı", vardiya("S", 480, 480), kisi("a"), 31 - (1 + 6 * 4 + 2)},
+      {"haftada üç gün", vardiya("S", 480, 480), yarim, 31 - (1 + 3 * 4 + 2)},
+      {"haftada yirmi saat", vardiya("S", 480, 480), saatli, 31 - (1 + 2 * 4 + 2)},
+      {"gece çalışamaz", vardiya("S", 0, 480), geceYok, 31},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    Isletme is = deneme::tekNoktali({d.vardiya}, {});
+    is.personel = {d.kisi};
+    DagitimSecenekleri s;
+    s.isParcacigi = 1;
+    EXPECT_EQ(altSinir(is, "2026-03", s), d.sinir);
+    // The distribution and the pass reach it: nothing better exists.
+    DagitimSonucu sonuc = ayiDagit(is, "2026-03", s);
+    iyilestir(is, "2026-03", s, sonuc);
+    EXPECT_EQ(sonuc.eksikSayisi(), d.sinir);
+  }
+}
+
+TEST(AltSinir, KorunanIsIhtiyactanDusulur) {
+  using deneme::vardiya;
+  Isletme is = deneme::tekNoktali({vardiya("S", 480, 480)}, {"a"});
+  // Hand-made work on the first three days: those places are filled and count as days worked.
+  for (const char* g : {"2026-03-02", "2026-03-03", "2026-03-04"}) deneme::ata(is, g, "a", "S", true);
+  EXPECT_EQ(altSinir(is, "2026-03"), 4);
+}
+
+TEST(Iyilestirme, IptalAyiGecerliBirakirIlerlemeBireVarir) {
+  const Isletme is = Isletme::fromJson(jsonOku("kisa-103.json"));
+  DagitimSecenekleri s;
+  s.isParcacigi = 1;
+  DagitimSonucu sonuc = ayiDagit(is, "2026-03", s);
+  const auto once = sonuc;
+  std::atomic<bool> iptal{true};
+  std::vector<double> ilerleme;
+  IyilestirmeSecenekleri i;
+  i.iptal = &iptal;
+  i.ilerleme = [&](double x) { ilerleme.push_back(x); };
+  const auto rapor = iyilestir(is, "2026-03", s, sonuc, i);
+  EXPECT_TRUE(rapor.iptalEdildi);
+  EXPECT_LE(rapor.adim, 1 << 16);
+  EXPECT_LE(sonuc.eksikSayisi(), once.eksikSayisi());
+  ASSERT_FALSE(ilerleme.empty());
+  EXPECT_EQ(ilerleme.back(), 1.0);
+
+  // Without cancelling the progress only grows and the same month comes out every time.
+  iptal = false;
+  ilerleme.clear();
+  DagitimSonucu a = once, b = once;
+  iyilestir(is, "2026-03", s, a, i);
+  EXPECT_TRUE(std::is_sorted(ilerleme.begin(), ilerleme.end()));
+  iyilestir(is, "2026-03", s, b);
+  EXPECT_EQ(a.cizelge.atamalar, b.cizelge.atamalar);
+  EXPECT_LT(a.eksikSayisi(), once.eksikSayisi());
+}
+
+}  // namespace
+}  // namespace pilta
