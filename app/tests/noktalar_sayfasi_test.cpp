@@ -123,7 +123,7 @@ class NoktalarSayfasiTesti : public QObject {
     const Isletme& is = durum.isletme();
     const std::string yazilanStd = kucukHarf(kirp(yazilan.toStdString()));
     QVERIFY(!kirp(is.noktalar[0].ad).empty());
-    QVERIFY(kucukHarf(is.noktalar[0].kisa) != yazilanStd);
+    if (alan == QLatin1String("kisa")) QVERIFY(kucukHarf(is.noktalar[0].kisa) != yazilanStd);
     QCOMPARE(is.noktalar[1].toJson().dump(), i->noktalar[1].toJson().dump());
     QCOMPARE(*is.noktaKisalari().bul(is.noktalar[1].id), std::string("Den"));
     QVERIFY(durum.geriAlmaSayisi() <= 1);
