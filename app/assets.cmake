@@ -1,5 +1,5 @@
 # The program's assets: the fonts (TrueType, made from the Debian font packages at build time), their
-# licence texts and the brand icon, compiled into one Qt resource linked into pilta_app.
+# licence texts and the brand icon, compiled into one Qt resource linked into pilta_cikti.
 #
 # Qt's PDF writer embeds TrueType outlines as CID TrueType fonts; the packaged OpenType/CFF files
 # would not be embedded, so fontforge converts them once per build folder (truetype_yap.py).
@@ -73,9 +73,9 @@ add_custom_command(
   VERBATIM)
 set_source_files_properties(${_varlik_cpp} PROPERTIES GENERATED ON SKIP_AUTOMOC ON SKIP_AUTOUIC ON
                             COMPILE_OPTIONS -w)
-# Compiled into pilta_app; varliklar.cpp calls Q_INIT_RESOURCE, which keeps the object in every
+# Compiled into pilta_cikti; varliklar.cpp calls Q_INIT_RESOURCE, which keeps the object in every
 # executable that uses the assets.
-target_sources(pilta_app PRIVATE ${_varlik_cpp})
+target_sources(pilta_cikti PRIVATE ${_varlik_cpp})
 
 # Benchmarks of the output documents and of the editing state (they need Qt, so they live beside
 # the application rather than in the engine's pilta_bench). scripts/bench runs them all.
@@ -83,11 +83,11 @@ if(PILTA_BENCH AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/cikti_bench.cpp)
   find_package(benchmark QUIET)
   if(benchmark_FOUND)
     add_executable(pilta_cikti_bench ${CMAKE_CURRENT_SOURCE_DIR}/bench/cikti_bench.cpp)
-    target_link_libraries(pilta_cikti_bench PRIVATE pilta_ayarlari pilta_app benchmark::benchmark)
+    target_link_libraries(pilta_cikti_bench PRIVATE pilta_ayarlari pilta_ekranlar benchmark::benchmark)
     # The editing state: one change and its save on the interface thread, memory of the undo steps.
     add_executable(pilta_durum_bench ${CMAKE_CURRENT_SOURCE_DIR}/bench/durum_bench.cpp
                                      ${PROJECT_SOURCE_DIR}/pilta_motor/bench/buyuk_isletme.cpp)
     target_include_directories(pilta_durum_bench PRIVATE ${PROJECT_SOURCE_DIR}/pilta_motor/bench)
-    target_link_libraries(pilta_durum_bench PRIVATE pilta_ayarlari pilta_app benchmark::benchmark)
+    target_link_libraries(pilta_durum_bench PRIVATE pilta_ayarlari pilta_ekranlar benchmark::benchmark)
   endif()
 endif()

@@ -1,6 +1,7 @@
 #include "ekranlar/guncelleme_seridi.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -16,6 +17,10 @@
 #include "veri/guncelleme.h"
 
 namespace pilta {
+
+std::function<bool(const QUrl&)> tarayicidaAc = [](const QUrl& adres) {
+  return QDesktopServices::openUrl(adres);
+};
 
 GuncellemeSeridi::GuncellemeSeridi(UygulamaDurumu& durum, QWidget* ebeveyn)
     : QFrame(ebeveyn), durum_(durum) {
@@ -185,7 +190,26 @@ void GuncellemeSeridi::hataGoster(const QString& mesaj) {
   kur();
 }
 
-void guncellemeDenetle(QWidget* baglam) { guncellemeyiElleDenetle(baglam); }
+void guncellemeDenetle(QWidget* baglam) {
+  QPointer<QWidget> ekran(baglam);
+  guncellemeDenetle(false).then(QCoreApplication::instance(),
+                                [ekran](QFuture<std::optional<Guncelleme>> f) {
+    QString mesaj;
+    try {
+      const auto g = f.result();
+      if (g) {
+        mesaj = QStringLiteral("Yeni sürüm var: Pilta ") + QString::fromStdString(g->surum) +
+                QStringLiteral(". Ana ekranın üstündeki şeritten kurabilirsiniz.");
+      } else {
+        mesaj = QStringLiteral("Programınız güncel (sürüm ") + QLatin1String(programSurumu) +
+                QStringLiteral(").");
+      }
+    } catch (const std::exception& e) {
+      mesaj = QString::fromStdString(e.what());
+    }
+    if (ekran) bilgiVer(ekran, mesaj);
+  });
+}
 
 void acilistaGuncellemeDenetle() { guncellemeDenetle(true); }
 

@@ -3,6 +3,8 @@
 // check of the help window and the silent check at start-up.
 #include <QFrame>
 #include <QString>
+#include <QUrl>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -49,6 +51,9 @@ class GuncellemeSeridi : public QFrame {
   QProgressBar* cubuk_ = nullptr;
   QLabel* ilerlemeYazisi_ = nullptr;
 };
+
+// Opens an address in the default browser; answers whether that worked. Replaceable for tests.
+extern std::function<bool(const QUrl& adres)> tarayicidaAc;
 
 // "Güncelleme var mı?" of the help window: checks now and tells the result over `baglam`.
 void guncellemeDenetle(QWidget* baglam);

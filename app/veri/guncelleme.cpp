@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +17,6 @@
 #include <exception>
 #include <memory>
 
-#include "bilesenler/ortak.h"
 #include "metin.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
@@ -40,10 +38,6 @@ std::function<bool(const QString&, const QStringList&)> programBaslat =
     [](const QString& program, const QStringList& argumanlar) {
       return QProcess::startDetached(program, argumanlar);
     };
-
-std::function<bool(const QUrl&)> tarayicidaAc = [](const QUrl& adres) {
-  return QDesktopServices::openUrl(adres);
-};
 
 std::function<void()> programiBitir = [] { QCoreApplication::quit(); };
 
@@ -307,27 +301,6 @@ QFuture<std::optional<Guncelleme>> guncellemeDenetle(bool sessiz) {
     }
   });
   return gelecek;
-}
-
-void guncellemeyiElleDenetle(QWidget* baglam) {
-  QPointer<QWidget> ekran(baglam);
-  guncellemeDenetle(false).then(QCoreApplication::instance(),
-                                [ekran](QFuture<std::optional<Guncelleme>> f) {
-    QString mesaj;
-    try {
-      const auto g = f.result();
-      if (g) {
-        mesaj = QStringLiteral("Yeni sürüm var: Pilta ") + QString::fromStdString(g->surum) +
-                QStringLiteral(". Ana ekranın üstündeki şeritten kurabilirsiniz.");
-      } else {
-        mesaj = QStringLiteral("Programınız güncel (sürüm ") + QLatin1String(programSurumu) +
-                QStringLiteral(").");
-      }
-    } catch (const std::exception& e) {
-      mesaj = QString::fromStdString(e.what());
-    }
-    if (ekran) bilgiVer(ekran, mesaj);
-  });
 }
 
 QFuture<QString> guncellemeyiIndir(const Guncelleme& guncelleme, std::function<void(double)> ilerleme) {

@@ -19,7 +19,6 @@
 #include "json.h"
 #include "pilta_surum.h"
 
-class QWidget;
 
 namespace pilta {
 
@@ -51,8 +50,6 @@ extern QString guncellemeSunucusu;
 extern std::function<bool()> kurulumlaKurulduMu;
 // Starts a program with arguments without waiting for it; answers whether it started.
 extern std::function<bool(const QString& program, const QStringList& argumanlar)> programBaslat;
-// Opens an address in the default browser; answers whether that worked.
-extern std::function<bool(const QUrl& adres)> tarayicidaAc;
 // Ends the program after the installer has been started.
 extern std::function<void()> programiBitir;
 
@@ -86,8 +83,6 @@ inline GuncellemeDurumu& guncellemeDurumu() { return GuncellemeDurumu::o(); }
 // reaches the caller through the future (result() rethrows it). Stores the answer in the state.
 QFuture<std::optional<Guncelleme>> guncellemeDenetle(bool sessiz = true);
 
-// The help window's "Güncelleme var mı?": checks and tells the result in a notice on `baglam`.
-void guncellemeyiElleDenetle(QWidget* baglam);
 
 // Downloads the installer into the temporary folder while checking its digest; answers the file
 // path. ilerleme gets received / announced length (0…1) after each chunk.

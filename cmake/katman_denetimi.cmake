@@ -1,0 +1,71 @@
+# Checks that no source file of a layer includes a header of a layer above it.
+# Run at build time (cmake -P) with KOK = the source root. The Qt modules each layer links already
+# refuse widget headers below the screens; this check also catches project headers, e.g. a screen
+# header included by a shared control.
+#
+cmake_minimum_required(VERSION 3.25)
+
+# Layers, from the bottom: motor (pilta_motor/src) ← veri, cikti (app/veri, app/cikti) ←
+# bilesenler (app/bilesenler, app/tema.*) ← ekranlar (app/ekranlar, app/main.*).
+
+# The layer a project header belongs to, from the way it is written in an #include.
+function(_baslik_katmani yazilis kendi_klasoru sonuc)
+  if(yazilis MATCHES "^(veri|cikti|bilesenler|ekranlar)/")
+    set(${sonuc} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  elseif(yazilis STREQUAL "tema.h")
+    set(${sonuc} bilesenler PARENT_SCOPE)
+  elseif(yazilis STREQUAL "varliklar.h")
+    set(${sonuc} cikti PARENT_SCOPE)
+  elseif(yazilis STREQUAL "main.h" OR yazilis STREQUAL "surum_bilgisi.h")
+    set(${sonuc} ekranlar PARENT_SCOPE)
+  elseif(EXISTS "${kendi_klasoru}/${yazilis}")
+    set(${sonuc} kendi PARENT_SCOPE)
+  elseif(EXISTS "${KOK}/pilta_motor/src/${yazilis}")
+    set(${sonuc} motor PARENT_SCOPE)
+  else()
+    set(${sonuc} bilinmiyor PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(izin_motor motor)
+set(izin_veri motor veri)
+set(izin_cikti motor cikti)
+set(izin_bilesenler motor veri cikti bilesenler)
+set(izin_ekranlar motor veri cikti bilesenler ekranlar)
+
+set(hatalar "")
+foreach(katman motor veri cikti bilesenler ekranlar)
+  if(katman STREQUAL "motor")
+    file(GLOB dosyalar "${KOK}/pilta_motor/src/*.cpp" "${KOK}/pilta_motor/src/*.h")
+  else()
+    file(GLOB dosyalar "${KOK}/app/${katman}/*.cpp" "${KOK}/app/${katman}/*.h")
+  endif()
+  if(katman STREQUAL "cikti")
+    list(APPEND dosyalar "${KOK}/app/varliklar.cpp" "${KOK}/app/varliklar.h")
+  elseif(katman STREQUAL "bilesenler")
+    list(APPEND dosyalar "${KOK}/app/tema.cpp" "${KOK}/app/tema.h")
+  endif()
+  foreach(dosya ${dosyalar})
+    if(NOT EXISTS "${dosya}")
+      continue()
+    endif()
+    get_filename_component(klasor "${dosya}" DIRECTORY)
+    file(STRINGS "${dosya}" satirlar REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(satir ${satirlar})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" yazilis "${satir}")
+      _baslik_katmani("${yazilis}" "${klasor}" hedef)
+      if(hedef STREQUAL "kendi" OR hedef STREQUAL "bilinmiyor")
+        continue()
+      endif()
+      if(NOT hedef IN_LIST izin_${katman})
+        file(RELATIVE_PATH goreli "${KOK}" "${dosya}")
+        string(APPEND hatalar "  ${goreli}: \"${yazilis}\" (${hedef}) is above the ${katman} layer\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(hatalar)
+  message(FATAL_ERROR "Upward includes break the layering:\n${hatalar}")
+endif()
+file(WRITE "${DAMGA}" "ok\n")
