@@ -343,7 +343,7 @@ std::string sistemHatasiYazisi(std::error_code ec, const std::string& yol) {
   if (ec == E::filename_too_long) return "dosya yolu çok uzun";
   if (ec == E::no_such_file_or_directory || ec == E::no_such_device) return "bulunamadı";
   if (ec == E::is_a_directory) return "aynı adda bir klasör var";
-  if (ec == E::not_a_directory) return "yoldaki bir ad klasör değil";
+  if (ec == E::not_a_directory) return "yol bir klasör değil";
   if (ec == E::io_error) return "disk okunamadı ya da yazılamadı";
 #ifdef Q_OS_WIN
   // Windows codes without a portable condition: ERROR_SHARING_VIOLATION, ERROR_LOCK_VIOLATION,
