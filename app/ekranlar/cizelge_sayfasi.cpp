@@ -728,7 +728,8 @@ void CizelgeSayfasi::izgarayiYenile() {
   if (aramaKutusu_->placeholderText() != ipucu) {
     aramaKutusu_->setPlaceholderText(ipucu);
     // The corner is narrow: the hint is drawn smaller rather than cut.
-    const int yer = CizelgeIzgarasi::adGenisligi - 10 - 2 * 8 - 2 - 30;
+    // The box is what the corner leaves beside the counter; the icon and the padding take ~44.
+    const int yer = CizelgeIzgarasi::adGenisligi - 37 - 44;
     QFont f = govdeYazisi(13.5);
     for (double boy = 13.5; boy >= 10.5; boy -= 0.5) {
       f = govdeYazisi(boy);

@@ -182,6 +182,8 @@ class IzgaraBasligi : public QWidget {
                  Qt::AlignCenter, QString::fromUtf8(ozetler[i]));
   }
 
+  void wheelEvent(QWheelEvent* olay) override { izgara_->wheelEvent(olay); }
+
   bool event(QEvent* olay) override {
     if (olay->type() == QEvent::ToolTip) {
       auto* yardim = static_cast<QHelpEvent*>(olay);
@@ -383,6 +385,10 @@ class IzgaraGovdesi : public QWidget {
     if (g >= 0 && g < v.hesap->gunSayisi() && v.hesap->eksikToplami(g) > 0 && izgara_->bosYerTiklandi)
       izgara_->bosYerTiklandi(v.hesap->gunler[static_cast<std::size_t>(g)].yazi);
   }
+
+  // The wheel belongs to the grid (handed on explicitly: Qt passes only the system's own wheel
+  // events up to the parent).
+  void wheelEvent(QWheelEvent* olay) override { izgara_->wheelEvent(olay); }
 
   void leaveEvent(QEvent*) override {
     ipucuZamanlayici_.stop();

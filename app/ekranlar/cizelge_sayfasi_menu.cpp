@@ -303,7 +303,7 @@ void HucreMenusu::boyutla() {
   liste_->setFixedHeight(0);
   dis_->activate();
   const int diger = dis_->sizeHint().height();
-  const int kalan = ekran.height() - 16 - diger;
+  const int kalan = ekran.height() - 32 - diger;
   liste_->setFixedHeight(std::max(std::min(icerik, 92), std::min(icerik, kalan)));
   dis_->activate();
   resize(genislik, dis_->sizeHint().height());
@@ -320,13 +320,11 @@ void HucreMenusu::ac(QPoint global) {
   // Like a menu: right and below the pointer, flipped or pushed back in when it would leave the screen.
   int x = global.x(), y = global.y();
   if (x + width() > ekran.right() + 1) x = std::max(ekran.left(), global.x() - width());
-  if (y + height() > ekran.bottom() + 1) y = std::max(ekran.top(), ekran.bottom() + 1 - height());
+  if (y + height() > ekran.bottom() + 1 - 8) y = std::max(ekran.top() + 8, ekran.bottom() + 1 - 8 - height());
   move(x, y);
   const auto sira = gezinmeSirasi();
   QWidget* ilk = !arama_->isHidden() ? arama_ : (sira.empty() ? nullptr : sira.front());
   show();
-  raise();
-  activateWindow();
   if (ilk) ilk->setFocus(Qt::PopupFocusReason);
 }
 

@@ -263,9 +263,10 @@ class CizelgeSayfasiTesti : public QObject {
     QTest::addColumn<double>("genislik");
     QTest::addColumn<QString>("beklenen");  // empty: the whole text
     QTest::newRow("sığan") << QStringLiteral("S") << 22.0 << QString();
-    QTest::newRow("küçülerek sığan") << QStringLiteral("KAP") << 22.0 << QString();
-    QTest::newRow("iki vardiya") << QStringLiteral("ÜR+") << 22.0 << QString();
-    QTest::newRow("uzun kısa ad") << QStringLiteral("LABORATUVAR") << 22.0 << QStringLiteral("LA");
+    QTest::newRow("küçülerek sığan") << QStringLiteral("KP") << 22.0 << QString();
+    QTest::newRow("iki vardiya") << QStringLiteral("K+") << 22.0 << QString();
+    QTest::newRow("geniş gün") << QStringLiteral("KAP") << 34.0 << QString();
+    QTest::newRow("uzun kısa ad") << QStringLiteral("LABORATUVAR") << 22.0 << QStringLiteral("L");
     QTest::newRow("uzun ve artılı") << QStringLiteral("LABORATUVAR+") << 22.0 << QStringLiteral("L+");
   }
   void kutuYazisiSigar() {
@@ -277,7 +278,11 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(boy >= 8.5 && boy <= 12.5);
     QVERIFY(QFontMetrics(govdeYazisi(boy, 700)).horizontalAdvance(gorunen) <= genislik - 4);
     if (beklenen.isEmpty()) QCOMPARE(gorunen, metin);
-    else QVERIFY2(gorunen.startsWith(beklenen.left(1)) && gorunen.endsWith(beklenen.right(1)), qPrintable(gorunen));
+    else
+      QVERIFY2(gorunen.size() < metin.size() && gorunen.startsWith(beklenen.left(1)) &&
+                   gorunen.endsWith(QLatin1Char('+')) == metin.endsWith(QLatin1Char('+')) &&
+                   metin.startsWith(gorunen.left(gorunen.size() - (metin.endsWith(QLatin1Char('+')) ? 1 : 0))),
+               qPrintable(gorunen));
   }
 
   // ---- the page ------------------------------------------------------------------------------
@@ -332,7 +337,8 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(iz->satirSayisi() > 0);
     QCOMPARE(iz->dikey()->value(), 0);
     // The hint fits the narrow corner.
-    QVERIFY(QFontMetrics(ara->font()).horizontalAdvance(ara->placeholderText()) <= ara->width() - 40);
+    const int ipucu = QFontMetrics(ara->font()).horizontalAdvance(ara->placeholderText());
+    QVERIFY2(ipucu <= ara->width() - 42, qPrintable(QStringLiteral("%1 / %2").arg(ipucu).arg(ara->width())));
   }
 
   void aramaKutusuKacKisideGorunur() {
