@@ -108,12 +108,14 @@ UydurmaSonucu gorevleriKaldirVeDoldur(Isletme& isletme, const std::vector<Atama>
   for (const auto& a : gorevler) ++kalan[anahtar(a)];
   std::map<std::string, std::set<std::string>> gunler;  // month → emptied days
   for (auto& [ay, c] : isletme.cizelgeler) {
+    // Named: structured bindings cannot be captured by every compiler the engine builds with.
+    const std::string& buAy = ay;
     std::erase_if(c.atamalar, [&](const Atama& a) {
       auto it = kalan.find(anahtar(a));
       if (it == kalan.end() || it->second == 0) return false;
       --it->second;
       ++sonuc.kaldirilan;
-      gunler[ay].insert(a.g);
+      gunler[buAy].insert(a.g);
       return true;
     });
   }
