@@ -249,6 +249,54 @@ class BilesenlerTesti : public QObject {
     delete s;
   }
 
+  void kisiSecici_yarimYaziylaAyrilma_data() {
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<bool>("oncedenSecili");
+    QTest::addColumn<QString>("secilen");  // id, empty for none
+    QTest::addColumn<QString>("alan");
+    QTest::addColumn<bool>("ipucu");
+    QTest::newRow("tek eşleşme seçilir") << QStringLiteral("sul") << false << QStringLiteral("b")
+                                         << QStringLiteral("Şule") << false;
+    QTest::newRow("eşleşme yok, boşalır") << QStringLiteral("zz") << false << QString() << QString() << true;
+    QTest::newRow("çok eşleşme, boşalır") << QStringLiteral("ay") << false << QString() << QString() << true;
+    QTest::newRow("çok eşleşme, seçim kalır") << QStringLiteral("ay") << true << QStringLiteral("b")
+                                              << QStringLiteral("Şule") << true;
+  }
+  void kisiSecici_yarimYaziylaAyrilma() {
+    QFETCH(QString, yazilan);
+    QFETCH(bool, oncedenSecili);
+    QFETCH(QString, secilen);
+    QFETCH(QString, alan);
+    QFETCH(bool, ipucu);
+    std::vector<Personel> kisiler(3);
+    kisiler[0].id = "a";
+    kisiler[0].ad = "Ayşe";
+    kisiler[1].id = "b";
+    kisiler[1].ad = "Şule";
+    kisiler[2].id = "c";
+    kisiler[2].ad = "Ayla";
+    KisiSecici s(kisiler, oncedenSecili ? std::optional<std::string>("b") : std::nullopt, {}, QStringLiteral("Kişi"));
+    s.show();
+    s.alan()->setText(yazilan);
+    s.yazilaniBitir();
+    QCOMPARE(QString::fromStdString(s.secili().value_or("")), secilen);
+    QCOMPARE(s.alan()->text(), alan);
+    QCOMPARE(!s.ipucu().isEmpty(), ipucu);
+  }
+
+  void takvim_aralikVeTatil() {
+    Takvim t(Tarih{2026, 5, 10}, Tarih{2026, 5, 5}, Tarih{2026, 6, 30});
+    QCOMPARE(t.secili(), (Tarih{2026, 5, 10}));
+    // A day before the range cannot be chosen; 1 May carries its holiday name.
+    t.setSelectedDate(QDate(2026, 5, 1));
+    QVERIFY(!(t.secili() < Tarih{2026, 5, 5}));
+    QVERIFY(!t.dateTextFormat(QDate(2026, 5, 19)).toolTip().isEmpty());
+    QVERIFY(t.dateTextFormat(QDate(2026, 5, 20)).toolTip().isEmpty());
+    auto* onceki = t.findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
+    QVERIFY(onceki && !onceki->icon().isNull());
+    QCOMPARE(onceki->toolTip(), QStringLiteral("Önceki ay"));
+  }
+
   void sayiAyari_sinirlar() {
     int son = -1;
     SayiAyari s(1, [&](int d) { son = d; }, 1, 3, QStringLiteral("Kişi sayısı"));
