@@ -736,6 +736,8 @@ void CizelgeSayfasi::izgarayiYenile() {
       if (QFontMetrics(f).horizontalAdvance(ipucu) <= yer) break;
     }
     aramaKutusu_->setFont(f);
+    // The style sheet's font wins over setFont for a styled field; name the size there too.
+    aramaKutusu_->setStyleSheet(QStringLiteral("QLineEdit { font-size: %1px; }").arg(f.pixelSize()));
   }
   aramaSayaci_->setVisible(aramaGorunur && !arama_.isEmpty());
   if (!arama_.isEmpty()) {
