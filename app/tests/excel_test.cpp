@@ -279,7 +279,7 @@ class ExcelTesti : public QObject {
     QCOMPARE(k[QLatin1String("Ali'nin ay")][QLatin1String("basliklar")].toArray().at(1).toString().remove(QLatin1Char('$')),
              QStringLiteral("A:B"));
     QVERIFY(k[QLatin1String("Ali'nin ay")][QLatin1String("basliklar")].toArray().at(0).isNull());
-    QCOMPARE(k[QLatin1String("Düz")][QLatin1String("basliklar")].toArray().at(0).toString().remove(QLatin1Char('$')),
+    QCOMPARE(k[QStringLiteral("Düz")][QLatin1String("basliklar")].toArray().at(0).toString().remove(QLatin1Char('$')),
              QStringLiteral("2:3"));
   }
 
