@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -882,7 +883,14 @@ OrnekSecimi::OrnekSecimi(QWidget* baglam) : Pencere(baglam, QStringLiteral("Örn
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
     yazilar->addWidget(yaziEtiketi(q(o->ad), "yazi", 14, 700, true));
-    yazilar->addWidget(yaziEtiketi(q(o->aciklama), "ikinci", 12.5, 400, true));
+    // The staff count of the text is the count of people working today in the sample that opens.
+    QString aciklama = q(o->aciklama);
+    const Tarih gun = bugun();
+    const std::size_t calisan = o->olustur(gun).calisanPersonel(tarihYaz(gun)).size();
+    aciklama.replace(QRegularExpression(QStringLiteral("\\d+ kişi$")), QStringLiteral("%1 kişi").arg(calisan));
+    auto* aciklamaEtiketi = yaziEtiketi(aciklama, "ikinci", 12.5, 400, true);
+    aciklamaEtiketi->setObjectName(QStringLiteral("ornekAciklamasi"));
+    yazilar->addWidget(aciklamaEtiketi);
     sd->addLayout(yazilar, 1);
     sd->addWidget(simgeEtiketi(QStringLiteral("ileri"), &Renkler::silikYazi, 20));
     icerikDuzeni()->addWidget(satir);

@@ -1,5 +1,7 @@
 #include "ekranlar/yedekler_penceresi.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -254,7 +256,15 @@ void YedeklerPenceresi::kur() {
         auto* d = dugme(QStringLiteral("Bu yedeğe dön"), DugmeTuru::metin);
         d->setObjectName(QStringLiteral("yedegeDon-") + q(y.anahtar));
         eylemEkle(d, [this, y, ad] { don(y, ad, false); });
-        auto* s = satir(QStringLiteral("saat"), yedekZamani(y.zaman), q(y.nedenYazisi()), d);
+        // Two backups of one minute would read the same: those rows show the seconds too.
+        QString zaman = yedekZamani(y.zaman);
+        if (std::count_if(yedekler_->begin(), yedekler_->end(),
+                          [&](const Yedek& b) { return yedekZamani(b.zaman) == zaman; }) > 1)
+          zaman += QStringLiteral(":%1").arg(
+              std::chrono::duration_cast<std::chrono::seconds>(y.zaman - std::chrono::floor<std::chrono::minutes>(y.zaman))
+                  .count(),
+              2, 10, QLatin1Char('0'));
+        auto* s = satir(QStringLiteral("saat"), zaman, q(y.nedenYazisi()), d);
         s->setObjectName(QStringLiteral("yedek-") + q(y.anahtar));
         ld->addWidget(s);
       }

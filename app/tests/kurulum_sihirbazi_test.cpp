@@ -21,6 +21,7 @@
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
+#include "veri/ornek.h"
 
 using namespace pilta;
 using test::goruntuAl;
@@ -430,6 +431,14 @@ class KurulumSihirbaziTesti : public QObject {
     OrnekSecimi p(nullptr);
     p.show();
     QVERIFY(p.findChild<QWidget*>(QStringLiteral("ornek-2")));
+    // Each row's staff count is the number of people working in the sample that opens.
+    for (std::size_t i = 0; i < ornekSecenekleri().size(); ++i) {
+      const Tarih gun = bugun();
+      const std::size_t n = ornekSecenekleri()[i].olustur(gun).calisanPersonel(tarihYaz(gun)).size();
+      auto* satir = p.findChild<QWidget*>(QStringLiteral("ornek-%1").arg(i));
+      const QString metin = satir->findChild<QLabel*>(QStringLiteral("ornekAciklamasi"))->text();
+      QVERIFY2(metin.endsWith(QStringLiteral(" %1 kişi").arg(n)), qPrintable(metin));
+    }
     goruntuAl(&p, QStringLiteral("ornek-secimi"));
     tikla(&p, QStringLiteral("ornek-0"));
     QCOMPARE(p.result(), int(QDialog::Accepted));
