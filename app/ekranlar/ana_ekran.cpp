@@ -1540,7 +1540,8 @@ bool AnaEkran::eventFilter(QObject* nesne, QEvent* olay) {
 
 void AnaEkran::okunamayanSeridiKur() {
   const std::vector<OkunamayanDosya>& liste = durum_.okunamayanlar();
-  if (liste.empty()) return;
+  const std::vector<std::string>& notlar = durum_.okumaNotlari();
+  if (liste.empty() && notlar.empty()) return;
   auto* dis = new QWidget;
   dis->setObjectName(QStringLiteral("okunamayanSeridi"));
   auto* dd = new QVBoxLayout(dis);
@@ -1551,12 +1552,20 @@ void AnaEkran::okunamayanSeridiKur() {
   d->setContentsMargins(14, 10, 10, 10);
   d->setSpacing(10);
   d->addWidget(simgeEtiketi(QStringLiteral("uyari"), &Renkler::uyari, 20, kutu), 0, Qt::AlignTop);
-  QString metin = liste.size() == 1 ? QStringLiteral("Bir işletme dosyası okunamadı:")
-                                    : QStringLiteral("Bazı işletme dosyaları okunamadı:");
+  QString metin;
+  if (!liste.empty()) {
+    metin = liste.size() == 1 ? QStringLiteral("Bir işletme dosyası okunamadı:")
+                              : QStringLiteral("Bazı işletme dosyaları okunamadı:");
+  }
   bool yedekli = false;
   for (const OkunamayanDosya& o : liste) {
     metin += QStringLiteral("\n• ") + q(o.dosya) + QStringLiteral(": ") + q(o.neden);
     yedekli = yedekli || !o.kopya;
+  }
+  if (!notlar.empty()) {
+    if (!metin.isEmpty()) metin += QLatin1Char('\n');
+    metin += QStringLiteral("Okurken düzeltilenler:");
+    for (const std::string& n : notlar) metin += QStringLiteral("\n• ") + q(n);
   }
   if (yedekli) {
     metin += QStringLiteral("\nDosyalar silinmedi. \"Yedekler\" penceresinden son sağlam yedeğine dönebilirsiniz.");

@@ -423,6 +423,23 @@ class DepoTesti : public QObject {
     QVERIFY_THROWS_EXCEPTION(Hata, depo.kenaraAl("../diger.json", "bozuk", an(2026, 3, 19)));
   }
 
+  // A business whose file holds two people under one id is listed, the second person keeps their
+  // data under a fresh id, and the mend is named for the start-up notice.
+  void ikiKisiAyniKimlikleOkunurVeSoylenir() {
+    Isletme i = isletmeYap("Çift", 2, "cift");
+    i.personel[1].id = i.personel[0].id;
+    i.cizelgeler = {};
+    DosyaDeposu depo(kok());
+    depo.kaydet(i);
+    auto liste = depo.isletmeler();
+    QCOMPARE(liste.size(), std::size_t(1));
+    QCOMPARE(liste[0].personel.size(), std::size_t(2));
+    QVERIFY(liste[0].personel[0].id != liste[0].personel[1].id);
+    QVERIFY(depo.okunamayanlar().empty());
+    QCOMPARE(depo.okumaNotlari().size(), std::size_t(1));
+    QVERIFY(depo.okumaNotlari()[0].starts_with("cift.json: "));
+  }
+
   // A copied business file: one entry per id (the newest change); the older "<id>.json" goes
   // aside so that saving the listed one never overwrites it.
   void ayniKimlikliIkiDosya() {

@@ -493,7 +493,8 @@ void DosyaDeposu::kaydet(const Isletme& isletme) {
 namespace {
 
 // Why a business file cannot be used, in the user's words; the parser's own text goes to the log.
-std::string okumaNedeni(const fs::path& yol, std::string_view metin, Isletme& sonuc) {
+std::string okumaNedeni(const fs::path& yol, std::string_view metin, Isletme& sonuc,
+                        std::vector<std::string>& notlar) {
   if (metin.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     gunlugeYaz("Okunamayan kayıt: " + yolYazisi(yol) + ": boş");
     return "dosya boş";
@@ -510,7 +511,7 @@ std::string okumaNedeni(const fs::path& yol, std::string_view metin, Isletme& so
     return "bir işletme kaydı değil";
   }
   try {
-    sonuc = Isletme::fromJson(j);
+    sonuc = Isletme::fromJson(j, &notlar);
   } catch (const Hata& e) {
     gunlugeYaz("Okunamayan kayıt: " + yolYazisi(yol) + ": " + e.what());
     return std::string("bilgileri eksik ya da hatalı: ") + e.what();
@@ -537,6 +538,7 @@ std::vector<Isletme> DosyaDeposu::isletmeler() {
   fs::path klasor = klasor_ / "isletmeler";
   klasorOlustur(klasor);
   okunamayanlar_.clear();
+  okumaNotlari_.clear();
   std::vector<fs::path> yollar;
   std::error_code ec;
   for (fs::directory_iterator it(klasor, ec), son; !ec && it != son; it.increment(ec)) {
@@ -566,11 +568,13 @@ std::vector<Isletme> DosyaDeposu::isletmeler() {
       continue;
     }
     Isletme i;
-    o.neden = okumaNedeni(yol, metin, i);
+    std::vector<std::string> notlar;
+    o.neden = okumaNedeni(yol, metin, i, notlar);
     if (!o.neden.empty()) {
       okunamayanlar_.push_back(std::move(o));
       continue;
     }
+    for (auto& n : notlar) okumaNotlari_.push_back(ad + ": " + n);
     okunanlar.push_back({yol, std::move(i)});
   }
 

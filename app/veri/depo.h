@@ -122,6 +122,9 @@ class DosyaDeposu : public Depo {
   // Unreadable files and second copies are skipped and kept in okunamayanlar().
   std::vector<Isletme> isletmeler();
   const std::vector<OkunamayanDosya>& okunamayanlar() const { return okunamayanlar_; }
+  // What reading had to mend in the listed businesses (e.g. a record given a fresh id because
+  // another one already had its id), "<file>: <Turkish sentence>" each.
+  const std::vector<std::string>& okumaNotlari() const { return okumaNotlari_; }
   // Renames a file of the business folder to "<dosya>.<ek>-YYYYMMDD-HHMMSS" (never over another
   // file; the name no longer ends in ".json", so it is not read again). Answers the new name.
   std::string kenaraAl(const std::string& dosya, std::string_view ek, ZamanDamgasi zaman);
@@ -139,6 +142,7 @@ class DosyaDeposu : public Depo {
  private:
   std::filesystem::path klasor_;
   std::vector<OkunamayanDosya> okunamayanlar_;
+  std::vector<std::string> okumaNotlari_;
 };
 
 // Memory only: serves temporary sample businesses, whose changes must never reach the disk.

@@ -640,6 +640,7 @@ void UygulamaDurumu::yukle() {
   if (auto son = ayarlar_->oku(sonIsletmeAnahtari)) acilacak = paylasim(*son);
   if (!acilacak && !liste_.empty()) acilacak = liste_.front();
   okunamayanlar_ = depo_->okunamayanlar();
+  okumaNotlari_ = depo_->okumaNotlari();
   if (acilacak) ac(acilacak);
   emit degisti();
   try {

@@ -204,6 +204,8 @@ class UygulamaDurumu : public QObject {
 
   // Business files that could not be read at start-up (damaged, or a second copy of an id).
   const std::vector<OkunamayanDosya>& okunamayanlar() const { return okunamayanlar_; }
+  // What reading mended in the listed businesses at start-up (shown once in the notice).
+  const std::vector<std::string>& okumaNotlari() const { return okumaNotlari_; }
   // Puts the backup in the place of a damaged business file: the file is first renamed aside
   // ("<file>.bozuk-<time>", never deleted), then the backup is stored and opened. Answers the
   // new name of the damaged file.
@@ -236,6 +238,7 @@ class UygulamaDurumu : public QObject {
   // their undo steps, retrying, until a save succeeds or the business is opened again.
   std::map<std::string, IsletmeDurumu*> kaydedilemeyenler_;
   std::vector<OkunamayanDosya> okunamayanlar_;
+  std::vector<std::string> okumaNotlari_;
 };
 
 // The entry sequence's store part: file store and state in the data folder, loaded (with the
