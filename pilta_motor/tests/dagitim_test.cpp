@@ -753,7 +753,9 @@ TEST(IyilestirmeOzellik, KurallarKorunanlarVeIsParcacigi) {
     EXPECT_EQ(rapor.eksikSon, sonuc.eksikSayisi());
     EXPECT_LE(sonuc.eksikSayisi(), once.eksikSayisi());
     EXPECT_LE(altSinir(is, kAy, s), sonuc.eksikSayisi());
-    if (!rapor.degisti) EXPECT_EQ(sonuc.cizelge.atamalar, once.cizelge.atamalar);
+    if (!rapor.degisti) {
+      EXPECT_EQ(sonuc.cizelge.atamalar, once.cizelge.atamalar);
+    }
     doldurulan += once.eksikSayisi() - sonuc.eksikSayisi();
     // Hand-made work, days before the start day and kept places stay exactly as they were.
     for (const auto& a : once.cizelge.atamalar) {
