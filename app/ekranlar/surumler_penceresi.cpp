@@ -269,6 +269,9 @@ void SurumlerPenceresi::listeyiKur() {
   }
   mesgulAyarla(mesgul_);
   listeBoyunuAyarla();
+  // Rows added to a shown window are shown by Qt a moment later, and until then the layout counts
+  // them as empty: measure again once they are visible.
+  QTimer::singleShot(0, this, [this] { listeBoyunuAyarla(); });
 }
 
 void SurumlerPenceresi::listeBoyunuAyarla() {

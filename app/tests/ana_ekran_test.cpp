@@ -26,6 +26,7 @@
 #include "ekran_destek.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/cizelge_sayfasi.h"
+#include "ekranlar/cizelge_sayfasi_menu.h"
 #include "ekranlar/kurulum_sihirbazi.h"
 #include "main.h"
 #include "tema.h"
@@ -270,9 +271,9 @@ class AnaEkranTesti : public QObject {
     QVERIFY(acildi);
 
     const std::string kisi = durum_->acik()->isletme().personel.front().id;
-    QMenu* menu = sayfa->hucreMenusu(kisi, sayfa->ay() + "-02", QPoint(10, 10));
+    HucreMenusu* menu = sayfa->hucreMenusu(kisi, sayfa->ay() + "-02", QPoint(10, 10));
     QVERIFY(menu);
-    QVERIFY(!menu->actions().isEmpty());
+    QVERIFY(!menu->findChildren<QAction*>().isEmpty());
     menu->close();
   }
 

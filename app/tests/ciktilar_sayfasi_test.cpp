@@ -370,7 +370,7 @@ class CiktilarSayfasiTest : public QObject {
     sayfa.show();
     QVERIFY(!dosyayaKaydet(&sayfa, QByteArray("%PDF-1.4"), QStringLiteral("Cizelge.pdf"), QStringLiteral("PDF dosyası"),
                            QStringLiteral("pdf")));
-    QCOMPARE(bildirim(&sayfa), QStringLiteral("Kaydedilemedi: Dosya yazılamadı: ") + yol +
+    QCOMPARE(bildirim(&sayfa), QStringLiteral("Kaydedilemedi: Dosya yazılamadı: ") + QFileInfo(yol).fileName() +
                                    QStringLiteral(": aynı adda bir klasör var"));
     QCOMPARE(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
   }
