@@ -207,6 +207,20 @@ QString saatAraligi(int bas, int son) {
   return q(saatYaz(bas % 1440)) + QLatin1Char('-') + q(saatYaz(son % 1440));
 }
 
+// The warning-coloured box of a strip above the page, inside `dis` with the page's margins; its
+// contents go in a row (the box's layout).
+QFrame* seritKutusu(QWidget* dis) {
+  auto* dd = new QVBoxLayout(dis);
+  dd->setContentsMargins(28, 16, 28, 0);
+  auto* kutu = new QFrame(dis);
+  zeminRengi(kutu, "uyariSeridi");
+  auto* d = new QHBoxLayout(kutu);
+  d->setContentsMargins(14, 10, 10, 10);
+  d->setSpacing(10);
+  dd->addWidget(kutu);
+  return kutu;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -680,13 +694,8 @@ void AnaEkran::seridiKur() {
   if (!acik || !durum_.geciciMi(acik->isletme().id)) return;
   auto* dis = new QWidget;
   dis->setObjectName(QStringLiteral("ornekSeridi"));
-  auto* dd = new QVBoxLayout(dis);
-  dd->setContentsMargins(28, 16, 28, 0);
-  auto* kutu = new QFrame(dis);
-  zeminRengi(kutu, "uyariSeridi");
-  auto* d = new QHBoxLayout(kutu);
-  d->setContentsMargins(14, 10, 10, 10);
-  d->setSpacing(10);
+  auto* kutu = seritKutusu(dis);
+  auto* d = static_cast<QHBoxLayout*>(kutu->layout());
   d->addWidget(simgeEtiketi(QStringLiteral("kaydet"), &Renkler::uyari, 20, kutu));
   d->addWidget(yaziEtiketi(QStringLiteral("Bu örnek işletme kaydedilmiyor; program kapanınca silinir."), "yazi", 14,
                            500, true, kutu),
@@ -698,7 +707,6 @@ void AnaEkran::seridiKur() {
     if (ben) ben->geciciyiKaydet();
   });
   d->addWidget(kaydet);
-  dd->addWidget(kutu);
   ornekSeridi_ = dis;
   // Above the update banner and the page.
   sagDuzen_->insertWidget(0, ornekSeridi_);
@@ -1544,13 +1552,8 @@ void AnaEkran::okunamayanSeridiKur() {
   if (liste.empty() && notlar.empty()) return;
   auto* dis = new QWidget;
   dis->setObjectName(QStringLiteral("okunamayanSeridi"));
-  auto* dd = new QVBoxLayout(dis);
-  dd->setContentsMargins(28, 16, 28, 0);
-  auto* kutu = new QFrame(dis);
-  zeminRengi(kutu, "uyariSeridi");
-  auto* d = new QHBoxLayout(kutu);
-  d->setContentsMargins(14, 10, 10, 10);
-  d->setSpacing(10);
+  auto* kutu = seritKutusu(dis);
+  auto* d = static_cast<QHBoxLayout*>(kutu->layout());
   d->addWidget(simgeEtiketi(QStringLiteral("uyari"), &Renkler::uyari, 20, kutu), 0, Qt::AlignTop);
   QString metin;
   if (!liste.empty()) {
@@ -1590,7 +1593,6 @@ void AnaEkran::okunamayanSeridiKur() {
     if (serit) serit->hide();
   });
   d->addWidget(tamam, 0, Qt::AlignTop);
-  dd->addWidget(kutu);
   sagDuzen_->insertWidget(0, dis);
 }
 
