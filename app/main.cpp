@@ -38,8 +38,10 @@ bool varsayilanKapanirkenSor(QWidget* baglam) {
   Pencere p(baglam, QStringLiteral("Kaydedilmeyen işletme var"), 480);
   p.setObjectName(QStringLiteral("kapanirkenSor"));
   p.icerikDuzeni()->addWidget(yaziEtiketi(
-      QStringLiteral("Örnek işletmede yaptığınız değişiklikler kaydedilmedi; program kapanınca silinir. Saklamak "
-                     "isterseniz vazgeçip üstteki şeritten \"Kendi işletmem olarak kaydet\"e basın."),
+      QStringLiteral(
+          "Örnek işletmede yaptığınız değişiklikler kaydedilmedi; program kapanınca silinir. "
+          "Saklamak "
+          "isterseniz vazgeçip üstteki şeritten \"Kendi işletmem olarak kaydet\"e basın."),
       "ikinci", 14, 400, true));
   p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin)->setObjectName(QStringLiteral("vazgec"));
   p.dugmeEkle(QStringLiteral("Kapat"), DugmeTuru::dolu)->setObjectName(QStringLiteral("kapat"));
@@ -47,7 +49,8 @@ bool varsayilanKapanirkenSor(QWidget* baglam) {
   return p.exec() == QDialog::Accepted;
 }
 
-PiltaUygulamasi::PiltaUygulamasi(UygulamaDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
+PiltaUygulamasi::PiltaUygulamasi(UygulamaDurumu& durum, QWidget* ebeveyn)
+    : QWidget(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("piltaUygulamasi"));
   setWindowTitle(QStringLiteral("Pilta"));
   setMinimumSize(900, 600);
@@ -103,7 +106,8 @@ bool dosyayiYukle(QWidget* baglam, UygulamaDurumu& durum, const QString& yol) {
 }
 
 void onePencereGetir(QWidget* pencere) {
-  if (pencere->isMinimized()) pencere->setWindowState(pencere->windowState() & ~Qt::WindowMinimized);
+  if (pencere->isMinimized())
+    pencere->setWindowState(pencere->windowState() & ~Qt::WindowMinimized);
   pencere->show();
   pencere->raise();
   pencere->activateWindow();
@@ -128,13 +132,15 @@ int calisanKopyayaBirak(const QString& dosya) {
   if (calisanKopyayaDevret(veriKlasoru(), DevirIstegi{dosya})) return 0;
   const QString klasor = QString::fromStdU16String(veriKlasoru().u16string());
   const QString mesaj = QStringLiteral("Pilta bu veri klasöründe zaten açık (") + klasor +
-                        QStringLiteral("). Açık olan pencereye geçin; ikinci bir Pilta açılmadı ve hiçbir "
-                                       "şey yazılmadı.");
+                        QStringLiteral(
+                            "). Açık olan pencereye geçin; ikinci bir Pilta açılmadı ve hiçbir "
+                            "şey yazılmadı.");
   std::cerr << mesaj.toStdString() << '\n';
   // Without a screen (tests, a remote shell) nobody would close the window.
   const QString platform = QGuiApplication::platformName();
   if (platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal")) {
-    QMessageBox kutu(QMessageBox::Information, QStringLiteral("Pilta zaten açık"), mesaj, QMessageBox::Ok);
+    QMessageBox kutu(QMessageBox::Information, QStringLiteral("Pilta zaten açık"), mesaj,
+                     QMessageBox::Ok);
     kutu.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
     kutu.exec();
   }
@@ -144,8 +150,9 @@ int calisanKopyayaBirak(const QString& dosya) {
 // Qt's own texts (dialog buttons, date pickers, text menus) in Turkish.
 void cevirileriYukle(QApplication& uygulama) {
   QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-  const QStringList klasorler{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                              QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+  const QStringList klasorler{
+      QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+      QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
   for (const char* ad : {"qtbase_tr", "qt_tr"}) {
     auto* cevirmen = new QTranslator(&uygulama);
     bool yuklendi = false;
@@ -157,7 +164,8 @@ void cevirileriYukle(QApplication& uygulama) {
     }
     if (yuklendi) {
       QCoreApplication::installTranslator(cevirmen);
-      if (QLatin1String(ad) == QLatin1String("qtbase_tr")) break;  // qt_tr only bundles the same texts
+      if (QLatin1String(ad) == QLatin1String("qtbase_tr"))
+        break;  // qt_tr only bundles the same texts
     } else {
       delete cevirmen;
     }
@@ -242,7 +250,8 @@ int baslat(int argc, char** argv) {
       onePencereGetir(&pencere);
       if (!istek.dosya.isEmpty()) {
         QTimer::singleShot(0, &pencere, [&pencere, &durum, yol = istek.dosya] {
-          modalBitinceCalistir(&pencere, [&pencere, &durum, yol] { dosyayiYukle(pencere.anaEkran(), *durum, yol); });
+          modalBitinceCalistir(
+              &pencere, [&pencere, &durum, yol] { dosyayiYukle(pencere.anaEkran(), *durum, yol); });
         });
       }
       return pencere.isVisible();

@@ -33,7 +33,8 @@ QString klasorYazisi(const std::filesystem::path& klasor) {
 }  // namespace
 
 QString kilitDosyasiYolu(const std::filesystem::path& veriKlasoru) {
-  return QDir(QString::fromStdU16String(veriKlasoru.u16string())).filePath(QStringLiteral("pilta.kilit"));
+  return QDir(QString::fromStdU16String(veriKlasoru.u16string()))
+      .filePath(QStringLiteral("pilta.kilit"));
 }
 
 QString yerelSunucuAdi(const std::filesystem::path& veriKlasoru) {
@@ -42,9 +43,10 @@ QString yerelSunucuAdi(const std::filesystem::path& veriKlasoru) {
   // Pipe names are machine-wide: the user keeps two users' programs apart.
   anahtar += QLatin1Char('|') + qEnvironmentVariable("USERNAME");
 #endif
-  const QString ad = QStringLiteral("pilta-") +
-                     QString::fromLatin1(
-                         QCryptographicHash::hash(anahtar.toUtf8(), QCryptographicHash::Sha256).toHex().left(24));
+  const QString ad =
+      QStringLiteral("pilta-") +
+      QString::fromLatin1(
+          QCryptographicHash::hash(anahtar.toUtf8(), QCryptographicHash::Sha256).toHex().left(24));
 #ifdef Q_OS_UNIX
   // In the user's own runtime folder (mode 0700), so that no other user can put a socket of the
   // same name in front of this program or listen in its place.
@@ -80,7 +82,8 @@ struct TekKopya::Bekleyen {
   DevirIstegi istek;
 };
 
-std::pair<TekKopya::Sonuc, std::unique_ptr<TekKopya>> TekKopya::kilitle(const std::filesystem::path& veriKlasoru) {
+std::pair<TekKopya::Sonuc, std::unique_ptr<TekKopya>> TekKopya::kilitle(
+    const std::filesystem::path& veriKlasoru) {
   auto kilit = std::make_unique<QLockFile>(kilitDosyasiYolu(veriKlasoru));
   // A program may run for days: the lock is stale only when its holder no longer runs, never
   // because of its age.
@@ -90,10 +93,12 @@ std::pair<TekKopya::Sonuc, std::unique_ptr<TekKopya>> TekKopya::kilitle(const st
     gunlugeYaz("Kilit dosyası yazılamadı: " + kilit->fileName().toStdString());
     return {Sonuc::kilitsiz, nullptr};
   }
-  return {Sonuc::tutuldu, std::unique_ptr<TekKopya>(new TekKopya(std::move(kilit), yerelSunucuAdi(veriKlasoru)))};
+  return {Sonuc::tutuldu,
+          std::unique_ptr<TekKopya>(new TekKopya(std::move(kilit), yerelSunucuAdi(veriKlasoru)))};
 }
 
-TekKopya::TekKopya(std::unique_ptr<QLockFile> kilit, const QString& sunucuAdi) : kilit_(std::move(kilit)) {
+TekKopya::TekKopya(std::unique_ptr<QLockFile> kilit, const QString& sunucuAdi)
+    : kilit_(std::move(kilit)) {
   sunucu_ = new QLocalServer(this);
   sunucu_->setSocketOptions(QLocalServer::UserAccessOption);
   // We hold the lock, so a socket left under this name is from a program that died.
@@ -154,7 +159,8 @@ void TekKopya::bekleyenleriIsle() {
   }
 }
 
-bool calisanKopyayaDevret(const std::filesystem::path& veriKlasoru, const DevirIstegi& istek, int sureMs) {
+bool calisanKopyayaDevret(const std::filesystem::path& veriKlasoru, const DevirIstegi& istek,
+                          int sureMs) {
   const QString ad = yerelSunucuAdi(veriKlasoru);
   const QDeadlineTimer son(sureMs);
   QLocalSocket soket;
@@ -168,9 +174,11 @@ bool calisanKopyayaDevret(const std::filesystem::path& veriKlasoru, const DevirI
     QThread::msleep(100);
   }
   soket.write(devirIstegiYaz(istek));
-  if (!soket.waitForBytesWritten(static_cast<int>(qMax<qint64>(1, son.remainingTime())))) return false;
+  if (!soket.waitForBytesWritten(static_cast<int>(qMax<qint64>(1, son.remainingTime()))))
+    return false;
   while (!soket.canReadLine()) {
-    if (son.hasExpired() || !soket.waitForReadyRead(static_cast<int>(qMax<qint64>(1, son.remainingTime())))) {
+    if (son.hasExpired() ||
+        !soket.waitForReadyRead(static_cast<int>(qMax<qint64>(1, son.remainingTime())))) {
       return false;
     }
   }

@@ -51,7 +51,8 @@ class TekKopya : public QObject {
   };
   // Takes the lock of the data folder (a lock left by a program that no longer runs is taken
   // over) and starts listening. The object exists only when the lock is held.
-  static std::pair<Sonuc, std::unique_ptr<TekKopya>> kilitle(const std::filesystem::path& veriKlasoru);
+  static std::pair<Sonuc, std::unique_ptr<TekKopya>> kilitle(
+      const std::filesystem::path& veriKlasoru);
   ~TekKopya() override;
 
   void isleyiciAyarla(Isleyici isleyici);

@@ -9,11 +9,11 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QVariantAnimation>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStyleOption>
 #include <QStyleHints>
+#include <QStyleOption>
+#include <QVariantAnimation>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -91,9 +91,12 @@ TemaModu temaModuCoz(const std::optional<std::string>& ayar) {
 
 std::string temaAyari(TemaModu mod) {
   switch (mod) {
-    case TemaModu::acik: return "acik";
-    case TemaModu::koyu: return "koyu";
-    case TemaModu::sistem: break;
+    case TemaModu::acik:
+      return "acik";
+    case TemaModu::koyu:
+      return "koyu";
+    case TemaModu::sistem:
+      break;
   }
   return "sistem";
 }
@@ -124,7 +127,8 @@ void Tema::modAyarla(TemaModu mod) {
 }
 
 void Tema::yenile() {
-  const bool koyu = mod_ == TemaModu::koyu || (mod_ == TemaModu::sistem && sistemKoyuMu && sistemKoyuMu());
+  const bool koyu =
+      mod_ == TemaModu::koyu || (mod_ == TemaModu::sistem && sistemKoyuMu && sistemKoyuMu());
   const Renkler* yeni = koyu ? &koyuRenkler : &acikRenkler;
   if (yeni == palet_ && uygulandi_) return;
   if (uygulandi_) gecisiBaslat();
@@ -185,15 +189,16 @@ class TemaGecisi : public QWidget {
 void Tema::gecisiBaslat() {
   if (gecisMs_ <= 0 || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->isWindow() && !(w->windowFlags() & (Qt::Popup | Qt::ToolTip) & ~Qt::Window) &&
-        !w->size().isEmpty())
+    if (w->isVisible() && w->isWindow() &&
+        !(w->windowFlags() & (Qt::Popup | Qt::ToolTip) & ~Qt::Window) && !w->size().isEmpty())
       new TemaGecisi(w, gecisMs_);
 }
 
 bool Tema::eventFilter(QObject* nesne, QEvent* olay) {
   // The desktop's light/dark setting changed: in system mode the palette follows it.
   if (olay->type() == QEvent::ThemeChange && nesne == qApp && mod_ == TemaModu::sistem) {
-    QMetaObject::invokeMethod(this, [this] { yenile(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { yenile(); }, Qt::QueuedConnection);
   }
   return QObject::eventFilter(nesne, olay);
 }
@@ -236,7 +241,8 @@ QString temaStili(const Renkler& r) {
                 silik = hex(r.silikYazi), ana = hex(r.ana), anaUstu = hex(r.anaUstu),
                 vurgu = hex(r.vurgu), vurguUstu = hex(r.vurguUstu), uyari = hex(r.uyari),
                 uyariZ = hex(r.uyariZemini), hata = hex(r.hata), hataZ = hex(r.hataZemini);
-  const QString anaIpucu = hex(saydam(r.ana, 0.08)), anaTon = hex(saydam(r.ana, r.koyu ? 0.22 : 0.13)),
+  const QString anaIpucu = hex(saydam(r.ana, 0.08)),
+                anaTon = hex(saydam(r.ana, r.koyu ? 0.22 : 0.13)),
                 anaTonUstu = hex(saydam(r.ana, r.koyu ? 0.32 : 0.2)),
                 anaAcik = hex(renk(r.ana).lighter(r.koyu ? 112 : 125)),
                 vurguAcik = hex(renk(r.vurgu).lighter(112)),
@@ -270,37 +276,42 @@ QString temaStili(const Renkler& r) {
            "QPushButton[tur=\"tehlike\"] { background: %1; color: %2; border: 1px solid %1; }"
            "QPushButton[tur=\"tehlike\"]:focus { border: 2px solid %3; }")
            .arg(hata, tehlikeYazi, yazi);
+  s +=
+      QStringLiteral(
+          "QPushButton[tur=\"tonlu\"] { background: %1; color: %2; border: 1px solid transparent; }"
+          "QPushButton[tur=\"tonlu\"]:hover { background: %3; }"
+          "QPushButton[tur=\"tonlu\"]:focus { border: 1px solid %2; }")
+          .arg(anaTon, ana, anaTonUstu);
   s += QStringLiteral(
-           "QPushButton[tur=\"tonlu\"] { background: %1; color: %2; border: 1px solid transparent; }"
-           "QPushButton[tur=\"tonlu\"]:hover { background: %3; }"
-           "QPushButton[tur=\"tonlu\"]:focus { border: 1px solid %2; }")
-           .arg(anaTon, ana, anaTonUstu);
-  s += QStringLiteral(
-           "QPushButton[tur=\"metin\"] { background: transparent; color: %1; border: 1px solid transparent;"
+           "QPushButton[tur=\"metin\"] { background: transparent; color: %1; border: 1px solid "
+           "transparent;"
            " padding: 8px 10px; }"
            "QPushButton[tur=\"metin\"]:hover { background: %2; }"
            "QPushButton[tur=\"metin\"]:focus { border: 1px solid %1; }"
            "QPushButton[tur=\"metin\"]:disabled { color: %3; background: transparent; }")
            .arg(ana, anaIpucu, silik);
   s += QStringLiteral(
-           "QToolButton { background: transparent; border: 1px solid transparent; border-radius: 8px;"
+           "QToolButton { background: transparent; border: 1px solid transparent; border-radius: "
+           "8px;"
            " padding: 5px; color: %1; }"
            "QToolButton:hover { background: %2; }"
            "QToolButton:focus { border: 1px solid %3; }"
            "QToolButton:checked { background: %4; color: %5; }")
            .arg(ikinci, soluk, ana, anaTon, ana);
   // Text fields, drop-downs and the date and number fields: dense, outlined.
-  s += QStringLiteral(
-           "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDateEdit, QDoubleSpinBox {"
-           " background: %1; color: %2; border: 1px solid %3; border-radius: 8px; padding: 6px 8px;"
-           " selection-background-color: %4; selection-color: %5; }"
-           "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, QSpinBox:focus,"
-           " QDateEdit:focus { border: 1px solid %4; }"
-           "QLineEdit:disabled, QComboBox:disabled { color: %6; background: %7; }"
-           "QComboBox::drop-down { border: none; width: 22px; }"
-           "QComboBox QAbstractItemView { background: %1; border: 1px solid %3; selection-background-color: %7;"
-           " selection-color: %2; outline: none; padding: 4px; }")
-           .arg(yuzey, yazi, cizgi, ana, anaUstu, silik, soluk);
+  s +=
+      QStringLiteral(
+          "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDateEdit, QDoubleSpinBox {"
+          " background: %1; color: %2; border: 1px solid %3; border-radius: 8px; padding: 6px 8px;"
+          " selection-background-color: %4; selection-color: %5; }"
+          "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, QSpinBox:focus,"
+          " QDateEdit:focus { border: 1px solid %4; }"
+          "QLineEdit:disabled, QComboBox:disabled { color: %6; background: %7; }"
+          "QComboBox::drop-down { border: none; width: 22px; }"
+          "QComboBox QAbstractItemView { background: %1; border: 1px solid %3; "
+          "selection-background-color: %7;"
+          " selection-color: %2; outline: none; padding: 4px; }")
+          .arg(yuzey, yazi, cizgi, ana, anaUstu, silik, soluk);
   s += QStringLiteral(
            "QMenu { background: %1; border: 1px solid %2; padding: 6px; }"
            "QMenu::item { padding: 8px 18px 8px 10px; border-radius: 6px; color: %3; }"
@@ -323,7 +334,8 @@ QString temaStili(const Renkler& r) {
            .arg(cizgi, silik);
   s += QStringLiteral(
            "QCheckBox, QRadioButton { spacing: 8px; }"
-           "QListWidget, QTreeWidget, QTableWidget, QListView { background: %1; border: 1px solid %2;"
+           "QListWidget, QTreeWidget, QTableWidget, QListView { background: %1; border: 1px solid "
+           "%2;"
            " border-radius: 8px; outline: none; }"
            "QListWidget::item { padding: 6px; border-radius: 6px; }"
            "QListWidget::item:selected, QListView::item:selected { background: %3; color: %4; }"
@@ -338,14 +350,15 @@ QString temaStili(const Renkler& r) {
            "*[zemin=\"uyari\"] { background: %5; border-radius: 10px; }"
            "*[zemin=\"hata\"] { background: %6; border-radius: 10px; }")
            .arg(yuzey, zemin, soluk, cizgi, uyariZ, hataZ);
-  s += QStringLiteral(
-           "*[zemin=\"kart\"][tiklanir=\"true\"]:hover { border: 1px solid %1; }"
-           "*[zemin=\"pencere\"] { background: %2; border: 1px solid %3; border-radius: 18px; }"
-           "*[zemin=\"etiket\"] { background: %4; border-radius: 6px; }"
-           "*[zemin=\"etiketUyari\"] { background: %5; border-radius: 6px; }"
-           "*[zemin=\"menuSecili\"] { background: %1; border-radius: 10px; }"
-           "*[zemin=\"uyariSeridi\"] { background: %5; border: 1px solid %6; border-radius: 12px; }")
-           .arg(ana, yuzey, cizgi, soluk, uyariZ, hex(saydam(r.uyari, 0.35)));
+  s +=
+      QStringLiteral(
+          "*[zemin=\"kart\"][tiklanir=\"true\"]:hover { border: 1px solid %1; }"
+          "*[zemin=\"pencere\"] { background: %2; border: 1px solid %3; border-radius: 18px; }"
+          "*[zemin=\"etiket\"] { background: %4; border-radius: 6px; }"
+          "*[zemin=\"etiketUyari\"] { background: %5; border-radius: 6px; }"
+          "*[zemin=\"menuSecili\"] { background: %1; border-radius: 10px; }"
+          "*[zemin=\"uyariSeridi\"] { background: %5; border: 1px solid %6; border-radius: 12px; }")
+          .arg(ana, yuzey, cizgi, soluk, uyariZ, hex(saydam(r.uyari, 0.35)));
   s += QStringLiteral(
            "*[zemin=\"cerceve\"] { background: %1; border: 1px solid %2; border-radius: 10px; }"
            "*[zemin=\"menu\"] { background: %1; border: 1px solid %2; border-radius: 12px; }"
@@ -356,13 +369,17 @@ QString temaStili(const Renkler& r) {
            .arg(yuzey, cizgi, ikinci, soluk, ana, anaUstu);
   // Side menu rows, the name pills of the today card, the appearance switch, the status line.
   s += QStringLiteral(
-           "QPushButton[tur=\"menu\"], QPushButton[tur=\"menuSoluk\"], QPushButton[tur=\"menuSecili\"] {"
-           " text-align: left; border: 1px solid transparent; border-radius: 10px; padding: 9px 12px;"
+           "QPushButton[tur=\"menu\"], QPushButton[tur=\"menuSoluk\"], "
+           "QPushButton[tur=\"menuSecili\"] {"
+           " text-align: left; border: 1px solid transparent; border-radius: 10px; padding: 9px "
+           "12px;"
            " background: transparent; color: %1; font-weight: 500; }"
-           "QPushButton[tur=\"menu\"]:hover, QPushButton[tur=\"menuSoluk\"]:hover { background: %2; }"
+           "QPushButton[tur=\"menu\"]:hover, QPushButton[tur=\"menuSoluk\"]:hover { background: "
+           "%2; }"
            "QPushButton[tur=\"menuSoluk\"] { color: %3; }"
            "QPushButton[tur=\"menuSecili\"] { background: %4; color: %5; font-weight: 600; }"
-           "QPushButton[tur=\"menu\"]:focus, QPushButton[tur=\"menuSoluk\"]:focus { border: 1px solid %4; }")
+           "QPushButton[tur=\"menu\"]:focus, QPushButton[tur=\"menuSoluk\"]:focus { border: 1px "
+           "solid %4; }")
            .arg(ikinci, soluk, silik, ana, anaUstu);
   s += QStringLiteral(
            "QPushButton[tur=\"hap\"] { background: %1; color: %2; border: 1px solid transparent;"
@@ -371,7 +388,8 @@ QString temaStili(const Renkler& r) {
            "QPushButton[tur=\"hap\"]:focus { border-color: %3; }")
            .arg(soluk, yazi, ana);
   s += QStringLiteral(
-           "QToolButton[tur=\"segment\"] { border: 1px solid %1; border-radius: 0; padding: 5px 11px;"
+           "QToolButton[tur=\"segment\"] { border: 1px solid %1; border-radius: 0; padding: 5px "
+           "11px;"
            " color: %2; font-weight: 600; background: %3; }"
            "QToolButton[tur=\"segment\"][konum=\"ilk\"] { border-top-left-radius: 9px;"
            " border-bottom-left-radius: 9px; }"
@@ -426,7 +444,8 @@ class PiltaStili : public QProxyStyle {
     // Ticked: `ana` with the mark in `anaUstu`; ticked but disabled: `silikYazi` with the mark in
     // the surface colour; empty: a `silikYazi` outline (paler when disabled) on the surface.
     QColor zemin = renk(dolu ? (etkin ? r.ana : r.silikYazi) : (etkin ? r.yuzey : r.soluk));
-    QColor cerceve = dolu ? zemin : (uzerinde ? renk(r.ana) : saydam(r.silikYazi, etkin ? 1.0 : 0.6));
+    QColor cerceve =
+        dolu ? zemin : (uzerinde ? renk(r.ana) : saydam(r.silikYazi, etkin ? 1.0 : 0.6));
     const QColor isaret = renk(etkin ? r.anaUstu : r.yuzey);
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
@@ -443,7 +462,8 @@ class PiltaStili : public QProxyStyle {
       }
     } else {
       p->drawRoundedRect(k, 3.5, 3.5);
-      QPen kalem(isaret, qMax<qreal>(1.6, k.width() / 8.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      QPen kalem(isaret, qMax<qreal>(1.6, k.width() / 8.0), Qt::SolidLine, Qt::RoundCap,
+                 Qt::RoundJoin);
       p->setPen(kalem);
       p->setBrush(Qt::NoBrush);
       if (yarim) {
@@ -465,7 +485,8 @@ class PiltaStili : public QProxyStyle {
 
 void temayiKur(QApplication& uygulama) {
   if (!ilkPaletKoyu) ilkPaletKoyu = paletKoyuMu(QGuiApplication::palette());
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) uygulama.setStyle(new PiltaStili(fusion));
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+    uygulama.setStyle(new PiltaStili(fusion));
   aileleriBul();
   QFont f(yaziAilesiDegeri);
   f.setPixelSize(14);

@@ -32,7 +32,7 @@ struct Renkler {
   QRgb vurguUstu;   // text on `vurgu`
   QRgb uyari;       // warning text and icons
   QRgb uyariZemini;
-  QRgb hata;        // errors and breaches, destructive buttons
+  QRgb hata;  // errors and breaches, destructive buttons
   QRgb hataZemini;
   QRgb sabahZemini;
   QRgb sabahYazisi;

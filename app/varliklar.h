@@ -22,7 +22,7 @@ QByteArray varlikVerisi(const QString& yol);
 // The program's list of third-party licences: one entry per bundled work, its text read only
 // when the list is first shown. The help window shows it.
 struct KayitliLisans {
-  QString ad;                    // the work, as the user knows it ("Inter yazı tipi")
+  QString ad;                      // the work, as the user knows it ("Inter yazı tipi")
   std::function<QString()> metin;  // the licence text
 };
 void lisansKaydet(const QString& ad, std::function<QString()> metin);
@@ -33,9 +33,9 @@ void yaziTipiLisanslariniKaydet();
 
 // Families of the registered fonts. Inter regular and bold share one family (pick by weight).
 struct YaziTipiAileleri {
-  QString normal;  // regular text
-  QString kalin;   // bold text (same family as normal, weight Bold)
-  QString baslik;  // titles and summary numbers (bold)
+  QString normal;      // regular text
+  QString kalin;       // bold text (same family as normal, weight Bold)
+  QString baslik;      // titles and summary numbers (bold)
   bool tamam = false;  // all three fonts were registered
 };
 

@@ -4,14 +4,15 @@
 #include "main.h"
 
 #ifdef Q_OS_WIN
+#include <dwmapi.h>
+#include <objbase.h>
+#include <windows.h>
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <cstdio>
-#include <dwmapi.h>
-#include <objbase.h>
-#include <windows.h>
 
 namespace {
 
@@ -28,8 +29,9 @@ void konsolaBaglan() {
 // "AppsUseLightTheme" = 0 → dark title bar; an unreadable value leaves the system default.
 void baslikCubugunuBoya(HWND pencere) {
   DWORD deger = 1, boyut = sizeof(deger);
-  if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-                   L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &deger, &boyut) != ERROR_SUCCESS) {
+  if (RegGetValueW(
+          HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+          L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &deger, &boyut) != ERROR_SUCCESS) {
     return;
   }
   const BOOL koyu = deger == 0 ? TRUE : FALSE;

@@ -8,8 +8,8 @@
 namespace pilta::cli {
 
 // Exit codes of every command, as --help and the manual page list them.
-inline constexpr int cikisTamam = 0;     // done
-inline constexpr int cikisSorunVar = 1;  // the command checked a schedule and found problems
+inline constexpr int cikisTamam = 0;        // done
+inline constexpr int cikisSorunVar = 1;     // the command checked a schedule and found problems
 inline constexpr int cikisHataliGirdi = 2;  // bad arguments or an unreadable input file
 
 // A failure the user must read: printed to stderr in Turkish, exit code 2.
@@ -33,7 +33,8 @@ struct KomutKaydi {
     komutlar().push_back({std::move(ad), std::move(kullanim), std::move(islev), {}});
   }
   KomutKaydi(std::string ad, std::string kullanim, std::string aciklama, KomutIslevi islev) {
-    komutlar().push_back({std::move(ad), std::move(kullanim), std::move(islev), std::move(aciklama)});
+    komutlar().push_back(
+        {std::move(ad), std::move(kullanim), std::move(islev), std::move(aciklama)});
   }
 };
 

@@ -1,7 +1,7 @@
 // pilta-cli dagit: distributes a month of a business file (or copies the previous month forward)
 // and stores the result the way the schedule page does.
-#include <chrono>
 #include <charconv>
+#include <chrono>
 
 #include "alt_sinir.h"
 #include "dagitim.h"
@@ -18,9 +18,11 @@ constexpr const char* kKullanim =
 
 const KomutKaydi kayit(
     "dagit",
-    "ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--koru] [--kopyala] [--iyilestirme-yok] "
+    "ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--koru] [--kopyala] "
+    "[--iyilestirme-yok] "
     "[-o CIKTI.json]",
-    "Ayı dağıtır (ya da önceki aydan kopyalar), boş kalan yerleri doldurmaya çalışır ve işletme dosyasını yazar.",
+    "Ayı dağıtır (ya da önceki aydan kopyalar), boş kalan yerleri doldurmaya çalışır ve işletme "
+    "dosyasını yazar.",
     [](const std::vector<std::string>& a) {
       if (a.size() < 2) throw KomutHatasi(kKullanim);
       const std::string& ay = ayOku(a[1]);
@@ -35,7 +37,8 @@ const KomutKaydi kayit(
           int n = 0;
           auto [son, hata] = std::from_chars(d.data(), d.data() + d.size(), n);
           if (hata != std::errc() || son != d.data() + d.size() || n < 1 || n > 1000)
-            throw KomutHatasi("Geçersiz deneme sayısı: " + d + " (1 ile 1000 arasında bir sayı yazın)");
+            throw KomutHatasi("Geçersiz deneme sayısı: " + d +
+                              " (1 ile 1000 arasında bir sayı yazın)");
           sec.deneme = n;
           secenekVerildi = true;
         } else if (s == "--baslangic" && degerli) {
@@ -80,7 +83,9 @@ const KomutKaydi kayit(
         }
       }
       if (kopyala) eksikIlk = sonuc->eksikSayisi();
-      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - bas).count();
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now() - bas)
+                          .count();
 
       int gorev = 0;
       for (const auto& x : sonuc->cizelge.atamalar) gorev += !x.v.empty();

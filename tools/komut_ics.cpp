@@ -11,7 +11,8 @@
 namespace pilta::cli {
 namespace {
 
-constexpr const char* kKullanim = "Kullanım: pilta-cli ics ISLETME.json YYYY-AA [--kisi ID] CIKTI(.ics ya da klasör)";
+constexpr const char* kKullanim =
+    "Kullanım: pilta-cli ics ISLETME.json YYYY-AA [--kisi ID] CIKTI(.ics ya da klasör)";
 
 bool dagitildi(const Isletme& isletme, const std::string& ay) {
   const Cizelge* c = isletme.cizelgeler.bul(ay);
@@ -21,44 +22,48 @@ bool dagitildi(const Isletme& isletme, const std::string& ay) {
   return false;
 }
 
-const KomutKaydi kayit("ics", "ISLETME.json YYYY-AA [--kisi ID] CIKTI",
-    "Kişilerin vardiyalarını telefon takvimi dosyası (.ics) olarak yazar.", [](const std::vector<std::string>& a) {
-  std::vector<std::string> konumlu;
-  std::optional<std::string> kisiId;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == "--kisi") {
-      if (i + 1 >= a.size()) throw KomutHatasi(kKullanim);
-      kisiId = a[++i];
-    } else {
-      konumlu.push_back(a[i]);
-    }
-  }
-  if (konumlu.size() != 3) throw KomutHatasi(kKullanim);
-  const std::string& ay = ayOku(konumlu[1]);
-  const Isletme isletme = isletmeOku(konumlu[0]);
-  if (!dagitildi(isletme, ay)) throw KomutHatasi(ayGoster(ay) + " henüz dağıtılmadı; yazılacak vardiya yok.");
-  const auto damga = takvimSaati();
+const KomutKaydi kayit(
+    "ics", "ISLETME.json YYYY-AA [--kisi ID] CIKTI",
+    "Kişilerin vardiyalarını telefon takvimi dosyası (.ics) olarak yazar.",
+    [](const std::vector<std::string>& a) {
+      std::vector<std::string> konumlu;
+      std::optional<std::string> kisiId;
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == "--kisi") {
+          if (i + 1 >= a.size()) throw KomutHatasi(kKullanim);
+          kisiId = a[++i];
+        } else {
+          konumlu.push_back(a[i]);
+        }
+      }
+      if (konumlu.size() != 3) throw KomutHatasi(kKullanim);
+      const std::string& ay = ayOku(konumlu[1]);
+      const Isletme isletme = isletmeOku(konumlu[0]);
+      if (!dagitildi(isletme, ay))
+        throw KomutHatasi(ayGoster(ay) + " henüz dağıtılmadı; yazılacak vardiya yok.");
+      const auto damga = takvimSaati();
 
-  if (kisiId) {
-    const Personel* kisi = isletme.kisi(*kisiId);
-    if (!kisi) throw KomutHatasi("Bu kimlikte kişi yok: " + *kisiId);
-    ciktiYaz(konumlu[2], takvimOlustur(isletme, ay, *kisi, damga));
-    return 0;
-  }
-  const std::filesystem::path klasor(konumlu[2]);
-  std::error_code ec;
-  if (std::filesystem::exists(klasor, ec) && !std::filesystem::is_directory(klasor, ec))
-    throw KomutHatasi("Kişi seçilmediğinde CIKTI bir klasör olmalı: " + konumlu[2]);
-  std::set<std::string> kullanilanlar;
-  int sira = 0;
-  for (const Personel& p : ayinPersoneli(isletme, ay)) {
-    ++sira;
-    const std::string ad = takvimDosyaAdi(p, sira, ay, kullanilanlar) + ".ics";
-    const std::u8string u8ad(ad.begin(), ad.end());
-    ciktiYaz((klasor / std::filesystem::path(u8ad)).string(), takvimOlustur(isletme, ay, p, damga));
-  }
-  return 0;
-});
+      if (kisiId) {
+        const Personel* kisi = isletme.kisi(*kisiId);
+        if (!kisi) throw KomutHatasi("Bu kimlikte kişi yok: " + *kisiId);
+        ciktiYaz(konumlu[2], takvimOlustur(isletme, ay, *kisi, damga));
+        return 0;
+      }
+      const std::filesystem::path klasor(konumlu[2]);
+      std::error_code ec;
+      if (std::filesystem::exists(klasor, ec) && !std::filesystem::is_directory(klasor, ec))
+        throw KomutHatasi("Kişi seçilmediğinde CIKTI bir klasör olmalı: " + konumlu[2]);
+      std::set<std::string> kullanilanlar;
+      int sira = 0;
+      for (const Personel& p : ayinPersoneli(isletme, ay)) {
+        ++sira;
+        const std::string ad = takvimDosyaAdi(p, sira, ay, kullanilanlar) + ".ics";
+        const std::u8string u8ad(ad.begin(), ad.end());
+        ciktiYaz((klasor / std::filesystem::path(u8ad)).string(),
+                 takvimOlustur(isletme, ay, p, damga));
+      }
+      return 0;
+    });
 
 }  // namespace
 }  // namespace pilta::cli

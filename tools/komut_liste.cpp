@@ -17,7 +17,8 @@ constexpr const char* kKullanim =
 
 const KomutKaydi kayit(
     "liste", "[--isletme ISLETME.json | --ekle ISLETME.json -o CIKTI.json] < LISTE.txt",
-    "Yapıştırılan personel listesini okur; kişileri ve notları JSON olarak yazar ya da işletmeye ekler.",
+    "Yapıştırılan personel listesini okur; kişileri ve notları JSON olarak yazar ya da işletmeye "
+    "ekler.",
     [](const std::vector<std::string>& a) {
       std::optional<std::string> isletmeYolu, ekleYolu, cikti;
       for (std::size_t i = 0; i < a.size(); ++i) {
@@ -36,7 +37,8 @@ const KomutKaydi kayit(
       if (ekleYolu.has_value() != cikti.has_value())
         throw KomutHatasi("--ekle ile -o birlikte verilmeli.\n" + std::string(kKullanim));
 
-      const std::string metin{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+      const std::string metin{std::istreambuf_iterator<char>(std::cin),
+                              std::istreambuf_iterator<char>()};
       std::optional<Isletme> isletme;
       if (isletmeYolu) isletme = isletmeOku(*isletmeYolu);
       if (ekleYolu) isletme = isletmeOku(*ekleYolu);

@@ -10,7 +10,8 @@ namespace {
 const KomutKaydi kayit(
     "ornek", "guvenlik|fabrika|huzurevi [--bugun YYYY-AA-GG]",
     "Örnek bir işletmeyi JSON olarak yazar.", [](const std::vector<std::string>& a) {
-      const std::string kullanim = "Kullanım: pilta-cli ornek guvenlik|fabrika|huzurevi [--bugun YYYY-AA-GG]";
+      const std::string kullanim =
+          "Kullanım: pilta-cli ornek guvenlik|fabrika|huzurevi [--bugun YYYY-AA-GG]";
       if (a.empty()) throw KomutHatasi(kullanim);
       std::optional<Tarih> gun;
       for (std::size_t i = 1; i < a.size(); ++i) {

@@ -65,7 +65,8 @@ struct CikisKodu {
 constexpr CikisKodu cikisKodlari[] = {
     {cikisTamam, "İş tamamlandı."},
     {cikisSorunVar, "Komut çizelgeyi denetledi ve sorun buldu (denetle: ciddi uyarı var)."},
-    {cikisHataliGirdi, "Hatalı kullanım, geçersiz argüman ya da okunamayan dosya; neden stderr'e yazılır."},
+    {cikisHataliGirdi,
+     "Hatalı kullanım, geçersiz argüman ya da okunamayan dosya; neden stderr'e yazılır."},
 };
 
 // Text for a roff line: a backslash is escaped, and a leading dot or quote is not a request.
@@ -89,13 +90,15 @@ std::string roff(const std::string& s) {
 std::string surumSatiri() { return std::string("pilta-cli ") + PILTA_SURUMU; }
 
 std::string yardimMetni() {
-  std::string s = "Pilta vardiya çizelgesi, komut satırından.\n\nKullanım:\n"
-                  "  pilta-cli KOMUT [ARGÜMANLAR]\n  pilta-cli --help | --surum\n\nKomutlar:\n";
+  std::string s =
+      "Pilta vardiya çizelgesi, komut satırından.\n\nKullanım:\n"
+      "  pilta-cli KOMUT [ARGÜMANLAR]\n  pilta-cli --help | --surum\n\nKomutlar:\n";
   for (const auto& k : komutlar()) {
     s += "  " + k.ad + ' ' + k.kullanim + '\n';
     if (!k.aciklama.empty()) s += "      " + k.aciklama + '\n';
   }
-  s += "\nSeçenekler:\n  --help, -h     Bu yardımı yazar.\n  --surum        Sürümü yazar.\n\nÇıkış kodları:\n";
+  s += "\nSeçenekler:\n  --help, -h     Bu yardımı yazar.\n  --surum        Sürümü yazar.\n\nÇıkış "
+       "kodları:\n";
   for (const auto& c : cikisKodlari) s += "  " + std::to_string(c.kod) + "  " + c.anlam + '\n';
   return s;
 }
@@ -106,17 +109,20 @@ std::string kilavuzSayfasi() {
   s += ".SH AD\npilta\\-cli \\- Pilta vardiya çizelgesi, komut satırından\n";
   s += ".SH KULLANIM\n.B pilta\\-cli\n.I KOMUT\n.RI [ ARGÜMANLAR ]\n.br\n.B pilta\\-cli\n"
        ".BR \\-\\-help \" | \" \\-\\-surum\n";
-  s += ".SH AÇIKLAMA\nPilta'nın işletme dosyaları (ISLETME.json ya da dışa aktarılmış .pilta dosyası) "
+  s += ".SH AÇIKLAMA\nPilta'nın işletme dosyaları (ISLETME.json ya da dışa aktarılmış .pilta "
+       "dosyası) "
        "üzerinde pencere açmadan çalışır: ayı dağıtır, denetler, puantajı ve çıktıları yazar.\n";
   s += ".SH KOMUTLAR\n";
   for (const auto& k : komutlar()) {
     s += ".TP\n.B " + roff(k.ad) + ' ' + roff(k.kullanim) + '\n';
     s += (k.aciklama.empty() ? std::string("(açıklama yok)") : roff(k.aciklama)) + '\n';
   }
-  s += ".SH SEÇENEKLER\n.TP\n.BR \\-\\-help \", \" \\-h\nKullanımı, komutları ve çıkış kodlarını yazar.\n"
+  s += ".SH SEÇENEKLER\n.TP\n.BR \\-\\-help \", \" \\-h\nKullanımı, komutları ve çıkış kodlarını "
+       "yazar.\n"
        ".TP\n.B \\-\\-surum\nSürümü yazar.\n";
   s += ".SH ÇIKIŞ KODLARI\n";
-  for (const auto& c : cikisKodlari) s += ".TP\n.B " + std::to_string(c.kod) + '\n' + roff(c.anlam) + '\n';
+  for (const auto& c : cikisKodlari)
+    s += ".TP\n.B " + std::to_string(c.kod) + '\n' + roff(c.anlam) + '\n';
   s += ".SH BAKINIZ\n.BR pilta (1)\n";
   return s;
 }

@@ -29,15 +29,17 @@ Json satirJson(const PuantajSatiri& s) {
 }
 
 const KomutKaydi kayit("puantaj", "ISLETME.json YYYY-AA",
-    "Ayın puantaj satırlarını JSON olarak yazar.", [](const std::vector<std::string>& a) {
-  if (a.size() != 2) throw KomutHatasi("Kullanım: pilta-cli puantaj ISLETME.json YYYY-AA");
-  const std::string& ay = ayOku(a[1]);
-  const Isletme isletme = isletmeOku(a[0]);
-  Json dizi = Json::array();
-  for (const auto& s : puantaj(isletme, ay)) dizi.push_back(satirJson(s));
-  jsonYaz(dizi);
-  return 0;
-});
+                       "Ayın puantaj satırlarını JSON olarak yazar.",
+                       [](const std::vector<std::string>& a) {
+                         if (a.size() != 2)
+                           throw KomutHatasi("Kullanım: pilta-cli puantaj ISLETME.json YYYY-AA");
+                         const std::string& ay = ayOku(a[1]);
+                         const Isletme isletme = isletmeOku(a[0]);
+                         Json dizi = Json::array();
+                         for (const auto& s : puantaj(isletme, ay)) dizi.push_back(satirJson(s));
+                         jsonYaz(dizi);
+                         return 0;
+                       });
 
 }  // namespace
 }  // namespace pilta::cli

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-
 #include <algorithm>
 
 #include "cikti/excel.h"
@@ -23,8 +22,8 @@ Isletme buyukAy(int n, const std::string& ay) {
   Isletme is;
   is.id = "bench-cikti";
   is.ad = "Büyük İşletme A.Ş.";
-  is.vardiyalar = {Vardiya{"s", "Sabah", "S", 480, 480, 30}, Vardiya{"a", "Akşam", "A", 960, 480, 30},
-                   Vardiya{"g", "Gece", "G", 0, 480, 30}};
+  is.vardiyalar = {Vardiya{"s", "Sabah", "S", 480, 480, 30},
+                   Vardiya{"a", "Akşam", "A", 960, 480, 30}, Vardiya{"g", "Gece", "G", 0, 480, 30}};
   const int noktaSayisi = std::max(1, n / 10);
   for (int p = 0; p < noktaSayisi; ++p) {
     Nokta nk;
@@ -46,7 +45,8 @@ Isletme buyukAy(int n, const std::string& ay) {
       const int gun = static_cast<int>(g) + k;
       if (gun % 7 >= 5) continue;
       const char* v = (gun / 7 + k) % 3 == 0 ? "s" : (gun / 7 + k) % 3 == 1 ? "a" : "g";
-      c.atamalar.push_back(Atama{tarihYaz(gunler[g]), "n" + std::to_string(k % noktaSayisi), v, p.id, false});
+      c.atamalar.push_back(
+          Atama{tarihYaz(gunler[g]), "n" + std::to_string(k % noktaSayisi), v, p.id, false});
     }
     if (k % 12 == 0) {
       Izin iz;
@@ -76,7 +76,8 @@ BENCHMARK(BM_PuantajExceli)->Unit(benchmark::kMillisecond);
 void BM_AsilacakPdf(benchmark::State& s) {
   const auto& k = PdfKaynaklari::yukle();
   for (auto _ : s) {
-    benchmark::DoNotOptimize(pdfOlustur(isletme300(), {CiktiTuru::asilacak, "2026-03", std::nullopt, true}, k));
+    benchmark::DoNotOptimize(
+        pdfOlustur(isletme300(), {CiktiTuru::asilacak, "2026-03", std::nullopt, true}, k));
   }
 }
 BENCHMARK(BM_AsilacakPdf)->Unit(benchmark::kMillisecond);
@@ -84,7 +85,8 @@ BENCHMARK(BM_AsilacakPdf)->Unit(benchmark::kMillisecond);
 void BM_KisiPdf(benchmark::State& s) {
   const auto& k = PdfKaynaklari::yukle();
   for (auto _ : s) {
-    benchmark::DoNotOptimize(pdfOlustur(isletme300(), {CiktiTuru::kisi, "2026-03", std::nullopt, true}, k));
+    benchmark::DoNotOptimize(
+        pdfOlustur(isletme300(), {CiktiTuru::kisi, "2026-03", std::nullopt, true}, k));
   }
 }
 BENCHMARK(BM_KisiPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -127,7 +129,8 @@ void BM_Takvimler(benchmark::State& s) {
   const auto damga = takvimSaati();
   for (auto _ : s) {
     std::size_t bayt = 0;
-    for (const Personel& p : isletme300().personel) bayt += takvimOlustur(isletme300(), "2026-03", p, damga).size();
+    for (const Personel& p : isletme300().personel)
+      bayt += takvimOlustur(isletme300(), "2026-03", p, damga).size();
     benchmark::DoNotOptimize(bayt);
   }
 }

@@ -9,9 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "hata.h"
-
 #include "bilesenler/ortak.h"
+#include "hata.h"
 #include "veri/depo.h"
 
 namespace pilta {
@@ -20,7 +19,8 @@ namespace {
 
 QString baslangicKlasoru() {
   const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return belgeler.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : belgeler;
+  return belgeler.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
+                            : belgeler;
 }
 
 }  // namespace
@@ -28,16 +28,18 @@ QString baslangicKlasoru() {
 std::optional<QString> varsayilanKayitYeri(const QString& onerilenAd, const QString& turEtiketi,
                                            const QString& uzanti) {
   const QString filtre = turEtiketi + QStringLiteral(" (*.") + uzanti + QLatin1Char(')');
-  const QString yol = QFileDialog::getSaveFileName(nullptr, QString(),
-                                                   baslangicKlasoru() + QLatin1Char('/') + onerilenAd, filtre);
+  const QString yol = QFileDialog::getSaveFileName(
+      nullptr, QString(), baslangicKlasoru() + QLatin1Char('/') + onerilenAd, filtre);
   if (yol.isEmpty()) return std::nullopt;
   return yol;
 }
 
-std::optional<QByteArray> varsayilanDosyaAc(const QString& turEtiketi, const QStringList& uzantilar) {
+std::optional<QByteArray> varsayilanDosyaAc(const QString& turEtiketi,
+                                            const QStringList& uzantilar) {
   QStringList desenler;
   for (const QString& u : uzantilar) desenler << QStringLiteral("*.") + u;
-  const QString filtre = turEtiketi + QStringLiteral(" (") + desenler.join(QLatin1Char(' ')) + QLatin1Char(')');
+  const QString filtre =
+      turEtiketi + QStringLiteral(" (") + desenler.join(QLatin1Char(' ')) + QLatin1Char(')');
   const QString yol = QFileDialog::getOpenFileName(nullptr, QString(), baslangicKlasoru(), filtre);
   if (yol.isEmpty()) return std::nullopt;
   try {
@@ -71,7 +73,8 @@ void disaYaz(const QString& yol, const QByteArray& veri) {
     if (std::filesystem::is_regular_file(gecici, ec)) std::filesystem::remove(gecici, ec);
     std::string mesaj = e.what();
     const std::string geciciYazi = gecici.string(), hedefYazi = hedef.string();
-    for (std::size_t i = mesaj.find(geciciYazi); i != std::string::npos; i = mesaj.find(geciciYazi, i + hedefYazi.size()))
+    for (std::size_t i = mesaj.find(geciciYazi); i != std::string::npos;
+         i = mesaj.find(geciciYazi, i + hedefYazi.size()))
       mesaj.replace(i, geciciYazi.size(), hedefYazi);
     throw Hata(mesaj);
   }
@@ -83,7 +86,8 @@ bool dosyayaKaydet(QWidget* baglam, const QByteArray& veri, const QString& oneri
   const std::optional<QString> yer = kayitYeri(onerilenAd, turEtiketi, uzanti);
   if (!yer) return false;
   QString yol = *yer;
-  if (!yol.toLower().endsWith(QLatin1Char('.') + uzanti.toLower())) yol += QLatin1Char('.') + uzanti;
+  if (!yol.toLower().endsWith(QLatin1Char('.') + uzanti.toLower()))
+    yol += QLatin1Char('.') + uzanti;
   try {
     disaYaz(yol, veri);
     return true;

@@ -15,12 +15,13 @@ namespace pilta {
 std::optional<QString> varsayilanKayitYeri(const QString& onerilenAd, const QString& turEtiketi,
                                            const QString& uzanti);
 // Open dialog with one file-type group: the chosen file's bytes, or absent.
-std::optional<QByteArray> varsayilanDosyaAc(const QString& turEtiketi, const QStringList& uzantilar);
+std::optional<QByteArray> varsayilanDosyaAc(const QString& turEtiketi,
+                                            const QStringList& uzantilar);
 // Folder dialog ("Buraya kaydet"): the folder, or absent.
 std::optional<QString> varsayilanKlasorSec();
 
-inline std::function<std::optional<QString>(const QString&, const QString&, const QString&)> kayitYeri =
-    varsayilanKayitYeri;
+inline std::function<std::optional<QString>(const QString&, const QString&, const QString&)>
+    kayitYeri = varsayilanKayitYeri;
 inline std::function<std::optional<QByteArray>(const QString&, const QStringList&)> dosyaAc =
     varsayilanDosyaAc;
 inline std::function<std::optional<QString>()> klasorSec = varsayilanKlasorSec;

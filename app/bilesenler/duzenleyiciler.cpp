@@ -10,9 +10,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QTextCharFormat>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -57,11 +57,13 @@ AramaKutusu::AramaKutusu(const QString& ipucu, std::function<void(const QString&
 // ---------------------------------------------------------------------------------------------
 // GunSecici
 
-GunSecici::GunSecici(std::set<int> secili, std::function<void(std::set<int>)> degisince, QWidget* ebeveyn)
+GunSecici::GunSecici(std::set<int> secili, std::function<void(std::set<int>)> degisince,
+                     QWidget* ebeveyn)
     : QWidget(ebeveyn), secili_(std::move(secili)), degisince_(std::move(degisince)) {
   setObjectName(QStringLiteral("gunSecici"));
   static const char* kisa[] = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
-  static const char* uzun[] = {"Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi", "Pazar"};
+  static const char* uzun[] = {"Pazartesi", "Salı",      "Çarşamba", "Perşembe",
+                               "Cuma",      "Cumartesi", "Pazar"};
   auto* akis = new AkisDuzeni(this, 6, 6);
   for (int g = 0; g < 7; ++g) {
     auto* d = new QToolButton(this);
@@ -96,7 +98,8 @@ GunSecici::GunSecici(std::set<int> secili, std::function<void(std::set<int>)> de
 
 void GunSecici::seciliAyarla(std::set<int> gunler) {
   secili_ = std::move(gunler);
-  for (int g = 0; g < 7; ++g) dugmeler_[static_cast<std::size_t>(g)]->setChecked(secili_.contains(g));
+  for (int g = 0; g < 7; ++g)
+    dugmeler_[static_cast<std::size_t>(g)]->setChecked(secili_.contains(g));
 }
 
 QAbstractButton* GunSecici::gunDugmesi(int gun) const {
@@ -114,7 +117,8 @@ void GunSecici::bildir(std::set<int> yeni) {
 
 namespace {
 
-QToolButton* ayarDugmesi(const QString& simgeAdi, const QString& ipucu, QWidget* ebeveyn, int boyut = 20) {
+QToolButton* ayarDugmesi(const QString& simgeAdi, const QString& ipucu, QWidget* ebeveyn,
+                         int boyut = 20) {
   auto* d = new QToolButton(ebeveyn);
   d->setToolTip(ipucu);
   d->setAccessibleName(ipucu);
@@ -157,7 +161,9 @@ AySecici::AySecici(std::string ay, std::function<void(int)> degisince, QWidget* 
   ayAyarla(ay);
 }
 
-void AySecici::ayAyarla(const std::string& ay) { etiket_->setText(QString::fromStdString(ayGoster(ay))); }
+void AySecici::ayAyarla(const std::string& ay) {
+  etiket_->setText(QString::fromStdString(ayGoster(ay)));
+}
 
 QString AySecici::yazi() const { return etiket_->text(); }
 
@@ -165,20 +171,24 @@ QString AySecici::yazi() const { return etiket_->text(); }
 // KisiSecici
 
 KisiSecici::KisiSecici(const std::vector<Personel>& kisiler, std::optional<std::string> secili,
-                       std::function<void(std::optional<std::string>)> secilince, const QString& etiket,
-                       std::optional<QString> bosSecimEtiketi, QWidget* ebeveyn)
+                       std::function<void(std::optional<std::string>)> secilince,
+                       const QString& etiket, std::optional<QString> bosSecimEtiketi,
+                       QWidget* ebeveyn)
     : QWidget(ebeveyn), secilince_(std::move(secilince)) {
   setObjectName(QStringLiteral("kisiSecici"));
   if (bosSecimEtiketi) {
-    secenekler_.push_back({std::nullopt, *bosSecimEtiketi, aramaAnahtari(bosSecimEtiketi->toStdString())});
+    secenekler_.push_back(
+        {std::nullopt, *bosSecimEtiketi, aramaAnahtari(bosSecimEtiketi->toStdString())});
   }
   for (const Personel& k : kisiler) {
     QString e = QString::fromStdString(k.ad);
-    if (!k.sicil.empty()) e += QStringLiteral(" (") + QString::fromStdString(k.sicil) + QLatin1Char(')');
+    if (!k.sicil.empty())
+      e += QStringLiteral(" (") + QString::fromStdString(k.sicil) + QLatin1Char(')');
     secenekler_.push_back({k.id, e, aramaAnahtari(e.toStdString())});
   }
   for (std::size_t i = 0; i < secenekler_.size(); ++i) {
-    if (secili ? secenekler_[i].id == secili : (bosSecimEtiketi && i == 0)) secili_ = static_cast<int>(i);
+    if (secili ? secenekler_[i].id == secili : (bosSecimEtiketi && i == 0))
+      secili_ = static_cast<int>(i);
   }
 
   auto* d = new QVBoxLayout(this);
@@ -216,7 +226,8 @@ KisiSecici::KisiSecici(const std::vector<Personel>& kisiler, std::optional<std::
 }
 
 void KisiSecici::yazilaniBitir() {
-  const QString seciliEtiket = secili_ >= 0 ? secenekler_[static_cast<std::size_t>(secili_)].etiket : QString();
+  const QString seciliEtiket =
+      secili_ >= 0 ? secenekler_[static_cast<std::size_t>(secili_)].etiket : QString();
   const QString metin = alan_->text();
   if (metin == seciliEtiket) return;
   const std::string q = aramaAnahtari(metin.toStdString());
@@ -237,7 +248,8 @@ void KisiSecici::yazilaniBitir() {
   ipucu_->setText((uyanlar.empty() ? QStringLiteral("\"%1\" ile eşleşen kimse yok")
                                    : QStringLiteral("\"%1\" birden çok kişiye uyuyor"))
                       .arg(metin.trimmed()) +
-                  (secili_ >= 0 ? QStringLiteral("; seçim değişmedi.") : QStringLiteral("; listeden bir kişi seçin.")));
+                  (secili_ >= 0 ? QStringLiteral("; seçim değişmedi.")
+                                : QStringLiteral("; listeden bir kişi seçin.")));
   ipucu_->show();
 }
 
@@ -288,11 +300,11 @@ void KisiSecici::listeyiAc() {
     liste_->setFrameShape(QFrame::NoFrame);
     liste_->setStyleSheet(QStringLiteral("QListWidget { border: none; }"));
     d->addWidget(liste_);
-    connect(liste_, &QListWidget::itemClicked, this, [this](QListWidgetItem* oge) {
-      sec(oge->data(Qt::UserRole).toInt());
-    });
+    connect(liste_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* oge) { sec(oge->data(Qt::UserRole).toInt()); });
   }
-  suz(alan_->text() == (secili_ >= 0 ? secenekler_[static_cast<std::size_t>(secili_)].etiket : QString())
+  suz(alan_->text() ==
+              (secili_ >= 0 ? secenekler_[static_cast<std::size_t>(secili_)].etiket : QString())
           ? QString()
           : alan_->text());
   const QPoint sol = alan_->mapTo(pencere, QPoint(0, alan_->height() + 2));
@@ -341,12 +353,15 @@ bool KisiSecici::eventFilter(QObject* nesne, QEvent* olay) {
     } else if (olay->type() == QEvent::FocusOut) {
       // Let a click in the list land before it closes.
       QPointer<KisiSecici> p(this);
-      QMetaObject::invokeMethod(this, [p] {
-        if (p && !p->alan_->hasFocus()) {
-          p->listeyiKapat();
-          p->yazilaniBitir();
-        }
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this,
+          [p] {
+            if (p && !p->alan_->hasFocus()) {
+              p->listeyiKapat();
+              p->yazilaniBitir();
+            }
+          },
+          Qt::QueuedConnection);
     } else if (olay->type() == QEvent::KeyPress) {
       auto* t = static_cast<QKeyEvent*>(olay);
       if (t->key() == Qt::Key_Down || t->key() == Qt::Key_Up) {
@@ -484,16 +499,19 @@ void Takvim::boya() {
   // The header is drawn in the card's colours: the month and year read as plain text, and the
   // year field and month menu follow the palette too.
   setStyleSheet(
-      QStringLiteral("QWidget#qt_calendar_navigationbar { background: %1; border-bottom: 1px solid %2; }"
-                     "QWidget#qt_calendar_navigationbar QToolButton { color: %3; background: transparent;"
-                     " border: 1px solid transparent; border-radius: 8px; padding: 4px 8px; font-weight: 700;"
-                     " font-size: 14px; }"
-                     "QWidget#qt_calendar_navigationbar QToolButton:hover { background: %4; }"
-                     "QWidget#qt_calendar_navigationbar QToolButton:focus { border: 1px solid %5; }"
-                     "QWidget#qt_calendar_navigationbar QToolButton::menu-indicator { image: none; width: 0; }"
-                     "QWidget#qt_calendar_navigationbar QSpinBox { color: %3; background: %1; border: 1px solid %5;"
-                     " border-radius: 6px; padding: 2px 4px; selection-background-color: %5; selection-color: %6; }"
-                     "QCalendarWidget QAbstractItemView { background: %1; outline: none; border: none; }")
+      QStringLiteral(
+          "QWidget#qt_calendar_navigationbar { background: %1; border-bottom: 1px solid %2; }"
+          "QWidget#qt_calendar_navigationbar QToolButton { color: %3; background: transparent;"
+          " border: 1px solid transparent; border-radius: 8px; padding: 4px 8px; font-weight: 700;"
+          " font-size: 14px; }"
+          "QWidget#qt_calendar_navigationbar QToolButton:hover { background: %4; }"
+          "QWidget#qt_calendar_navigationbar QToolButton:focus { border: 1px solid %5; }"
+          "QWidget#qt_calendar_navigationbar QToolButton::menu-indicator { image: none; width: 0; }"
+          "QWidget#qt_calendar_navigationbar QSpinBox { color: %3; background: %1; border: 1px "
+          "solid %5;"
+          " border-radius: 6px; padding: 2px 4px; selection-background-color: %5; selection-color: "
+          "%6; }"
+          "QCalendarWidget QAbstractItemView { background: %1; outline: none; border: none; }")
           .arg(hex(r.yuzey), hex(r.cizgi), hex(r.yazi), hex(r.soluk), hex(r.ana), hex(r.anaUstu)));
   QTextCharFormat baslik;
   baslik.setForeground(renk(r.ikinciYazi));
@@ -505,7 +523,8 @@ void Takvim::boya() {
   gun.setForeground(renk(r.ikinciYazi));
   setWeekdayTextFormat(Qt::Saturday, gun);
   setWeekdayTextFormat(Qt::Sunday, gun);
-  for (auto [ad, simgeAdi] : {std::pair{"qt_calendar_prevmonth", "sol"}, std::pair{"qt_calendar_nextmonth", "sag"}})
+  for (auto [ad, simgeAdi] :
+       {std::pair{"qt_calendar_prevmonth", "sol"}, std::pair{"qt_calendar_nextmonth", "sag"}})
     if (auto* b = findChild<QToolButton*>(QLatin1String(ad))) {
       b->setIcon(simge(QLatin1String(simgeAdi), renk(r.yazi), renk(r.silikYazi), 18));
       b->setIconSize(QSize(18, 18));
@@ -518,7 +537,8 @@ void Takvim::changeEvent(QEvent* olay) {
   // The calendar puts its own arrows back on a style change; ours follow right after.
   if (olay->type() == QEvent::StyleChange || olay->type() == QEvent::LayoutDirectionChange) {
     const Renkler& r = palet();
-    for (auto [ad, simgeAdi] : {std::pair{"qt_calendar_prevmonth", "sol"}, std::pair{"qt_calendar_nextmonth", "sag"}})
+    for (auto [ad, simgeAdi] :
+         {std::pair{"qt_calendar_prevmonth", "sol"}, std::pair{"qt_calendar_nextmonth", "sag"}})
       if (auto* b = findChild<QToolButton*>(QLatin1String(ad)))
         b->setIcon(simge(QLatin1String(simgeAdi), renk(r.yazi), renk(r.silikYazi), 18));
   }

@@ -40,7 +40,8 @@ class AramaKutusu : public QLineEdit {
 class GunSecici : public QWidget {
   Q_OBJECT
  public:
-  GunSecici(std::set<int> secili, std::function<void(std::set<int>)> degisince, QWidget* ebeveyn = nullptr);
+  GunSecici(std::set<int> secili, std::function<void(std::set<int>)> degisince,
+            QWidget* ebeveyn = nullptr);
   const std::set<int>& secili() const { return secili_; }
   void seciliAyarla(std::set<int> gunler);
   QAbstractButton* gunDugmesi(int gun) const;  // 0 = Monday
@@ -57,7 +58,8 @@ class GunSecici : public QWidget {
 class AySecici : public QFrame {
   Q_OBJECT
  public:
-  AySecici(std::string ay, std::function<void(int adim)> degisince = {}, QWidget* ebeveyn = nullptr);
+  AySecici(std::string ay, std::function<void(int adim)> degisince = {},
+           QWidget* ebeveyn = nullptr);
   void ayAyarla(const std::string& ay);
   QString yazi() const;
 

@@ -25,8 +25,8 @@ namespace pilta {
 // ---------------------------------------------------------------------------------------------
 // Small helpers
 
-QLabel* yaziEtiketi(const QString& metin, const char* renkRolu, double boyut, int kalinlik, bool sar,
-                    QWidget* ebeveyn) {
+QLabel* yaziEtiketi(const QString& metin, const char* renkRolu, double boyut, int kalinlik,
+                    bool sar, QWidget* ebeveyn) {
   auto* l = new QLabel(metin, ebeveyn);
   l->setTextFormat(Qt::PlainText);
   l->setFont(govdeYazisi(boyut, kalinlik));
@@ -49,19 +49,25 @@ namespace {
 // Text colour of a button look, for its icon.
 QRgb dugmeYaziRengi(DugmeTuru tur, const Renkler& r) {
   switch (tur) {
-    case DugmeTuru::dolu: return r.anaUstu;
-    case DugmeTuru::vurgu: return r.vurguUstu;
-    case DugmeTuru::tehlike: return r.koyu ? r.hataZemini : 0xFFFFFFFF;
+    case DugmeTuru::dolu:
+      return r.anaUstu;
+    case DugmeTuru::vurgu:
+      return r.vurguUstu;
+    case DugmeTuru::tehlike:
+      return r.koyu ? r.hataZemini : 0xFFFFFFFF;
     case DugmeTuru::metin:
-    case DugmeTuru::tonlu: return r.ana;
-    case DugmeTuru::cizgili: break;
+    case DugmeTuru::tonlu:
+      return r.ana;
+    case DugmeTuru::cizgili:
+      break;
   }
   return r.yazi;
 }
 
 }  // namespace
 
-QPushButton* dugme(const QString& etiket, DugmeTuru tur, QWidget* ebeveyn, const QString& simgeAdi) {
+QPushButton* dugme(const QString& etiket, DugmeTuru tur, QWidget* ebeveyn,
+                   const QString& simgeAdi) {
   auto* d = new QPushButton(etiket, ebeveyn);
   d->setAutoDefault(false);
   dugmeTuru(d, tur);
@@ -90,18 +96,22 @@ QToolButton* simgeDugmesi(const QString& simgeAdi, const QString& ipucu, QWidget
   return b;
 }
 
-TiklanirSatir::TiklanirSatir(std::function<void()> tik, QWidget* ebeveyn) : QWidget(ebeveyn), tik_(std::move(tik)) {
+TiklanirSatir::TiklanirSatir(std::function<void()> tik, QWidget* ebeveyn)
+    : QWidget(ebeveyn), tik_(std::move(tik)) {
   setCursor(Qt::PointingHandCursor);
 }
 
 // Taking the press makes the row the receiver of its release, wherever inside it the press fell.
 void TiklanirSatir::mousePressEvent(QMouseEvent* olay) {
-  if (olay->button() == Qt::LeftButton) olay->accept();
-  else QWidget::mousePressEvent(olay);
+  if (olay->button() == Qt::LeftButton)
+    olay->accept();
+  else
+    QWidget::mousePressEvent(olay);
 }
 
 void TiklanirSatir::mouseReleaseEvent(QMouseEvent* olay) {
-  if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && tik_) tik_();
+  if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && tik_)
+    tik_();
 }
 
 SayfaIskeleti sayfaIskeletiKur(QWidget* sayfa, int sutunAraligi) {
@@ -167,7 +177,9 @@ QFrame* ayirici(QWidget* ebeveyn, bool dikey) {
   }
   QPointer<QFrame> p(f);
   paletleBoya(f, [p] {
-    if (p) p->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(renk(palet().cizgi).name()));
+    if (p)
+      p->setStyleSheet(
+          QStringLiteral("background: %1; border: none;").arg(renk(palet().cizgi).name()));
   });
   return f;
 }
@@ -186,10 +198,16 @@ AkisDuzeni::~AkisDuzeni() {
 
 void AkisDuzeni::addItem(QLayoutItem* oge) { ogeler_.append(oge); }
 int AkisDuzeni::count() const { return static_cast<int>(ogeler_.size()); }
-QLayoutItem* AkisDuzeni::itemAt(int i) const { return i >= 0 && i < ogeler_.size() ? ogeler_.at(i) : nullptr; }
-QLayoutItem* AkisDuzeni::takeAt(int i) { return i >= 0 && i < ogeler_.size() ? ogeler_.takeAt(i) : nullptr; }
+QLayoutItem* AkisDuzeni::itemAt(int i) const {
+  return i >= 0 && i < ogeler_.size() ? ogeler_.at(i) : nullptr;
+}
+QLayoutItem* AkisDuzeni::takeAt(int i) {
+  return i >= 0 && i < ogeler_.size() ? ogeler_.takeAt(i) : nullptr;
+}
 
-int AkisDuzeni::heightForWidth(int genislik) const { return yerlestir(QRect(0, 0, genislik, 0), false); }
+int AkisDuzeni::heightForWidth(int genislik) const {
+  return yerlestir(QRect(0, 0, genislik, 0), false);
+}
 
 QSize AkisDuzeni::minimumSize() const {
   QSize boyut;
@@ -215,7 +233,8 @@ int AkisDuzeni::yerlestir(const QRect& alan, bool uygula) const {
     QSize boyut = oge->sizeHint();
     if (boyut.width() > etkin.width() && etkin.width() > 0) boyut.setWidth(etkin.width());
     // Items whose height depends on their width (wrapped text, nested flows) get what they need.
-    if (oge->hasHeightForWidth()) boyut.setHeight(qMax(boyut.height(), oge->heightForWidth(boyut.width())));
+    if (oge->hasHeightForWidth())
+      boyut.setHeight(qMax(boyut.height(), oge->heightForWidth(boyut.width())));
     if (x > etkin.x() && x + boyut.width() > etkin.right() + 1) {
       x = etkin.x();
       y += satirYuksekligi + dikeyAra_;
@@ -280,7 +299,8 @@ Pencere::Pencere(QWidget* baglam, const QString& baslik, int genislik)
   kartDuzeni->addLayout(dugmeler_);
 }
 
-QPushButton* Pencere::dugmeEkle(const QString& etiket, DugmeTuru tur, std::function<void()> tiklaninca) {
+QPushButton* Pencere::dugmeEkle(const QString& etiket, DugmeTuru tur,
+                                std::function<void()> tiklaninca) {
   auto* d = dugme(etiket, tur, kart_);
   dugmeler_->addWidget(d);
   if (tiklaninca) {
@@ -432,7 +452,8 @@ void Bildirim::yerlestir() {
 
 Bildirim* gorunenBildirim(QWidget* baglam) {
   if (!baglam) return nullptr;
-  for (Bildirim* b : baglam->window()->findChildren<Bildirim*>(QString(), Qt::FindDirectChildrenOnly)) {
+  for (Bildirim* b :
+       baglam->window()->findChildren<Bildirim*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (b->isVisible()) return b;
   }
   return nullptr;
@@ -444,7 +465,8 @@ void bildirimGoster(QWidget* baglam, const QString& mesaj, const QString& eylem,
                     std::function<void()> eylemde, int sureMs) {
   if (!baglam) return;
   QWidget* pencere = baglam->window();
-  for (Bildirim* b : pencere->findChildren<Bildirim*>(QString(), Qt::FindDirectChildrenOnly)) b->kapat();
+  for (Bildirim* b : pencere->findChildren<Bildirim*>(QString(), Qt::FindDirectChildrenOnly))
+    b->kapat();
   new Bildirim(pencere, mesaj, eylem, std::move(eylemde), sureMs);
 }
 
@@ -459,19 +481,20 @@ void degisiklikBildir(QWidget* baglam, IsletmeDurumu& durum, const QString& mesa
   const int no = durum.degisiklikNo();
   QPointer<IsletmeDurumu> d(&durum);
   QPointer<QWidget> pencere(baglam->window());
-  bildirimGoster(baglam, mesaj, QStringLiteral("Geri al"),
-                 [d, no, pencere] {
-                   if (!d) return;
-                   if (d->degisiklikNo() == no) {
-                     d->geriAl();
-                   } else if (pencere) {
-                     bilgiVer(pencere,
-                              QStringLiteral("Arada başka bir değişiklik yapıldı; alttaki \"Geri al\" "
-                                             "düğmesini kullanın."),
-                              4000);
-                   }
-                 },
-                 6000);
+  bildirimGoster(
+      baglam, mesaj, QStringLiteral("Geri al"),
+      [d, no, pencere] {
+        if (!d) return;
+        if (d->degisiklikNo() == no) {
+          d->geriAl();
+        } else if (pencere) {
+          bilgiVer(pencere,
+                   QStringLiteral("Arada başka bir değişiklik yapıldı; alttaki \"Geri al\" "
+                                  "düğmesini kullanın."),
+                   4000);
+        }
+      },
+      6000);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -579,7 +602,8 @@ void SayfaBasligi::resizeEvent(QResizeEvent* olay) {
     const auto yon = width() >= 720 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (duzen_->direction() != yon) {
       duzen_->setDirection(yon);
-      duzen_->setAlignment(eylemler_, yon == QBoxLayout::LeftToRight ? Qt::AlignTop : Qt::AlignLeft);
+      duzen_->setAlignment(eylemler_,
+                           yon == QBoxLayout::LeftToRight ? Qt::AlignTop : Qt::AlignLeft);
     }
   }
   QWidget::resizeEvent(olay);
@@ -700,12 +724,14 @@ QString ondalikYaz(double deger) {
   return s;
 }
 
-KisiTahminiYazisi kisiTahminiYazisi(const KisiTahmini& t, const std::vector<std::string>& uyarilar) {
+KisiTahminiYazisi kisiTahminiYazisi(const KisiTahmini& t,
+                                    const std::vector<std::string>& uyarilar) {
   KisiTahminiYazisi y;
   if (t.gereken == 0) {
     y.bos = true;
     y.govde = QStringLiteral(
-        "Henüz hiçbir noktada kişi istenmedi; noktalarda her vardiyada kaç kişi gerektiğini seçin.");
+        "Henüz hiçbir noktada kişi istenmedi; noktalarda her vardiyada kaç kişi gerektiğini "
+        "seçin.");
     return y;
   }
   constexpr double pay = 0.000000001;
@@ -716,8 +742,8 @@ KisiTahminiYazisi kisiTahminiYazisi(const KisiTahmini& t, const std::vector<std:
   } else if (yeterli) {
     y.baslik = QStringLiteral("Kişi sayısı yeterli, ama dikkat");
   } else {
-    const int n = std::max({0, static_cast<int>(std::ceil(t.gereken - t.kapasite - pay)),
-                            t.enCokYer - t.mevcut});
+    const int n = std::max(
+        {0, static_cast<int>(std::ceil(t.gereken - t.kapasite - pay)), t.enCokYer - t.mevcut});
     y.baslik = QString::number(n) + QStringLiteral(" kişi daha gerekiyor");
   }
   y.govde = QString::fromStdString(t.aciklama()) + QStringLiteral("; izin ve raporlar için ") +
@@ -731,8 +757,8 @@ KisiTahminiYazisi kisiTahminiYazisi(const KisiTahmini& t, const std::vector<std:
   return y;
 }
 
-KisiTahminiKutusu::KisiTahminiKutusu(const KisiTahmini& tahmin, const std::vector<std::string>& uyarilar,
-                                     QWidget* ebeveyn)
+KisiTahminiKutusu::KisiTahminiKutusu(const KisiTahmini& tahmin,
+                                     const std::vector<std::string>& uyarilar, QWidget* ebeveyn)
     : QFrame(ebeveyn) {
   setObjectName(QStringLiteral("kisi-tahmini"));
   const KisiTahminiYazisi y = kisiTahminiYazisi(tahmin, uyarilar);
@@ -760,7 +786,8 @@ KisiTahminiKutusu::KisiTahminiKutusu(const KisiTahmini& tahmin, const std::vecto
   for (const std::string& u : uyarilar) {
     auto* satir = new QHBoxLayout;
     satir->setSpacing(6);
-    satir->addWidget(simgeEtiketi(QStringLiteral("uyari"), &Renkler::uyari, 16, this), 0, Qt::AlignTop);
+    satir->addWidget(simgeEtiketi(QStringLiteral("uyari"), &Renkler::uyari, 16, this), 0,
+                     Qt::AlignTop);
     satir->addWidget(yaziEtiketi(QString::fromStdString(u), "uyari", 13.5, 500, true, this), 1);
     sutun->addLayout(satir);
   }
@@ -770,15 +797,17 @@ KisiTahminiKutusu::KisiTahminiKutusu(const KisiTahmini& tahmin, const std::vecto
 // ---------------------------------------------------------------------------------------------
 // ListeOnizlemesi
 
-ListeOnizlemesi::ListeOnizlemesi(const ListeCozumu& cozum, const QString& hicYokMetni, QWidget* ebeveyn)
+ListeOnizlemesi::ListeOnizlemesi(const ListeCozumu& cozum, const QString& hicYokMetni,
+                                 QWidget* ebeveyn)
     : QWidget(ebeveyn) {
   setObjectName(QStringLiteral("listeOnizlemesi"));
   auto* d = new QVBoxLayout(this);
   d->setContentsMargins(0, 0, 0, 0);
   d->setSpacing(8);
   const int adet = static_cast<int>(cozum.kisiler.size());
-  auto* baslik = yaziEtiketi(adet > 0 ? QString::number(adet) + QStringLiteral(" kişi eklenecek") : hicYokMetni,
-                             "ikinci", 14, 600, true, this);
+  auto* baslik = yaziEtiketi(
+      adet > 0 ? QString::number(adet) + QStringLiteral(" kişi eklenecek") : hicYokMetni, "ikinci",
+      14, 600, true, this);
   baslik->setObjectName(QStringLiteral("onizlemeBasligi"));
   d->addWidget(baslik);
   if (adet > 0) {
@@ -793,8 +822,9 @@ ListeOnizlemesi::ListeOnizlemesi(const ListeCozumu& cozum, const QString& hicYok
     }
     d->addWidget(etiketler);
     if (adet > 12) {
-      auto* l = yaziEtiketi(QStringLiteral("ve ") + QString::number(adet - 12) + QStringLiteral(" kişi daha"),
-                            "silik", 12.5, 400, true, this);
+      auto* l = yaziEtiketi(
+          QStringLiteral("ve ") + QString::number(adet - 12) + QStringLiteral(" kişi daha"),
+          "silik", 12.5, 400, true, this);
       l->setObjectName(QStringLiteral("onizlemeFazlasi"));
       d->addWidget(l);
     }

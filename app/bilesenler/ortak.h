@@ -77,7 +77,8 @@ class Pencere : public QDialog {
   QVBoxLayout* icerikDuzeni() const { return icerikDuzeni_; }
   // Adds an action button at the bottom right, in the order of the calls. Without a callback the
   // button closes the window: dolu/tehlike/vurgu buttons accept, the others reject.
-  QPushButton* dugmeEkle(const QString& etiket, DugmeTuru tur, std::function<void()> tiklaninca = {});
+  QPushButton* dugmeEkle(const QString& etiket, DugmeTuru tur,
+                         std::function<void()> tiklaninca = {});
   QWidget* kart() const { return kart_; }
   // The row of the action buttons; index 0 is the stretch that pushes them to the right, so a
   // widget inserted at 0 stands at the left end.
@@ -191,12 +192,13 @@ class UyariKutusu : public QFrame {
 
 // The texts of the staffing estimate box, apart so that they can be checked on their own.
 struct KisiTahminiYazisi {
-  bool bos = false;     // nobody is needed yet: only the hint is shown
-  bool iyi = false;     // enough people and no extra warnings
+  bool bos = false;  // nobody is needed yet: only the hint is shown
+  bool iyi = false;  // enough people and no extra warnings
   QString baslik;
   QString govde;
 };
-KisiTahminiYazisi kisiTahminiYazisi(const KisiTahmini& tahmin, const std::vector<std::string>& uyarilar);
+KisiTahminiYazisi kisiTahminiYazisi(const KisiTahmini& tahmin,
+                                    const std::vector<std::string>& uyarilar);
 // 7.95 → "8", 7.5 → "7,5", 8.04 → "8": one decimal with a comma, a trailing ",0" dropped.
 QString ondalikYaz(double deger);
 
@@ -221,7 +223,8 @@ QFrame* ayirici(QWidget* ebeveyn = nullptr, bool dikey = false);
 
 // A flat icon button of a list row (edit, delete, more) in `ikinciYazi`, with its tooltip also
 // as the name read to screen readers.
-QToolButton* simgeDugmesi(const QString& simgeAdi, const QString& ipucu, QWidget* ebeveyn = nullptr);
+QToolButton* simgeDugmesi(const QString& simgeAdi, const QString& ipucu,
+                          QWidget* ebeveyn = nullptr);
 
 // A list row that does something when clicked anywhere on it with the left button.
 class TiklanirSatir : public QWidget {

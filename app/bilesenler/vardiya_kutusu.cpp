@@ -10,7 +10,12 @@ namespace pilta {
 
 VardiyaKutusu::VardiyaKutusu(VardiyaTuru tur, const QString& metin, int genislik, int yukseklik,
                              bool ihlal, std::optional<QColor> cerceve, bool elle, QWidget* ebeveyn)
-    : QWidget(ebeveyn), tur_(tur), metin_(metin), ihlal_(ihlal), cerceve_(std::move(cerceve)), elle_(elle) {
+    : QWidget(ebeveyn),
+      tur_(tur),
+      metin_(metin),
+      ihlal_(ihlal),
+      cerceve_(std::move(cerceve)),
+      elle_(elle) {
   setObjectName(QStringLiteral("vardiyaKutusu"));
   setFixedSize(genislik, yukseklik);
   setAccessibleName(metin);
@@ -32,10 +37,20 @@ void VardiyaKutusu::paintEvent(QPaintEvent*) {
   const Renkler& r = palet();
   QRgb zemin = r.izinZemini, yazi = r.izinYazisi;
   switch (tur_) {
-    case VardiyaTuru::sabah: zemin = r.sabahZemini; yazi = r.sabahYazisi; break;
-    case VardiyaTuru::aksam: zemin = r.aksamZemini; yazi = r.aksamYazisi; break;
-    case VardiyaTuru::gece: zemin = r.geceZemini; yazi = r.geceYazisi; break;
-    case VardiyaTuru::izin: break;
+    case VardiyaTuru::sabah:
+      zemin = r.sabahZemini;
+      yazi = r.sabahYazisi;
+      break;
+    case VardiyaTuru::aksam:
+      zemin = r.aksamZemini;
+      yazi = r.aksamYazisi;
+      break;
+    case VardiyaTuru::gece:
+      zemin = r.geceZemini;
+      yazi = r.geceYazisi;
+      break;
+    case VardiyaTuru::izin:
+      break;
   }
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
@@ -71,8 +86,10 @@ VardiyaKutusu* vardiyaKutusu(const Vardiya& vardiya, int genislik, QWidget* ebev
 
 QString vardiyaBilgisi(const Vardiya& vardiya) {
   QString s = QString::fromStdString(vardiya.saatYazisi()) + QStringLiteral(" · ") +
-              QString::fromStdString(saatSuresi(vardiya.sure - vardiya.mola)) + QStringLiteral(" çalışma");
-  if (vardiya.mola >= 1) s += QStringLiteral(" (") + QString::number(vardiya.mola) + QStringLiteral(" dk mola)");
+              QString::fromStdString(saatSuresi(vardiya.sure - vardiya.mola)) +
+              QStringLiteral(" çalışma");
+  if (vardiya.mola >= 1)
+    s += QStringLiteral(" (") + QString::number(vardiya.mola) + QStringLiteral(" dk mola)");
   return s;
 }
 

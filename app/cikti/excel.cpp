@@ -20,7 +20,8 @@ namespace {
 
 constexpr std::string_view kBildirim = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
 constexpr std::string_view kAnaAd = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-constexpr std::string_view kIliskiAd = "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr std::string_view kIliskiAd =
+    "http://schemas.openxmlformats.org/package/2006/relationships";
 constexpr std::string_view kBelgeIliski =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
@@ -29,8 +30,8 @@ void sayiYaz(std::string& hedef, double x) {
   if (!std::isfinite(x)) x = 0;
   std::array<char, 64> tampon{};
   if (x == std::floor(x) && std::fabs(x) < 1e15) {
-    auto [son, hata] = std::to_chars(tampon.data(), tampon.data() + tampon.size(),
-                                     static_cast<long long>(x));
+    auto [son, hata] =
+        std::to_chars(tampon.data(), tampon.data() + tampon.size(), static_cast<long long>(x));
     (void)hata;
     hedef.append(tampon.data(), son);
     return;
@@ -57,11 +58,20 @@ void kacisEkle(std::string& hedef, std::string_view metin) {
   for (std::size_t i = 0; i < n; ++i) {
     const unsigned char c = p[i];
     switch (c) {
-      case '&': hedef += "&amp;"; continue;
-      case '<': hedef += "&lt;"; continue;
-      case '>': hedef += "&gt;"; continue;
-      case '"': hedef += "&quot;"; continue;
-      default: break;
+      case '&':
+        hedef += "&amp;";
+        continue;
+      case '<':
+        hedef += "&lt;";
+        continue;
+      case '>':
+        hedef += "&gt;";
+        continue;
+      case '"':
+        hedef += "&quot;";
+        continue;
+      default:
+        break;
     }
     if (c < 32) {
       if (c == 9 || c == 10 || c == 13) hedef += static_cast<char>(c);
@@ -116,8 +126,8 @@ const std::string& stiller() {
     s += "</fonts>";
     s += "<fills count=\"9\"><fill><patternFill patternType=\"none\"/></fill>"
          "<fill><patternFill patternType=\"gray125\"/></fill>";
-    for (const char* renk : {"FFE4ECEC", "FFFFF0C7", "FFFFE1CC", "FFDDE2F6", "FFE7EDED", "FFF1F4F4",
-                             "FFFCE7D8"}) {
+    for (const char* renk :
+         {"FFE4ECEC", "FFFFF0C7", "FFFFE1CC", "FFDDE2F6", "FFE7EDED", "FFF1F4F4", "FFFCE7D8"}) {
       s += "<fill><patternFill patternType=\"solid\"><fgColor rgb=\"";
       s += renk;
       s += "\"/><bgColor indexed=\"64\"/></patternFill></fill>";
@@ -159,7 +169,8 @@ const std::string& stiller() {
       }
     }
     s += "</cellXfs>";
-    s += "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>";
+    s += "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" "
+         "builtinId=\"0\"/></cellStyles>";
     s += "</styleSheet>";
     return s;
   }();
@@ -214,7 +225,8 @@ void u32(QByteArray& b, std::uint32_t v) {
 // Sheet model and worksheet XML
 
 void Sayfa::satir(const std::vector<std::optional<HucreDegeri>>& degerler, Bicim bicim,
-                  const std::vector<std::optional<Bicim>>& bicimler, std::optional<double> yukseklik) {
+                  const std::vector<std::optional<Bicim>>& bicimler,
+                  std::optional<double> yukseklik) {
   HucreSatiri satir;
   satir.reserve(degerler.size());
   for (std::size_t i = 0; i < degerler.size(); ++i) {
@@ -251,8 +263,17 @@ std::string sayfaAdi(std::string_view istenen, std::set<std::string>& kullanilan
   std::string ad;
   for (char c : istenen) {
     switch (c) {
-      case ':': case '\\': case '/': case '?': case '*': case '[': case ']': ad += '-'; break;
-      default: ad += c;
+      case ':':
+      case '\\':
+      case '/':
+      case '?':
+      case '*':
+      case '[':
+      case ']':
+        ad += '-';
+        break;
+      default:
+        ad += c;
     }
   }
   ad = kirp(ad);
@@ -350,7 +371,8 @@ void Sayfa::xmlYaz(std::string& s) const {
     }
     s += "</mergeCells>";
   }
-  s += "<pageMargins left=\"0.4\" right=\"0.4\" top=\"0.5\" bottom=\"0.5\" header=\"0.3\" footer=\"0.3\"/>";
+  s += "<pageMargins left=\"0.4\" right=\"0.4\" top=\"0.5\" bottom=\"0.5\" header=\"0.3\" "
+       "footer=\"0.3\"/>";
   s += "<pageSetup paperSize=\"9\" orientation=\"";
   s += yatay ? "landscape" : "portrait";
   s += "\" fitToWidth=\"1\" fitToHeight=\"0\"/>";
@@ -442,17 +464,26 @@ QByteArray xlsxYaz(const std::vector<Sayfa>& sayfalar) {
   parcalar.reserve(6 + n);
 
   std::string tur(kBildirim);
-  tur += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-         "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
+  tur +=
+      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+      "<Default Extension=\"rels\" "
+      "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+      "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+      "<Override PartName=\"/xl/workbook.xml\" "
+      "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/"
+      ">";
   for (std::size_t k = 1; k <= n; ++k) {
     tur += "<Override PartName=\"/xl/worksheets/sheet" + std::to_string(k) +
-           ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+           ".xml\" "
+           "ContentType=\"application/"
+           "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
   }
-  tur += "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
-         "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
-         "</Types>";
+  tur +=
+      "<Override PartName=\"/xl/styles.xml\" "
+      "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+      "<Override PartName=\"/docProps/core.xml\" "
+      "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
+      "</Types>";
   parcalar.emplace_back("[Content_Types].xml", std::move(tur));
 
   std::string kok(kBildirim);
@@ -466,8 +497,10 @@ QByteArray xlsxYaz(const std::vector<Sayfa>& sayfalar) {
   parcalar.emplace_back("_rels/.rels", std::move(kok));
 
   std::string cekirdek(kBildirim);
-  cekirdek += "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-              "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:creator>";
+  cekirdek +=
+      "<cp:coreProperties "
+      "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+      "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:creator>";
   kacisEkle(cekirdek, "Pilta");
   cekirdek += "</dc:creator></cp:coreProperties>";
   parcalar.emplace_back("docProps/core.xml", std::move(cekirdek));
@@ -494,14 +527,16 @@ QByteArray xlsxYaz(const std::vector<Sayfa>& sayfalar) {
     tirnakli += "'!";
     std::string deger;
     if (sf.baslikSutunlari) {
-      deger += tirnakli + "$" + sutunAdi(sf.baslikSutunlari->first) + ":$" + sutunAdi(sf.baslikSutunlari->second);
+      deger += tirnakli + "$" + sutunAdi(sf.baslikSutunlari->first) + ":$" +
+               sutunAdi(sf.baslikSutunlari->second);
     }
     if (sf.baslikSatirlari) {
       if (!deger.empty()) deger += ",";
       deger += tirnakli + "$" + std::to_string(sf.baslikSatirlari->first) + ":$" +
                std::to_string(sf.baslikSatirlari->second);
     }
-    adlarXml += "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"" + std::to_string(k - 1) + "\">";
+    adlarXml +=
+        "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"" + std::to_string(k - 1) + "\">";
     kacisEkle(adlarXml, deger);
     adlarXml += "</definedName>";
   }
@@ -544,10 +579,9 @@ double saatDegeri(int dakika) {
 namespace {
 
 constexpr const char* kToplamBasliklari[13] = {
-    "Çalışılan gün", "Vardiya",    "Toplam saat",         "Gece",
-    "Gece (saat)",   "Hafta sonu", "Resmî tatilde",       "Resmî tatilde (saat)",
-    "İzin günü",     "Rapor günü", "Ücretsiz izin (gün)", "Gelmedi (gün)",
-    "45 saati aşan (saat)"};
+    "Çalışılan gün",       "Vardiya",       "Toplam saat",          "Gece",      "Gece (saat)",
+    "Hafta sonu",          "Resmî tatilde", "Resmî tatilde (saat)", "İzin günü", "Rapor günü",
+    "Ücretsiz izin (gün)", "Gelmedi (gün)", "45 saati aşan (saat)"};
 
 struct GunBilgisi {
   Tarih tarih;
@@ -566,9 +600,12 @@ std::vector<GunBilgisi> gunBilgileri(std::string_view ay) {
 
 Bicim zamanBicimi(VardiyaZamani z) {
   switch (z) {
-    case VardiyaZamani::sabah: return Bicim::sabah;
-    case VardiyaZamani::aksam: return Bicim::aksam;
-    case VardiyaZamani::gece: return Bicim::gece;
+    case VardiyaZamani::sabah:
+      return Bicim::sabah;
+    case VardiyaZamani::aksam:
+      return Bicim::aksam;
+    case VardiyaZamani::gece:
+      return Bicim::gece;
   }
   return Bicim::hucre;
 }
@@ -661,11 +698,10 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
       }
       bicimler.emplace_back(b);
     }
-    const std::array<int, 13> sayilar = {ps.calisilanGun, ps.vardiyaSayisi, ps.dakika,
-                                         ps.geceSayisi,   ps.geceDakika,    ps.haftaSonuSayisi,
-                                         ps.tatilSayisi,  ps.tatilDakika,   ps.izinGun,
-                                         ps.raporGun,     ps.ucretsizGun,   ps.gelmediGun,
-                                         ps.fazlaDakika};
+    const std::array<int, 13> sayilar = {
+        ps.calisilanGun,    ps.vardiyaSayisi, ps.dakika,      ps.geceSayisi, ps.geceDakika,
+        ps.haftaSonuSayisi, ps.tatilSayisi,   ps.tatilDakika, ps.izinGun,    ps.raporGun,
+        ps.ucretsizGun,     ps.gelmediGun,    ps.fazlaDakika};
     for (int i = 0; i < 13; ++i) {
       const bool saat = i == 2 || i == 4 || i == 7 || i == 12;
       degerler.emplace_back(saat ? HucreDegeri(saatDegeri(sayilar[i])) : HucreDegeri(sayilar[i]));
@@ -744,9 +780,11 @@ Sayfa noktalarSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge
 
     static const std::vector<std::string> bos;
     for (const GunBilgisi& g : gunler) {
-      const Bicim gunBicimi = g.tatil ? Bicim::tatil : g.haftaSonu ? Bicim::haftaSonu : Bicim::hucreSol;
-      std::vector<std::optional<HucreDegeri>> degerler{
-          std::to_string(g.tarih.gun) + " " + kisaGunAdlari[g.tarih.haftaGunu()]};
+      const Bicim gunBicimi = g.tatil       ? Bicim::tatil
+                              : g.haftaSonu ? Bicim::haftaSonu
+                                            : Bicim::hucreSol;
+      std::vector<std::optional<HucreDegeri>> degerler{std::to_string(g.tarih.gun) + " " +
+                                                       kisaGunAdlari[g.tarih.haftaGunu()]};
       std::vector<std::optional<Bicim>> bicimler{gunBicimi};
       const bool acik = n.acik(g.tarih);
       for (const Vardiya* v : vardiyalar) {
@@ -823,10 +861,19 @@ std::string excelDosyaAdi(const Isletme& isletme, std::string_view ay) {
   if (ad.empty()) ad = "İşletme";
   for (char& c : ad) {
     switch (c) {
-      case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+      case '\\':
+      case '/':
+      case ':':
+      case '*':
+      case '?':
+      case '"':
+      case '<':
+      case '>':
+      case '|':
         c = '-';
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return ad + " puantaj " + ayGoster(ay) + ".xlsx";

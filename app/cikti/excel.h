@@ -1,8 +1,7 @@
 #pragma once
-// The XLSX writer (a small sheet model, SpreadsheetML parts, one fixed style sheet and a ZIP writer)
-// and the timesheet workbook built with it.
+// The XLSX writer (a small sheet model, SpreadsheetML parts, one fixed style sheet and a ZIP
+// writer) and the timesheet workbook built with it.
 #include <QByteArray>
-
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -66,8 +65,8 @@ struct Sayfa {
   std::string ad;
   bool yatay = true;  // landscape
   std::vector<HucreSatiri> satirlar;
-  std::map<int, double> yukseklikler;  // row index (from 0) → height in points
-  std::map<int, double> genislikler;   // column index (from 0) → width in characters
+  std::map<int, double> yukseklikler;    // row index (from 0) → height in points
+  std::map<int, double> genislikler;     // column index (from 0) → width in characters
   std::vector<std::string> birlesimler;  // merged ranges such as A1:C1
   int donukSatir = 0;
   int donukSutun = 0;

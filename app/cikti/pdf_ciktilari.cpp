@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -21,8 +20,8 @@
 #include "metin.h"
 #include "puantaj.h"
 #include "tatiller.h"
-#include "varliklar.h"
 #include "vardiya.h"
+#include "varliklar.h"
 #include "zaman.h"
 
 namespace pilta {
@@ -56,9 +55,12 @@ struct VardiyaRengi {
 
 VardiyaRengi vardiyaRengi(const Vardiya& v) {
   switch (v.zaman()) {
-    case VardiyaZamani::sabah: return {0xFFFFF0C7, 0xFF6B4A00};
-    case VardiyaZamani::aksam: return {0xFFFFE1CC, 0xFF8A3A08};
-    case VardiyaZamani::gece: return {0xFFDDE2F6, 0xFF23356E};
+    case VardiyaZamani::sabah:
+      return {0xFFFFF0C7, 0xFF6B4A00};
+    case VardiyaZamani::aksam:
+      return {0xFFFFE1CC, 0xFF8A3A08};
+    case VardiyaZamani::gece:
+      return {0xFFDDE2F6, 0xFF23356E};
   }
   return {0xFFFFF0C7, 0xFF6B4A00};
 }
@@ -78,7 +80,9 @@ QString temiz(QString s) {
   return s;
 }
 
-QString q(std::string_view s) { return temiz(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()))); }
+QString q(std::string_view s) {
+  return temiz(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Text styles
@@ -179,7 +183,8 @@ class Belge {
 
   // --- primitives ---
 
-  void kutu(const QRectF& r, QRgb dolgu, QRgb kalem = kYok, double kalinlik = 0, double yaricap = 0) {
+  void kutu(const QRectF& r, QRgb dolgu, QRgb kalem = kYok, double kalinlik = 0,
+            double yaricap = 0) {
     Cizim c;
     c.tur = Cizim::Tur::kutu;
     c.alan = r;
@@ -230,10 +235,11 @@ class Belge {
   // --- measuring (points) ---
 
   const QFont& yaziTipi(const Stil& s) {
-    const auto anahtar = std::make_pair(static_cast<int>(s.tip), static_cast<int>(std::lround(s.boyut * 100)));
+    const auto anahtar =
+        std::make_pair(static_cast<int>(s.tip), static_cast<int>(std::lround(s.boyut * 100)));
     auto it = yaziTipleri_.find(anahtar);
     if (it != yaziTipleri_.end()) return it->second;
-    QFont f(s.tip == YaziTipi::baslik ? kaynaklar_.baslik
+    QFont f(s.tip == YaziTipi::baslik  ? kaynaklar_.baslik
             : s.tip == YaziTipi::kalin ? kaynaklar_.kalin
                                        : kaynaklar_.normal);
     f.setPointSizeF(s.boyut);
@@ -244,7 +250,8 @@ class Belge {
   }
   const QFontMetricsF& olcu(const Stil& s) {
     const QFont& f = yaziTipi(s);
-    const auto anahtar = std::make_pair(static_cast<int>(s.tip), static_cast<int>(std::lround(s.boyut * 100)));
+    const auto anahtar =
+        std::make_pair(static_cast<int>(s.tip), static_cast<int>(std::lround(s.boyut * 100)));
     auto it = olculer_.find(anahtar);
     if (it != olculer_.end()) return it->second;
     return olculer_.emplace(anahtar, QFontMetricsF(f, &yazici_)).first->second;
@@ -252,7 +259,8 @@ class Belge {
   double satir(const Stil& s) { return olcu(s).height() / olcek_; }
   double en(const QString& yazi, const Stil& s) { return olcu(s).horizontalAdvance(yazi) / olcek_; }
   // Height of a wrapped text in the given width.
-  double sarilmisYukseklik(const QString& yazi, const Stil& s, double genislik, int enFazlaSatir = 0) {
+  double sarilmisYukseklik(const QString& yazi, const Stil& s, double genislik,
+                           int enFazlaSatir = 0) {
     if (yazi.isEmpty()) return 0;
     const QRectF r = olcu(s).boundingRect(QRectF(0, 0, genislik * olcek_, 1e7),
                                           Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, yazi);
@@ -368,7 +376,8 @@ class Belge {
     switch (c.tur) {
       case Cizim::Tur::kutu: {
         const QRectF r = aygit(c.alan);
-        p.setPen(qAlpha(c.kalem) ? QPen(QColor::fromRgba(c.kalem), c.kalinlik * olcek_) : QPen(Qt::NoPen));
+        p.setPen(qAlpha(c.kalem) ? QPen(QColor::fromRgba(c.kalem), c.kalinlik * olcek_)
+                                 : QPen(Qt::NoPen));
         p.setBrush(qAlpha(c.dolgu) ? QBrush(QColor::fromRgba(c.dolgu)) : QBrush(Qt::NoBrush));
         if (c.yaricap > 0) {
           p.drawRoundedRect(r, c.yaricap * olcek_, c.yaricap * olcek_);
@@ -393,7 +402,8 @@ class Belge {
       case Cizim::Tur::resim:
         if (!kaynaklar_.ikon.isNull()) {
           // Scaled to fit, centred in its box.
-          const QSizeF boyut = QSizeF(kaynaklar_.ikon.size()).scaled(c.alan.size(), Qt::KeepAspectRatio);
+          const QSizeF boyut =
+              QSizeF(kaynaklar_.ikon.size()).scaled(c.alan.size(), Qt::KeepAspectRatio);
           const QRectF r(c.alan.center() - QPointF(boyut.width() / 2, boyut.height() / 2), boyut);
           p.drawImage(aygit(r), kaynaklar_.ikon);
         }
@@ -492,9 +502,12 @@ class TabloAkisi {
     ust_ = b_.y;
     yeniBolum_ = true;  // the first row after a header always goes on this page
     double x = b_.sol();
-    if (qAlpha(t_.baslikZemini)) b_.kutu(QRectF(x, b_.y, toplam_, t_.baslikYuksekligi), t_.baslikZemini);
+    if (qAlpha(t_.baslikZemini))
+      b_.kutu(QRectF(x, b_.y, toplam_, t_.baslikYuksekligi), t_.baslikZemini);
     for (std::size_t i = 0; i < t_.genislikler.size(); ++i) {
-      if (t_.baslikHucresi) t_.baslikHucresi(static_cast<int>(i), QRectF(x, b_.y, t_.genislikler[i], t_.baslikYuksekligi));
+      if (t_.baslikHucresi)
+        t_.baslikHucresi(static_cast<int>(i),
+                         QRectF(x, b_.y, t_.genislikler[i], t_.baslikYuksekligi));
       x += t_.genislikler[i];
     }
     b_.y += t_.baslikYuksekligi;
@@ -521,8 +534,8 @@ struct SayfaPlani {
   std::vector<double> yukseklikler;
 };
 
-SayfaPlani sayfaPlani(const std::vector<double>& normal, const std::vector<double>& enAz, double ilkKapasite,
-                      double kapasite, double kuyruk, int enAzSatir = 3) {
+SayfaPlani sayfaPlani(const std::vector<double>& normal, const std::vector<double>& enAz,
+                      double ilkKapasite, double kapasite, double kuyruk, int enAzSatir = 3) {
   const int n = static_cast<int>(normal.size());
   auto yukseklik = [&](int i, double t) {
     const auto k = static_cast<std::size_t>(i);
@@ -569,7 +582,8 @@ SayfaPlani sayfaPlani(const std::vector<double>& normal, const std::vector<doubl
   const Yerlesim y = yerlestir(plan.oran, {});
   const int r = std::min(enAzSatir, n);
   const int sonBas = y.baslar.back();
-  if (n - r > 0 && (!y.kuyrukSigar || (n - sonBas < r && y.baslar.size() > 1))) plan.kirilmalar.insert(n - r);
+  if (n - r > 0 && (!y.kuyrukSigar || (n - sonBas < r && y.baslar.size() > 1)))
+    plan.kirilmalar.insert(n - r);
   for (int i = 0; i < n; ++i) plan.yukseklikler.push_back(yukseklik(i, plan.oran));
   return plan;
 }
@@ -579,12 +593,18 @@ SayfaPlani sayfaPlani(const std::vector<double>& normal, const std::vector<doubl
 
 std::string_view izinAdi(IzinTuru t) {
   switch (t) {
-    case IzinTuru::yillik: return "Yıllık izin";
-    case IzinTuru::rapor: return "Rapor";
-    case IzinTuru::mazeret: return "Mazeret izni";
-    case IzinTuru::ucretsiz: return "Ücretsiz izin";
-    case IzinTuru::gelmedi: return "Habersiz gelmedi";
-    case IzinTuru::diger: return "Diğer";
+    case IzinTuru::yillik:
+      return "Yıllık izin";
+    case IzinTuru::rapor:
+      return "Rapor";
+    case IzinTuru::mazeret:
+      return "Mazeret izni";
+    case IzinTuru::ucretsiz:
+      return "Ücretsiz izin";
+    case IzinTuru::gelmedi:
+      return "Habersiz gelmedi";
+    case IzinTuru::diger:
+      return "Diğer";
   }
   return "Diğer";
 }
@@ -602,7 +622,8 @@ class Cizici {
          QPdfWriter& yazici)
       : is_(isletme), istek_(istek), b_(kaynaklar, yazici), olusturma_(damgaTarihi(pdfSaati())) {
     if (const Cizelge* c = isletme.cizelgeler.bul(istek.ay)) cizelge_ = *c;
-    for (const Tarih& t : ayGunleri(istek.ay)) gunler_.push_back({t, tarihYaz(t), resmiTatil(t), haftaSonu(t)});
+    for (const Tarih& t : ayGunleri(istek.ay))
+      gunler_.push_back({t, tarihYaz(t), resmiTatil(t), haftaSonu(t)});
     for (const Atama& a : cizelge_.atamalar) {
       if (a.v.empty() || !isletme.vardiya(a.v)) continue;
       atamalar_[a.p + "|" + a.g].push_back(&a);
@@ -678,8 +699,8 @@ class Cizici {
     double sagGenislik = 20;
     if (!sagYazi.isEmpty()) {
       const double w = std::min(b_.en(sagYazi, sStil) + 1, b_.icGenislik() * 0.45);
-      b_.tekSatir(QRectF(b_.sag() - 20 - 10 - w, y0 + h - b_.satir(sStil), w, b_.satir(sStil)), sagYazi,
-                  sStil, Qt::AlignRight | Qt::AlignBottom);
+      b_.tekSatir(QRectF(b_.sag() - 20 - 10 - w, y0 + h - b_.satir(sStil), w, b_.satir(sStil)),
+                  sagYazi, sStil, Qt::AlignRight | Qt::AlignBottom);
       sagGenislik += 10 + w;
     }
     b_.ikon(QRectF(b_.sag() - 20, y0 + h - 20, 20, 20));
@@ -687,8 +708,8 @@ class Cizici {
     const double ys = y0 + h - solYukseklik;
     b_.tekSatir(QRectF(b_.sol(), ys, solGenislik, b_.satir(bStil)), baslik, bStil,
                 Qt::AlignLeft | Qt::AlignVCenter);
-    b_.tekSatir(QRectF(b_.sol(), ys + b_.satir(bStil) + 3, solGenislik, b_.satir(aStil)), altBaslik, aStil,
-                Qt::AlignLeft | Qt::AlignVCenter);
+    b_.tekSatir(QRectF(b_.sol(), ys + b_.satir(bStil) + 3, solGenislik, b_.satir(aStil)), altBaslik,
+                aStil, Qt::AlignLeft | Qt::AlignVCenter);
     b_.y = y0 + h + 8;
     b_.cizgi({b_.sol(), b_.y}, {b_.sag(), b_.y}, kPetrol, 1.2);
     b_.y += 1.2 + 8;
@@ -722,7 +743,8 @@ class Cizici {
       o.en = b_.en(yazi, st) + 1;
       o.yazi = yazi;
       o.ciz = [this, yazi, st, lh, w = o.en](double x, double y) {
-        b_.metin(QRectF(x, y + (11 - lh) / 2, w, lh), yazi, st, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+        b_.metin(QRectF(x, y + (11 - lh) / 2, w, lh), yazi, st,
+                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
       };
       ogeler.push_back(std::move(o));
     };
@@ -732,7 +754,8 @@ class Cizici {
       const double w = b_.en(yazi, st) + 1;
       const VardiyaRengi r = vardiyaRengi(v);
       const QString kisa = q(v.kisa);
-      ogeler.push_back({14 + 4 + w, [this, kisa, r, yazi, st, lh, w](double x, double y) {
+      ogeler.push_back({14 + 4 + w,
+                        [this, kisa, r, yazi, st, lh, w](double x, double y) {
                           isaret(x, y, kisa, r.zemin, r.yazi);
                           b_.metin(QRectF(x + 18, y + (11 - lh) / 2, w, lh), yazi, st,
                                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
@@ -743,7 +766,8 @@ class Cizici {
       const QString a = QStringLiteral("İzinli");
       const QString b = QStringLiteral("Boş: çalışmıyor (hafta tatili ya da boş gün)");
       const double wa = b_.en(a, st) + 1, wb = b_.en(b, st) + 1;
-      ogeler.push_back({14 + 4 + wa + 8 + wb, [this, a, b, wa, wb, st, lh](double x, double y) {
+      ogeler.push_back({14 + 4 + wa + 8 + wb,
+                        [this, a, b, wa, wb, st, lh](double x, double y) {
                           isaret(x, y, QStringLiteral("İ"), kIzinZemin, kIzinYazi);
                           const int hiza = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
                           b_.metin(QRectF(x + 18, y + (11 - lh) / 2, wa, lh), a, st, hiza);
@@ -768,7 +792,8 @@ class Cizici {
         // Longer than a whole line: wrapped on lines of its own.
         if (!satirBos) y += 14;
         const double h = b_.sarilmisYukseklik(o.yazi, st, genislik);
-        b_.metin(QRectF(x0, y, genislik, h), o.yazi, st, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        b_.metin(QRectF(x0, y, genislik, h), o.yazi, st,
+                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
         y += std::max(h, 11.0) + 3;
         x = x0;
         satirBos = true;
@@ -793,7 +818,8 @@ class Cizici {
     const QString yazi = q(*not_);
     const double h = b_.sarilmisYukseklik(yazi, st, genislik);
     b_.yerAc(h);
-    b_.metin(QRectF(b_.sol(), b_.y, genislik, h), yazi, st, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    b_.metin(QRectF(b_.sol(), b_.y, genislik, h), yazi, st,
+             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     b_.y += h;
     return true;
   }
@@ -806,7 +832,9 @@ class Cizici {
     b_.cizgi({x + 60, y + lh - 1}, {x + 60 + cizgiBoyu, y + lh - 1}, kKenar, 0.6);
   }
 
-  double imzaYuksekligi() { return b_.satir(s_(8.5, true, kYazi)) + 2 * (9 + b_.satir(s_(8, false, kYazi2))); }
+  double imzaYuksekligi() {
+    return b_.satir(s_(8.5, true, kYazi)) + 2 * (9 + b_.satir(s_(8, false, kYazi2)));
+  }
 
   void imzalar() {
     const Stil kalin = s_(8.5, true, kYazi);
@@ -815,7 +843,8 @@ class Cizici {
     const double h = imzaYuksekligi();
     b_.yerAc(h);
     const double y = b_.y;
-    b_.tekSatir(QRectF(b_.sol(), y, 200, lk), QStringLiteral("İlan"), kalin, Qt::AlignLeft | Qt::AlignVCenter);
+    b_.tekSatir(QRectF(b_.sol(), y, 200, lk), QStringLiteral("İlan"), kalin,
+                Qt::AlignLeft | Qt::AlignVCenter);
     imzaSatiri(b_.sol(), y + lk + 9, QStringLiteral("İlan tarihi"));
     const double sagX = b_.sag() - 210;
     b_.tekSatir(QRectF(sagX, y, 210, lk), QStringLiteral("İşveren / İşveren vekili"), kalin,
@@ -825,9 +854,7 @@ class Cizici {
     b_.y = y + h;
   }
 
-  QRgb gunZemini(const Gun& g) const {
-    return g.tatil ? kTatil : g.haftaSonu ? kHaftaSonu : kYok;
-  }
+  QRgb gunZemini(const Gun& g) const { return g.tatil ? kTatil : g.haftaSonu ? kHaftaSonu : kYok; }
 
   const std::vector<const Atama*>& gununAtamalari(const std::string& kisi, const Gun& g) const {
     static const std::vector<const Atama*> bos;
@@ -894,7 +921,8 @@ class Cizici {
         b_.metin(QRectF(r.left(), y + h1, r.width(), h2), q(kisaGunAdlari[g.tarih.haftaGunu()]), gs,
                  Qt::AlignCenter | Qt::TextSingleLine);
       } else {
-        b_.metin(r, QStringLiteral("Saat"), s_(7, true, kYazi2), Qt::AlignCenter | Qt::TextSingleLine);
+        b_.metin(r, QStringLiteral("Saat"), s_(7, true, kYazi2),
+                 Qt::AlignCenter | Qt::TextSingleLine);
       }
     };
     const double ustAlt = b_.y;
@@ -904,8 +932,9 @@ class Cizici {
     // signatures.
     QString cumle = QStringLiteral("Saat: ara dinlenmeler düşülmüş çalışma süresi.");
     if (dinlenmeTamam_) {
-      cumle += QStringLiteral(" Vardiya değişiminde en az 11 saat dinlenme ve haftada kesintisiz en az 24 "
-                              "saat tatil gözetilmiştir.");
+      cumle += QStringLiteral(
+          " Vardiya değişiminde en az 11 saat dinlenme ve haftada kesintisiz en az 24 "
+          "saat tatil gözetilmiştir.");
     }
     const Stil cs = s_(7, false, kSoluk);
     const double ch = b_.sarilmisYukseklik(cumle, cs, b_.icGenislik());
@@ -916,9 +945,9 @@ class Cizici {
     // Rows get lower only down to what still reads well: one name line, or a mark over a post.
     const double satirH = cokNokta_ ? 19 : 14;
     const double enAzH = cokNokta_ ? 17 : 12;
-    const SayfaPlani plan =
-        sayfaPlani(std::vector<double>(kisiler.size(), satirH), std::vector<double>(kisiler.size(), enAzH),
-                   b_.alt() - b_.y, b_.alt() - ustAlt - 22, kuyruk);
+    const SayfaPlani plan = sayfaPlani(std::vector<double>(kisiler.size(), satirH),
+                                       std::vector<double>(kisiler.size(), enAzH), b_.alt() - b_.y,
+                                       b_.alt() - ustAlt - 22, kuyruk);
     akis.kirilmalar(plan.kirilmalar);
     const auto kisalar = is_.noktaKisalari();
     std::size_t sira = 0;
@@ -953,9 +982,11 @@ class Cizici {
               const Stil ns = s_(5, false, istek_.renkli ? renk.yazi : kYazi2);
               const double h1 = b_.satir(vs), h2 = b_.satir(ns);
               const double y = ic.top() + (ic.height() - h1 - h2) / 2;
-              b_.metin(QRectF(ic.left(), y, ic.width(), h1), yazi, vs, Qt::AlignCenter | Qt::TextSingleLine);
+              b_.metin(QRectF(ic.left(), y, ic.width(), h1), yazi, vs,
+                       Qt::AlignCenter | Qt::TextSingleLine);
               const std::string* kisa = kisalar.bul(a.n);
-              b_.metin(QRectF(ic.left(), y + h1, ic.width(), h2), kisa ? q(*kisa) : QStringLiteral("?"), ns,
+              b_.metin(QRectF(ic.left(), y + h1, ic.width(), h2),
+                       kisa ? q(*kisa) : QStringLiteral("?"), ns,
                        Qt::AlignCenter | Qt::TextSingleLine);
             } else {
               b_.metin(ic, yazi, vs, Qt::AlignCenter | Qt::TextSingleLine);
@@ -966,7 +997,8 @@ class Cizici {
             } else {
               b_.kutu(ic, kYok, kKenar, 0.5, 2);
             }
-            b_.metin(ic, QStringLiteral("İ"), s_(7, true, kIzinYazi), Qt::AlignCenter | Qt::TextSingleLine);
+            b_.metin(ic, QStringLiteral("İ"), s_(7, true, kIzinYazi),
+                     Qt::AlignCenter | Qt::TextSingleLine);
           }
         } else {
           b_.metin(r, saatYazisi(p.id), s_(7, true, kYazi), Qt::AlignCenter | Qt::TextSingleLine);
@@ -978,7 +1010,8 @@ class Cizici {
     b_.y += 8;
     if (tatilNotuYaz(b_.icGenislik())) b_.y += 4;
     b_.yerAc(ch);
-    b_.metin(QRectF(b_.sol(), b_.y, b_.icGenislik(), ch), cumle, cs, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    b_.metin(QRectF(b_.sol(), b_.y, b_.icGenislik(), ch), cumle, cs,
+             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     b_.y += ch + 18;
     imzalar();
   }
@@ -989,14 +1022,18 @@ class Cizici {
     QStringList yerler;
     if (cokNokta_) {
       for (const Nokta& n : is_.noktalar) {
-        const bool var = std::any_of(cizelge_.atamalar.begin(), cizelge_.atamalar.end(), [&](const Atama& a) {
-          return a.p == p.id && a.n == n.id && !a.v.empty() && is_.vardiya(a.v);
-        });
+        const bool var =
+            std::any_of(cizelge_.atamalar.begin(), cizelge_.atamalar.end(), [&](const Atama& a) {
+              return a.p == p.id && a.n == n.id && !a.v.empty() && is_.vardiya(a.v);
+            });
         if (var) yerler << q(n.ad);
       }
     }
-    const QString sag = yerler.isEmpty() ? QString() : QStringLiteral("Görev yerleri: ") + yerler.join(QStringLiteral(", "));
-    const QString altBaslik = q(is_.ad) + QStringLiteral(" · Kişiye özel vardiya çizelgesi · ") + q(ayGoster(istek_.ay));
+    const QString sag = yerler.isEmpty()
+                            ? QString()
+                            : QStringLiteral("Görev yerleri: ") + yerler.join(QStringLiteral(", "));
+    const QString altBaslik =
+        q(is_.ad) + QStringLiteral(" · Kişiye özel vardiya çizelgesi · ") + q(ayGoster(istek_.ay));
     const QString ad = q(p.ad);
     b_.akisBaslat(true, 24, [this, ad, altBaslik, sag] { ust(ad, altBaslik, sag); });
     const double tabloUst = b_.y;
@@ -1004,11 +1041,13 @@ class Cizici {
     const int ilkGun = gunler_.empty() ? 0 : gunler_.front().tarih.haftaGunu();
     const int hafta = (ilkGun + static_cast<int>(gunler_.size()) + 6) / 7;
 
-    // Leave and absent days, counted before anything is drawn: the chips under the calendar show them.
+    // Leave and absent days, counted before anything is drawn: the chips under the calendar show
+    // them.
     int izinGunu = 0, gelmediGunu = 0;
     for (const Gun& g : gunler_) {
       if (!gununAtamalari(p.id, g).empty()) continue;
-      if (const Izin* iz = is_.izinli(p.id, g.yazi)) ++(iz->tur == IzinTuru::gelmedi ? gelmediGunu : izinGunu);
+      if (const Izin* iz = is_.izinli(p.id, g.yazi))
+        ++(iz->tur == IzinTuru::gelmedi ? gelmediGunu : izinGunu);
     }
 
     // The part under the calendar (chips, legend, receipt line) is measured first; the week rows
@@ -1030,8 +1069,8 @@ class Cizici {
     const Stil ayrintiStili = s_(7, false, kYazi);
     auto ayrintiYazisi = [&] {
       return ayrinti.isEmpty() ? QString()
-                               : QStringLiteral("Kutuya sığmayan günler: ") + ayrinti.join(QStringLiteral("; ")) +
-                                     QLatin1Char('.');
+                               : QStringLiteral("Kutuya sığmayan günler: ") +
+                                     ayrinti.join(QStringLiteral("; ")) + QLatin1Char('.');
     };
     auto takvim = [&](double hucreH) {
       Tablo t;
@@ -1039,7 +1078,8 @@ class Cizici {
       t.baslikYuksekligi = 16;
       t.izgaraKalinligi = 0.6;
       t.baslikHucresi = [this](int i, const QRectF& r) {
-        b_.metin(r, q(gunAdlari[static_cast<std::size_t>(i)]), s_(7.5, true, kYazi2), Qt::AlignCenter | Qt::TextSingleLine);
+        b_.metin(r, q(gunAdlari[static_cast<std::size_t>(i)]), s_(7.5, true, kYazi2),
+                 Qt::AlignCenter | Qt::TextSingleLine);
       };
       TabloAkisi akis(b_, std::move(t));
       ayrinti.clear();
@@ -1057,13 +1097,14 @@ class Cizici {
     };
     double ayrintiH = 0, hucreH = 0;
     for (int deneme = 0; deneme < 3; ++deneme) {
-      hucreH = std::clamp((b_.alt() - tabloUst - 16 - altKisim - ayrintiH) / hafta, kEnAzTakvimHucresi,
-                          hafta < 6 ? 78.0 : 65.0);
+      hucreH = std::clamp((b_.alt() - tabloUst - 16 - altKisim - ayrintiH) / hafta,
+                          kEnAzTakvimHucresi, hafta < 6 ? 78.0 : 65.0);
       const Belge::Isaret once = b_.isaretle();
       takvim(hucreH);
       b_.geriAl(once);
       const QString yazi = ayrintiYazisi();
-      const double h = yazi.isEmpty() ? 0 : 6 + b_.sarilmisYukseklik(yazi, ayrintiStili, b_.icGenislik());
+      const double h =
+          yazi.isEmpty() ? 0 : 6 + b_.sarilmisYukseklik(yazi, ayrintiStili, b_.icGenislik());
       if (h <= ayrintiH + 1e-6) break;
       ayrintiH = h;
     }
@@ -1082,7 +1123,8 @@ class Cizici {
     b_.yerAc(ozetH);
     ozetVeLejant(p, izinGunu, gelmediGunu);
 
-    // Receipt line at the bottom of the page (or, when nothing else fits, under the header of the next).
+    // Receipt line at the bottom of the page (or, when nothing else fits, under the header of the
+    // next).
     const bool yeni = b_.yerAc(10 + lh);
     const double yy = yeni ? b_.y + 10 : std::max(b_.y + 10, b_.alt() - lh);
     double xx = b_.sol();
@@ -1091,7 +1133,8 @@ class Cizici {
     const int hiza = Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine;
     b_.metin(QRectF(xx, yy, wt, lh), tebellug, ks, hiza);
     xx += wt + 18;
-    for (const auto& [etiket, boy] : {std::pair{QStringLiteral("Tarih:"), 90.0}, std::pair{QStringLiteral("İmza:"), 130.0}}) {
+    for (const auto& [etiket, boy] :
+         {std::pair{QStringLiteral("Tarih:"), 90.0}, std::pair{QStringLiteral("İmza:"), 130.0}}) {
       const double we = b_.en(etiket, ls) + 1;
       b_.metin(QRectF(xx, yy, we, lh), etiket, ls, hiza);
       xx += we + 4;
@@ -1111,9 +1154,12 @@ class Cizici {
         {QString::number(oz.gece), QStringLiteral("gece vardiyası")},
         {QString::number(oz.haftaSonu), QStringLiteral("hafta sonu")},
     };
-    if (oz.tatil > 0) cipler.emplace_back(QString::number(oz.tatil), QStringLiteral("resmî tatilde"));
-    if (izinGunu > 0) cipler.emplace_back(QString::number(izinGunu), QStringLiteral("gün izin/rapor"));
-    if (gelmediGunu > 0) cipler.emplace_back(QString::number(gelmediGunu), QStringLiteral("gün gelmedi"));
+    if (oz.tatil > 0)
+      cipler.emplace_back(QString::number(oz.tatil), QStringLiteral("resmî tatilde"));
+    if (izinGunu > 0)
+      cipler.emplace_back(QString::number(izinGunu), QStringLiteral("gün izin/rapor"));
+    if (gelmediGunu > 0)
+      cipler.emplace_back(QString::number(gelmediGunu), QStringLiteral("gün gelmedi"));
 
     const Stil ds = s_(11, false, kPetrol, YaziTipi::baslik);
     const Stil es = s_(6.5, false, kYazi2);
@@ -1129,7 +1175,8 @@ class Cizici {
       }
       b_.kutu(QRectF(x, y, w, cipH), kBaslikZemin, kYok, 0, 4);
       b_.metin(QRectF(x, y + 4, w, b_.satir(ds)), deger, ds, Qt::AlignCenter | Qt::TextSingleLine);
-      b_.metin(QRectF(x, y + 4 + b_.satir(ds), w, b_.satir(es)), etiket, es, Qt::AlignCenter | Qt::TextSingleLine);
+      b_.metin(QRectF(x, y + 4 + b_.satir(ds), w, b_.satir(es)), etiket, es,
+               Qt::AlignCenter | Qt::TextSingleLine);
       x += w + 6;
       solSon = std::max(solSon, x - 6);
     }
@@ -1172,7 +1219,8 @@ class Cizici {
       const double yer = ic.bottom() + 2 - y;
       const Duzey* secilen = nullptr;
       for (const Duzey& d : duzeyler) {
-        const double h = 2 * d.dolgu + b_.satir(s_(d.ad, true)) + (cokNokta_ && !d.tekSatir ? b_.satir(s_(d.nokta)) : 0);
+        const double h = 2 * d.dolgu + b_.satir(s_(d.ad, true)) +
+                         (cokNokta_ && !d.tekSatir ? b_.satir(s_(d.nokta)) : 0);
         if (static_cast<double>(liste.size()) * (d.bosluk + h) <= yer + 1e-6) {
           secilen = &d;
           break;
@@ -1192,7 +1240,8 @@ class Cizici {
           }
           tam << t;
         }
-        ayrinti << QString::number(g.tarih.gun) + QLatin1Char(' ') + q(ayAdlari[static_cast<std::size_t>(g.tarih.ay - 1)]) +
+        ayrinti << QString::number(g.tarih.gun) + QLatin1Char(' ') +
+                       q(ayAdlari[static_cast<std::size_t>(g.tarih.ay - 1)]) +
                        QStringLiteral(": ") + tam.join(QStringLiteral(", "));
         const Vardiya& ilk = *is_.vardiya(liste.front()->v);
         const VardiyaRengi renk = vardiyaRengi(ilk);
@@ -1203,7 +1252,8 @@ class Cizici {
         } else {
           b_.kutu(blok, kYok, kKenar, 0.5, 3);
         }
-        b_.tekSatir(blok.adjusted(3, 0, -3, 0), kisalar.join(QLatin1Char('+')) + QStringLiteral(" (aşağıda)"), ks,
+        b_.tekSatir(blok.adjusted(3, 0, -3, 0),
+                    kisalar.join(QLatin1Char('+')) + QStringLiteral(" (aşağıda)"), ks,
                     Qt::AlignLeft | Qt::AlignVCenter);
       }
     } else if (const Izin* iz = is_.izinli(p.id, g.yazi)) {
@@ -1216,7 +1266,8 @@ class Cizici {
       } else {
         b_.kutu(blok, kYok, kKenar, 0.5, 3);
       }
-      b_.tekSatir(blok.adjusted(3, 0, -3, 0), q(izinAdi(iz->tur)), is, Qt::AlignLeft | Qt::AlignVCenter);
+      b_.tekSatir(blok.adjusted(3, 0, -3, 0), q(izinAdi(iz->tur)), is,
+                  Qt::AlignLeft | Qt::AlignVCenter);
     } else {
       const Stil ts = s_(7, false, kSoluk);
       b_.metin(QRectF(ic.left(), y + 3, ic.width(), b_.satir(ts)), QStringLiteral("Tatil"), ts,
@@ -1224,13 +1275,15 @@ class Cizici {
     }
   }
 
-  // One shift block of a calendar day at the given size; returns the height used with its space above.
+  // One shift block of a calendar day at the given size; returns the height used with its space
+  // above.
   template <typename Duzey>
   double takvimBlogu(const Atama& a, const Duzey& d, double x, double y, double genislik) {
     const Vardiya& v = *is_.vardiya(a.v);
     const VardiyaRengi renk = vardiyaRengi(v);
     Stil adStil = s_(d.ad, true), saatStil = s_(d.saat), noktaStil = s_(d.nokta, false, kYazi2);
-    const double h = 2 * d.dolgu + b_.satir(adStil) + (cokNokta_ && !d.tekSatir ? b_.satir(noktaStil) : 0);
+    const double h =
+        2 * d.dolgu + b_.satir(adStil) + (cokNokta_ && !d.tekSatir ? b_.satir(noktaStil) : 0);
     const QRectF blok(x, y + d.bosluk, genislik, h);
     if (istek_.renkli) {
       b_.kutu(blok, renk.zemin, kYok, 0, 3);
@@ -1249,7 +1302,8 @@ class Cizici {
     const double bosluk = b_.en(d.tekSatir ? QStringLiteral(" ") : QStringLiteral("  "), adStil);
     const QString saat = q(v.saatYazisi());
     if (wx + bosluk < satir1.width()) {
-      const QRectF alan(satir1.left() + wx + bosluk, satir1.top(), satir1.width() - wx - bosluk, satir1.height());
+      const QRectF alan(satir1.left() + wx + bosluk, satir1.top(), satir1.width() - wx - bosluk,
+                        satir1.height());
       b_.tekSatir(alan, saat, saatStil, hiza);
       wx += bosluk + std::min(alan.width(), b_.en(saat, saatStil) + 1);
     }
@@ -1257,11 +1311,14 @@ class Cizici {
       const Nokta* n = is_.nokta(a.n);
       const QString nokta = n ? q(n->ad) : QStringLiteral("?");
       if (!d.tekSatir) {
-        b_.tekSatir(QRectF(satir1.left(), satir1.bottom(), satir1.width(), b_.satir(noktaStil)), nokta, noktaStil, hiza);
+        b_.tekSatir(QRectF(satir1.left(), satir1.bottom(), satir1.width(), b_.satir(noktaStil)),
+                    nokta, noktaStil, hiza);
       } else {
         const QString ek = QStringLiteral(" · ") + nokta;
         if (wx < satir1.width()) {
-          b_.tekSatir(QRectF(satir1.left() + wx, satir1.top(), satir1.width() - wx, satir1.height()), ek, noktaStil, hiza);
+          b_.tekSatir(
+              QRectF(satir1.left() + wx, satir1.top(), satir1.width() - wx, satir1.height()), ek,
+              noktaStil, hiza);
         }
       }
     }
@@ -1277,7 +1334,8 @@ class Cizici {
     }
     // Names per day and shift, in staff order (a name not on the staff, such as "?", first).
     std::unordered_map<std::string, int> sira;
-    for (std::size_t i = 0; i < is_.personel.size(); ++i) sira.try_emplace(is_.personel[i].ad, static_cast<int>(i));
+    for (std::size_t i = 0; i < is_.personel.size(); ++i)
+      sira.try_emplace(is_.personel[i].ad, static_cast<int>(i));
     std::unordered_map<std::string, std::vector<std::string>> adlar;
     for (const Atama& a : cizelge_.atamalar) {
       if (a.n != n.id || a.v.empty() || !is_.vardiya(a.v)) continue;
@@ -1294,16 +1352,19 @@ class Cizici {
     const QString baslik = q(is_.ad);
     const QString altBaslik = QStringLiteral("Nokta çizelgesi · ") + q(ayGoster(istek_.ay));
     const QString noktaAdi = q(n.ad);
-    b_.akisBaslat(false, 26, [this, baslik, altBaslik, noktaAdi] { ust(baslik, altBaslik, noktaAdi); });
+    b_.akisBaslat(false, 26,
+                  [this, baslik, altBaslik, noktaAdi] { ust(baslik, altBaslik, noktaAdi); });
     const double ustAlt = b_.y;  // where a continuation page's table starts
 
     const Stil bs = s_(18, false, kPetrolKoyu, YaziTipi::baslik);
-    b_.tekSatir(QRectF(b_.sol(), b_.y, b_.icGenislik(), b_.satir(bs)), noktaAdi, bs, Qt::AlignLeft | Qt::AlignVCenter);
+    b_.tekSatir(QRectF(b_.sol(), b_.y, b_.icGenislik(), b_.satir(bs)), noktaAdi, bs,
+                Qt::AlignLeft | Qt::AlignVCenter);
     b_.y += b_.satir(bs) + 2;
     const Stil gs = s_(8.5, false, kYazi2);
     const QString acik = QStringLiteral("Açık günler: ") + q(n.gunlerYazisi());
     const double ah = b_.sarilmisYukseklik(acik, gs, b_.icGenislik());
-    b_.metin(QRectF(b_.sol(), b_.y, b_.icGenislik(), ah), acik, gs, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    b_.metin(QRectF(b_.sol(), b_.y, b_.icGenislik(), ah), acik, gs,
+             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     b_.y += ah + 8;
 
     std::vector<double> tanim{58};
@@ -1316,8 +1377,10 @@ class Cizici {
     double baslikH = b_.satir(hs) + 6;
     for (std::size_t i = 0; i < vardiyalar.size(); ++i) {
       const Vardiya& v = *vardiyalar[i];
-      QString yazi = q(v.ad) + QStringLiteral(" · ") + QString::number(n.kisi(v.id)) + QStringLiteral(" kişi");
-      if (n.kisi(v.id) != n.haftaSonuKisi(v.id)) yazi += QStringLiteral(", hafta sonu ") + QString::number(n.haftaSonuKisi(v.id));
+      QString yazi =
+          q(v.ad) + QStringLiteral(" · ") + QString::number(n.kisi(v.id)) + QStringLiteral(" kişi");
+      if (n.kisi(v.id) != n.haftaSonuKisi(v.id))
+        yazi += QStringLiteral(", hafta sonu ") + QString::number(n.haftaSonuKisi(v.id));
       basliklar.push_back(yazi);
       const double w = t.genislikler[i + 1] - 6;
       baslikH = std::max(baslikH, 3 + b_.sarilmisYukseklik(yazi, hs, w) + b_.satir(hs2) + 3);
@@ -1325,7 +1388,8 @@ class Cizici {
     t.baslikYuksekligi = baslikH;
     t.baslikHucresi = [this, vardiyalar, basliklar, hs, hs2](int i, const QRectF& r) {
       if (i == 0) {
-        b_.metin(r.adjusted(3, 0, -3, 0), QStringLiteral("Gün"), hs, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+        b_.metin(r.adjusted(3, 0, -3, 0), QStringLiteral("Gün"), hs,
+                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
         return;
       }
       const Vardiya& v = *vardiyalar[static_cast<std::size_t>(i - 1)];
@@ -1342,7 +1406,8 @@ class Cizici {
       const QString& yazi = basliklar[static_cast<std::size_t>(i - 1)];
       const double h1 = b_.sarilmisYukseklik(yazi, ust, ic.width());
       const double y = ic.top() + (ic.height() - h1 - b_.satir(alt)) / 2;
-      b_.metin(QRectF(ic.left(), y, ic.width(), h1), yazi, ust, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+      b_.metin(QRectF(ic.left(), y, ic.width(), h1), yazi, ust,
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
       b_.metin(QRectF(ic.left(), y + h1, ic.width(), b_.satir(alt)), q(v.saatYazisi()), alt,
                Qt::AlignCenter | Qt::TextSingleLine);
     };
@@ -1386,15 +1451,20 @@ class Cizici {
           sr.hucreler.push_back({isimler, adS, QStringLiteral("Nokta bu gün kapalı"), kapaliS});
         } else if (gereken > 0 || !kisiler.empty()) {
           const int eksik = gereken - static_cast<int>(kisiler.size());
-          sr.hucreler.push_back({isimler, adS, eksik > 0 ? QString::number(eksik) + QStringLiteral(" kişi eksik") : QString(), eksikS});
+          sr.hucreler.push_back(
+              {isimler, adS,
+               eksik > 0 ? QString::number(eksik) + QStringLiteral(" kişi eksik") : QString(),
+               eksikS});
         } else {
           sr.hucreler.push_back({QStringLiteral("—"), solukS, {}, {}});
         }
       }
       // First cell: day and weekday, the holiday's name under it (at most two lines, "…" when cut).
       const Stil gunS = s_(8, true, g.tatil ? kTatilYazi : kYazi);
-      sr.gunYazisi = QString::number(g.tarih.gun) + QLatin1Char(' ') + q(kisaGunAdlari[g.tarih.haftaGunu()]);
-      if (g.tatil) sr.tatilSatirlari = b_.satirlar(q(tatilEtiketi(*g.tatil)), tatilS, gen[0] - 6, 2);
+      sr.gunYazisi =
+          QString::number(g.tarih.gun) + QLatin1Char(' ') + q(kisaGunAdlari[g.tarih.haftaGunu()]);
+      if (g.tatil)
+        sr.tatilSatirlari = b_.satirlar(q(tatilEtiketi(*g.tatil)), tatilS, gen[0] - 6, 2);
       double h = b_.satir(gunS) + sr.tatilSatirlari.size() * b_.satir(tatilS);
       for (std::size_t i = 0; i < sr.hucreler.size(); ++i) {
         const double w = gen[i + 1] - 6;
@@ -1418,7 +1488,8 @@ class Cizici {
     if (const auto not_ = tatilNotu(istek_.ay)) {
       kuyruk = 6 + b_.sarilmisYukseklik(q(*not_), s_(7.5, false, kTatilYazi), b_.icGenislik());
     }
-    const SayfaPlani plan = sayfaPlani(normal, enAz, b_.alt() - b_.y, b_.alt() - ustAlt - baslikH, kuyruk);
+    const SayfaPlani plan =
+        sayfaPlani(normal, enAz, b_.alt() - b_.y, b_.alt() - ustAlt - baslikH, kuyruk);
     akis.kirilmalar(plan.kirilmalar);
 
     for (std::size_t k = 0; k < satirlar.size(); ++k) {
@@ -1446,12 +1517,14 @@ class Cizici {
         double y = ic.top();
         if (!c.ust.isEmpty()) {
           const double uh = b_.sarilmisYukseklik(c.ust, c.ustStil, ic.width());
-          b_.metin(QRectF(ic.left(), y, ic.width(), uh), c.ust, c.ustStil, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+          b_.metin(QRectF(ic.left(), y, ic.width(), uh), c.ust, c.ustStil,
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
           y += uh;
         }
         if (!c.alt.isEmpty()) {
           const double ah2 = b_.sarilmisYukseklik(c.alt, c.altStil, ic.width());
-          b_.metin(QRectF(ic.left(), y, ic.width(), ah2), c.alt, c.altStil, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+          b_.metin(QRectF(ic.left(), y, ic.width(), ah2), c.alt, c.altStil,
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
         }
       });
     }
@@ -1514,7 +1587,8 @@ std::string ciktiAdi(const Isletme& isletme, const CiktiIstegi& istek) {
   return ay;
 }
 
-QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar) {
+QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek,
+                      const PdfKaynaklari& kaynaklar) {
   QByteArray bayt;
   {
     QBuffer tampon(&bayt);
@@ -1527,11 +1601,13 @@ QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek, const Pd
     // The writer has no author field of its own; the XMP packet carries the business name.
     auto xml = [](const QString& s) { return s.toHtmlEscaped().toUtf8(); };
     yazici.setDocumentXmpMetadata(
-        QByteArrayLiteral("<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
-                          "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
-                          "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
-                          "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
-                          "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">") +
+        QByteArrayLiteral(
+            "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+            "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+            "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+            "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+            "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
+            "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">") +
         xml(baslik) +
         QByteArrayLiteral("</rdf:li></rdf:Alt></dc:title><dc:creator><rdf:Seq><rdf:li>") +
         xml(q(isletme.ad)) +

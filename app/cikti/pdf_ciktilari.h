@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-
 #include <functional>
 #include <optional>
 #include <string>

@@ -32,7 +32,8 @@ constexpr std::string_view kBolgeTanimi =
 std::string uidParcasi(std::string_view id) {
   std::string s;
   for (unsigned char c : id) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_') {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+        c == '.' || c == '_') {
       s += static_cast<char>(c);
     } else {
       char buf[4];
@@ -50,8 +51,8 @@ std::string yerelZaman(std::chrono::sys_days gun, int dakika) {
   const auto dk = std::chrono::duration_cast<std::chrono::minutes>(an - g).count();
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d%02u%02uT%02d%02d00", static_cast<int>(ymd.year()),
-                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), static_cast<int>(dk / 60),
-                static_cast<int>(dk % 60));
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                static_cast<int>(dk / 60), static_cast<int>(dk % 60));
   return buf;
 }
 
@@ -61,18 +62,21 @@ std::string utcZaman(std::chrono::sys_seconds an) {
   const std::chrono::hh_mm_ss<std::chrono::seconds> s(an - g);
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(ymd.year()),
-                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), static_cast<int>(s.hours().count()),
-                static_cast<int>(s.minutes().count()), static_cast<int>(s.seconds().count()));
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                static_cast<int>(s.hours().count()), static_cast<int>(s.minutes().count()),
+                static_cast<int>(s.seconds().count()));
   return buf;
 }
 
 std::chrono::sys_days gunu(const Tarih& t) {
-  return std::chrono::sys_days(std::chrono::year(t.yil) / std::chrono::month(static_cast<unsigned>(t.ay)) /
+  return std::chrono::sys_days(std::chrono::year(t.yil) /
+                               std::chrono::month(static_cast<unsigned>(t.ay)) /
                                std::chrono::day(static_cast<unsigned>(t.gun)));
 }
 
 // The person's assignments with a known shift in the month, by day and then in schedule order.
-std::vector<const Atama*> olaylar(const Isletme& isletme, std::string_view ay, const Personel& kisi) {
+std::vector<const Atama*> olaylar(const Isletme& isletme, std::string_view ay,
+                                  const Personel& kisi) {
   std::vector<const Atama*> sonuc;
   const Cizelge* c = isletme.cizelgeler.bul(std::string(ay));
   if (!c) return sonuc;
@@ -81,7 +85,8 @@ std::vector<const Atama*> olaylar(const Isletme& isletme, std::string_view ay, c
     if (!baslarMi(a.g, ay) || !tarihCoz(a.g)) continue;
     sonuc.push_back(&a);
   }
-  std::stable_sort(sonuc.begin(), sonuc.end(), [](const Atama* x, const Atama* y) { return x->g < y->g; });
+  std::stable_sort(sonuc.begin(), sonuc.end(),
+                   [](const Atama* x, const Atama* y) { return x->g < y->g; });
   return sonuc;
 }
 
@@ -93,16 +98,25 @@ std::string takvimKacis(std::string_view metin) {
   for (std::size_t i = 0; i < metin.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(metin[i]);
     switch (c) {
-      case '\\': s += "\\\\"; break;
-      case ';': s += "\\;"; break;
-      case ',': s += "\\,"; break;
-      case '\n': s += "\\n"; break;
+      case '\\':
+        s += "\\\\";
+        break;
+      case ';':
+        s += "\\;";
+        break;
+      case ',':
+        s += "\\,";
+        break;
+      case '\n':
+        s += "\\n";
+        break;
       case '\r':
         if (i + 1 < metin.size() && metin[i + 1] == '\n') break;  // CRLF is one line break
         s += "\\n";
         break;
       default:
-        if ((c < 0x20 && c != '\t') || c == 0x7F) break;  // other control characters may not stand in a value
+        if ((c < 0x20 && c != '\t') || c == 0x7F)
+          break;  // other control characters may not stand in a value
         s += static_cast<char>(c);
     }
   }
@@ -159,7 +173,8 @@ std::string takvimOlustur(const Isletme& isletme, std::string_view ay, const Per
     const std::chrono::sys_days gun = gunu(*tarihCoz(a->g));
     std::string gunYazisi = a->g;
     std::erase(gunYazisi, '-');
-    std::string uid = "pilta-" + uidParcasi(isletme.id) + "-" + uidParcasi(kisi.id) + "-" + gunYazisi + "-" + uidParcasi(v.id);
+    std::string uid = "pilta-" + uidParcasi(isletme.id) + "-" + uidParcasi(kisi.id) + "-" +
+                      gunYazisi + "-" + uidParcasi(v.id);
     // The same shift twice on one day (two posts): the second keeps its own, equally stable id.
     if (const int k = ++kullanilan[uid]; k > 1) uid += "-" + uidParcasi(a->n);
     uid += "@pilta";
@@ -174,7 +189,8 @@ std::string takvimOlustur(const Isletme& isletme, std::string_view ay, const Per
     satir("UID", uid);
     satir("DTSTAMP", dt);
     s += takvimSatiri("DTSTART;TZID=" + std::string(kBolge) + ":" + yerelZaman(gun, v.baslangic));
-    s += takvimSatiri("DTEND;TZID=" + std::string(kBolge) + ":" + yerelZaman(gun, v.baslangic + v.sure));
+    s += takvimSatiri("DTEND;TZID=" + std::string(kBolge) + ":" +
+                      yerelZaman(gun, v.baslangic + v.sure));
     satir("SUMMARY", takvimKacis(ozet));
     if (n) satir("LOCATION", takvimKacis(n->ad));
     satir("DESCRIPTION", takvimKacis(aciklama));
@@ -185,17 +201,20 @@ std::string takvimOlustur(const Isletme& isletme, std::string_view ay, const Per
   return s;
 }
 
-std::string takvimDosyaAdi(const Personel& kisi, int sira, std::string_view ay, std::set<std::string>& kullanilanlar) {
+std::string takvimDosyaAdi(const Personel& kisi, int sira, std::string_view ay,
+                           std::set<std::string>& kullanilanlar) {
   const std::string ayYazisi = ayGoster(ay);
   std::string ad = kisi.ad + " - " + ayYazisi;
   if (kullanilanlar.contains(kucukHarf(ad))) {
-    ad = kisi.ad + " " + (kisi.sicil.empty() ? std::to_string(sira) : kisi.sicil) + " - " + ayYazisi;
+    ad =
+        kisi.ad + " " + (kisi.sicil.empty() ? std::to_string(sira) : kisi.sicil) + " - " + ayYazisi;
   }
   kullanilanlar.insert(kucukHarf(ad));
   std::string temiz;
   for (char c : ad) {
     const unsigned char u = static_cast<unsigned char>(c);
-    temiz += (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos || u < 0x20) ? '-' : c;
+    temiz +=
+        (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos || u < 0x20) ? '-' : c;
   }
   return kirp(temiz);
 }

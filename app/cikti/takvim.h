@@ -39,6 +39,7 @@ inline std::function<std::chrono::sys_seconds()> takvimSaati = [] {
 // when that name is already used (compared in lower case), name + " " + registry number (or the
 // list position from 1) + " - " + month; characters no file system accepts become "-". The final
 // name's key is added to `kullanilanlar`.
-std::string takvimDosyaAdi(const Personel& kisi, int sira, std::string_view ay, std::set<std::string>& kullanilanlar);
+std::string takvimDosyaAdi(const Personel& kisi, int sira, std::string_view ay,
+                           std::set<std::string>& kullanilanlar);
 
 }  // namespace pilta

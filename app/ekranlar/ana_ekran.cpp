@@ -32,13 +32,13 @@
 #include "duzenler.h"
 #include "ekranlar/ciktilar_sayfasi.h"
 #include "ekranlar/cizelge_sayfasi.h"
+#include "ekranlar/guncelleme_seridi.h"
 #include "ekranlar/izinler_sayfasi.h"
+#include "ekranlar/kurallar_sayfasi.h"
+#include "ekranlar/kurulum_sihirbazi.h"
 #include "ekranlar/noktalar_sayfasi.h"
 #include "ekranlar/personel_sayfasi.h"
 #include "ekranlar/vardiyalar_sayfasi.h"
-#include "ekranlar/guncelleme_seridi.h"
-#include "ekranlar/kurallar_sayfasi.h"
-#include "ekranlar/kurulum_sihirbazi.h"
 #include "ekranlar/yardim_penceresi.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "ekranlar/yer_tutucu.h"
@@ -53,12 +53,15 @@ namespace pilta {
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // A frame that acts like a button: click, Enter or Space run the action.
 class Tiklanir : public QFrame {
  public:
-  Tiklanir(std::function<void()> eylem, QWidget* ebeveyn = nullptr) : QFrame(ebeveyn), eylem_(std::move(eylem)) {
+  Tiklanir(std::function<void()> eylem, QWidget* ebeveyn = nullptr)
+      : QFrame(ebeveyn), eylem_(std::move(eylem)) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setProperty("tiklanir", true);
@@ -73,7 +76,8 @@ class Tiklanir : public QFrame {
   }
   void mousePressEvent(QMouseEvent*) override {}
   void keyPressEvent(QKeyEvent* olay) override {
-    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space) {
+    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter ||
+        olay->key() == Qt::Key_Space) {
       tikla();
       return;
     }
@@ -92,7 +96,9 @@ class KisaEtiket : public QLabel {
     setToolTip(QString());
   }
   QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-  QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(tam_), QLabel::sizeHint().height()}; }
+  QSize sizeHint() const override {
+    return {fontMetrics().horizontalAdvance(tam_), QLabel::sizeHint().height()};
+  }
   const QString& tamMetin() const { return tam_; }
 
  protected:
@@ -112,7 +118,8 @@ QString satiraSigdir(const QString& metin, const QFont& yazi, int genislik, int 
   QStringList satirlar;
   QString simdiki;
   while (!parcalar.isEmpty()) {
-    const QString aday = simdiki.isEmpty() ? parcalar.first() : simdiki + QLatin1Char(' ') + parcalar.first();
+    const QString aday =
+        simdiki.isEmpty() ? parcalar.first() : simdiki + QLatin1Char(' ') + parcalar.first();
     if (fm.horizontalAdvance(aday) <= genislik || simdiki.isEmpty()) {
       simdiki = aday;
       parcalar.removeFirst();
@@ -144,7 +151,8 @@ QWidget* kaydirilir(QWidget* icerik, QWidget* ebeveyn) {
 
 void kaldir(QWidget*& w) {
   if (!w) return;
-  if (QWidget* ebeveyn = w->parentWidget(); ebeveyn && ebeveyn->layout()) ebeveyn->layout()->removeWidget(w);
+  if (QWidget* ebeveyn = w->parentWidget(); ebeveyn && ebeveyn->layout())
+    ebeveyn->layout()->removeWidget(w);
   w->hide();
   // Out of the tree at once (nothing finds it any more), deleted later: the widget may be the
   // sender of the click that led here.
@@ -165,8 +173,8 @@ bool metinAlaniMi(QWidget* w) {
 }
 
 // A card of the welcome page and the overview: 320 wide, a title, clickable when it has an action.
-QFrame* kart(const QString& baslik, std::function<void()> eylem, QWidget* ebeveyn, QVBoxLayout** govde,
-             const QString& ad) {
+QFrame* kart(const QString& baslik, std::function<void()> eylem, QWidget* ebeveyn,
+             QVBoxLayout** govde, const QString& ad) {
   QFrame* k = eylem ? new Tiklanir(std::move(eylem), ebeveyn) : new QFrame(ebeveyn);
   k->setObjectName(ad);
   zeminRengi(k, "kart");
@@ -176,13 +184,15 @@ QFrame* kart(const QString& baslik, std::function<void()> eylem, QWidget* ebevey
   d->setSpacing(10);
   auto* ust = new QHBoxLayout;
   ust->addWidget(baslikEtiketi(baslik, 18, "yazi", k), 1);
-  if (dynamic_cast<Tiklanir*>(k)) ust->addWidget(simgeEtiketi(QStringLiteral("ileri"), &Renkler::silikYazi, 18, k));
+  if (dynamic_cast<Tiklanir*>(k))
+    ust->addWidget(simgeEtiketi(QStringLiteral("ileri"), &Renkler::silikYazi, 18, k));
   d->addLayout(ust);
   *govde = d;
   return k;
 }
 
-QWidget* efsaneSatiri(QWidget* kutu, const QString& yazi, QWidget* ebeveyn, const QString& ek = {}) {
+QWidget* efsaneSatiri(QWidget* kutu, const QString& yazi, QWidget* ebeveyn,
+                      const QString& ek = {}) {
   auto* satir = new QWidget(ebeveyn);
   auto* d = new QHBoxLayout(satir);
   d->setContentsMargins(0, 0, 0, 0);
@@ -228,42 +238,66 @@ QFrame* seritKutusu(QWidget* dis) {
 
 QString bolumAdi(Bolum b) {
   switch (b) {
-    case Bolum::baslangic: return QStringLiteral("baslangic");
-    case Bolum::cizelge: return QStringLiteral("cizelge");
-    case Bolum::personel: return QStringLiteral("personel");
-    case Bolum::vardiyalar: return QStringLiteral("vardiyalar");
-    case Bolum::noktalar: return QStringLiteral("noktalar");
-    case Bolum::izinler: return QStringLiteral("izinler");
-    case Bolum::kurallar: return QStringLiteral("kurallar");
-    case Bolum::ciktilar: return QStringLiteral("ciktilar");
+    case Bolum::baslangic:
+      return QStringLiteral("baslangic");
+    case Bolum::cizelge:
+      return QStringLiteral("cizelge");
+    case Bolum::personel:
+      return QStringLiteral("personel");
+    case Bolum::vardiyalar:
+      return QStringLiteral("vardiyalar");
+    case Bolum::noktalar:
+      return QStringLiteral("noktalar");
+    case Bolum::izinler:
+      return QStringLiteral("izinler");
+    case Bolum::kurallar:
+      return QStringLiteral("kurallar");
+    case Bolum::ciktilar:
+      return QStringLiteral("ciktilar");
   }
   return {};
 }
 
 QString bolumEtiketi(Bolum b) {
   switch (b) {
-    case Bolum::baslangic: return QStringLiteral("Başlangıç");
-    case Bolum::cizelge: return QStringLiteral("Çizelge");
-    case Bolum::personel: return QStringLiteral("Personel");
-    case Bolum::vardiyalar: return QStringLiteral("Vardiyalar");
-    case Bolum::noktalar: return QStringLiteral("Noktalar");
-    case Bolum::izinler: return QStringLiteral("İzinler");
-    case Bolum::kurallar: return QStringLiteral("Kurallar");
-    case Bolum::ciktilar: return QStringLiteral("Çıktılar");
+    case Bolum::baslangic:
+      return QStringLiteral("Başlangıç");
+    case Bolum::cizelge:
+      return QStringLiteral("Çizelge");
+    case Bolum::personel:
+      return QStringLiteral("Personel");
+    case Bolum::vardiyalar:
+      return QStringLiteral("Vardiyalar");
+    case Bolum::noktalar:
+      return QStringLiteral("Noktalar");
+    case Bolum::izinler:
+      return QStringLiteral("İzinler");
+    case Bolum::kurallar:
+      return QStringLiteral("Kurallar");
+    case Bolum::ciktilar:
+      return QStringLiteral("Çıktılar");
   }
   return {};
 }
 
 QString bolumSimgesi(Bolum b) {
   switch (b) {
-    case Bolum::baslangic: return QStringLiteral("ev");
-    case Bolum::cizelge: return QStringLiteral("cizelge");
-    case Bolum::personel: return QStringLiteral("kisiler");
-    case Bolum::vardiyalar: return QStringLiteral("saat");
-    case Bolum::noktalar: return QStringLiteral("yer");
-    case Bolum::izinler: return QStringLiteral("takvimCizik");
-    case Bolum::kurallar: return QStringLiteral("kurallar");
-    case Bolum::ciktilar: return QStringLiteral("yazici");
+    case Bolum::baslangic:
+      return QStringLiteral("ev");
+    case Bolum::cizelge:
+      return QStringLiteral("cizelge");
+    case Bolum::personel:
+      return QStringLiteral("kisiler");
+    case Bolum::vardiyalar:
+      return QStringLiteral("saat");
+    case Bolum::noktalar:
+      return QStringLiteral("yer");
+    case Bolum::izinler:
+      return QStringLiteral("takvimCizik");
+    case Bolum::kurallar:
+      return QStringLiteral("kurallar");
+    case Bolum::ciktilar:
+      return QStringLiteral("yazici");
   }
   return {};
 }
@@ -279,24 +313,26 @@ SayfaYapici& sayfaYapicisi(Bolum b) {
 QString isletmeTuruUyarisi(IsletmeTuru secilen, const Isletme& isletme) {
   if (istisna(secilen) && !istisna(isletme.tur)) {
     return QStringLiteral(
-        "Bu türde kanun 12 saatlik vardiyaya ve günde iki postaya izin verir; 7,5 saati aşan gece çalışması "
+        "Bu türde kanun 12 saatlik vardiyaya ve günde iki postaya izin verir; 7,5 saati aşan gece "
+        "çalışması "
         "için işçinin yazılı onayı gerekir.");
   }
   if (!istisna(secilen) && istisna(isletme.tur)) {
-    const bool uzunGece = std::any_of(isletme.vardiyalar.begin(), isletme.vardiyalar.end(), [](const Vardiya& v) {
-      return v.geceVardiyasi() && v.sure - v.mola > 450;
-    });
+    const bool uzunGece =
+        std::any_of(isletme.vardiyalar.begin(), isletme.vardiyalar.end(),
+                    [](const Vardiya& v) { return v.geceVardiyasi() && v.sure - v.mola > 450; });
     if (uzunGece) {
       return QStringLiteral(
-          "Bu türde gece çalışması en çok 7,5 saat olabilir. Gece vardiyanız daha uzun: Çizelge'de uyarı olarak "
+          "Bu türde gece çalışması en çok 7,5 saat olabilir. Gece vardiyanız daha uzun: Çizelge'de "
+          "uyarı olarak "
           "görünür; vardiya saatlerini Vardiyalar bölümünde gözden geçirin.");
     }
   }
   return {};
 }
 
-std::optional<std::pair<std::string, IsletmeTuru>> varsayilanIsletmeBilgileriSor(QWidget* baglam,
-                                                                                  const Isletme& isletme) {
+std::optional<std::pair<std::string, IsletmeTuru>> varsayilanIsletmeBilgileriSor(
+    QWidget* baglam, const Isletme& isletme) {
   Pencere p(baglam, QStringLiteral("İşletme bilgileri"), 520);
   p.setObjectName(QStringLiteral("isletmeBilgileri"));
   auto* d = p.icerikDuzeni();
@@ -337,7 +373,8 @@ std::optional<std::pair<std::string, IsletmeTuru>> varsayilanIsletmeBilgileriSor
   kaydet->setObjectName(QStringLiteral("kaydet"));
   auto gecerli = [ad] { return !kirp(ad->text().toStdString()).empty(); };
   kaydet->setEnabled(gecerli());
-  QObject::connect(ad, &QLineEdit::textChanged, &p, [kaydet, gecerli] { kaydet->setEnabled(gecerli()); });
+  QObject::connect(ad, &QLineEdit::textChanged, &p,
+                   [kaydet, gecerli] { kaydet->setEnabled(gecerli()); });
   QObject::connect(ad, &QLineEdit::returnPressed, &p, [&p, gecerli] {
     if (gecerli()) p.accept();
   });
@@ -389,8 +426,9 @@ BugunOzeti bugunOzeti(const Isletme& isletme, const Tarih& bugun) {
       gruplar[a.v].push_back(&a);
     }
     for (auto& [v, liste] : gruplar) {
-      std::stable_sort(liste.begin(), liste.end(),
-                       [&](const Atama* x, const Atama* y) { return sira.at(x->p) < sira.at(y->p); });
+      std::stable_sort(liste.begin(), liste.end(), [&](const Atama* x, const Atama* y) {
+        return sira.at(x->p) < sira.at(y->p);
+      });
     }
     return gruplar;
   };
@@ -404,7 +442,8 @@ BugunOzeti bugunOzeti(const Isletme& isletme, const Tarih& bugun) {
   }
   for (const Vardiya& v : isletme.vardiyalar) {
     if (!erkenMi(v)) continue;
-    if (auto it = yarinki.find(v.id); it != yarinki.end()) o.satirlar.push_back({&v, true, true, it->second});
+    if (auto it = yarinki.find(v.id); it != yarinki.end())
+      o.satirlar.push_back({&v, true, true, it->second});
   }
   return o;
 }
@@ -492,8 +531,10 @@ void AnaEkran::yeniIsletme() {
   } catch (const std::exception& e) {
     // The wizard's answers are not thrown away: the business opens unsaved, and the notice says so.
     durum_.geciciEkle(std::move(yedek));
-    bilgiVer(this, QStringLiteral("Kaydedilemedi: ") + QString::fromStdString(hataYazisi(e)) +
-                       QStringLiteral(" İşletme kaydedilmeden açıldı; \"Dosyaya kaydet\" ile saklayabilirsiniz."),
+    bilgiVer(this,
+             QStringLiteral("Kaydedilemedi: ") + QString::fromStdString(hataYazisi(e)) +
+                 QStringLiteral(
+                     " İşletme kaydedilmeden açıldı; \"Dosyaya kaydet\" ile saklayabilirsiniz."),
              8000);
   }
   bolum_ = Bolum::baslangic;
@@ -517,13 +558,16 @@ void AnaEkran::isletmeSil() {
   const QString ad = QLatin1Char('"') + q(b.ad) + QLatin1Char('"');
   bool sonuc;
   if (durum_.geciciMi(id)) {
-    sonuc = onayIste(this, QStringLiteral("İşletme kapatılsın mı?"), QStringLiteral("Kapat"),
-                     ad + QStringLiteral(" kaydedilmediği için kapatınca bütün bilgileri silinir."));
+    sonuc =
+        onayIste(this, QStringLiteral("İşletme kapatılsın mı?"), QStringLiteral("Kapat"),
+                 ad + QStringLiteral(" kaydedilmediği için kapatınca bütün bilgileri silinir."));
   } else {
-    sonuc = onayIste(this, QStringLiteral("İşletme silinsin mi?"), QStringLiteral("Sil"),
-                     ad + QStringLiteral(" işletmesinin bütün bilgileri (personel, noktalar, vardiyalar, izinler, "
-                                         "çizelgeler) silinecek. Silmeden önce bir yedek alınır; gerekirse alttaki "
-                                         "\"Yedekler\" penceresinden geri yükleyebilirsiniz."));
+    sonuc = onayIste(
+        this, QStringLiteral("İşletme silinsin mi?"), QStringLiteral("Sil"),
+        ad + QStringLiteral(
+                 " işletmesinin bütün bilgileri (personel, noktalar, vardiyalar, izinler, "
+                 "çizelgeler) silinecek. Silmeden önce bir yedek alınır; gerekirse alttaki "
+                 "\"Yedekler\" penceresinden geri yükleyebilirsiniz."));
   }
   if (!sonuc) return;
   try {
@@ -547,8 +591,9 @@ void AnaEkran::geciciyiKaydet() {
     return;
   }
   bilgiVer(this, QLatin1Char('"') + ad +
-                     QStringLiteral("\" kaydedildi. Adını değiştirmek için Başlangıç'ta başlığın yanındaki "
-                                    "kaleme basın."));
+                     QStringLiteral(
+                         "\" kaydedildi. Adını değiştirmek için Başlangıç'ta başlığın yanındaki "
+                         "kaleme basın."));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -575,39 +620,52 @@ QMenu* AnaEkran::isletmeMenusuOlustur(QWidget* ebeveyn) {
     QPointer<AnaEkran> ben(this);
     // Queued like the others: the question about an unsaved business comes after the menu closed.
     connect(a, &QAction::triggered, this, [ben, id] {
-      QMetaObject::invokeMethod(ben, [ben, id] {
-        if (!ben || (ben->durum_.acik() && ben->durum_.acik()->isletme().id == id)) return;
-        if (acigiBirakmadanSor(ben, ben->durum_) && ben) ben->durum_.sec(id);
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          ben,
+          [ben, id] {
+            if (!ben || (ben->durum_.acik() && ben->durum_.acik()->isletme().id == id)) return;
+            if (acigiBirakmadanSor(ben, ben->durum_) && ben) ben->durum_.sec(id);
+          },
+          Qt::QueuedConnection);
     });
   }
   if (!liste.empty()) menu->addSeparator();
-  auto ekle = [&](const QString& simgeAdi, const QString& metin, const char* ad, void (AnaEkran::*islev)()) {
+  auto ekle = [&](const QString& simgeAdi, const QString& metin, const char* ad,
+                  void (AnaEkran::*islev)()) {
     QAction* a = menu->addAction(simge(simgeAdi, renk(r.ikinciYazi), 18), metin);
     a->setObjectName(QString::fromLatin1(ad));
     QPointer<AnaEkran> ben(this);
     // Queued: the action runs after the menu has closed, so its windows do not stack on it.
     connect(a, &QAction::triggered, this, [ben, islev] {
-      QMetaObject::invokeMethod(ben, [ben, islev] {
-        if (ben) (ben->*islev)();
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          ben,
+          [ben, islev] {
+            if (ben) (ben->*islev)();
+          },
+          Qt::QueuedConnection);
     });
   };
-  ekle(QStringLiteral("arti"), QStringLiteral("Yeni işletme kur"), "yeniIsletme", &AnaEkran::yeniIsletme);
-  ekle(QStringLiteral("parilti"), QStringLiteral("Örnek işletmeyle dene"), "ornekAc", &AnaEkran::ornekAc);
+  ekle(QStringLiteral("arti"), QStringLiteral("Yeni işletme kur"), "yeniIsletme",
+       &AnaEkran::yeniIsletme);
+  ekle(QStringLiteral("parilti"), QStringLiteral("Örnek işletmeyle dene"), "ornekAc",
+       &AnaEkran::ornekAc);
   if (acik) {
-    QAction* a = menu->addAction(simge(QStringLiteral("kalem"), renk(r.ikinciYazi), 18), QStringLiteral("Adı ve türü"));
+    QAction* a = menu->addAction(simge(QStringLiteral("kalem"), renk(r.ikinciYazi), 18),
+                                 QStringLiteral("Adı ve türü"));
     a->setObjectName(QStringLiteral("adiVeTuru"));
     QPointer<AnaEkran> ben(this);
     connect(a, &QAction::triggered, this, [ben] {
-      QMetaObject::invokeMethod(ben, [ben] {
-        if (ben && ben->durum_.acik()) isletmeBilgileriPenceresi(ben, *ben->durum_.acik());
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          ben,
+          [ben] {
+            if (ben && ben->durum_.acik()) isletmeBilgileriPenceresi(ben, *ben->durum_.acik());
+          },
+          Qt::QueuedConnection);
     });
     const bool gecici = durum_.geciciMi(acik->isletme().id);
     ekle(gecici ? QStringLiteral("kapat") : QStringLiteral("takvimCizik"),
-         gecici ? QStringLiteral("İşletmeyi kapat") : QStringLiteral("İşletmeyi sil"), "isletmeyiSil",
-         &AnaEkran::isletmeSil);
+         gecici ? QStringLiteral("İşletmeyi kapat") : QStringLiteral("İşletmeyi sil"),
+         "isletmeyiSil", &AnaEkran::isletmeSil);
   }
   return menu;
 }
@@ -625,14 +683,16 @@ void AnaEkran::menuyuKur() {
   // Business switcher.
   IsletmeDurumu* acik = durum_.acik();
   QPointer<AnaEkran> ben(this);
-  auto* secici = new Tiklanir([ben] {
-    if (!ben) return;
-    auto* kutu = ben->findChild<QWidget*>(QStringLiteral("isletmeSecici"));
-    QMenu* menu = ben->isletmeMenusuOlustur(ben);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setMinimumWidth(kutu ? kutu->width() : 200);
-    menu->popup(kutu ? kutu->mapToGlobal(QPoint(0, kutu->height() + 4)) : QCursor::pos());
-  }, yanMenu_);
+  auto* secici = new Tiklanir(
+      [ben] {
+        if (!ben) return;
+        auto* kutu = ben->findChild<QWidget*>(QStringLiteral("isletmeSecici"));
+        QMenu* menu = ben->isletmeMenusuOlustur(ben);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setMinimumWidth(kutu ? kutu->width() : 200);
+        menu->popup(kutu ? kutu->mapToGlobal(QPoint(0, kutu->height() + 4)) : QCursor::pos());
+      },
+      yanMenu_);
   secici->setObjectName(QStringLiteral("isletmeSecici"));
   secici->setToolTip(QStringLiteral("İşletme"));
   zeminRengi(secici, "soluk");
@@ -642,7 +702,8 @@ void AnaEkran::menuyuKur() {
   auto* sutun = new QVBoxLayout;
   sutun->setSpacing(2);
   const QFont adYazisi = govdeYazisi(14, 600);
-  auto* ad = yaziEtiketi(acik ? satiraSigdir(q(acik->isletme().ad), adYazisi, 170, 2) : QStringLiteral("Henüz işletme yok"),
+  auto* ad = yaziEtiketi(acik ? satiraSigdir(q(acik->isletme().ad), adYazisi, 170, 2)
+                              : QStringLiteral("Henüz işletme yok"),
                          "yazi", 14, 600, false, secici);
   ad->setObjectName(QStringLiteral("isletmeAdi"));
   if (acik) ad->setToolTip(q(acik->isletme().ad));
@@ -652,8 +713,9 @@ void AnaEkran::menuyuKur() {
     alt = QStringLiteral("Kurmak için tıklayın");
   } else {
     const Isletme& i = acik->isletme();
-    alt = QString::number(i.calisanPersonel(tarihYaz(bugunTarihi())).size()) + QStringLiteral(" personel · ") +
-          QString::number(i.noktalar.size()) + QStringLiteral(" nokta");
+    alt = QString::number(i.calisanPersonel(tarihYaz(bugunTarihi())).size()) +
+          QStringLiteral(" personel · ") + QString::number(i.noktalar.size()) +
+          QStringLiteral(" nokta");
     if (durum_.geciciMi(i.id)) alt += QStringLiteral(" · kaydedilmiyor");
   }
   auto* altEtiket = yaziEtiketi(alt, "silik", 12, 400, true, secici);
@@ -675,7 +737,7 @@ void AnaEkran::menuyuKur() {
     const bool soluk = !acik && b != Bolum::baslangic;
     QRgb simgeRengi = secili ? r.anaUstu : soluk ? r.silikYazi : r.ikinciYazi;
     satir->setIcon(simge(bolumSimgesi(b), renk(simgeRengi), 19));
-    satir->setProperty("tur", secili ? QStringLiteral("menuSecili")
+    satir->setProperty("tur", secili  ? QStringLiteral("menuSecili")
                               : soluk ? QStringLiteral("menuSoluk")
                                       : QStringLiteral("menu"));
     if (!secili) {
@@ -697,9 +759,10 @@ void AnaEkran::seridiKur() {
   auto* kutu = seritKutusu(dis);
   auto* d = static_cast<QHBoxLayout*>(kutu->layout());
   d->addWidget(simgeEtiketi(QStringLiteral("kaydet"), &Renkler::uyari, 20, kutu));
-  d->addWidget(yaziEtiketi(QStringLiteral("Bu örnek işletme kaydedilmiyor; program kapanınca silinir."), "yazi", 14,
-                           500, true, kutu),
-               1);
+  d->addWidget(
+      yaziEtiketi(QStringLiteral("Bu örnek işletme kaydedilmiyor; program kapanınca silinir."),
+                  "yazi", 14, 500, true, kutu),
+      1);
   auto* kaydet = dugme(QStringLiteral("Kendi işletmem olarak kaydet"), DugmeTuru::tonlu, kutu);
   kaydet->setObjectName(QStringLiteral("geciciyiKaydet"));
   QPointer<AnaEkran> ben(this);
@@ -720,8 +783,9 @@ void AnaEkran::sayfayiKur(bool zorla) {
   const Bolum gorunen = acik ? bolum_ : Bolum::baslangic;
   // Keyed by the state object, not only the business id: saving a sample or restoring a backup
   // opens a new state for the same id, and a page must never outlive the state it holds.
-  const QString anahtar = bolumAdi(gorunen) + QLatin1Char('-') +
-                          (acik ? q(acik->isletme().id) + QLatin1Char('#') + QString::number(acik->no()) : QString());
+  const QString anahtar =
+      bolumAdi(gorunen) + QLatin1Char('-') +
+      (acik ? q(acik->isletme().id) + QLatin1Char('#') + QString::number(acik->no()) : QString());
   // Other pages follow the editing state themselves; the start page is rebuilt on every change.
   if (!zorla && sayfa_ && anahtar == sayfaAnahtari_ && gorunen != Bolum::baslangic) return;
   int kaydirma = -1;
@@ -775,16 +839,20 @@ void AnaEkran::sayfayiKur(bool zorla) {
   } else {
     yeni = yerTutucuSayfa(bolumEtiketi(gorunen), bolumSimgesi(gorunen));
   }
-  yeni->setObjectName(yeni->objectName().isEmpty() ? QStringLiteral("sayfa-") + bolumAdi(gorunen) : yeni->objectName());
+  yeni->setObjectName(yeni->objectName().isEmpty() ? QStringLiteral("sayfa-") + bolumAdi(gorunen)
+                                                   : yeni->objectName());
   sayfa_ = yeni;
   sagDuzen_->addWidget(sayfa_, 1);
   if (kaydirma >= 0) {
     if (auto* alan = sayfa_->findChild<QScrollArea*>(QStringLiteral("sayfaKaydirma"))) {
       sayfa_->ensurePolished();
       QPointer<QScrollArea> a(alan);
-      QMetaObject::invokeMethod(alan, [a, kaydirma] {
-        if (a) a->verticalScrollBar()->setValue(kaydirma);
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          alan,
+          [a, kaydirma] {
+            if (a) a->verticalScrollBar()->setValue(kaydirma);
+          },
+          Qt::QueuedConnection);
     }
   }
   if (odakSayfadaydi) setFocus();
@@ -809,9 +877,10 @@ QWidget* AnaEkran::karsilama() {
   d->setSpacing(12);
   auto* baslik = baslikEtiketi(QStringLiteral("Hoş geldiniz"), 32, "yazi", sayfa);
   d->addWidget(baslik);
-  auto* giris = yaziEtiketi(QStringLiteral("Pilta vardiyaları kurallara uygun ve adil biçimde dağıtır. Başlamak için "
-                                           "işletmenizi kurun: dört kısa soru, birkaç dakika."),
-                            "ikinci", 15, 400, true, sayfa);
+  auto* giris = yaziEtiketi(
+      QStringLiteral("Pilta vardiyaları kurallara uygun ve adil biçimde dağıtır. Başlamak için "
+                     "işletmenizi kurun: dört kısa soru, birkaç dakika."),
+      "ikinci", 15, 400, true, sayfa);
   giris->setMaximumWidth(720);
   d->addWidget(giris);
   d->addSpacing(12);
@@ -824,7 +893,8 @@ QWidget* AnaEkran::karsilama() {
   QVBoxLayout* g = nullptr;
   auto* k1 = kart(QStringLiteral("Nasıl çalışır?"), {}, kartlar, &g, QStringLiteral("kart-nasil"));
   const char* adimlar[] = {"İşletmenizi ve vardiya düzeninizi seçin",
-                           "Noktaları ve her vardiyada kaç kişi gerektiğini girin", "Personel listesini yapıştırın"};
+                           "Noktaları ve her vardiyada kaç kişi gerektiğini girin",
+                           "Personel listesini yapıştırın"};
   for (int i = 0; i < 3; ++i) {
     auto* satir = new QHBoxLayout;
     satir->setSpacing(10);
@@ -866,9 +936,11 @@ QWidget* AnaEkran::karsilama() {
   QPointer<QLabel> py(yukle);
   paletleBoya(yukle, [py] {
     if (py) {
-      py->setText(QStringLiteral("<a href=\"yukle\" style=\"color:%1; text-decoration:none;\">Başka bilgisayardan mı "
-                                 "geliyorsunuz? Dosyadan yükleyin</a>")
-                      .arg(renk(palet().ana).name()));
+      py->setText(
+          QStringLiteral(
+              "<a href=\"yukle\" style=\"color:%1; text-decoration:none;\">Başka bilgisayardan mı "
+              "geliyorsunuz? Dosyadan yükleyin</a>")
+              .arg(renk(palet().ana).name()));
     }
   });
   connect(yukle, &QLabel::linkActivated, this, [ben] {
@@ -879,34 +951,44 @@ QWidget* AnaEkran::karsilama() {
   akis->addWidget(k1);
 
   // Shift colours.
-  auto* k2 = kart(QStringLiteral("Vardiya renkleri"), {}, kartlar, &g, QStringLiteral("kart-renkler"));
+  auto* k2 =
+      kart(QStringLiteral("Vardiya renkleri"), {}, kartlar, &g, QStringLiteral("kart-renkler"));
   struct Ornek {
     const char* ad;
     const char* kisa;
     int bas, son;
   };
-  const Ornek ornekler[] = {{"Sabah", "S", 480, 960}, {"Akşam", "A", 960, 1440}, {"Gece", "G", 0, 480}};
+  const Ornek ornekler[] = {
+      {"Sabah", "S", 480, 960}, {"Akşam", "A", 960, 1440}, {"Gece", "G", 0, 480}};
   for (const Ornek& o : ornekler) {
     Vardiya v;
     v.ad = o.ad;
     v.kisa = o.kisa;
     v.baslangic = o.bas;
     v.sure = o.son - o.bas;
-    g->addWidget(efsaneSatiri(vardiyaKutusu(v, 34), QString::fromUtf8(o.ad) + QLatin1Char(' ') + saatAraligi(o.bas, o.son), k2));
+    g->addWidget(
+        efsaneSatiri(vardiyaKutusu(v, 34),
+                     QString::fromUtf8(o.ad) + QLatin1Char(' ') + saatAraligi(o.bas, o.son), k2));
   }
-  g->addWidget(efsaneSatiri(new VardiyaKutusu(VardiyaTuru::izin, QString(), 34), QStringLiteral("Hafta tatili"), k2));
-  g->addWidget(efsaneSatiri(new VardiyaKutusu(VardiyaTuru::izin, QStringLiteral("İ"), 34), QStringLiteral("İzin"), k2));
+  g->addWidget(efsaneSatiri(new VardiyaKutusu(VardiyaTuru::izin, QString(), 34),
+                            QStringLiteral("Hafta tatili"), k2));
+  g->addWidget(efsaneSatiri(new VardiyaKutusu(VardiyaTuru::izin, QStringLiteral("İ"), 34),
+                            QStringLiteral("İzin"), k2));
   g->addStretch(1);
   akis->addWidget(k2);
 
   // Rules.
-  auto* k3 = kart(QStringLiteral("Kurallara göz kulak"), {}, kartlar, &g, QStringLiteral("kart-kurallar"));
-  g->addWidget(yaziEtiketi(QStringLiteral("Program kuralı bozan yeri işaretleyip sade bir cümleyle anlatır:"), "ikinci",
-                           14, 400, true, k3));
+  auto* k3 =
+      kart(QStringLiteral("Kurallara göz kulak"), {}, kartlar, &g, QStringLiteral("kart-kurallar"));
+  g->addWidget(yaziEtiketi(
+      QStringLiteral("Program kuralı bozan yeri işaretleyip sade bir cümleyle anlatır:"), "ikinci",
+      14, 400, true, k3));
   auto* ikili = new QHBoxLayout;
   ikili->setSpacing(6);
-  ikili->addWidget(new VardiyaKutusu(VardiyaTuru::aksam, QStringLiteral("A"), 34, 30, true, std::nullopt, false, k3));
-  ikili->addWidget(new VardiyaKutusu(VardiyaTuru::sabah, QStringLiteral("S"), 34, 30, true, std::nullopt, false, k3));
+  ikili->addWidget(new VardiyaKutusu(VardiyaTuru::aksam, QStringLiteral("A"), 34, 30, true,
+                                     std::nullopt, false, k3));
+  ikili->addWidget(new VardiyaKutusu(VardiyaTuru::sabah, QStringLiteral("S"), 34, 30, true,
+                                     std::nullopt, false, k3));
   ikili->addSpacing(6);
   ikili->addWidget(yaziEtiketi(QStringLiteral("3 ve 4 Kasım"), "silik", 13, 500, false, k3));
   ikili->addStretch(1);
@@ -917,10 +999,11 @@ QWidget* AnaEkran::karsilama() {
   sabah.baslangic = 480;
   sabah.sure = 480;
   const int dinlenme = aradakiDinlenme(aksam, sabah) / 60;
-  g->addWidget(new UyariKutusu(QStringLiteral("Ayşe Yılmaz akşam vardiyasından sonra 11 saat dinlenmeden ertesi "
-                                              "sabaha yazılmış (") +
-                                   QString::number(dinlenme) + QStringLiteral(" saat)."),
-                               QStringLiteral("uyari"), k3));
+  g->addWidget(new UyariKutusu(
+      QStringLiteral("Ayşe Yılmaz akşam vardiyasından sonra 11 saat dinlenmeden ertesi "
+                     "sabaha yazılmış (") +
+          QString::number(dinlenme) + QStringLiteral(" saat)."),
+      QStringLiteral("uyari"), k3));
   g->addStretch(1);
   akis->addWidget(k3);
 
@@ -961,8 +1044,8 @@ QWidget* AnaEkran::ozet() {
   ust->addWidget(kalem, 0, Qt::AlignVCenter);
   ust->addStretch(1);
   d->addLayout(ust);
-  auto* tur = yaziEtiketi(q(etiket(i.tur)) + QStringLiteral(" · ") + q(hazirDuzen(i.duzen).ad), "ikinci", 14, 400,
-                          true, sayfa);
+  auto* tur = yaziEtiketi(q(etiket(i.tur)) + QStringLiteral(" · ") + q(hazirDuzen(i.duzen).ad),
+                          "ikinci", 14, 400, true, sayfa);
   tur->setObjectName(QStringLiteral("ozetTuru"));
   d->addWidget(tur);
   d->addSpacing(6);
@@ -971,7 +1054,8 @@ QWidget* AnaEkran::ozet() {
   if (!durum_.geciciMi(i.id)) {
     bool dagitilmisAy = false;
     for (const auto& [ay, c] : i.cizelgeler) {
-      if (std::any_of(c.atamalar.begin(), c.atamalar.end(), [](const Atama& a) { return !a.v.empty(); })) {
+      if (std::any_of(c.atamalar.begin(), c.atamalar.end(),
+                      [](const Atama& a) { return !a.v.empty(); })) {
         dagitilmisAy = true;
         break;
       }
@@ -993,16 +1077,22 @@ QWidget* AnaEkran::ozet() {
 
   // Schedule card.
   QVBoxLayout* g = nullptr;
-  auto* kc = kart(QStringLiteral("Çizelge"), [ben] { if (ben) ben->git(Bolum::cizelge); }, kartlar, &g,
-                  QStringLiteral("kart-cizelge"));
+  auto* kc = kart(
+      QStringLiteral("Çizelge"),
+      [ben] {
+        if (ben) ben->git(Bolum::cizelge);
+      },
+      kartlar, &g, QStringLiteral("kart-cizelge"));
   const std::string ay = ozetAyi(durum, bugun);
   g->addWidget(baslikEtiketi(q(ayGoster(ay)), 26, "ana", kc));
   auto* durumYazisi = yaziEtiketi(QString(), "ikinci", 14, 400, true, kc);
   durumYazisi->setObjectName(QStringLiteral("cizelgeDurumu"));
   g->addWidget(durumYazisi);
   if (!ayDagitildi(i, ay)) {
-    durumYazisi->setText(QStringLiteral("Henüz dağıtılmadı. Bilgiler hazırsa ayı tek düğmeyle dağıtın."));
-    auto* dagit = dugme(QStringLiteral("Ayı dağıt"), DugmeTuru::vurgu, kc, QStringLiteral("parilti"));
+    durumYazisi->setText(
+        QStringLiteral("Henüz dağıtılmadı. Bilgiler hazırsa ayı tek düğmeyle dağıtın."));
+    auto* dagit =
+        dugme(QStringLiteral("Ayı dağıt"), DugmeTuru::vurgu, kc, QStringLiteral("parilti"));
     vurguDugmesi(dagit);
     dagit->setObjectName(QStringLiteral("ayiDagit"));
     connect(dagit, &QPushButton::clicked, this, [ben] {
@@ -1011,7 +1101,8 @@ QWidget* AnaEkran::ozet() {
     g->addWidget(dagit, 0, Qt::AlignLeft);
   } else {
     const std::vector<Uyari> uyarilar = cizelgeDenetle(i, ay);
-    const auto ciddi = std::count_if(uyarilar.begin(), uyarilar.end(), [](const Uyari& u) { return u.ciddi; });
+    const auto ciddi =
+        std::count_if(uyarilar.begin(), uyarilar.end(), [](const Uyari& u) { return u.ciddi; });
     if (ciddi == 0 && uyarilar.empty()) {
       durumYazisi->setText(QStringLiteral("Dağıtıldı · kurallara uygun."));
     } else if (ciddi == 0) {
@@ -1032,18 +1123,25 @@ QWidget* AnaEkran::ozet() {
   akis->addWidget(kc);
 
   // Staff card.
-  auto* kp = kart(QStringLiteral("Personel"), [ben] { if (ben) ben->git(Bolum::personel); }, kartlar, &g,
-                  QStringLiteral("kart-personel"));
+  auto* kp = kart(
+      QStringLiteral("Personel"),
+      [ben] {
+        if (ben) ben->git(Bolum::personel);
+      },
+      kartlar, &g, QStringLiteral("kart-personel"));
   const auto calisanlar = i.calisanPersonel(bugunYazisi);
-  g->addWidget(baslikEtiketi(QString::number(calisanlar.size()) + QStringLiteral(" kişi"), 26, "ana", kp));
+  g->addWidget(
+      baslikEtiketi(QString::number(calisanlar.size()) + QStringLiteral(" kişi"), 26, "ana", kp));
   QString personelYazisi;
   if (calisanlar.empty()) {
     personelYazisi = QStringLiteral("Henüz personel yok. Listeyi Excel'den yapıştırabilirsiniz.");
   } else {
-    const auto gece = std::count_if(calisanlar.begin(), calisanlar.end(), [](const Personel* p) { return p->geceCalisamaz; });
-    const auto izin = std::count_if(i.izinler.begin(), i.izinler.end(), [&](const Izin& z) { return z.bitis >= bugunYazisi; });
-    personelYazisi = QString::number(gece) + QStringLiteral(" kişi gece çalışamaz · ") + QString::number(izin) +
-                     QStringLiteral(" süren ya da yaklaşan izin");
+    const auto gece = std::count_if(calisanlar.begin(), calisanlar.end(),
+                                    [](const Personel* p) { return p->geceCalisamaz; });
+    const auto izin = std::count_if(i.izinler.begin(), i.izinler.end(),
+                                    [&](const Izin& z) { return z.bitis >= bugunYazisi; });
+    personelYazisi = QString::number(gece) + QStringLiteral(" kişi gece çalışamaz · ") +
+                     QString::number(izin) + QStringLiteral(" süren ya da yaklaşan izin");
   }
   auto* py = yaziEtiketi(personelYazisi, "ikinci", 14, 400, true, kp);
   py->setObjectName(QStringLiteral("personelDurumu"));
@@ -1052,36 +1150,51 @@ QWidget* AnaEkran::ozet() {
   akis->addWidget(kp);
 
   // Shifts card.
-  auto* kv = kart(QStringLiteral("Vardiyalar"), [ben] { if (ben) ben->git(Bolum::vardiyalar); }, kartlar, &g,
-                  QStringLiteral("kart-vardiyalar"));
+  auto* kv = kart(
+      QStringLiteral("Vardiyalar"),
+      [ben] {
+        if (ben) ben->git(Bolum::vardiyalar);
+      },
+      kartlar, &g, QStringLiteral("kart-vardiyalar"));
   for (const Vardiya& v : i.vardiyalar) {
-    g->addWidget(efsaneSatiri(vardiyaKutusu(v, 34), q(v.ad) + QLatin1Char(' ') + saatAraligi(v.baslangic, v.bitis()), kv));
+    g->addWidget(efsaneSatiri(vardiyaKutusu(v, 34),
+                              q(v.ad) + QLatin1Char(' ') + saatAraligi(v.baslangic, v.bitis()),
+                              kv));
   }
-  if (i.vardiyalar.empty()) g->addWidget(yaziEtiketi(QStringLiteral("Henüz vardiya yok."), "silik", 13.5, 400, true, kv));
+  if (i.vardiyalar.empty())
+    g->addWidget(yaziEtiketi(QStringLiteral("Henüz vardiya yok."), "silik", 13.5, 400, true, kv));
   g->addStretch(1);
   akis->addWidget(kv);
 
   // Posts card.
-  auto* kn = kart(QStringLiteral("Noktalar"), [ben] { if (ben) ben->git(Bolum::noktalar); }, kartlar, &g,
-                  QStringLiteral("kart-noktalar"));
+  auto* kn = kart(
+      QStringLiteral("Noktalar"),
+      [ben] {
+        if (ben) ben->git(Bolum::noktalar);
+      },
+      kartlar, &g, QStringLiteral("kart-noktalar"));
   for (const Nokta& n : i.noktalar) {
     auto* satir = new QHBoxLayout;
     satir->setSpacing(8);
-    satir->addWidget(simgeEtiketi(QStringLiteral("yer"), &Renkler::silikYazi, 16, kn), 0, Qt::AlignTop);
+    satir->addWidget(simgeEtiketi(QStringLiteral("yer"), &Renkler::silikYazi, 16, kn), 0,
+                     Qt::AlignTop);
     auto* metin = new QLabel(kn);
     metin->setWordWrap(true);
     metin->setTextFormat(Qt::RichText);
     QPointer<QLabel> mp(metin);
-    paletleBoya(metin, [mp, ad = q(n.ad).toHtmlEscaped(), ihtiyac = q(n.ihtiyacYazisi(i.vardiyalar)).toHtmlEscaped()] {
+    paletleBoya(metin, [mp, ad = q(n.ad).toHtmlEscaped(),
+                        ihtiyac = q(n.ihtiyacYazisi(i.vardiyalar)).toHtmlEscaped()] {
       if (mp)
         mp->setText(QStringLiteral("<b>") + ad +
-                    QStringLiteral("</b><span style=\"color:%1; font-size:12.5px;\">&nbsp;&nbsp;").arg(renk(palet().silikYazi).name()) +
+                    QStringLiteral("</b><span style=\"color:%1; font-size:12.5px;\">&nbsp;&nbsp;")
+                        .arg(renk(palet().silikYazi).name()) +
                     ihtiyac + QStringLiteral("</span>"));
     });
     satir->addWidget(metin, 1);
     g->addLayout(satir);
   }
-  if (i.noktalar.empty()) g->addWidget(yaziEtiketi(QStringLiteral("Henüz nokta yok."), "silik", 13.5, 400, true, kn));
+  if (i.noktalar.empty())
+    g->addWidget(yaziEtiketi(QStringLiteral("Henüz nokta yok."), "silik", 13.5, 400, true, kn));
   g->addStretch(1);
   akis->addWidget(kn);
 
@@ -1095,26 +1208,31 @@ QWidget* AnaEkran::bugunKarti(IsletmeDurumu& durum) {
   const Tarih bugun = bugunTarihi();
   QVBoxLayout* g = nullptr;
   auto* k = kart(QStringLiteral("Bugün"), {}, nullptr, &g, QStringLiteral("kart-bugun"));
-  auto* tarih = baslikEtiketi(QString::number(bugun.gun) + QLatin1Char(' ') + QString::fromUtf8(ayAdlari[static_cast<std::size_t>(bugun.ay - 1)]) +
-                                  QLatin1Char(' ') + QString::fromUtf8(gunAdlari[static_cast<std::size_t>(bugun.haftaGunu())]),
-                              22, "ana", k);
+  auto* tarih = baslikEtiketi(
+      QString::number(bugun.gun) + QLatin1Char(' ') +
+          QString::fromUtf8(ayAdlari[static_cast<std::size_t>(bugun.ay - 1)]) + QLatin1Char(' ') +
+          QString::fromUtf8(gunAdlari[static_cast<std::size_t>(bugun.haftaGunu())]),
+      22, "ana", k);
   tarih->setObjectName(QStringLiteral("bugunTarihi"));
   g->addWidget(tarih);
   const BugunOzeti o = bugunOzeti(i, bugun);
   QPointer<AnaEkran> ben(this);
   QPointer<IsletmeDurumu> pd(&durum);
   if (!o.dagitildi) {
-    auto* l = yaziEtiketi(q(ayGoster(ayAnahtari(bugun))) + QStringLiteral(" henüz dağıtılmadı."), "ikinci", 14, 400, true, k);
+    auto* l = yaziEtiketi(q(ayGoster(ayAnahtari(bugun))) + QStringLiteral(" henüz dağıtılmadı."),
+                          "ikinci", 14, 400, true, k);
     l->setObjectName(QStringLiteral("bugunDurumu"));
     g->addWidget(l);
   } else if (o.satirlar.empty()) {
-    auto* l = yaziEtiketi(QStringLiteral("Bugün kimse vardiyada değil."), "ikinci", 14, 400, true, k);
+    auto* l =
+        yaziEtiketi(QStringLiteral("Bugün kimse vardiyada değil."), "ikinci", 14, 400, true, k);
     l->setObjectName(QStringLiteral("bugunDurumu"));
     g->addWidget(l);
   } else {
     for (const BugunSatiri& s : o.satirlar) {
       auto* satir = new QWidget(k);
-      satir->setObjectName(QStringLiteral("bugunSatiri-") + q(s.vardiya->id) + (s.yarin ? QStringLiteral("-yarin") : QString()));
+      satir->setObjectName(QStringLiteral("bugunSatiri-") + q(s.vardiya->id) +
+                           (s.yarin ? QStringLiteral("-yarin") : QString()));
       auto* sd = new QHBoxLayout(satir);
       sd->setContentsMargins(0, 2, 0, 2);
       sd->setSpacing(8);
@@ -1122,8 +1240,9 @@ QWidget* AnaEkran::bugunKarti(IsletmeDurumu& durum) {
       auto* kisiler = new QWidget(satir);
       auto* akis = new AkisDuzeni(kisiler, 6, 6);
       if (s.erken) {
-        auto* etk = yaziEtiketi(s.yarin ? QStringLiteral("bu gece:") : QStringLiteral("bu sabaha karşı:"), "silik", 12.5,
-                                500, false, kisiler);
+        auto* etk =
+            yaziEtiketi(s.yarin ? QStringLiteral("bu gece:") : QStringLiteral("bu sabaha karşı:"),
+                        "silik", 12.5, 500, false, kisiler);
         etk->setMinimumHeight(28);
         akis->addWidget(etk);
       }
@@ -1144,7 +1263,8 @@ QWidget* AnaEkran::bugunKarti(IsletmeDurumu& durum) {
         akis->addWidget(hap);
       }
       if (s.atamalar.size() > 10) {
-        auto* daha = dugme(QStringLiteral("ve ") + QString::number(s.atamalar.size() - 10) + QStringLiteral(" kişi daha"),
+        auto* daha = dugme(QStringLiteral("ve ") + QString::number(s.atamalar.size() - 10) +
+                               QStringLiteral(" kişi daha"),
                            DugmeTuru::metin, kisiler);
         daha->setObjectName(QStringLiteral("bugunDahasi"));
         const std::string vid = s.vardiya->id;
@@ -1159,8 +1279,9 @@ QWidget* AnaEkran::bugunKarti(IsletmeDurumu& durum) {
     }
   }
   g->addSpacing(2);
-  g->addWidget(yaziEtiketi(QStringLiteral("Gelmeyen olursa adına tıklayın: program yerine uygun kişileri önerir."),
-                           "silik", 12.5, 400, true, k));
+  g->addWidget(yaziEtiketi(
+      QStringLiteral("Gelmeyen olursa adına tıklayın: program yerine uygun kişileri önerir."),
+      "silik", 12.5, 400, true, k));
   g->addStretch(1);
   return k;
 }
@@ -1178,8 +1299,9 @@ void AnaEkran::bugunListesi(const std::string& vardiyaId, bool yarin) {
       for (const Atama* a : s.atamalar) atamalar.push_back(*a);
     }
   }
-  Pencere p(this, QStringLiteral("Bugün · ") + q(v->ad) + QStringLiteral(" (") + QString::number(atamalar.size()) +
-                      QStringLiteral(" kişi)"),
+  Pencere p(this,
+            QStringLiteral("Bugün · ") + q(v->ad) + QStringLiteral(" (") +
+                QString::number(atamalar.size()) + QStringLiteral(" kişi)"),
             520);
   p.setObjectName(QStringLiteral("bugunListesi"));
   auto* liste = new QListWidget;
@@ -1188,9 +1310,9 @@ void AnaEkran::bugunListesi(const std::string& vardiyaId, bool yarin) {
   yok->setObjectName(QStringLiteral("aramayaUyanYok"));
   auto* arama = new AramaKutusu(QStringLiteral("Ad, sicil no ya da nokta ile ara"), {});
   p.icerikDuzeni()->addWidget(arama);
-  p.icerikDuzeni()->addWidget(
-      yaziEtiketi(QStringLiteral("Gelmeyen olursa adına tıklayın: program yerine uygun kişileri önerir."), "silik", 12.5,
-                  400, true));
+  p.icerikDuzeni()->addWidget(yaziEtiketi(
+      QStringLiteral("Gelmeyen olursa adına tıklayın: program yerine uygun kişileri önerir."),
+      "silik", 12.5, 400, true));
   liste->setFixedHeight(360);
   liste->setSelectionMode(QAbstractItemView::NoSelection);
   p.icerikDuzeni()->addWidget(liste);
@@ -1204,7 +1326,9 @@ void AnaEkran::bugunListesi(const std::string& vardiyaId, bool yarin) {
       if (!k) continue;
       const Nokta* n = i.nokta(a.n);
       const std::string noktaAdi = n ? n->ad : std::string();
-      if (!anahtar.empty() && !icerirMi(aramaAnahtari(k->ad + " " + k->sicil + " " + noktaAdi), anahtar)) continue;
+      if (!anahtar.empty() &&
+          !icerirMi(aramaAnahtari(k->ad + " " + k->sicil + " " + noktaAdi), anahtar))
+        continue;
       QString ad = q(k->ad);
       if (!k->sicil.empty()) ad += QStringLiteral(" (") + q(k->sicil) + QLatin1Char(')');
       auto* oge = new QListWidgetItem(liste);
@@ -1254,10 +1378,13 @@ QWidget* AnaEkran::yedekHatirlatmasi(IsletmeDurumu& durum) {
   d->setContentsMargins(14, 12, 12, 12);
   d->setSpacing(12);
   d->addWidget(simgeEtiketi(QStringLiteral("kaydet"), &Renkler::ana, 22, kutu), 0, Qt::AlignTop);
-  d->addWidget(yaziEtiketi(QStringLiteral("Bilgileriniz yalnızca bu bilgisayarda. Bilgisayar bozulursa kaybolmasın diye "
-                                          "ayda bir \"Dosyaya kaydet\" ile USB belleğe ya da e-postanıza bir kopya alın."),
-                           "yazi", 14, 400, true, kutu),
-               1);
+  d->addWidget(
+      yaziEtiketi(
+          QStringLiteral(
+              "Bilgileriniz yalnızca bu bilgisayarda. Bilgisayar bozulursa kaybolmasın diye "
+              "ayda bir \"Dosyaya kaydet\" ile USB belleğe ya da e-postanıza bir kopya alın."),
+          "yazi", 14, 400, true, kutu),
+      1);
   auto* sonra = dugme(QStringLiteral("Sonra"), DugmeTuru::metin, kutu);
   sonra->setObjectName(QStringLiteral("hatirlatmaSonra"));
   auto* ac = dugme(QStringLiteral("Yedekleri aç"), DugmeTuru::tonlu, kutu);
@@ -1269,7 +1396,8 @@ QWidget* AnaEkran::yedekHatirlatmasi(IsletmeDurumu& durum) {
   connect(sonra, &QPushButton::clicked, this, [ben, id, kutu] {
     if (!ben) return;
     try {
-      yedekHatirlatmasiniErtele(ben->durum_.ayarlar(), id, ben->durum_.saat ? ben->durum_.saat() : simdi());
+      yedekHatirlatmasiniErtele(ben->durum_.ayarlar(), id,
+                                ben->durum_.saat ? ben->durum_.saat() : simdi());
     } catch (const std::exception& e) {
       gunlugeYaz(std::string("Ayar yazılamadı: yedekErtele-") + id + ": " + e.what());
     }
@@ -1297,7 +1425,8 @@ void AnaEkran::altSatiriKur() {
   auto* d = new QHBoxLayout(alt);
   d->setContentsMargins(16, 0, 12, 0);
   d->setSpacing(6);
-  auto* marka = new KisaEtiket(QStringLiteral("Pilta ") + piltaSurumu() + QStringLiteral(" · Dorvane IT"), alt);
+  auto* marka = new KisaEtiket(
+      QStringLiteral("Pilta ") + piltaSurumu() + QStringLiteral(" · Dorvane IT"), alt);
   marka->setFont(govdeYazisi(13));
   yaziRengi(marka, "silik");
   marka->setObjectName(QStringLiteral("altMarka"));
@@ -1307,9 +1436,11 @@ void AnaEkran::altSatiriKur() {
   IsletmeDurumu* acik = durum_.acik();
   if (acik) {
 #ifdef Q_OS_MACOS
-    const QString geriIpucu = QStringLiteral("Geri al (Cmd+Z)"), yineleIpucu = QStringLiteral("Yinele (Shift+Cmd+Z)");
+    const QString geriIpucu = QStringLiteral("Geri al (Cmd+Z)"),
+                  yineleIpucu = QStringLiteral("Yinele (Shift+Cmd+Z)");
 #else
-    const QString geriIpucu = QStringLiteral("Geri al (Ctrl+Z)"), yineleIpucu = QStringLiteral("Yinele (Ctrl+Y)");
+    const QString geriIpucu = QStringLiteral("Geri al (Ctrl+Z)"),
+                  yineleIpucu = QStringLiteral("Yinele (Ctrl+Y)");
 #endif
     auto* geri = new QToolButton(alt);
     geri->setObjectName(QStringLiteral("geriAl"));
@@ -1337,25 +1468,30 @@ void AnaEkran::altSatiriKur() {
     // Every business whose changes are only in memory, the open one first.
     QStringList hatalar;
     for (const IsletmeDurumu* k : durum_.kaydedilmemisler()) {
-      if (k->kayitHatasi()) hatalar << q(k->isletme().ad) + QStringLiteral(": ") + q(*k->kayitHatasi());
+      if (k->kayitHatasi())
+        hatalar << q(k->isletme().ad) + QStringLiteral(": ") + q(*k->kayitHatasi());
     }
     if (!hatalar.isEmpty()) {
       auto* hata = yaziEtiketi(QStringLiteral("Kaydedilemedi"), "hata", 13.5, 700, false, alt);
       hata->setObjectName(QStringLiteral("kayitHatasi"));
-      hata->setToolTip(hatalar.join(QLatin1Char('\n')) +
-                       QStringLiteral("\nDeğişiklikler bellekte tutuluyor; kaydetme kendiliğinden yeniden denenir."));
+      hata->setToolTip(
+          hatalar.join(QLatin1Char('\n')) +
+          QStringLiteral(
+              "\nDeğişiklikler bellekte tutuluyor; kaydetme kendiliğinden yeniden denenir."));
       d->addWidget(hata);
     } else if (!dar_ && !durum_.geciciMi(acik->isletme().id)) {
       auto* kutu = new QWidget(alt);
       kutu->setObjectName(QStringLiteral("kendiligindenKaydedilir"));
-      kutu->setToolTip(QStringLiteral("Her değişiklik birkaç saniye içinde kendiliğinden kaydedilir; ayrıca kaydetmeniz "
-                                      "gerekmez.\nBaşka bir bilgisayara taşımak ya da saklamak için: Yedekler > Dosyaya "
-                                      "kaydet."));
+      kutu->setToolTip(QStringLiteral(
+          "Her değişiklik birkaç saniye içinde kendiliğinden kaydedilir; ayrıca kaydetmeniz "
+          "gerekmez.\nBaşka bir bilgisayara taşımak ya da saklamak için: Yedekler > Dosyaya "
+          "kaydet."));
       auto* kd = new QHBoxLayout(kutu);
       kd->setContentsMargins(0, 0, 0, 0);
       kd->setSpacing(5);
       kd->addWidget(simgeEtiketi(QStringLiteral("onayDaire"), &Renkler::silikYazi, 16, kutu));
-      kd->addWidget(yaziEtiketi(QStringLiteral("Kendiliğinden kaydedilir"), "silik", 13, 400, false, kutu));
+      kd->addWidget(
+          yaziEtiketi(QStringLiteral("Kendiliğinden kaydedilir"), "silik", 13, 400, false, kutu));
       d->addWidget(kutu);
     }
   }
@@ -1399,9 +1535,10 @@ void AnaEkran::altSatiriKur() {
     const char* simge;
     const char* ipucu;
   };
-  const Segment segmentler[] = {{TemaModu::sistem, "gorunum-sistem", "Sistem", "ekran", "Görünüm: sistemle aynı"},
-                                {TemaModu::acik, "gorunum-acik", "Açık", "gunes", "Görünüm: açık"},
-                                {TemaModu::koyu, "gorunum-koyu", "Koyu", "ay", "Görünüm: koyu"}};
+  const Segment segmentler[] = {
+      {TemaModu::sistem, "gorunum-sistem", "Sistem", "ekran", "Görünüm: sistemle aynı"},
+      {TemaModu::acik, "gorunum-acik", "Açık", "gunes", "Görünüm: açık"},
+      {TemaModu::koyu, "gorunum-koyu", "Koyu", "ay", "Görünüm: koyu"}};
   auto* grup = new QButtonGroup(alt);
   grup->setExclusive(true);
   auto* segmentKutusu = new QWidget(alt);
@@ -1416,8 +1553,11 @@ void AnaEkran::altSatiriKur() {
     b->setChecked(temaModu() == s.mod);
     b->setCursor(Qt::PointingHandCursor);
     b->setProperty("tur", QStringLiteral("segment"));
-    b->setProperty("konum", n == 0 ? QStringLiteral("ilk") : n == 2 ? QStringLiteral("son") : QStringLiteral("orta"));
-    b->setIcon(simge(QString::fromLatin1(s.simge), renk(temaModu() == s.mod ? r.ana : r.ikinciYazi), 16));
+    b->setProperty("konum", n == 0   ? QStringLiteral("ilk")
+                            : n == 2 ? QStringLiteral("son")
+                                     : QStringLiteral("orta"));
+    b->setIcon(
+        simge(QString::fromLatin1(s.simge), renk(temaModu() == s.mod ? r.ana : r.ikinciYazi), 16));
     b->setIconSize(QSize(16, 16));
     b->setAccessibleName(QString::fromUtf8(s.ipucu));
     if (dar_) {
@@ -1453,11 +1593,14 @@ void AnaEkran::keyPressEvent(QKeyEvent* olay) {
 
 bool AnaEkran::kisayolIsle(QKeyEvent* olay) {
   const Qt::KeyboardModifiers m = olay->modifiers();
-  const bool ctrl = m & Qt::ControlModifier, meta = m & Qt::MetaModifier, shift = m & Qt::ShiftModifier;
+  const bool ctrl = m & Qt::ControlModifier, meta = m & Qt::MetaModifier,
+             shift = m & Qt::ShiftModifier;
   const bool geri = (ctrl || meta) && olay->key() == Qt::Key_Z && !shift;
-  const bool ileri = (ctrl || meta) && ((olay->key() == Qt::Key_Z && shift) || (olay->key() == Qt::Key_Y && ctrl));
+  const bool ileri =
+      (ctrl || meta) && ((olay->key() == Qt::Key_Z && shift) || (olay->key() == Qt::Key_Y && ctrl));
   // Text fields keep their own undo.
-  if ((!geri && !ileri) || metinAlaniMi(QApplication::focusWidget()) || !durum_.acik()) return false;
+  if ((!geri && !ileri) || metinAlaniMi(QApplication::focusWidget()) || !durum_.acik())
+    return false;
   kisayol(ileri);
   olay->accept();
   return true;
@@ -1489,7 +1632,8 @@ KapanisSecimi varsayilanKaydedilemeyenKapanisSor(QWidget* baglam, const QString&
   };
   p.dugmeEkle(QStringLiteral("Yine de kapat"), DugmeTuru::metin, secen(KapanisSecimi::yineDeKapat))
       ->setObjectName(QStringLiteral("yineDeKapat"));
-  p.dugmeEkle(QStringLiteral("Kopyasını dosyaya kaydet"), DugmeTuru::cizgili, secen(KapanisSecimi::kopyaKaydet))
+  p.dugmeEkle(QStringLiteral("Kopyasını dosyaya kaydet"), DugmeTuru::cizgili,
+              secen(KapanisSecimi::kopyaKaydet))
       ->setObjectName(QStringLiteral("kopyaKaydet"));
   p.dugmeEkle(QStringLiteral("Yeniden dene"), DugmeTuru::dolu, secen(KapanisSecimi::yenidenDene))
       ->setObjectName(QStringLiteral("yenidenDene"));
@@ -1508,22 +1652,27 @@ bool AnaEkran::kapanabilir() {
       liste += QStringLiteral("\n• \"") + q(d->isletme().ad) + QStringLiteral("\": ") +
                q(d->kayitHatasi().value_or(std::string("kaydedilmedi")));
     }
-    const QString mesaj =
-        QStringLiteral("Şu işletmelerdeki değişiklikler kaydedilemedi:") + liste +
-        QStringLiteral("\n\nYeniden deneyebilir, her birinin kopyasını seçeceğiniz bir dosyaya (USB bellek gibi) "
-                       "kaydedebilir ya da yine de kapatabilirsiniz; yine de kapatırsanız bu değişiklikler kaybolur.");
+    const QString mesaj = QStringLiteral("Şu işletmelerdeki değişiklikler kaydedilemedi:") + liste +
+                          QStringLiteral(
+                              "\n\nYeniden deneyebilir, her birinin kopyasını seçeceğiniz bir "
+                              "dosyaya (USB bellek gibi) "
+                              "kaydedebilir ya da yine de kapatabilirsiniz; yine de kapatırsanız "
+                              "bu değişiklikler kaybolur.");
     switch (kaydedilemeyenKapanisSor(this, mesaj)) {
-      case KapanisSecimi::vazgec: return false;
+      case KapanisSecimi::vazgec:
+        return false;
       case KapanisSecimi::yineDeKapat:
         gunlugeYaz("Kaydedilemeyen değişikliklerle kapatıldı.");
         return true;
-      case KapanisSecimi::yenidenDene: continue;
+      case KapanisSecimi::yenidenDene:
+        continue;
       case KapanisSecimi::kopyaKaydet: {
         bool hepsi = true;
         for (const IsletmeDurumu* d : kalanlar) {
           const Isletme& i = d->isletme();
-          hepsi = dosyayaKaydet(this, QByteArray::fromStdString(isletmeDosyasi(i)), q(isletmeDosyaAdi(i.ad)),
-                                QStringLiteral("Pilta dosyası"), QStringLiteral("pilta")) &&
+          hepsi = dosyayaKaydet(this, QByteArray::fromStdString(isletmeDosyasi(i)),
+                                q(isletmeDosyaAdi(i.ad)), QStringLiteral("Pilta dosyası"),
+                                QStringLiteral("pilta")) &&
                   hepsi;
         }
         if (hepsi) return true;
@@ -1571,7 +1720,8 @@ void AnaEkran::okunamayanSeridiKur() {
     for (const std::string& n : notlar) metin += QStringLiteral("\n• ") + q(n);
   }
   if (yedekli) {
-    metin += QStringLiteral("\nDosyalar silinmedi. \"Yedekler\" penceresinden son sağlam yedeğine dönebilirsiniz.");
+    metin += QStringLiteral(
+        "\nDosyalar silinmedi. \"Yedekler\" penceresinden son sağlam yedeğine dönebilirsiniz.");
   }
   auto* yazi = yaziEtiketi(metin, "yazi", 14, 500, true, kutu);
   yazi->setObjectName(QStringLiteral("okunamayanMetni"));

@@ -22,10 +22,19 @@ namespace pilta {
 class IsletmeDurumu;
 class UygulamaDurumu;
 
-enum class Bolum { baslangic, cizelge, personel, vardiyalar, noktalar, izinler, kurallar, ciktilar };
-inline constexpr Bolum tumBolumler[] = {Bolum::baslangic, Bolum::cizelge,  Bolum::personel,
+enum class Bolum {
+  baslangic,
+  cizelge,
+  personel,
+  vardiyalar,
+  noktalar,
+  izinler,
+  kurallar,
+  ciktilar
+};
+inline constexpr Bolum tumBolumler[] = {Bolum::baslangic,  Bolum::cizelge,  Bolum::personel,
                                         Bolum::vardiyalar, Bolum::noktalar, Bolum::izinler,
-                                        Bolum::kurallar,  Bolum::ciktilar};
+                                        Bolum::kurallar,   Bolum::ciktilar};
 // "baslangic", "cizelge" …: the section's name, used in keys and object names.
 QString bolumAdi(Bolum b);
 // "Başlangıç", "Çizelge" …: the label of the side menu.
@@ -36,9 +45,9 @@ QString bolumSimgesi(Bolum b);
 struct SayfaBaglami {
   UygulamaDurumu& uygulama;
   IsletmeDurumu& durum;
-  bool dagitarakAc;                             // distribute-on-opening flag (schedule page)
+  bool dagitarakAc;                               // distribute-on-opening flag (schedule page)
   std::function<void()> dagitmaBayraginiTemizle;  // the schedule page consumed the flag
-  std::function<void(Bolum)> git;               // go to another section
+  std::function<void(Bolum)> git;                 // go to another section
 };
 using SayfaYapici = std::function<QWidget*(const SayfaBaglami&, QWidget* ebeveyn)>;
 // The builder of a section's page; empty means the built-in page (the overview for the start
@@ -52,8 +61,8 @@ inline std::function<void(QWidget*, IsletmeDurumu&, const Atama&)> yerineKimPenc
 
 // The business info window: the new name (trimmed) and kind, or absent when cancelled.
 // Replaceable so that tests answer it.
-std::optional<std::pair<std::string, IsletmeTuru>> varsayilanIsletmeBilgileriSor(QWidget* baglam,
-                                                                                  const Isletme& isletme);
+std::optional<std::pair<std::string, IsletmeTuru>> varsayilanIsletmeBilgileriSor(
+    QWidget* baglam, const Isletme& isletme);
 inline std::function<std::optional<std::pair<std::string, IsletmeTuru>>(QWidget*, const Isletme&)>
     isletmeBilgileriSor = varsayilanIsletmeBilgileriSor;
 // Asks with isletmeBilgileriSor and applies a real change in one step, with the change notice.
@@ -65,8 +74,8 @@ QString isletmeTuruUyarisi(IsletmeTuru secilen, const Isletme& isletme);
 // The today card's content, computed apart from the widgets.
 struct BugunSatiri {
   const Vardiya* vardiya = nullptr;
-  bool erken = false;   // starts before 05:00 and ends by midnight
-  bool yarin = false;   // tomorrow's people of an early shift ("bu gece:")
+  bool erken = false;                  // starts before 05:00 and ends by midnight
+  bool yarin = false;                  // tomorrow's people of an early shift ("bu gece:")
   std::vector<const Atama*> atamalar;  // in staff order
 };
 struct BugunOzeti {

@@ -22,7 +22,8 @@ struct GunEksigi {
   int eksik = 0;
   bool operator==(const GunEksigi&) const = default;
 };
-// The gaps of a day in business order; empty when the day is not valid or its month has no schedule.
+// The gaps of a day in business order; empty when the day is not valid or its month has no
+// schedule.
 std::vector<GunEksigi> gununEksikleri(const Isletme& isletme, const std::string& gun);
 
 // "3 kişi izinli, 1 kişi gece çalışamaz": the first obstacle of each person, most frequent first.

@@ -24,10 +24,10 @@
 #include "cikti/excel.h"
 #include "cikti/takvim.h"
 #include "denetim.h"
-#include "veri/depo.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "puantaj.h"
 #include "tema.h"
+#include "veri/depo.h"
 #include "veri/durum.h"
 #include "zaman.h"
 
@@ -80,11 +80,14 @@ void kisiDosyalariBitir(const std::shared_ptr<KisiDosyalariIsi>& is) {
   if (!is->sayfa) return;
   const QString n = QString::number(is->yapilan);
   if (is->hata) {
-    bilgiVer(is->sayfa, QStringLiteral("Kaydedilemedi (") + n + QStringLiteral(" dosya yazıldı): ") + *is->hata);
+    bilgiVer(is->sayfa, QStringLiteral("Kaydedilemedi (") + n +
+                            QStringLiteral(" dosya yazıldı): ") + *is->hata);
   } else {
-    bilgiVer(is->sayfa, n + QStringLiteral(" kişinin çizelgesi ayrı PDF dosyaları olarak kaydedildi") +
-                            (is->iptal ? QStringLiteral(" (yarıda bırakıldı)") : QString()) +
-                            QStringLiteral(". Her dosyayı ilgili kişiye e-postayla ya da mesajla gönderebilirsiniz."));
+    bilgiVer(is->sayfa,
+             n + QStringLiteral(" kişinin çizelgesi ayrı PDF dosyaları olarak kaydedildi") +
+                 (is->iptal ? QStringLiteral(" (yarıda bırakıldı)") : QString()) +
+                 QStringLiteral(
+                     ". Her dosyayı ilgili kişiye e-postayla ya da mesajla gönderebilirsiniz."));
   }
 }
 
@@ -113,10 +116,13 @@ void kisiDosyalariAdimi(const std::shared_ptr<KisiDosyalariIsi>& is) {
   }
   is->yapilan = sira;
   if (is->cubuk) is->cubuk->setValue(sira);
-  if (is->sayac) is->sayac->setText(QString::number(sira) + QStringLiteral(" / ") + QString::number(toplam) +
-                                    QStringLiteral(" kişi"));
+  if (is->sayac)
+    is->sayac->setText(QString::number(sira) + QStringLiteral(" / ") + QString::number(toplam) +
+                       QStringLiteral(" kişi"));
   // One file per turn of the event loop, so the window keeps answering and "Vazgeç" gets through.
-  QTimer::singleShot(0, is->pencere ? static_cast<QObject*>(is->pencere.data()) : QCoreApplication::instance(), [is] { kisiDosyalariAdimi(is); });
+  QTimer::singleShot(
+      0, is->pencere ? static_cast<QObject*>(is->pencere.data()) : QCoreApplication::instance(),
+      [is] { kisiDosyalariAdimi(is); });
 }
 
 QLabel* ortaliEtiket(QLabel* e) {
@@ -131,7 +137,8 @@ void varsayilanOnizlemeAc(QWidget* baglam, const QString& ad, PdfUretici uretici
   ekran.exec();
 }
 
-QString kisiDosyaMetni(const Personel& kisi, int sira, const std::string& ay, std::set<QString>& kullanilanlar) {
+QString kisiDosyaMetni(const Personel& kisi, int sira, const std::string& ay,
+                       std::set<QString>& kullanilanlar) {
   const QString ayYazisi = q(ayGoster(ay));
   QString metin = q(kisi.ad) + QStringLiteral(" - ") + ayYazisi;
   if (kullanilanlar.contains(metin.toLower())) {
@@ -142,7 +149,8 @@ QString kisiDosyaMetni(const Personel& kisi, int sira, const std::string& ay, st
   return metin;
 }
 
-CiktilarSayfasi::CiktilarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn, std::function<void()> cizelgeyeGit)
+CiktilarSayfasi::CiktilarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn,
+                                 std::function<void()> cizelgeyeGit)
     : QWidget(ebeveyn), durum_(durum), cizelgeyeGit_(std::move(cizelgeyeGit)) {
   setObjectName(QStringLiteral("ciktilarSayfasi"));
   ay_ = durum_.gecerliAy() ? *durum_.gecerliAy() : varsayilanAy(durumBugunu(durum_));
@@ -179,8 +187,9 @@ void CiktilarSayfasi::kisiSec(std::optional<std::string> kisi) {
   QTimer::singleShot(0, this, &CiktilarSayfasi::kur);
 }
 
-QWidget* CiktilarSayfasi::kart(const QString& simgeAdi, const QString& baslik, const QString& aciklama,
-                               const QString& bicim, QWidget* secici, const std::vector<QWidget*>& eylemler) {
+QWidget* CiktilarSayfasi::kart(const QString& simgeAdi, const QString& baslik,
+                               const QString& aciklama, const QString& bicim, QWidget* secici,
+                               const std::vector<QWidget*>& eylemler) {
   auto* k = new QFrame;
   zeminRengi(k, "kart");
   // A little higher than the cards once were: the personal card holds a third action, the phone
@@ -256,7 +265,10 @@ void CiktilarSayfasi::kur() {
   // Header: month picker and the colour toggle.
   QPointer<CiktilarSayfasi> ben(this);
   auto* aySecici = new AySecici(ay_, [ben](int adim) {
-    if (ben) QTimer::singleShot(0, ben, [ben, adim] { if (ben) ben->ayDegistir(adim); });
+    if (ben)
+      QTimer::singleShot(0, ben, [ben, adim] {
+        if (ben) ben->ayDegistir(adim);
+      });
   });
   aySecici->setObjectName(QStringLiteral("cikti-ay"));
   auto* renkKutusu = new QFrame;
@@ -287,27 +299,33 @@ void CiktilarSayfasi::kur() {
   eylemDuzeni->setSpacing(12);
   eylemDuzeni->addWidget(aySecici);
   eylemDuzeni->addWidget(renkKutusu);
-  d->addWidget(new SayfaBasligi(QStringLiteral("Çıktılar"),
-                                QStringLiteral("Çizelgeyi yazdırın, PDF olarak kaydedin ya da puantajı Excel'e aktarın."),
-                                {eylemSatiri}));
+  d->addWidget(new SayfaBasligi(
+      QStringLiteral("Çıktılar"),
+      QStringLiteral("Çizelgeyi yazdırın, PDF olarak kaydedin ya da puantajı Excel'e aktarın."),
+      {eylemSatiri}));
 
   // Banner: not distributed, or distributed with serious findings.
   if (!dagitildi || kirmizi > 0) {
     auto* serit = new QFrame;
     serit->setMaximumWidth(1060);
     zeminRengi(serit, dagitildi ? "hata" : "soluk");
-    serit->setObjectName(dagitildi ? QStringLiteral("cikti-sorun-uyarisi") : QStringLiteral("cikti-dagitilmadi"));
+    serit->setObjectName(dagitildi ? QStringLiteral("cikti-sorun-uyarisi")
+                                   : QStringLiteral("cikti-dagitilmadi"));
     auto* sd = new QHBoxLayout(serit);
     sd->setContentsMargins(16, 12, 16, 12);
     sd->setSpacing(12);
     sd->addWidget(simgeEtiketi(dagitildi ? QStringLiteral("uyari") : QStringLiteral("bilgi"),
                                dagitildi ? &Renkler::hata : &Renkler::ana, 20, serit));
     const QString metin =
-        dagitildi ? QString(q(ayGoster(ay_)) + QStringLiteral(" çizelgesinde ") + QString::number(kirmizi) +
-                        QStringLiteral(" kırmızı uyarı var (ör. boş kalan yer ya da kurala aykırı görev). Çıktı "
-                                       "alabilirsiniz; ama asmadan önce Çizelge bölümünde bakmanız iyi olur."))
-                  : QString(q(ayGoster(ay_)) + QStringLiteral(" henüz dağıtılmadı. Çıktı almak için önce Çizelge bölümünde "
-                                                      "\"Ayı dağıt\"a basın."));
+        dagitildi
+            ? QString(q(ayGoster(ay_)) + QStringLiteral(" çizelgesinde ") +
+                      QString::number(kirmizi) +
+                      QStringLiteral(
+                          " kırmızı uyarı var (ör. boş kalan yer ya da kurala aykırı görev). Çıktı "
+                          "alabilirsiniz; ama asmadan önce Çizelge bölümünde bakmanız iyi olur."))
+            : QString(q(ayGoster(ay_)) +
+                      QStringLiteral(" henüz dağıtılmadı. Çıktı almak için önce Çizelge bölümünde "
+                                     "\"Ayı dağıt\"a basın."));
     auto* etiket = yaziEtiketi(metin, dagitildi ? "hata" : "yazi", 14, 400, true, serit);
     etiket->setObjectName(QStringLiteral("cikti-serit-metni"));
     sd->addWidget(etiket, 1);
@@ -323,7 +341,8 @@ void CiktilarSayfasi::kur() {
   auto* kartlar = new QWidget;
   auto* akis = new AkisDuzeni(kartlar, 20, 20);
   const auto onizleDugmesi = [&](const QString& ad, std::function<CiktiIstegi()> yap) {
-    auto* b = dugme(QStringLiteral("Önizle ve yazdır"), DugmeTuru::dolu, nullptr, QStringLiteral("yazici"));
+    auto* b = dugme(QStringLiteral("Önizle ve yazdır"), DugmeTuru::dolu, nullptr,
+                    QStringLiteral("yazici"));
     b->setObjectName(ad);
     b->setEnabled(dagitildi);
     connect(b, &QPushButton::clicked, this, [this, yap] { onizle(yap()); });
@@ -341,9 +360,11 @@ void CiktilarSayfasi::kur() {
       secici->setToolTip(QStringLiteral("Kimler"));
       secici->setAccessibleName(QStringLiteral("Kimler"));
       secici->addItem(QStringLiteral("Herkes tek çizelgede"), QString());
-      secici->addItem(QStringLiteral("Her nokta ayrı (") + QString::number(noktaSayisi) + QStringLiteral(" çizelge)"),
+      secici->addItem(QStringLiteral("Her nokta ayrı (") + QString::number(noktaSayisi) +
+                          QStringLiteral(" çizelge)"),
                       QStringLiteral("*"));
-      for (const Nokta* n : noktalar) secici->addItem(QStringLiteral("Yalnızca ") + q(n->ad), q(n->id));
+      for (const Nokta* n : noktalar)
+        secici->addItem(QStringLiteral("Yalnızca ") + q(n->ad), q(n->id));
       if (asilacak_) secici->setCurrentIndex(std::max(0, secici->findData(q(*asilacak_))));
       connect(secici, &QComboBox::currentIndexChanged, this, [this, secici](int) {
         const QString v = secici->currentData().toString();
@@ -359,48 +380,61 @@ void CiktilarSayfasi::kur() {
       sd->addWidget(yaziEtiketi(QStringLiteral("Kimler"), "ikinci", 12, 500));
       sd->addWidget(secici);
     }
-    akis->addWidget(kart(
-        QStringLiteral("takvim"), QStringLiteral("Asılacak aylık çizelge"),
-        QStringLiteral("Herkesin bu ayki vardiyaları, vardiya saatleri ve ara dinlenmeler, işveren imzası. İşveren "
-                       "çizelgeyi işyerinde herkesin görebileceği bir yere asmak zorundadır."),
-        noktaSayisi >= 2 ? QStringLiteral("A4 yatay; isterseniz her noktaya ayrı çizelge") : QStringLiteral("A4 yatay"),
-        seciciKutusu,
-        {onizleDugmesi(QStringLiteral("cikti-asilacak"), [this] { return istek(CiktiTuru::asilacak, asilacak_); })}));
+    akis->addWidget(
+        kart(QStringLiteral("takvim"), QStringLiteral("Asılacak aylık çizelge"),
+             QStringLiteral("Herkesin bu ayki vardiyaları, vardiya saatleri ve ara dinlenmeler, "
+                            "işveren imzası. İşveren "
+                            "çizelgeyi işyerinde herkesin görebileceği bir yere asmak zorundadır."),
+             noktaSayisi >= 2 ? QStringLiteral("A4 yatay; isterseniz her noktaya ayrı çizelge")
+                              : QStringLiteral("A4 yatay"),
+             seciciKutusu, {onizleDugmesi(QStringLiteral("cikti-asilacak"), [this] {
+               return istek(CiktiTuru::asilacak, asilacak_);
+             })}));
   }
 
   // Personal calendars.
   {
-    auto* secici = new KisiSecici(kisiler, kisi_, [ben](std::optional<std::string> k) {
-      if (ben) ben->kisiSec(std::move(k));
-    }, QStringLiteral("Kimin için"), QStringLiteral("Herkes (") + QString::number(kisiler.size()) + QStringLiteral(" sayfa)"));
+    auto* secici = new KisiSecici(
+        kisiler, kisi_,
+        [ben](std::optional<std::string> k) {
+          if (ben) ben->kisiSec(std::move(k));
+        },
+        QStringLiteral("Kimin için"),
+        QStringLiteral("Herkes (") + QString::number(kisiler.size()) + QStringLiteral(" sayfa)"));
     secici->setObjectName(QStringLiteral("cikti-kisi-secimi-") + qAy);
-    std::vector<QWidget*> eylemler{
-        onizleDugmesi(QStringLiteral("cikti-kisi"), [this] { return istek(CiktiTuru::kisi, kisi_); })};
+    std::vector<QWidget*> eylemler{onizleDugmesi(QStringLiteral("cikti-kisi"),
+                                                 [this] { return istek(CiktiTuru::kisi, kisi_); })};
     if (!kisi_ && kisiler.size() >= 2) {
-      auto* ayri = dugme(QStringLiteral("Ayrı dosyalar"), DugmeTuru::cizgili, nullptr, QStringLiteral("klasor"));
+      auto* ayri = dugme(QStringLiteral("Ayrı dosyalar"), DugmeTuru::cizgili, nullptr,
+                         QStringLiteral("klasor"));
       ayri->setObjectName(QStringLiteral("cikti-kisi-dosyalar"));
       ayri->setEnabled(dagitildi);
-      ayri->setToolTip(QStringLiteral("Her kişinin çizelgesi ayrı bir PDF dosyası olur (ör. \"Ahmet Yılmaz - ") +
-                       q(ayGoster(ay_)) +
-                       QStringLiteral(".pdf\");\nkişilere tek tek e-postayla ya da mesajla göndermek için."));
+      ayri->setToolTip(
+          QStringLiteral("Her kişinin çizelgesi ayrı bir PDF dosyası olur (ör. \"Ahmet Yılmaz - ") +
+          q(ayGoster(ay_)) +
+          QStringLiteral(".pdf\");\nkişilere tek tek e-postayla ya da mesajla göndermek için."));
       connect(ayri, &QPushButton::clicked, this, [this, kisiler] { kisiDosyalari(kisiler); });
       eylemler.push_back(ayri);
     }
     {
-      auto* ics = dugme(QStringLiteral("Takvim dosyası (.ics)"), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
+      auto* ics = dugme(QStringLiteral("Takvim dosyası (.ics)"), DugmeTuru::cizgili, nullptr,
+                        QStringLiteral("takvim"));
       ics->setObjectName(QStringLiteral("cikti-ics"));
       ics->setEnabled(dagitildi && !kisiler.empty());
-      ics->setToolTip(kisi_ ? QStringLiteral("Bu kişinin vardiyaları telefonun takvimine eklenir.\nAyı yeniden "
-                                             "aktarınca eski kayıtlar güncellenir, iki kez eklenmez.")
-                            : QStringLiteral("Seçeceğiniz klasöre her kişi için bir takvim dosyası yazılır.\nAyı "
-                                             "yeniden aktarınca eski kayıtlar güncellenir, iki kez eklenmez."));
+      ics->setToolTip(
+          kisi_
+              ? QStringLiteral("Bu kişinin vardiyaları telefonun takvimine eklenir.\nAyı yeniden "
+                               "aktarınca eski kayıtlar güncellenir, iki kez eklenmez.")
+              : QStringLiteral("Seçeceğiniz klasöre her kişi için bir takvim dosyası yazılır.\nAyı "
+                               "yeniden aktarınca eski kayıtlar güncellenir, iki kez eklenmez."));
       connect(ics, &QPushButton::clicked, this, [this, kisiler] { takvimDosyalari(kisiler); });
       eylemler.push_back(ics);
     }
-    akis->addWidget(kart(QStringLiteral("kisi"), QStringLiteral("Kişiye özel çizelge"),
-                         QStringLiteral("Her çalışana kendi takvimi: hangi gün hangi vardiya, nerede. Altında "
-                                        "\"tebellüğ ettim\" imza yeri."),
-                         QStringLiteral("A4 yatay, kişi başına bir sayfa"), secici, eylemler));
+    akis->addWidget(
+        kart(QStringLiteral("kisi"), QStringLiteral("Kişiye özel çizelge"),
+             QStringLiteral("Her çalışana kendi takvimi: hangi gün hangi vardiya, nerede. Altında "
+                            "\"tebellüğ ettim\" imza yeri."),
+             QStringLiteral("A4 yatay, kişi başına bir sayfa"), secici, eylemler));
   }
 
   // Post schedules.
@@ -410,7 +444,9 @@ void CiktilarSayfasi::kur() {
       auto* secici = new QComboBox;
       secici->setObjectName(QStringLiteral("cikti-nokta-secimi-") + qAy);
       secici->setAccessibleName(QStringLiteral("Hangi nokta"));
-      secici->addItem(QStringLiteral("Bütün noktalar (") + QString::number(noktaSayisi) + QLatin1Char(')'), QString());
+      secici->addItem(
+          QStringLiteral("Bütün noktalar (") + QString::number(noktaSayisi) + QLatin1Char(')'),
+          QString());
       for (const Nokta* n : noktalar) secici->addItem(q(n->ad), q(n->id));
       if (nokta_) secici->setCurrentIndex(std::max(0, secici->findData(q(*nokta_))));
       connect(secici, &QComboBox::currentIndexChanged, this, [this, secici](int) {
@@ -424,23 +460,29 @@ void CiktilarSayfasi::kur() {
       sd->addWidget(yaziEtiketi(QStringLiteral("Hangi nokta"), "ikinci", 12, 500));
       sd->addWidget(secici);
     }
-    akis->addWidget(kart(QStringLiteral("yer"), QStringLiteral("Nokta çizelgesi"),
-                         QStringLiteral("Her nokta için gün gün kim çalışıyor. Kapıya ya da bölüme asılır; boş kalan "
-                                        "yer varsa yazılır."),
-                         QStringLiteral("A4 dikey, nokta başına bir sayfa"), seciciKutusu,
-                         {onizleDugmesi(QStringLiteral("cikti-nokta"), [this] { return istek(CiktiTuru::nokta, nokta_); })}));
+    akis->addWidget(
+        kart(QStringLiteral("yer"), QStringLiteral("Nokta çizelgesi"),
+             QStringLiteral(
+                 "Her nokta için gün gün kim çalışıyor. Kapıya ya da bölüme asılır; boş kalan "
+                 "yer varsa yazılır."),
+             QStringLiteral("A4 dikey, nokta başına bir sayfa"), seciciKutusu,
+             {onizleDugmesi(QStringLiteral("cikti-nokta"),
+                            [this] { return istek(CiktiTuru::nokta, nokta_); })}));
   }
 
   // Timesheet.
   {
-    auto* b = dugme(QStringLiteral("Excel olarak kaydet"), DugmeTuru::cizgili, nullptr, QStringLiteral("kaydet"));
+    auto* b = dugme(QStringLiteral("Excel olarak kaydet"), DugmeTuru::cizgili, nullptr,
+                    QStringLiteral("kaydet"));
     b->setObjectName(QStringLiteral("cikti-excel"));
     b->setEnabled(dagitildi);
     connect(b, &QPushButton::clicked, this, &CiktilarSayfasi::excel);
-    akis->addWidget(kart(QStringLiteral("cizelge"), QStringLiteral("Puantaj (Excel)"),
-                         QStringLiteral("Kişi başına çalışılan gün, toplam saat, gece, hafta sonu, resmî tatil, izin ve "
-                                        "rapor günleri, 45 saati aşan çalışma. Muhasebeye gönderebilirsiniz."),
-                         QStringLiteral("Excel dosyası (.xlsx)"), nullptr, {b}));
+    akis->addWidget(
+        kart(QStringLiteral("cizelge"), QStringLiteral("Puantaj (Excel)"),
+             QStringLiteral(
+                 "Kişi başına çalışılan gün, toplam saat, gece, hafta sonu, resmî tatil, izin ve "
+                 "rapor günleri, 45 saati aşan çalışma. Muhasebeye gönderebilirsiniz."),
+             QStringLiteral("Excel dosyası (.xlsx)"), nullptr, {b}));
   }
   d->addWidget(kartlar);
   d->addStretch(1);
@@ -451,7 +493,8 @@ void CiktilarSayfasi::onizle(const CiktiIstegi& istek) {
   // The documents come from a copy taken now: edits made while the preview is open do not reach it.
   auto kopya = std::make_shared<const Isletme>(durum_.isletme());
   const QString ad = q(ciktiAdi(*kopya, istek));
-  // Fonts are registered here, on the interface thread; the preview builds the document on a worker.
+  // Fonts are registered here, on the interface thread; the preview builds the document on a
+  // worker.
   const PdfKaynaklari* kaynaklar = &PdfKaynaklari::yukle();
   onizlemeAc(this, ad, [kopya, istek, kaynaklar] { return pdfOlustur(*kopya, istek, *kaynaklar); });
 }
@@ -464,9 +507,11 @@ void CiktilarSayfasi::excel() {
     return;
   }
   QPointer<CiktilarSayfasi> ben(this);
-  if (dosyayaKaydet(this, *veri, q(excelDosyaAdi(is, ay_)), QStringLiteral("Excel dosyası"), QStringLiteral("xlsx")) &&
+  if (dosyayaKaydet(this, *veri, q(excelDosyaAdi(is, ay_)), QStringLiteral("Excel dosyası"),
+                    QStringLiteral("xlsx")) &&
       ben)
-    bilgiVer(this, QStringLiteral("Puantaj kaydedildi. Excel, LibreOffice ya da Numbers ile açabilirsiniz."));
+    bilgiVer(this, QStringLiteral(
+                       "Puantaj kaydedildi. Excel, LibreOffice ya da Numbers ile açabilirsiniz."));
 }
 
 void CiktilarSayfasi::kisiDosyalari(const std::vector<Personel>& kisiler) {
@@ -491,8 +536,9 @@ void CiktilarSayfasi::kisiDosyalari(const std::vector<Personel>& kisiler) {
   is->cubuk->setTextVisible(false);
   is->cubuk->setRange(0, toplam);  // a total of 0 gives the busy look
   is->cubuk->setValue(0);
-  is->sayac = yaziEtiketi(QStringLiteral("0 / ") + QString::number(toplam) + QStringLiteral(" kişi"), "ikinci", 13, 400,
-                          false, pencere->icerik());
+  is->sayac =
+      yaziEtiketi(QStringLiteral("0 / ") + QString::number(toplam) + QStringLiteral(" kişi"),
+                  "ikinci", 13, 400, false, pencere->icerik());
   is->sayac->setObjectName(QStringLiteral("cikti-ilerleme-sayaci"));
   pencere->icerikDuzeni()->addWidget(is->cubuk);
   pencere->icerikDuzeni()->addWidget(is->sayac);
@@ -523,7 +569,8 @@ void CiktilarSayfasi::takvimDosyalari(const std::vector<Personel>& kisiler) {
     std::set<std::string> kullanilanlar;
     const std::string metin = takvimOlustur(is, ay_, *kisi, damga);
     const QByteArray veri(metin.data(), static_cast<qsizetype>(metin.size()));
-    if (dosyayaKaydet(this, veri, q(takvimDosyaAdi(*kisi, 1, ay_, kullanilanlar)) + QStringLiteral(".ics"),
+    if (dosyayaKaydet(this, veri,
+                      q(takvimDosyaAdi(*kisi, 1, ay_, kullanilanlar)) + QStringLiteral(".ics"),
                       QStringLiteral("Takvim dosyası"), QStringLiteral("ics")) &&
         ben)
       bilgiVer(this, QStringLiteral("Takvim dosyası kaydedildi.") + sonEk);
@@ -539,17 +586,21 @@ void CiktilarSayfasi::takvimDosyalari(const std::vector<Personel>& kisiler) {
   try {
     for (const Personel& p : kisiler) {
       const std::string metin = takvimOlustur(kopya, ay, p, damga);
-      const QString ad = q(takvimDosyaAdi(p, yazilan + 1, ay, kullanilanlar)) + QStringLiteral(".ics");
-      disaYaz(QDir(*klasor).filePath(ad), QByteArray(metin.data(), static_cast<qsizetype>(metin.size())));
+      const QString ad =
+          q(takvimDosyaAdi(p, yazilan + 1, ay, kullanilanlar)) + QStringLiteral(".ics");
+      disaYaz(QDir(*klasor).filePath(ad),
+              QByteArray(metin.data(), static_cast<qsizetype>(metin.size())));
       ++yazilan;
     }
   } catch (const std::exception& e) {
     if (ben)
-      bilgiVer(this, QStringLiteral("Kaydedilemedi (") + QString::number(yazilan) + QStringLiteral(" dosya yazıldı): ") +
-                         QString::fromUtf8(e.what()));
+      bilgiVer(this, QStringLiteral("Kaydedilemedi (") + QString::number(yazilan) +
+                         QStringLiteral(" dosya yazıldı): ") + QString::fromUtf8(e.what()));
     return;
   }
-  if (ben) bilgiVer(this, QString::number(yazilan) + QStringLiteral(" kişinin takvim dosyası kaydedildi.") + sonEk);
+  if (ben)
+    bilgiVer(this, QString::number(yazilan) +
+                       QStringLiteral(" kişinin takvim dosyası kaydedildi.") + sonEk);
 }
 
 void CiktilarSayfasi::ayDegistir(int adim) {

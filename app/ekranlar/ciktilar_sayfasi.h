@@ -29,13 +29,15 @@ inline std::function<void(QWidget*, const QString&, PdfUretici)> onizlemeAc = va
 // The file name of one person's calendar in a batch: name + " - " + month, or, when that name is
 // already used (compared in lower case), name + " " + registry number (or the list position from 1
 // when the number is empty) + " - " + month. The final name is added to `kullanilanlar`.
-QString kisiDosyaMetni(const Personel& kisi, int sira, const std::string& ay, std::set<QString>& kullanilanlar);
+QString kisiDosyaMetni(const Personel& kisi, int sira, const std::string& ay,
+                       std::set<QString>& kullanilanlar);
 
 class CiktilarSayfasi : public QWidget {
   Q_OBJECT
  public:
   // cizelgeyeGit: switch the main screen to the schedule section.
-  CiktilarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn = nullptr, std::function<void()> cizelgeyeGit = {});
+  CiktilarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn = nullptr,
+                  std::function<void()> cizelgeyeGit = {});
   ~CiktilarSayfasi() override;
 
   const std::string& ay() const { return ay_; }
@@ -54,8 +56,8 @@ class CiktilarSayfasi : public QWidget {
 
  private:
   void kur();
-  QWidget* kart(const QString& simgeAdi, const QString& baslik, const QString& aciklama, const QString& bicim,
-                QWidget* secici, const std::vector<QWidget*>& eylemler);
+  QWidget* kart(const QString& simgeAdi, const QString& baslik, const QString& aciklama,
+                const QString& bicim, QWidget* secici, const std::vector<QWidget*>& eylemler);
   CiktiIstegi istek(CiktiTuru tur, std::optional<std::string> hedef) const;
 
   IsletmeDurumu& durum_;

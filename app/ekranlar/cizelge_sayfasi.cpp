@@ -9,14 +9,14 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPromise>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <QUnhandledException>
 #include <QToolButton>
+#include <QUnhandledException>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrent>
-#include <QPromise>
 #include <cmath>
 #include <set>
 
@@ -82,8 +82,10 @@ T sonucAl(const QFuture<T>& gelecek) {
 }
 
 void gunluk(const QString& satir) {
-  if (gunlukYazici) gunlukYazici(satir.toStdString());
-  else qWarning().noquote() << satir;
+  if (gunlukYazici)
+    gunlukYazici(satir.toStdString());
+  else
+    qWarning().noquote() << satir;
 }
 
 // A small swatch in a colour (the public-holiday tint of the legend).
@@ -129,8 +131,11 @@ QString iyilestirmeNotu(const DagitimSonucu& sonuc) {
     not_ += QLatin1Char(' ') + QString::number(*sonuc.eksikIlk - sonuc.eksikSayisi()) +
             QStringLiteral(" yer, kişilerin günleri değiştirilerek dolduruldu.");
   if (sonuc.altSinir && *sonuc.altSinir > 0) {
-    not_ += QStringLiteral(" Bu ay en az ") + QString::number(*sonuc.altSinir) + QStringLiteral(" yer boş kalır: kişi yetmiyor");
-    not_ += sonuc.eksikSayisi() <= *sonuc.altSinir ? QStringLiteral("; bundan daha iyisi yapılamaz.") : QStringLiteral(".");
+    not_ += QStringLiteral(" Bu ay en az ") + QString::number(*sonuc.altSinir) +
+            QStringLiteral(" yer boş kalır: kişi yetmiyor");
+    not_ += sonuc.eksikSayisi() <= *sonuc.altSinir
+                ? QStringLiteral("; bundan daha iyisi yapılamaz.")
+                : QStringLiteral(".");
   }
   return not_;
 }
@@ -152,10 +157,10 @@ QPixmap donenSimge(int adim, const QColor& renk) {
 // ---------------------------------------------------------------------------------------------
 // Runners and questions
 
-QFuture<DagitimSonucu> varsayilanDagitimCalistir(Isletme kopya, std::string ay, std::optional<std::string> baslangic,
-                                                 bool koru) {
-  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay), baslangic = std::move(baslangic),
-                            koru](QPromise<DagitimSonucu>& soz) {
+QFuture<DagitimSonucu> varsayilanDagitimCalistir(Isletme kopya, std::string ay,
+                                                 std::optional<std::string> baslangic, bool koru) {
+  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay),
+                            baslangic = std::move(baslangic), koru](QPromise<DagitimSonucu>& soz) {
     DagitimSecenekleri s;
     s.baslangic = baslangic;
     s.koru = koru;
@@ -182,7 +187,8 @@ QFuture<DagitimSonucu> varsayilanDagitimCalistir(Isletme kopya, std::string ay, 
 }
 
 QFuture<std::optional<DagitimSonucu>> varsayilanKopyalaCalistir(Isletme kopya, std::string ay) {
-  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay)] { return gecenAydanKopyala(kopya, ay); });
+  return QtConcurrent::run(
+      [kopya = std::move(kopya), ay = std::move(ay)] { return gecenAydanKopyala(kopya, ay); });
 }
 
 std::optional<bool> varsayilanHangiGundenSor(QWidget* baglam, const Tarih& bugun) {
@@ -190,10 +196,12 @@ std::optional<bool> varsayilanHangiGundenSor(QWidget* baglam, const Tarih& bugun
   p.setObjectName(QStringLiteral("hangi-gunden"));
   const QString ay = ayAdi(bugun);
   p.icerikDuzeni()->addWidget(yaziEtiketi(
-      QStringLiteral("Bugün ") + QString::number(bugun.gun) + QLatin1Char(' ') + ay + QStringLiteral(". Geçmiş günler (") +
-          oncekiGunler(bugun.gun) + QLatin1Char(' ') + ay +
-          QStringLiteral(") gerçekte nasıl çalışıldıysa öyle kalmalı; programın uydurduğu görevlerle dolarsa puantaj "
-                         "yanlış çıkar. Pilta'yı yeni kullanmaya başlıyorsanız \"Bugünden\" deyin; geçmiş günleri "
+      QStringLiteral("Bugün ") + QString::number(bugun.gun) + QLatin1Char(' ') + ay +
+          QStringLiteral(". Geçmiş günler (") + oncekiGunler(bugun.gun) + QLatin1Char(' ') + ay +
+          QStringLiteral(") gerçekte nasıl çalışıldıysa öyle kalmalı; programın uydurduğu "
+                         "görevlerle dolarsa puantaj "
+                         "yanlış çıkar. Pilta'yı yeni kullanmaya başlıyorsanız \"Bugünden\" deyin; "
+                         "geçmiş günleri "
                          "isterseniz sonra elle doldurabilirsiniz."),
       "ikinci", 14, 400, true));
   std::optional<bool> cevap;
@@ -210,24 +218,27 @@ std::optional<bool> varsayilanHangiGundenSor(QWidget* baglam, const Tarih& bugun
   return cevap;
 }
 
-std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std::string& ay, bool gecmis,
+std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std::string& ay,
+                                                     bool gecmis,
                                                      const std::optional<std::string>& baslangic) {
   Pencere p(baglam, q(ayGoster(ay)) + QStringLiteral(" yeniden dağıtılsın mı?"), 560);
   p.setObjectName(QStringLiteral("yeniden-dagit"));
   auto* d = p.icerikDuzeni();
   if (gecmis)
-    d->addWidget(new UyariKutusu(q(ayGoster(ay)) + QStringLiteral(" geçti. Yeniden dağıtırsanız çalışılmış günler "
-                                                                  "değişir; asılan çizelge ve puantaj gerçekte "
-                                                                  "olanı göstermez."),
-                                 QStringLiteral("bilgi")));
+    d->addWidget(new UyariKutusu(
+        q(ayGoster(ay)) + QStringLiteral(" geçti. Yeniden dağıtırsanız çalışılmış günler "
+                                         "değişir; asılan çizelge ve puantaj gerçekte "
+                                         "olanı göstermez."),
+        QStringLiteral("bilgi")));
   if (!baslangic) {
     d->addWidget(yaziEtiketi(QStringLiteral("Bu ay zaten dağıtılmış."), "ikinci", 14, 400, true));
   } else {
     const Tarih s = tarihOku(*baslangic);
-    d->addWidget(yaziEtiketi(QStringLiteral("Bugün ve önceki günler (") + oncekiGunler(s.gun) + QLatin1Char(' ') +
-                                 ayAdi(s) + QStringLiteral(") olduğu gibi kalır; ") + QString::number(s.gun) +
-                                 QLatin1Char(' ') + ayAdi(s) + QStringLiteral(" ve sonrası yeniden dağıtılır."),
-                             "ikinci", 14, 400, true));
+    d->addWidget(yaziEtiketi(
+        QStringLiteral("Bugün ve önceki günler (") + oncekiGunler(s.gun) + QLatin1Char(' ') +
+            ayAdi(s) + QStringLiteral(") olduğu gibi kalır; ") + QString::number(s.gun) +
+            QLatin1Char(' ') + ayAdi(s) + QStringLiteral(" ve sonrası yeniden dağıtılır."),
+        "ikinci", 14, 400, true));
   }
   auto secenek = [&](const QString& baslik, const QString& metin) {
     auto* kutu = new QWidget;
@@ -239,15 +250,19 @@ std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std:
     d->addWidget(kutu);
   };
   secenek(QStringLiteral("Az değişiklikle (önerilen)"),
-          QStringLiteral("Çizelgedeki görevler ve tatil günleri elden geldiğince yerinde kalır; yalnızca gereken yerler "
-                         "değişir (yeni gelen, izne çıkan, ayrılan kişi, değişen kişi sayıları). Asılmış çizelge için "
+          QStringLiteral("Çizelgedeki görevler ve tatil günleri elden geldiğince yerinde kalır; "
+                         "yalnızca gereken yerler "
+                         "değişir (yeni gelen, izne çıkan, ayrılan kişi, değişen kişi sayıları). "
+                         "Asılmış çizelge için "
                          "bunu seçin."));
-  secenek(QStringLiteral("Baştan dağıt"),
-          QStringLiteral("Program bütün görevleri yeniden kurar; birçok kişinin günleri değişebilir."));
-  d->addWidget(yaziEtiketi(QStringLiteral("Elle yazdığınız ya da boş bıraktığınız günler iki durumda da korunur. Şu "
-                                          "anki hâl \"Sürümler\"de saklanır; beğenmezseniz oradan ya da alttaki "
-                                          "\"Geri al\" ile eski hâline dönebilirsiniz."),
-                           "silik", 12.5, 400, true));
+  secenek(
+      QStringLiteral("Baştan dağıt"),
+      QStringLiteral("Program bütün görevleri yeniden kurar; birçok kişinin günleri değişebilir."));
+  d->addWidget(yaziEtiketi(
+      QStringLiteral("Elle yazdığınız ya da boş bıraktığınız günler iki durumda da korunur. Şu "
+                     "anki hâl \"Sürümler\"de saklanır; beğenmezseniz oradan ya da alttaki "
+                     "\"Geri al\" ile eski hâline dönebilirsiniz."),
+      "silik", 12.5, 400, true));
   std::optional<Yeniden> cevap;
   p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
   p.dugmeEkle(QStringLiteral("Baştan dağıt"), DugmeTuru::cizgili, [&] {
@@ -264,7 +279,8 @@ std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std:
 
 void varsayilanCizelgedenIzinEkle(QWidget* baglam, IsletmeDurumu& durum, const std::string& kisi,
                                   const std::string& gun) {
-  const auto izin = izinPenceresi(baglam, durum.isletme(), durumBugunu(durum), std::nullopt, kisi, tarihCoz(gun));
+  const auto izin =
+      izinPenceresi(baglam, durum.isletme(), durumBugunu(durum), std::nullopt, kisi, tarihCoz(gun));
   if (izin) izniKaydet(baglam, durum, *izin);
 }
 
@@ -273,11 +289,15 @@ bool varsayilanSorunlarDuzeltilsinMi(QWidget* baglam, const std::string& baslang
   p.setObjectName(QStringLiteral("sorunlar-duzeltilsin"));
   const Tarih F = tarihOku(baslangic);
   QString metin = QStringLiteral(
-      "Program kurala aykırı düşen görevleri (izinli, ayrılmış, gece çalışamayan kişilerinkini; nokta kapalıyken ya "
-      "da gerekenden fazla yazılmış olanları) kaldırır ve boş kalan yerlere kurallara uygun kişileri yazar. Kurala "
+      "Program kurala aykırı düşen görevleri (izinli, ayrılmış, gece çalışamayan kişilerinkini; "
+      "nokta kapalıyken ya "
+      "da gerekenden fazla yazılmış olanları) kaldırır ve boş kalan yerlere kurallara uygun "
+      "kişileri yazar. Kurala "
       "uyan hiçbir görev değişmez; elle yazdıklarınız ancak kesin bir kural bozuluyorsa kalkar.");
   if (F.gun >= 2) metin += QLatin1Char(' ') + gunVeAy(F) + QStringLiteral(" öncesine dokunulmaz.");
-  metin += QStringLiteral(" Elle düzeltmeniz gereken sorunlar (ör. 11 saat dinlenme) kalırsa panelde görünmeye devam eder.");
+  metin += QStringLiteral(
+      " Elle düzeltmeniz gereken sorunlar (ör. 11 saat dinlenme) kalırsa panelde görünmeye devam "
+      "eder.");
   p.icerikDuzeni()->addWidget(yaziEtiketi(metin, "ikinci", 14, 400, true));
   p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
   p.dugmeEkle(QStringLiteral("Düzelt"), DugmeTuru::dolu);
@@ -288,7 +308,8 @@ bool varsayilanSorunlarDuzeltilsinMi(QWidget* baglam, const std::string& baslang
 // The page
 
 CizelgeSayfasi::CizelgeSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn, bool acilistaDagit,
-                               std::function<void()> bayragiTemizle, std::function<void()> ciktilaraGit)
+                               std::function<void()> bayragiTemizle,
+                               std::function<void()> ciktilaraGit)
     : QWidget(ebeveyn),
       durum_(durum),
       bayragiTemizle_(std::move(bayragiTemizle)),
@@ -332,7 +353,8 @@ void CizelgeSayfasi::ustuKur() {
   auto* akis = new EylemAkisi(eylemler_);
   auto* eylemler = eylemler_;
 
-  aySecici_ = new AySecici(ay_, [this](int adim) { ayDegistir(adim); }, eylemler);
+  aySecici_ = new AySecici(
+      ay_, [this](int adim) { ayDegistir(adim); }, eylemler);
   aySecici_->setObjectName(QStringLiteral("cizelge-ay"));
   akis->addWidget(aySecici_);
 
@@ -352,7 +374,8 @@ void CizelgeSayfasi::ustuKur() {
       m->addWidget(b);
     }
     modVardiya_->setChecked(true);
-    modKutusu_->setToolTip(QStringLiteral("Kutularda vardiyanın harfini ya da noktanın kısaltmasını göster"));
+    modKutusu_->setToolTip(
+        QStringLiteral("Kutularda vardiyanın harfini ya da noktanın kısaltmasını göster"));
     connect(modNokta_, &QPushButton::toggled, this, [this](bool acik) {
       noktaModu_ = acik;
       dugmeTuru(modNokta_, acik ? DugmeTuru::tonlu : DugmeTuru::cizgili);
@@ -393,8 +416,9 @@ void CizelgeSayfasi::ustuKur() {
     izgara_->surukTemizle();
     surumlerPenceresi(this, durum_, ay_);
   });
-  ciktiDugmesi_ = simgeDugmesi(QStringLiteral("cizelge-ciktilar"), QStringLiteral("yazici"),
-                               QStringLiteral("Çıktı al: asılacak çizelge, kişiye özel çizelge, puantaj"));
+  ciktiDugmesi_ =
+      simgeDugmesi(QStringLiteral("cizelge-ciktilar"), QStringLiteral("yazici"),
+                   QStringLiteral("Çıktı al: asılacak çizelge, kişiye özel çizelge, puantaj"));
   connect(ciktiDugmesi_, &QToolButton::clicked, this, [this] {
     if (ciktilaraGit_) ciktilaraGit_();
   });
@@ -440,8 +464,9 @@ void CizelgeSayfasi::ustuKur() {
   panel_ = new UyariPaneli(govdeAlani_);
   govde->addWidget(panel_);
   duzen->addWidget(govdeAlani_, 1);
-  bosDurum_ = new BosDurum(QStringLiteral("kisiler"), QStringLiteral("Önce personel ekleyin"),
-                           QStringLiteral("Çizelge, Personel bölümündeki kişilerle dağıtılır."), {}, this);
+  bosDurum_ =
+      new BosDurum(QStringLiteral("kisiler"), QStringLiteral("Önce personel ekleyin"),
+                   QStringLiteral("Çizelge, Personel bölümündeki kişilerle dağıtılır."), {}, this);
   bosDurum_->setObjectName(QStringLiteral("cizelge-bos"));
   duzen->addWidget(bosDurum_, 1);
 
@@ -557,10 +582,21 @@ void CizelgeSayfasi::ustuYenile() {
   QString simgeAdi = QStringLiteral("kurallar");
   QRgb yazi = r.yazi, cerceve = r.cizgi;
   switch (ud.durum) {
-    case UyariDurumu::sorun: simgeAdi = QStringLiteral("uyari"); yazi = r.hata; cerceve = r.hata; break;
-    case UyariDurumu::uyari: simgeAdi = QStringLiteral("uyari"); yazi = r.uyari; break;
-    case UyariDurumu::uygun: simgeAdi = QStringLiteral("onayDaire"); yazi = r.ana; break;
-    case UyariDurumu::bos: break;
+    case UyariDurumu::sorun:
+      simgeAdi = QStringLiteral("uyari");
+      yazi = r.hata;
+      cerceve = r.hata;
+      break;
+    case UyariDurumu::uyari:
+      simgeAdi = QStringLiteral("uyari");
+      yazi = r.uyari;
+      break;
+    case UyariDurumu::uygun:
+      simgeAdi = QStringLiteral("onayDaire");
+      yazi = r.ana;
+      break;
+    case UyariDurumu::bos:
+      break;
   }
   const QString stil = QStringLiteral("QPushButton { color: %1; border: 1px solid %2; }")
                            .arg(renk(yazi).name(), renk(cerceve).name());
@@ -592,7 +628,12 @@ void CizelgeSayfasi::bilgiSatiriniYenile() {
   const std::string onceki = ayKaydir(ay_, -1);
   const bool oncekiBuAy = onceki == ayAnahtari(b) && !ayDagitildi(is, onceki);
   const bool kopyalanir = ayDagitildi(is, onceki);
-  const QString imza = QStringLiteral("%1|%2|%3|%4|%5").arg(goster).arg(q(ay_)).arg(oncekiBuAy).arg(kopyalanir).arg(mesgul_);
+  const QString imza = QStringLiteral("%1|%2|%3|%4|%5")
+                           .arg(goster)
+                           .arg(q(ay_))
+                           .arg(oncekiBuAy)
+                           .arg(kopyalanir)
+                           .arg(mesgul_);
   if (imza == bilgiImzasi_) return;
   bilgiImzasi_ = imza;
   bilgiKutusu_->setVisible(goster);
@@ -617,11 +658,13 @@ void CizelgeSayfasi::bilgiSatiriniYenile() {
   auto* m = new QVBoxLayout(metinler);
   m->setContentsMargins(0, 0, 0, 0);
   m->setSpacing(4);
-  m->addWidget(yaziEtiketi(q(ayGoster(ay_)) +
-                               QStringLiteral(" henüz dağıtılmadı. \"Ayı dağıt\"a basın: program kişileri kurallara "
-                                              "uygun ve adil biçimde yerleştirir. İsterseniz önce bazı kutuları tıklayıp "
-                                              "elle doldurun; program onları korur."),
-                           "ikinci", 13.5, 400, true));
+  m->addWidget(yaziEtiketi(
+      q(ayGoster(ay_)) +
+          QStringLiteral(
+              " henüz dağıtılmadı. \"Ayı dağıt\"a basın: program kişileri kurallara "
+              "uygun ve adil biçimde yerleştirir. İsterseniz önce bazı kutuları tıklayıp "
+              "elle doldurun; program onları korur."),
+      "ikinci", 13.5, 400, true));
   if (oncekiBuAy) {
     auto* git = dugme(QStringLiteral("Bu ay da (") + q(ayGoster(onceki)) +
                           QStringLiteral(") dağıtılmadı; kalan günleri için o aya geçin"),
@@ -632,12 +675,14 @@ void CizelgeSayfasi::bilgiSatiriniYenile() {
   }
   d->addWidget(metinler, 1);
   if (kopyalanir) {
-    auto* kopya = dugme(QStringLiteral("Geçen aydan kopyala"), DugmeTuru::cizgili, nullptr, QStringLiteral("kopyala"));
+    auto* kopya = dugme(QStringLiteral("Geçen aydan kopyala"), DugmeTuru::cizgili, nullptr,
+                        QStringLiteral("kopyala"));
     kopya->setObjectName(QStringLiteral("gecen-aydan-kopyala"));
     kopya->setEnabled(!mesgul_);
-    kopya->setToolTip(QStringLiteral("Herkes geçen ayki haftalık düzenini sürdürür: pazartesi ne çalıştıysa yine o.\n"
-                                     "İzin, dinlenme gibi nedenlerle uymayan yerleri program kurallara göre düzeltir.\n"
-                                     "Dönüşümlü düzenlerde (3×8 gibi) \"Ayı dağıt\" dönüşümü kaldığı yerden sürdürür."));
+    kopya->setToolTip(QStringLiteral(
+        "Herkes geçen ayki haftalık düzenini sürdürür: pazartesi ne çalıştıysa yine o.\n"
+        "İzin, dinlenme gibi nedenlerle uymayan yerleri program kurallara göre düzeltir.\n"
+        "Dönüşümlü düzenlerde (3×8 gibi) \"Ayı dağıt\" dönüşümü kaldığı yerden sürdürür."));
     connect(kopya, &QPushButton::clicked, this, &CizelgeSayfasi::kopyala);
     d->addWidget(kopya, 0, Qt::AlignVCenter);
   }
@@ -652,9 +697,15 @@ void CizelgeSayfasi::lejantiYenile() {
   for (const auto& g : hesap_->gunler)
     if (g.tatil) tatilVar = true;
   const bool genis = window()->width() >= 1200;
-  QString imza = QStringLiteral("%1|%2|%3|%4|%5|").arg(noktaModu_).arg(bosGunVar).arg(tatilVar).arg(hesap_->dagitildi).arg(genis);
+  QString imza = QStringLiteral("%1|%2|%3|%4|%5|")
+                     .arg(noktaModu_)
+                     .arg(bosGunVar)
+                     .arg(tatilVar)
+                     .arg(hesap_->dagitildi)
+                     .arg(genis);
   for (const Vardiya& v : is.vardiyalar)
-    imza += q(v.id + v.ad + v.kisa) + QString::number(v.baslangic) + QLatin1Char('/') + QString::number(v.sure) + QLatin1Char(';');
+    imza += q(v.id + v.ad + v.kisa) + QString::number(v.baslangic) + QLatin1Char('/') +
+            QString::number(v.sure) + QLatin1Char(';');
   if (noktaModu_)
     for (const auto& [id, kisa] : hesap_->noktaKisalari()) imza += q(id + kisa) + QLatin1Char(';');
   if (imza == lejantImzasi_) return;
@@ -680,7 +731,8 @@ void CizelgeSayfasi::lejantiYenile() {
   };
   for (const Vardiya& v : is.vardiyalar) {
     const auto notMetni = geceYarisiNotu({v});  // the note of this shift alone
-    QString metin = q(v.ad) + QLatin1Char(' ') + q(saatYaz(v.baslangic)) + QLatin1Char('-') + q(saatYaz(v.bitis()));
+    QString metin = q(v.ad) + QLatin1Char(' ') + q(saatYaz(v.baslangic)) + QLatin1Char('-') +
+                    q(saatYaz(v.bitis()));
     const QString not_ = vardiyaNotu(v);
     if (!not_.isEmpty() && genis) metin += QStringLiteral(" · ") + not_;
     oge(new VardiyaKutusu(vardiyaTuruOf(v.zaman()), q(v.kisa), 26, 22), metin,
@@ -699,7 +751,8 @@ void CizelgeSayfasi::lejantiYenile() {
   if (tatilVar) oge(new Renklik(nullptr), QStringLiteral("Resmî tatil"));
   if (hesap_->dagitildi)
     oge(simgeEtiketi(QStringLiteral("el"), &Renkler::silikYazi, 18),
-        QStringLiteral("Kutuyu sürükleyip başka bir kutuya bırakın: ikisi yer değiştirir (vazgeçmek için Esc)"));
+        QStringLiteral("Kutuyu sürükleyip başka bir kutuya bırakın: ikisi yer değiştirir "
+                       "(vazgeçmek için Esc)"));
 }
 
 void CizelgeSayfasi::yerlesimiYenile() {
@@ -709,8 +762,8 @@ void CizelgeSayfasi::yerlesimiYenile() {
   govdeAlani_->setVisible(kisiVar);
   // The grid's own vertical scroll bar takes a few pixels the width rule does not count; leave them
   // so that a month that fits never gets a horizontal scroll bar for them.
-  yerlesim_ = yerlesimHesapla(width() - izgara_->dikey()->sizeHint().width(), hesap_->gunSayisi(), panelTercihi_,
-                              !hesap_->uyarilar.empty());
+  yerlesim_ = yerlesimHesapla(width() - izgara_->dikey()->sizeHint().width(), hesap_->gunSayisi(),
+                              panelTercihi_, !hesap_->uyarilar.empty());
   panel_->setVisible(kisiVar && yerlesim_.panelGorunur);
   panelAyirici_->setVisible(kisiVar && yerlesim_.panelGorunur);
   izgarayiYenile();
@@ -724,7 +777,8 @@ void CizelgeSayfasi::izgarayiYenile() {
   const bool aramaGorunur = hesap_->kisiler.size() > 8 || !arama_.isEmpty();
   koseBasligi_->setVisible(!aramaGorunur);
   aramaKutusu_->setVisible(aramaGorunur);
-  const QString ipucu = is.noktalar.size() < 2 ? QStringLiteral("Personel · ara") : QStringLiteral("Ad ya da nokta ara");
+  const QString ipucu = is.noktalar.size() < 2 ? QStringLiteral("Personel · ara")
+                                               : QStringLiteral("Ad ya da nokta ara");
   if (aramaKutusu_->placeholderText() != ipucu) {
     aramaKutusu_->setPlaceholderText(ipucu);
     // The corner is narrow: the hint is drawn smaller rather than cut.
@@ -737,15 +791,18 @@ void CizelgeSayfasi::izgarayiYenile() {
     }
     aramaKutusu_->setFont(f);
     // The style sheet's font wins over setFont for a styled field; name the size there too.
-    aramaKutusu_->setStyleSheet(QStringLiteral("QLineEdit { font-size: %1px; }").arg(f.pixelSize()));
+    aramaKutusu_->setStyleSheet(
+        QStringLiteral("QLineEdit { font-size: %1px; }").arg(f.pixelSize()));
   }
   aramaSayaci_->setVisible(aramaGorunur && !arama_.isEmpty());
   if (!arama_.isEmpty()) {
     aramaSayaci_->setText(QString::number(satirlar_.size()) + QStringLiteral(" ×"));
     aramaSayaci_->setToolTip(QString::number(hesap_->kisiler.size()) + QStringLiteral(" kişiden ") +
-                             QString::number(satirlar_.size()) + QStringLiteral(" kişi gösteriliyor · aramayı temizle"));
-    aramaSayaci_->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; font-size: 12px; }")
-                                    .arg(renk(satirlar_.empty() ? palet().hata : palet().silikYazi).name()));
+                             QString::number(satirlar_.size()) +
+                             QStringLiteral(" kişi gösteriliyor · aramayı temizle"));
+    aramaSayaci_->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; border: none; font-size: 12px; }")
+            .arg(renk(satirlar_.empty() ? palet().hata : palet().silikYazi).name()));
   }
   CizelgeIzgarasi::Veri v;
   v.hesap = hesap_;
@@ -813,7 +870,8 @@ void CizelgeSayfasi::dagit() {
       if (n.vardiyaVar(v.id)) ihtiyacVar = true;
   }
   if (!ihtiyacVar) {
-    bilgiVer(this, QStringLiteral("Önce Noktalar bölümünde her vardiyada kaç kişi gerektiğini girin."));
+    bilgiVer(this,
+             QStringLiteral("Önce Noktalar bölümünde her vardiyada kaç kişi gerektiğini girin."));
     return;
   }
   const bool dagitilmis = vardiyaliAtamaVar(is, ay_, false);
@@ -823,7 +881,8 @@ void CizelgeSayfasi::dagit() {
   if (otomatik && ay_ == T && b.gun < static_cast<int>(gunler.size()))
     baslangic = tarihYaz(gunler[static_cast<std::size_t>(b.gun)]);
   if (otomatik && ay_ == T && !baslangic) {
-    bilgiVer(this, QStringLiteral("Ayın son günündesiniz; bu ayda yeniden dağıtılacak gün kalmadı."));
+    bilgiVer(this,
+             QStringLiteral("Ayın son günündesiniz; bu ayda yeniden dağıtılacak gün kalmadı."));
     return;
   }
   bool koru = false;
@@ -865,7 +924,8 @@ void CizelgeSayfasi::dagit() {
           });
   // The improvement pass reports how far it got: shown on the busy button.
   connect(izleyici, &QFutureWatcher<DagitimSonucu>::progressValueChanged, this, [this](int yuzde) {
-    if (mesgul_ && yuzde > 0) dagitDugmesi_->setText(QStringLiteral("Boş yerler dolduruluyor… %") + QString::number(yuzde));
+    if (mesgul_ && yuzde > 0)
+      dagitDugmesi_->setText(QStringLiteral("Boş yerler dolduruluyor… %") + QString::number(yuzde));
   });
   izleyici->setFuture(gelecek);
 }
@@ -880,7 +940,8 @@ void CizelgeSayfasi::dagitimBitti(const QFuture<DagitimSonucu>& gelecek, bool da
       durum_.surumSakla(ay, "Yeniden dağıtmadan önce", true);
     } catch (const std::exception& e) {
       saklanamadi = true;
-      gunluk(QStringLiteral("Yeniden dağıtmadan önce saklanamadı: ") + q(ay) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+      gunluk(QStringLiteral("Yeniden dağıtmadan önce saklanamadı: ") + q(ay) +
+             QStringLiteral(": ") + QString::fromUtf8(e.what()));
     }
     sonuc.cizelge.ay = ay;
     sonuc.cizelge.dagitim = suan();
@@ -897,22 +958,28 @@ void CizelgeSayfasi::dagitimBitti(const QFuture<DagitimSonucu>& gelecek, bool da
       } else {
         std::set<std::string> kisiler;
         for (const auto& f : farklar) kisiler.insert(f.personel);
-        degisiklik = QLatin1Char(' ') + QString::number(kisiler.size()) + QStringLiteral(" kişinin ") +
-                     QString::number(farklar.size()) +
-                     QStringLiteral(" günü değişti (kimler olduğu: Sürümler > \"Kimin değiştiğini göster\").");
+        degisiklik = QLatin1Char(' ') + QString::number(kisiler.size()) +
+                     QStringLiteral(" kişinin ") + QString::number(farklar.size()) +
+                     QStringLiteral(
+                         " günü değişti (kimler olduğu: Sürümler > \"Kimin değiştiğini göster\").");
       }
     }
     const QString saklama =
-        saklanamadi ? QStringLiteral(" Önceki hâl sürümlerde saklanamadı; beğenmezseniz \"Geri al\" ile dönün.") : QString();
+        saklanamadi
+            ? QStringLiteral(
+                  " Önceki hâl sürümlerde saklanamadı; beğenmezseniz \"Geri al\" ile dönün.")
+            : QString();
     QString mesaj;
     if (sonuc.eksikSayisi() > 0) {
       panelTercihi_ = true;
-      mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı; ") + QString::number(sonuc.eksikSayisi()) +
-              QStringLiteral(" yer boş kaldı.") + iyilestirmeNotu(sonuc) + QStringLiteral(" Kural paneline bakın.") +
-              degisiklik + saklama;
+      mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı; ") +
+              QString::number(sonuc.eksikSayisi()) + QStringLiteral(" yer boş kaldı.") +
+              iyilestirmeNotu(sonuc) + QStringLiteral(" Kural paneline bakın.") + degisiklik +
+              saklama;
     } else {
-      mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı: ") + QString::number(vardiyaliSayisi(sonuc.cizelge)) +
-              QStringLiteral(" görev.") + degisiklik + saklama;
+      mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı: ") +
+              QString::number(vardiyaliSayisi(sonuc.cizelge)) + QStringLiteral(" görev.") +
+              degisiklik + saklama;
     }
     mesgulAyarla(false);
     yenile();
@@ -928,7 +995,10 @@ bool CizelgeSayfasi::isciSonucuBayat(int baslangicNo) {
   // (the shell's undo stays usable) would be silently overwritten by its result.
   if (durum_.degisiklikNo() == baslangicNo) return false;
   mesgulAyarla(false);
-  bilgiVer(this, QStringLiteral("Bu arada işletmede değişiklik yapıldığı için sonuç kullanılmadı; yeniden deneyin."));
+  bilgiVer(
+      this,
+      QStringLiteral(
+          "Bu arada işletmede değişiklik yapıldığı için sonuç kullanılmadı; yeniden deneyin."));
   return true;
 }
 
@@ -947,42 +1017,47 @@ void CizelgeSayfasi::kopyala() {
   }
   auto* izleyici = new QFutureWatcher<std::optional<DagitimSonucu>>(this);
   const int baslangicNo = durum_.degisiklikNo();
-  connect(izleyici, &QFutureWatcher<std::optional<DagitimSonucu>>::finished, this, [this, izleyici, ay, baslangicNo] {
-    izleyici->deleteLater();
-    if (isciSonucuBayat(baslangicNo)) return;
-    try {
-      std::optional<DagitimSonucu> sonuc = sonucAl(izleyici->future());
-      if (!sonuc) {
-        mesgulAyarla(false);
-        bilgiVer(this, QStringLiteral("Geçen ay dağıtılmamış; kopyalanacak çizelge yok."));
-        return;
-      }
-      sonuc->cizelge.ay = ay;
-      sonuc->cizelge.dagitim = suan();
-      durum_.degistir([&](Isletme& is) {
-        is.cizelgeler.ata(ay, sonuc->cizelge);
-        is.desenSirasi = sonuc->desenSirasi;
+  connect(
+      izleyici, &QFutureWatcher<std::optional<DagitimSonucu>>::finished, this,
+      [this, izleyici, ay, baslangicNo] {
+        izleyici->deleteLater();
+        if (isciSonucuBayat(baslangicNo)) return;
+        try {
+          std::optional<DagitimSonucu> sonuc = sonucAl(izleyici->future());
+          if (!sonuc) {
+            mesgulAyarla(false);
+            bilgiVer(this, QStringLiteral("Geçen ay dağıtılmamış; kopyalanacak çizelge yok."));
+            return;
+          }
+          sonuc->cizelge.ay = ay;
+          sonuc->cizelge.dagitim = suan();
+          durum_.degistir([&](Isletme& is) {
+            is.cizelgeler.ata(ay, sonuc->cizelge);
+            is.desenSirasi = sonuc->desenSirasi;
+          });
+          const int ayni =
+              sonuc->tercihSayisi == 0
+                  ? 100
+                  : static_cast<int>(std::lround(sonuc->ayniKalan * 100.0 / sonuc->tercihSayisi));
+          QString mesaj =
+              q(ayGoster(ay)) + QStringLiteral(" geçen aya göre hazırlandı. Aynı kalan görev: %") +
+              QString::number(ayni) +
+              (ayni <= 99 ? QStringLiteral(" (kalanlar izin ve kurallar yüzünden değişti)")
+                          : QString()) +
+              QLatin1Char('.');
+          if (sonuc->eksikSayisi() > 0) {
+            mesaj += QLatin1Char(' ') + QString::number(sonuc->eksikSayisi()) +
+                     QStringLiteral(" yer boş kaldı; kural paneline bakın.");
+            panelTercihi_ = true;
+          }
+          mesgulAyarla(false);
+          yenile();
+          degisiklikBildir(this, durum_, mesaj);
+        } catch (const std::exception& e) {
+          mesgulAyarla(false);
+          bilgiVer(this, QStringLiteral("Kopyalanamadı: ") + QString::fromUtf8(e.what()));
+        }
       });
-      const int ayni = sonuc->tercihSayisi == 0
-                           ? 100
-                           : static_cast<int>(std::lround(sonuc->ayniKalan * 100.0 / sonuc->tercihSayisi));
-      QString mesaj = q(ayGoster(ay)) + QStringLiteral(" geçen aya göre hazırlandı. Aynı kalan görev: %") +
-                      QString::number(ayni) +
-                      (ayni <= 99 ? QStringLiteral(" (kalanlar izin ve kurallar yüzünden değişti)") : QString()) +
-                      QLatin1Char('.');
-      if (sonuc->eksikSayisi() > 0) {
-        mesaj += QLatin1Char(' ') + QString::number(sonuc->eksikSayisi()) +
-                 QStringLiteral(" yer boş kaldı; kural paneline bakın.");
-        panelTercihi_ = true;
-      }
-      mesgulAyarla(false);
-      yenile();
-      degisiklikBildir(this, durum_, mesaj);
-    } catch (const std::exception& e) {
-      mesgulAyarla(false);
-      bilgiVer(this, QStringLiteral("Kopyalanamadı: ") + QString::fromUtf8(e.what()));
-    }
-  });
   izleyici->setFuture(gelecek);
 }
 
@@ -1003,7 +1078,8 @@ void CizelgeSayfasi::sorunlariDuzelt() {
     // A trial on a copy first, so that a fix that changes nothing leaves no undo step behind.
     Isletme deneme = durum_.isletme().kopya();
     r = ayiDuzelt(deneme, ay, *F, true);
-    if (r.eklenen > 0 || r.kaldirilan > 0) durum_.degistir([&](Isletme& is) { r = ayiDuzelt(is, ay, *F, true); });
+    if (r.eklenen > 0 || r.kaldirilan > 0)
+      durum_.degistir([&](Isletme& is) { r = ayiDuzelt(is, ay, *F, true); });
     QApplication::restoreOverrideCursor();
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
@@ -1013,29 +1089,38 @@ void CizelgeSayfasi::sorunlariDuzelt() {
   int kalan = 0;
   for (const Uyari& u : cizelgeDenetle(durum_.isletme(), ay)) {
     if (!u.ciddi) continue;
-    if (std::any_of(u.gunler.begin(), u.gunler.end(), [&](const std::string& g) { return g >= *F; })) ++kalan;
+    if (std::any_of(u.gunler.begin(), u.gunler.end(),
+                    [&](const std::string& g) { return g >= *F; }))
+      ++kalan;
   }
   QStringList parcalar;
-  if (r.kaldirilan > 0) parcalar << QString::number(r.kaldirilan) + QStringLiteral(" görev kaldırıldı.");
+  if (r.kaldirilan > 0)
+    parcalar << QString::number(r.kaldirilan) + QStringLiteral(" görev kaldırıldı.");
   if (r.eklenen > 0)
     parcalar << QString::number(r.eklenen) + QStringLiteral(" boş yer dolduruldu") +
-                    (r.iyilestirme > 0 ? QStringLiteral(" (") + QString::number(r.iyilestirme) +
-                                             QStringLiteral(" tanesi kişilerin günleri değiştirilerek).")
-                                       : QStringLiteral("."));
+                    (r.iyilestirme > 0
+                         ? QStringLiteral(" (") + QString::number(r.iyilestirme) +
+                               QStringLiteral(" tanesi kişilerin günleri değiştirilerek).")
+                         : QStringLiteral("."));
   if (r.kaldirilan == 0 && r.eklenen == 0)
-    parcalar << QStringLiteral("Programın düzeltebileceği bir şey bulunamadı; boş yerlere kurallara uygun kimse yok.");
+    parcalar << QStringLiteral(
+        "Programın düzeltebileceği bir şey bulunamadı; boş yerlere kurallara uygun kimse yok.");
   if (kalan > 0)
-    parcalar << QString::number(kalan) +
-                    QStringLiteral(" sorun kaldı; kimse uygun değilse ya da elle düzeltilmesi gerekiyorsa panelde görünür.");
+    parcalar << QString::number(kalan) + QStringLiteral(
+                                             " sorun kaldı; kimse uygun değilse ya da elle "
+                                             "düzeltilmesi gerekiyorsa panelde görünür.");
   if (!aramadaydi) odagiIzgarayaAl();
-  if (r.kaldirilan > 0 || r.eklenen > 0) degisiklikBildir(this, durum_, parcalar.join(QLatin1Char(' ')));
-  else bilgiVer(this, parcalar.join(QLatin1Char(' ')));
+  if (r.kaldirilan > 0 || r.eklenen > 0)
+    degisiklikBildir(this, durum_, parcalar.join(QLatin1Char(' ')));
+  else
+    bilgiVer(this, parcalar.join(QLatin1Char(' ')));
 }
 
 // ---------------------------------------------------------------------------------------------
 // The cell menu
 
-HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::string& gun, QPoint global) {
+HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::string& gun,
+                                         QPoint global) {
   if (mesgul_) return nullptr;
   const Isletme& is = durum_.isletme();
   const Personel* P = is.kisi(kisiId);
@@ -1055,12 +1140,15 @@ HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::s
     if (!vardiyali && !a.v.empty() && is.vardiya(a.v)) vardiyali = &a;
   }
 
-  for (auto* eski : findChildren<HucreMenusu*>(QStringLiteral("hucre-menusu"), Qt::FindDirectChildrenOnly)) {
+  for (auto* eski :
+       findChildren<HucreMenusu*>(QStringLiteral("hucre-menusu"), Qt::FindDirectChildrenOnly)) {
     eski->hide();
     eski->deleteLater();
   }
   auto* menu = new HucreMenusu(
-      q(P->ad), gunVeAy(*t) + QLatin1Char(' ') + q(gunAdlari[static_cast<std::size_t>(t->haftaGunu())]), this);
+      q(P->ad),
+      gunVeAy(*t) + QLatin1Char(' ') + q(gunAdlari[static_cast<std::size_t>(t->haftaGunu())]),
+      this);
 
   bool ciftVar = false;
   for (const Nokta& n : is.noktalar) {
@@ -1099,7 +1187,8 @@ HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::s
         } else if (gereken == 0) {
           durum = QStringLiteral("bu gün gerekmiyor");
         } else if (digerleri >= gereken) {
-          durum = QStringLiteral("dolu (") + QString::number(digerleri) + QLatin1Char('/') + QString::number(gereken) + QLatin1Char(')');
+          durum = QStringLiteral("dolu (") + QString::number(digerleri) + QLatin1Char('/') +
+                  QString::number(gereken) + QLatin1Char(')');
         } else {
           durum = QString::number(gereken - digerleri) + QStringLiteral(" kişi eksik");
           rol = "ana";
@@ -1111,8 +1200,9 @@ HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::s
       }
       m->addLayout(alt);
       d->addLayout(m, 1);
-      auto* eylem = menu->yerEkle(QStringLiteral("secenek-") + q(n.id) + QLatin1Char('-') + q(v.id), d,
-                                  q(v.ad) + QLatin1Char(' ') + q(v.kisa) + QLatin1Char(' ') + q(n.ad));
+      auto* eylem =
+          menu->yerEkle(QStringLiteral("secenek-") + q(n.id) + QLatin1Char('-') + q(v.id), d,
+                        q(v.ad) + QLatin1Char(' ') + q(v.kisa) + QLatin1Char(' ') + q(n.ad));
       const std::string nId = n.id, vId = v.id;
       connect(eylem, &QAction::triggered, this, [this, kisiId, gun, nId, vId, sorunlar] {
         hucreYaz(kisiId, gun, std::make_pair(nId, vId), false, sorunlar);
@@ -1121,7 +1211,8 @@ HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::s
   }
   if (!ciftVar) menu->yerYokYazisi(QStringLiteral("Bu gün açık nokta yok."));
   if (vardiyali) {
-    auto* gelmedi = menu->eylemEkle(QStringLiteral("gelmedi"), simge(QStringLiteral("kisiCizik"), renk(r.hata), 18),
+    auto* gelmedi = menu->eylemEkle(QStringLiteral("gelmedi"),
+                                    simge(QStringLiteral("kisiCizik"), renk(r.hata), 18),
                                     QStringLiteral("Gelmedi, yerine birini bul…"));
     const Atama gorev = *vardiyali;
     connect(gelmedi, &QAction::triggered, this, [this, gorev] {
@@ -1129,7 +1220,8 @@ HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::s
     });
   }
   {
-    auto* izin = menu->eylemEkle(QStringLiteral("izin-ekle"), simge(QStringLiteral("takvimCizik"), renk(r.yazi), 18),
+    auto* izin = menu->eylemEkle(QStringLiteral("izin-ekle"),
+                                 simge(QStringLiteral("takvimCizik"), renk(r.yazi), 18),
                                  QStringLiteral("İzin ya da rapor ekle…"));
     connect(izin, &QAction::triggered, this, [this, kisiId, gun] {
       QTimer::singleShot(0, this, [this, kisiId, gun] {
@@ -1145,22 +1237,25 @@ HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::s
     QPainter p(&pm);
     kutuCiz(p, QRectF(0, 0, 26, 22), VardiyaTuru::izin, QString(), false, std::nullopt, false);
     p.end();
-    auto* bos = menu->eylemEkle(QStringLiteral("bos-birak"), QIcon(pm), QStringLiteral("Boş bırak (tatil)"), true,
-                                bosGunIsareti);
-    connect(bos, &QAction::triggered, this, [this, kisiId, gun] { hucreYaz(kisiId, gun, std::nullopt, true, {}); });
+    auto* bos = menu->eylemEkle(QStringLiteral("bos-birak"), QIcon(pm),
+                                QStringLiteral("Boş bırak (tatil)"), true, bosGunIsareti);
+    connect(bos, &QAction::triggered, this,
+            [this, kisiId, gun] { hucreYaz(kisiId, gun, std::nullopt, true, {}); });
   }
   if (elle) {
-    auto* kaldir = menu->eylemEkle(QStringLiteral("elle-kaldir"), simge(QStringLiteral("geriAl"), renk(r.yazi), 18),
+    auto* kaldir = menu->eylemEkle(QStringLiteral("elle-kaldir"),
+                                   simge(QStringLiteral("geriAl"), renk(r.yazi), 18),
                                    QStringLiteral("Elle değişikliği kaldır"));
-    connect(kaldir, &QAction::triggered, this, [this, kisiId, gun] { hucreYaz(kisiId, gun, std::nullopt, false, {}); });
+    connect(kaldir, &QAction::triggered, this,
+            [this, kisiId, gun] { hucreYaz(kisiId, gun, std::nullopt, false, {}); });
   }
   menu->ac(global);
   return menu;
 }
 
 void CizelgeSayfasi::hucreYaz(const std::string& kisiId, const std::string& gun,
-                              const std::optional<std::pair<std::string, std::string>>& nv, bool bosBirak,
-                              const std::vector<std::string>& sorunlar) {
+                              const std::optional<std::pair<std::string, std::string>>& nv,
+                              bool bosBirak, const std::vector<std::string>& sorunlar) {
   const Isletme& is = durum_.isletme();
   const Personel* P = is.kisi(kisiId);
   const auto t = tarihCoz(gun);
@@ -1171,8 +1266,10 @@ void CizelgeSayfasi::hucreYaz(const std::string& kisiId, const std::string& gun,
     Cizelge& c = i.cizelgeler[ay];
     c.ay = ay;
     std::erase_if(c.atamalar, [&](const Atama& a) { return a.p == kisiId && a.g == gun; });
-    if (nv) c.atamalar.push_back(Atama{gun, nv->first, nv->second, kisiId, true});
-    else if (bosBirak) c.atamalar.push_back(Atama{gun, {}, {}, kisiId, true});
+    if (nv)
+      c.atamalar.push_back(Atama{gun, nv->first, nv->second, kisiId, true});
+    else if (bosBirak)
+      c.atamalar.push_back(Atama{gun, {}, {}, kisiId, true});
   });
   QString mesaj = ad + QStringLiteral(" · ") + gunVeAy(*t) + QStringLiteral(": ");
   const Isletme& sonra = durum_.isletme();
@@ -1180,7 +1277,8 @@ void CizelgeSayfasi::hucreYaz(const std::string& kisiId, const std::string& gun,
     const Vardiya* v = sonra.vardiya(nv->second);
     const Nokta* n = sonra.nokta(nv->first);
     mesaj += (v ? q(v->ad) : QString()) +
-             (sonra.noktalar.size() >= 2 && n ? QStringLiteral(" · ") + q(n->ad) : QString()) + QStringLiteral(" yazıldı");
+             (sonra.noktalar.size() >= 2 && n ? QStringLiteral(" · ") + q(n->ad) : QString()) +
+             QStringLiteral(" yazıldı");
   } else if (bosBirak) {
     mesaj += QStringLiteral("boş bırakıldı (tatil)");
   } else {
@@ -1190,7 +1288,8 @@ void CizelgeSayfasi::hucreYaz(const std::string& kisiId, const std::string& gun,
   if (nv && !sorunlar.empty()) {
     QStringList s;
     for (const auto& x : sorunlar) s << q(x);
-    mesaj += QStringLiteral(" Dikkat: ") + s.join(QStringLiteral(", ")) + QStringLiteral("; kutu kırmızıyla işaretlendi.");
+    mesaj += QStringLiteral(" Dikkat: ") + s.join(QStringLiteral(", ")) +
+             QStringLiteral("; kutu kırmızıyla işaretlendi.");
   }
   degisiklikBildir(this, durum_, mesaj);
 }
@@ -1198,7 +1297,8 @@ void CizelgeSayfasi::hucreYaz(const std::string& kisiId, const std::string& gun,
 // ---------------------------------------------------------------------------------------------
 // Drag and drop
 
-void CizelgeSayfasi::takasUygula(const TakasHucresi& kaynak, const TakasHucresi& hedef, const TakasSorunlari& sorunlar) {
+void CizelgeSayfasi::takasUygula(const TakasHucresi& kaynak, const TakasHucresi& hedef,
+                                 const TakasSorunlari& sorunlar) {
   if (mesgul_ || kaynak == hedef) return;
   const std::string ay = ay_;
   const Isletme& is = durum_.isletme();
@@ -1215,14 +1315,14 @@ void CizelgeSayfasi::takasUygula(const TakasHucresi& kaynak, const TakasHucresi&
   const Tarih kt = tarihOku(kaynak.gun), ht = tarihOku(hedef.gun);
   QString mesaj;
   if (kaynak.kisi == hedef.kisi) {
-    mesaj = kaynakAdi + QStringLiteral(": ") + QString::number(kt.gun) + QStringLiteral(" ve ") + gunVeAy(ht) +
-            QStringLiteral(" yer değiştirdi");
+    mesaj = kaynakAdi + QStringLiteral(": ") + QString::number(kt.gun) + QStringLiteral(" ve ") +
+            gunVeAy(ht) + QStringLiteral(" yer değiştirdi");
   } else if (kaynak.gun == hedef.gun) {
     mesaj = kaynakAdi + QStringLiteral(" ile ") + hedefAdi + QStringLiteral(", ") + gunVeAy(kt) +
             QStringLiteral(" görevlerini değiştirdi");
   } else {
-    mesaj = kaynakAdi + QStringLiteral(" (") + gunVeAy(kt) + QStringLiteral(") ile ") + hedefAdi + QStringLiteral(" (") +
-            gunVeAy(ht) + QStringLiteral(") yer değiştirdi");
+    mesaj = kaynakAdi + QStringLiteral(" (") + gunVeAy(kt) + QStringLiteral(") ile ") + hedefAdi +
+            QStringLiteral(" (") + gunVeAy(ht) + QStringLiteral(") yer değiştirdi");
   }
   if (!sorunlar.empty()) {
     QStringList parcalar;
@@ -1231,7 +1331,8 @@ void CizelgeSayfasi::takasUygula(const TakasHucresi& kaynak, const TakasHucresi&
       for (const auto& y : s) x << q(y);
       parcalar << adi(hucre.kisi) + QStringLiteral(": ") + x.join(QStringLiteral(", "));
     }
-    mesaj += QStringLiteral(". Dikkat: ") + parcalar.join(QStringLiteral("; ")) + QStringLiteral(". Kutu kırmızıyla işaretlendi.");
+    mesaj += QStringLiteral(". Dikkat: ") + parcalar.join(QStringLiteral("; ")) +
+             QStringLiteral(". Kutu kırmızıyla işaretlendi.");
   } else {
     mesaj += QLatin1Char('.');
   }

@@ -52,20 +52,25 @@ inline KopyaCalistirici kopyalaCalistir = varsayilanKopyalaCalistir;
 // "Hangi günden başlasın?": true "Bugünden", false "Ayın başından", absent "Vazgeç".
 std::optional<bool> varsayilanHangiGundenSor(QWidget* baglam, const Tarih& bugun);
 // "… yeniden dağıtılsın mı?"; `baslangic` is the first day that would change (absent: all).
-std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std::string& ay, bool gecmis,
+std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std::string& ay,
+                                                     bool gecmis,
                                                      const std::optional<std::string>& baslangic);
 // "Sorunlar düzeltilsin mi?" from day `baslangic` on.
 bool varsayilanSorunlarDuzeltilsinMi(QWidget* baglam, const std::string& baslangic);
-inline std::function<std::optional<bool>(QWidget*, const Tarih&)> hangiGundenSor = varsayilanHangiGundenSor;
-inline std::function<std::optional<Yeniden>(QWidget*, const std::string&, bool, const std::optional<std::string>&)>
+inline std::function<std::optional<bool>(QWidget*, const Tarih&)> hangiGundenSor =
+    varsayilanHangiGundenSor;
+inline std::function<std::optional<Yeniden>(QWidget*, const std::string&, bool,
+                                            const std::optional<std::string>&)>
     yenidenDagitilsinMi = varsayilanYenidenDagitilsinMi;
-inline std::function<bool(QWidget*, const std::string&)> sorunlarDuzeltilsinMi = varsayilanSorunlarDuzeltilsinMi;
+inline std::function<bool(QWidget*, const std::string&)> sorunlarDuzeltilsinMi =
+    varsayilanSorunlarDuzeltilsinMi;
 
 // The cell menu's "İzin ya da rapor ekle…": opens the leave window with the person and the first
 // day preset and saves its answer with the fit question. Replaceable so that tests answer it.
 void varsayilanCizelgedenIzinEkle(QWidget* baglam, IsletmeDurumu& durum, const std::string& kisi,
                                   const std::string& gun);
-inline std::function<void(QWidget* baglam, IsletmeDurumu& durum, const std::string& kisi, const std::string& gun)>
+inline std::function<void(QWidget* baglam, IsletmeDurumu& durum, const std::string& kisi,
+                          const std::string& gun)>
     cizelgedenIzinEkle = varsayilanCizelgedenIzinEkle;
 
 class CizelgeSayfasi : public QWidget {
@@ -74,7 +79,8 @@ class CizelgeSayfasi : public QWidget {
   // acilistaDagit: start the distribution right after the first frame (the overview's "Ayı dağıt"),
   // then call bayragiTemizle. ciktilaraGit: switch the main screen to the outputs section.
   CizelgeSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn = nullptr, bool acilistaDagit = false,
-                 std::function<void()> bayragiTemizle = {}, std::function<void()> ciktilaraGit = {});
+                 std::function<void()> bayragiTemizle = {},
+                 std::function<void()> ciktilaraGit = {});
   ~CizelgeSayfasi() override;
 
   // The month shown.
@@ -96,7 +102,8 @@ class CizelgeSayfasi : public QWidget {
   void sorunlariDuzelt();
   // Opens the cell menu (non-blocking) at a global position; null while busy.
   HucreMenusu* hucreMenusu(const std::string& kisiId, const std::string& gun, QPoint global);
-  void takasUygula(const TakasHucresi& kaynak, const TakasHucresi& hedef, const TakasSorunlari& sorunlar);
+  void takasUygula(const TakasHucresi& kaynak, const TakasHucresi& hedef,
+                   const TakasSorunlari& sorunlar);
   // Rebuilds everything from the editing state (also done after every change).
   void yenile();
 
@@ -114,8 +121,9 @@ class CizelgeSayfasi : public QWidget {
   void yerlesimiYenile();
   void mesgulAyarla(bool mesgul);
   void odagiIzgarayaAl();
-  void hucreYaz(const std::string& kisiId, const std::string& gun, const std::optional<std::pair<std::string, std::string>>& nv,
-                bool bosBirak, const std::vector<std::string>& sorunlar);
+  void hucreYaz(const std::string& kisiId, const std::string& gun,
+                const std::optional<std::pair<std::string, std::string>>& nv, bool bosBirak,
+                const std::vector<std::string>& sorunlar);
   // True (and the page freed, the user told) when the business changed while the worker ran.
   bool isciSonucuBayat(int baslangicNo);
   void dagitimBitti(const QFuture<DagitimSonucu>& gelecek, bool dagitilmistiOnce,

@@ -15,7 +15,9 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-std::string hucreAnahtari(const std::string& kisi, const std::string& gun) { return kisi + "|" + gun; }
+std::string hucreAnahtari(const std::string& kisi, const std::string& gun) {
+  return kisi + "|" + gun;
+}
 
 // Day of month of a day text inside month `ay`, or -1.
 int ayinGunu(const std::string& gun, const std::string& ay) {
@@ -96,7 +98,8 @@ const std::vector<std::string>& AyHesabi::aramaAnahtarlari() const {
 }
 
 const SiraliHarita<std::string, std::string>& AyHesabi::noktaKisalari() const {
-  if (!kisalar_) kisalar_ = isletme ? isletme->noktaKisalari() : SiraliHarita<std::string, std::string>{};
+  if (!kisalar_)
+    kisalar_ = isletme ? isletme->noktaKisalari() : SiraliHarita<std::string, std::string>{};
   return *kisalar_;
 }
 
@@ -152,7 +155,8 @@ std::shared_ptr<const AyHesabi> ayHesapla(const Isletme& isletme, const std::str
       if (it == h->kisiSirasi.end()) continue;
       for (int g = 0; g < D; ++g) {
         const std::string& y = h->gunler[static_cast<std::size_t>(g)].yazi;
-        if (y >= iz.baslangic && y <= iz.bitis) h->izinliler[static_cast<std::size_t>(it->second * D + g)] = 1;
+        if (y >= iz.baslangic && y <= iz.bitis)
+          h->izinliler[static_cast<std::size_t>(it->second * D + g)] = 1;
       }
     }
   }
@@ -168,7 +172,9 @@ std::shared_ptr<const AyHesabi> ayHesapla(const Isletme& isletme, const std::str
           if (gereken <= 0) continue;
           auto it = sayi.find(n.id + "|" + v.id);
           const int var = it == sayi.end() ? 0 : it->second;
-          if (var < gereken) h->eksikler[static_cast<std::size_t>(g)].push_back(GunEksigi{n.id, v.id, gereken - var});
+          if (var < gereken)
+            h->eksikler[static_cast<std::size_t>(g)].push_back(
+                GunEksigi{n.id, v.id, gereken - var});
         }
       }
     }
@@ -183,7 +189,9 @@ std::shared_ptr<const AyHesabi> ayHesapla(const Isletme& isletme, const std::str
   return h;
 }
 
-std::string uyariAnahtari(const Uyari& u) { return u.tur + "|" + u.kisi.value_or("") + "|" + u.baslik; }
+std::string uyariAnahtari(const Uyari& u) {
+  return u.tur + "|" + u.kisi.value_or("") + "|" + u.baslik;
+}
 
 std::optional<QColor> gunZemini(const GunBilgisi& gun) {
   const Renkler& r = palet();
@@ -192,7 +200,8 @@ std::optional<QColor> gunZemini(const GunBilgisi& gun) {
   return std::nullopt;
 }
 
-HucreIcerigi hucreIcerigi(const AyHesabi& h, int kisi, int gun, bool noktaModu, const Uyari* seciliUyari) {
+HucreIcerigi hucreIcerigi(const AyHesabi& h, int kisi, int gun, bool noktaModu,
+                          const Uyari* seciliUyari) {
   HucreIcerigi s;
   const std::size_t i = static_cast<std::size_t>(kisi * h.gunSayisi() + gun);
   const auto& atamalar = h.hucreler[i];
@@ -235,7 +244,9 @@ HucreIcerigi hucreIcerigi(const AyHesabi& h, int kisi, int gun, bool noktaModu, 
     s.metin = QStringLiteral("–");
   }
   s.ihlal = h.ihlaller[i] != 0;
-  if (seciliUyari) s.secili = seciliUyari->hucreler.contains(hucreAnahtari(p.id, h.gunler[static_cast<std::size_t>(gun)].yazi));
+  if (seciliUyari)
+    s.secili = seciliUyari->hucreler.contains(
+        hucreAnahtari(p.id, h.gunler[static_cast<std::size_t>(gun)].yazi));
   return s;
 }
 
@@ -259,8 +270,8 @@ QString hucreIpucu(const AyHesabi& h, int kisi, int gun) {
     vardiyali = true;
     if (a.e) elle = true;
     const Nokta* n = h.isletme->nokta(a.n);
-    satirlar << q(v->ad) + QLatin1Char(' ') + q(saatYaz(v->baslangic)) + QLatin1Char('-') + q(saatYaz(v->bitis())) +
-                    QStringLiteral(" · ") + (n ? q(n->ad) : QString());
+    satirlar << q(v->ad) + QLatin1Char(' ') + q(saatYaz(v->baslangic)) + QLatin1Char('-') +
+                    q(saatYaz(v->bitis())) + QStringLiteral(" · ") + (n ? q(n->ad) : QString());
   }
   if (vardiyali) {
     if (elle) satirlar << QStringLiteral("Elle yazıldı");
@@ -303,13 +314,15 @@ QString kisiAdiYazisi(const Personel& kisi, const std::string& ay) {
   return s;
 }
 
-Yerlesim yerlesimHesapla(int genislik, int gunSayisi, std::optional<bool> panelTercihi, bool uyariVar) {
+Yerlesim yerlesimHesapla(int genislik, int gunSayisi, std::optional<bool> panelTercihi,
+                         bool uyariVar) {
   Yerlesim y;
   const double D = std::max(1, gunSayisi);
   const double a = genislik - 48 - 180 - 150 - 2;
   y.panelSigar = (a - 340 - 1) / D >= 26;
   y.panelGorunur = panelTercihi ? *panelTercihi : (uyariVar && y.panelSigar);
-  y.gunGenisligi = static_cast<int>(std::floor(std::clamp((a - (y.panelGorunur ? 341 : 0)) / D, 26.0, 38.0)));
+  y.gunGenisligi =
+      static_cast<int>(std::floor(std::clamp((a - (y.panelGorunur ? 341 : 0)) / D, 26.0, 38.0)));
   return y;
 }
 
@@ -332,7 +345,8 @@ UyariDugmesi uyariDugmesi(const std::vector<Uyari>& uyarilar, bool dagitildi) {
 
 QString baslikAltYazisi(const Isletme& isletme, const std::string& ay, const Tarih& bugun) {
   QStringList parcalar;
-  parcalar << QString::number(isletme.calisanPersonel(tarihYaz(bugun)).size()) + QStringLiteral(" kişi");
+  parcalar << QString::number(isletme.calisanPersonel(tarihYaz(bugun)).size()) +
+                  QStringLiteral(" kişi");
   parcalar << QString::number(isletme.noktalar.size()) + QStringLiteral(" nokta");
   if (!ayDagitildi(isletme, ay)) {
     parcalar << QStringLiteral("henüz dağıtılmadı");
@@ -353,7 +367,8 @@ std::vector<int> aramaSatirlari(const AyHesabi& h, const QString& arama) {
   }
   const auto& anahtarlar = h.aramaAnahtarlari();
   for (int i = 0; i < P; ++i)
-    if (anahtarlar[static_cast<std::size_t>(i)].find(anahtar) != std::string::npos) satirlar.push_back(i);
+    if (anahtarlar[static_cast<std::size_t>(i)].find(anahtar) != std::string::npos)
+      satirlar.push_back(i);
   return satirlar;
 }
 
@@ -363,7 +378,8 @@ std::optional<std::string> duzeltmeBasi(const std::string& ay, const Tarih& bugu
   const auto gunler = ayGunleri(ay);
   if (gunler.empty()) return std::nullopt;
   if (ay > T) return tarihYaz(gunler.front());
-  if (bugun.gun < static_cast<int>(gunler.size())) return tarihYaz(gunler[static_cast<std::size_t>(bugun.gun)]);
+  if (bugun.gun < static_cast<int>(gunler.size()))
+    return tarihYaz(gunler[static_cast<std::size_t>(bugun.gun)]);
   return std::nullopt;
 }
 

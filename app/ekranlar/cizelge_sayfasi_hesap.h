@@ -39,14 +39,14 @@ struct AyHesabi {
 
   std::vector<GunBilgisi> gunler;
   std::vector<Uyari> uyarilar;
-  std::vector<Personel> kisiler;                      // the month's persons, in order
-  std::unordered_map<std::string, int> kisiSirasi;    // person id → index in `kisiler`
-  std::vector<std::vector<Atama>> hucreler;           // [kisi * gunSayisi + gun]: every assignment
+  std::vector<Personel> kisiler;                    // the month's persons, in order
+  std::unordered_map<std::string, int> kisiSirasi;  // person id → index in `kisiler`
+  std::vector<std::vector<Atama>> hucreler;         // [kisi * gunSayisi + gun]: every assignment
   std::vector<std::unordered_map<std::string, int>> sayilar;  // [gun]: post|shift → assignments
-  std::vector<char> ihlaller;                         // [kisi * gunSayisi + gun]: in a serious warning
-  std::vector<char> izinliler;                        // [kisi * gunSayisi + gun]: on leave
-  std::map<std::string, KisiOzeti> ozet;              // empty when the month has no schedule
-  std::vector<std::vector<GunEksigi>> eksikler;       // [gun]: places left short (distributed only)
+  std::vector<char> ihlaller;                    // [kisi * gunSayisi + gun]: in a serious warning
+  std::vector<char> izinliler;                   // [kisi * gunSayisi + gun]: on leave
+  std::map<std::string, KisiOzeti> ozet;         // empty when the month has no schedule
+  std::vector<std::vector<GunEksigi>> eksikler;  // [gun]: places left short (distributed only)
   int altSinir = 0;  // open places no schedule of the month can avoid (only when places are open)
   bool cizelgeVar = false;
   bool dagitildi = false;
@@ -100,7 +100,8 @@ struct Yerlesim {
   bool panelGorunur = false;
   int gunGenisligi = 38;
 };
-Yerlesim yerlesimHesapla(int genislik, int gunSayisi, std::optional<bool> panelTercihi, bool uyariVar);
+Yerlesim yerlesimHesapla(int genislik, int gunSayisi, std::optional<bool> panelTercihi,
+                         bool uyariVar);
 
 // The warning button's text and look.
 enum class UyariDurumu { sorun, uyari, uygun, bos };

@@ -28,10 +28,20 @@ void kutuRenkleri(VardiyaTuru tur, QRgb& zemin, QRgb& yazi) {
   zemin = r.izinZemini;
   yazi = r.izinYazisi;
   switch (tur) {
-    case VardiyaTuru::sabah: zemin = r.sabahZemini; yazi = r.sabahYazisi; break;
-    case VardiyaTuru::aksam: zemin = r.aksamZemini; yazi = r.aksamYazisi; break;
-    case VardiyaTuru::gece: zemin = r.geceZemini; yazi = r.geceYazisi; break;
-    case VardiyaTuru::izin: break;
+    case VardiyaTuru::sabah:
+      zemin = r.sabahZemini;
+      yazi = r.sabahYazisi;
+      break;
+    case VardiyaTuru::aksam:
+      zemin = r.aksamZemini;
+      yazi = r.aksamYazisi;
+      break;
+    case VardiyaTuru::gece:
+      zemin = r.geceZemini;
+      yazi = r.geceYazisi;
+      break;
+    case VardiyaTuru::izin:
+      break;
   }
 }
 
@@ -112,15 +122,21 @@ QPoint golgeYerlesimi(QPoint imlec, QSize alan, QSize golge) {
 QPoint kenarHizi(QPointF imlec, QSize govde) {
   const double x = imlec.x(), y = imlec.y();
   const double Wb = govde.width(), Hb = govde.height();
-  auto hiz = [](double fark) { return static_cast<int>(std::round(std::clamp(fark * 0.45 + 6, 6.0, 40.0))); };
+  auto hiz = [](double fark) {
+    return static_cast<int>(std::round(std::clamp(fark * 0.45 + 6, 6.0, 40.0)));
+  };
   int dx = 0, dy = 0;
   if (x >= CizelgeIzgarasi::adGenisligi && x <= Wb) {
-    if (y > -80 && y < 28) dy = -hiz(28 - y);
-    else if (y > Hb - 28 && y < Hb + 80) dy = hiz(y - (Hb - 28));
+    if (y > -80 && y < 28)
+      dy = -hiz(28 - y);
+    else if (y > Hb - 28 && y < Hb + 80)
+      dy = hiz(y - (Hb - 28));
   }
   if (y >= 0 && y <= Hb) {
-    if (x > Wb - 28 && x < Wb + 80) dx = hiz(x - (Wb - 28));
-    else if (x >= 152 && x < 208) dx = -hiz(208 - x);
+    if (x > Wb - 28 && x < Wb + 80)
+      dx = hiz(x - (Wb - 28));
+    else if (x >= 152 && x < 208)
+      dx = -hiz(208 - x);
   }
   return {dx, dy};
 }
@@ -140,8 +156,10 @@ class IzgaraBasligi : public QWidget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const int dw = v.gunGenisligi, ox = izgara_->ofsetX();
-    p.setClipRect(QRect(CizelgeIzgarasi::adGenisligi, 0, width() - CizelgeIzgarasi::adGenisligi, height()));
-    const QFont sayiYazisi = govdeYazisi(12.5, 700), gunYazisi = govdeYazisi(10), ozetYazisi = govdeYazisi(11.5, 600);
+    p.setClipRect(
+        QRect(CizelgeIzgarasi::adGenisligi, 0, width() - CizelgeIzgarasi::adGenisligi, height()));
+    const QFont sayiYazisi = govdeYazisi(12.5, 700), gunYazisi = govdeYazisi(10),
+                ozetYazisi = govdeYazisi(11.5, 600);
     const std::string bugun = tarihYaz(v.bugun);
     const bool gunCercevesi = v.secili && v.secili->hucreler.empty();
     const int D = v.hesap->gunSayisi();
@@ -167,7 +185,8 @@ class IzgaraBasligi : public QWidget {
       p.setPen(renk(r.silikYazi));
       p.drawText(QRect(alan.x(), 27, dw, 16), Qt::AlignCenter,
                  QString::fromUtf8(kisaGunAdlari[static_cast<std::size_t>(gb.tarih.haftaGunu())]));
-      if (gunCercevesi && std::find(v.secili->gunler.begin(), v.secili->gunler.end(), gb.yazi) != v.secili->gunler.end()) {
+      if (gunCercevesi && std::find(v.secili->gunler.begin(), v.secili->gunler.end(), gb.yazi) !=
+                              v.secili->gunler.end()) {
         p.setPen(QPen(seciliRengi(*v.secili), 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(alan).adjusted(1, 1, -1, -1), 6, 6);
@@ -177,9 +196,10 @@ class IzgaraBasligi : public QWidget {
     p.setFont(ozetYazisi);
     p.setPen(renk(r.silikYazi));
     for (int i = 0; i < 3; ++i)
-      p.drawText(QRect(CizelgeIzgarasi::adGenisligi + D * dw + i * CizelgeIzgarasi::ozetGenisligi - ox, 0,
-                       CizelgeIzgarasi::ozetGenisligi, height()),
-                 Qt::AlignCenter, QString::fromUtf8(ozetler[i]));
+      p.drawText(
+          QRect(CizelgeIzgarasi::adGenisligi + D * dw + i * CizelgeIzgarasi::ozetGenisligi - ox, 0,
+                CizelgeIzgarasi::ozetGenisligi, height()),
+          Qt::AlignCenter, QString::fromUtf8(ozetler[i]));
   }
 
   void wheelEvent(QWheelEvent* olay) override { izgara_->wheelEvent(olay); }
@@ -188,8 +208,10 @@ class IzgaraBasligi : public QWidget {
     if (olay->type() == QEvent::ToolTip) {
       auto* yardim = static_cast<QHelpEvent*>(olay);
       const QString metin = ipucu(yardim->pos());
-      if (metin.isEmpty()) QToolTip::hideText();
-      else QToolTip::showText(yardim->globalPos(), metin, this);
+      if (metin.isEmpty())
+        QToolTip::hideText();
+      else
+        QToolTip::showText(yardim->globalPos(), metin, this);
       return true;
     }
     return QWidget::event(olay);
@@ -208,10 +230,14 @@ class IzgaraBasligi : public QWidget {
     }
     const int i = (x - D * v.gunGenisligi) / CizelgeIzgarasi::ozetGenisligi;
     switch (i) {
-      case 0: return QStringLiteral("Bu ayki çalışma saati (molalar düşülmüş)");
-      case 1: return QStringLiteral("Gece vardiyası sayısı");
-      case 2: return QStringLiteral("Cumartesi ve pazar görevleri");
-      default: return {};
+      case 0:
+        return QStringLiteral("Bu ayki çalışma saati (molalar düşülmüş)");
+      case 1:
+        return QStringLiteral("Gece vardiyası sayısı");
+      case 2:
+        return QStringLiteral("Cumartesi ve pazar görevleri");
+      default:
+        return {};
     }
   }
 
@@ -242,7 +268,8 @@ class IzgaraGovdesi : public QWidget {
     const Renkler& r = palet();
     QPainter p(this);
     const int dw = v.gunGenisligi, ox = izgara_->ofsetX(), oy = izgara_->ofsetY();
-    const int R = izgara_->satirSayisi(), K = static_cast<int>(v.satirlar.size()), D = h.gunSayisi();
+    const int R = izgara_->satirSayisi(), K = static_cast<int>(v.satirlar.size()),
+              D = h.gunSayisi();
     const int ad = CizelgeIzgarasi::adGenisligi, sy = CizelgeIzgarasi::satirYuksekligi;
     const QRect boya = olay->rect();
     const int ilkSatir = std::max(0, (boya.top() + oy) / sy);
@@ -251,10 +278,12 @@ class IzgaraGovdesi : public QWidget {
     const QFont adYazisi = govdeYazisi(13.5, 500), ozetYazisi = govdeYazisi(13, 600);
     const QFontMetrics adOlcu(adYazisi);
     const Uyari* secili = v.secili ? &*v.secili : nullptr;
-    const std::optional<QColor> seciliRenk = secili ? std::optional<QColor>(seciliRengi(*secili)) : std::nullopt;
+    const std::optional<QColor> seciliRenk =
+        secili ? std::optional<QColor>(seciliRengi(*secili)) : std::nullopt;
     const QColor cizgi = saydam(r.cizgi, 0.7);
     std::vector<std::optional<QColor>> zeminler(static_cast<std::size_t>(D));
-    for (int g = 0; g < D; ++g) zeminler[static_cast<std::size_t>(g)] = gunZemini(h.gunler[static_cast<std::size_t>(g)]);
+    for (int g = 0; g < D; ++g)
+      zeminler[static_cast<std::size_t>(g)] = gunZemini(h.gunler[static_cast<std::size_t>(g)]);
     const QRect gunAlani(ad, 0, width() - ad, height());
 
     for (int s = ilkSatir; s <= sonSatir; ++s) {
@@ -282,7 +311,8 @@ class IzgaraGovdesi : public QWidget {
         p.setFont(ozetYazisi);
         p.setPen(renk(r.yazi));
         for (int i = 0; i < 3; ++i)
-          p.drawText(QRect(ad + D * dw + i * CizelgeIzgarasi::ozetGenisligi - ox, y, CizelgeIzgarasi::ozetGenisligi, sy),
+          p.drawText(QRect(ad + D * dw + i * CizelgeIzgarasi::ozetGenisligi - ox, y,
+                           CizelgeIzgarasi::ozetGenisligi, sy),
                      Qt::AlignCenter, degerler[i]);
       } else {
         p.setRenderHint(QPainter::Antialiasing);
@@ -294,7 +324,9 @@ class IzgaraGovdesi : public QWidget {
           if (eksik <= 0) continue;
           const QRectF disk(ad + g * dw - ox + dw / 2.0 - 11, y + 6, 22, 22);
           const auto& gunler = secili ? secili->gunler : std::vector<std::string>{};
-          const bool halka = gunHalkasi && std::find(gunler.begin(), gunler.end(), h.gunler[static_cast<std::size_t>(g)].yazi) != gunler.end();
+          const bool halka =
+              gunHalkasi && std::find(gunler.begin(), gunler.end(),
+                                      h.gunler[static_cast<std::size_t>(g)].yazi) != gunler.end();
           p.setPen(halka ? QPen(renk(r.yazi), 2) : QPen(Qt::NoPen));
           p.setBrush(renk(r.hata));
           p.drawEllipse(disk);
@@ -308,9 +340,11 @@ class IzgaraGovdesi : public QWidget {
       if (bosSatir) {
         p.setFont(govdeYazisi(13, 700));
         p.setPen(renk(r.hata));
-        p.drawText(QRect(14, y, ad - 20, sy), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Boş kalan yer"));
+        p.drawText(QRect(14, y, ad - 20, sy), Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral("Boş kalan yer"));
       } else {
-        const Personel& kp = h.kisiler[static_cast<std::size_t>(v.satirlar[static_cast<std::size_t>(s)])];
+        const Personel& kp =
+            h.kisiler[static_cast<std::size_t>(v.satirlar[static_cast<std::size_t>(s)])];
         const auto notu = kp.ayrilisNotu(h.ay);
         p.setFont(adYazisi);
         p.setPen(renk(notu && *notu == "ayrıldı" ? r.silikYazi : r.yazi));
@@ -337,7 +371,8 @@ class IzgaraGovdesi : public QWidget {
       return;
     }
     if (basili_ && (olay->buttons() & Qt::LeftButton)) {
-      if (basiliHucre_ && (global - basilan_).manhattanLength() >= QApplication::startDragDistance() &&
+      if (basiliHucre_ &&
+          (global - basilan_).manhattanLength() >= QApplication::startDragDistance() &&
           izgara_->surukBaslayabilir(*basiliHucre_)) {
         izgara_->surukBasla(*basiliHucre_, basilan_);
         // From here on the release belongs to the drag, even when Escape ends it early.
@@ -350,12 +385,16 @@ class IzgaraGovdesi : public QWidget {
     // Hover: the tooltip of the cell under the pointer after a short rest.
     const QPoint yer = olay->position().toPoint();
     const auto anahtar = ipucuAnahtari(yer);
-    setCursor(anahtar.isEmpty() || anahtar.startsWith(QLatin1String("ad|")) ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    setCursor(anahtar.isEmpty() || anahtar.startsWith(QLatin1String("ad|"))
+                  ? Qt::ArrowCursor
+                  : Qt::PointingHandCursor);
     if (anahtar != ipucuAnahtari_) {
       ipucuAnahtari_ = anahtar;
       QToolTip::hideText();
-      if (!anahtar.isEmpty()) ipucuZamanlayici_.start();
-      else ipucuZamanlayici_.stop();
+      if (!anahtar.isEmpty())
+        ipucuZamanlayici_.start();
+      else
+        ipucuZamanlayici_.stop();
     }
     ipucuYeri_ = yer;
   }
@@ -372,7 +411,8 @@ class IzgaraGovdesi : public QWidget {
     if (!basiliydi) return;
     const auto hucre = izgara_->kutuBul(global);
     if (hucre && basiliHucre_ && *hucre == *basiliHucre_) {
-      if (!izgara_->mesgul_ && izgara_->hucreTiklandi) izgara_->hucreTiklandi(hucre->kisi, hucre->gun, global);
+      if (!izgara_->mesgul_ && izgara_->hucreTiklandi)
+        izgara_->hucreTiklandi(hucre->kisi, hucre->gun, global);
       return;
     }
     // A click on the open-slot row's disc opens the day's open places.
@@ -382,7 +422,8 @@ class IzgaraGovdesi : public QWidget {
     const int s = izgara_->satirAl(yer.y());
     if (s != static_cast<int>(v.satirlar.size())) return;
     const int g = (yer.x() - CizelgeIzgarasi::adGenisligi + izgara_->ofsetX()) / v.gunGenisligi;
-    if (g >= 0 && g < v.hesap->gunSayisi() && v.hesap->eksikToplami(g) > 0 && izgara_->bosYerTiklandi)
+    if (g >= 0 && g < v.hesap->gunSayisi() && v.hesap->eksikToplami(g) > 0 &&
+        izgara_->bosYerTiklandi)
       izgara_->bosYerTiklandi(v.hesap->gunler[static_cast<std::size_t>(g)].yazi);
   }
 
@@ -409,7 +450,8 @@ class IzgaraGovdesi : public QWidget {
     const int s = izgara_->satirAl(yer.y());
     const int K = static_cast<int>(v.satirlar.size());
     if (s < 0 || s >= izgara_->satirSayisi()) return {};
-    if (yer.x() < CizelgeIzgarasi::adGenisligi) return s < K ? QStringLiteral("ad|%1").arg(s) : QString();
+    if (yer.x() < CizelgeIzgarasi::adGenisligi)
+      return s < K ? QStringLiteral("ad|%1").arg(s) : QString();
     const int g = (yer.x() - CizelgeIzgarasi::adGenisligi + izgara_->ofsetX()) / v.gunGenisligi;
     if (g >= v.hesap->gunSayisi()) return {};
     if (s < K) return QStringLiteral("hucre|%1|%2").arg(s).arg(g);
@@ -423,9 +465,14 @@ class IzgaraGovdesi : public QWidget {
     const AyHesabi& h = *v.hesap;
     // The key was taken when the pointer stopped; the rows may have changed since (a search typed,
     // an undo that removed a person), so every index is checked against the data of now.
-    const auto satirVar = [&](int s) { return s >= 0 && static_cast<std::size_t>(s) < v.satirlar.size(); };
-    const auto gunVar = [&](int g) { return g >= 0 && static_cast<std::size_t>(g) < h.gunler.size(); };
-    if ((p[0] == QLatin1String("hucre") && (p.size() < 3 || !satirVar(p[1].toInt()) || !gunVar(p[2].toInt()))) ||
+    const auto satirVar = [&](int s) {
+      return s >= 0 && static_cast<std::size_t>(s) < v.satirlar.size();
+    };
+    const auto gunVar = [&](int g) {
+      return g >= 0 && static_cast<std::size_t>(g) < h.gunler.size();
+    };
+    if ((p[0] == QLatin1String("hucre") &&
+         (p.size() < 3 || !satirVar(p[1].toInt()) || !gunVar(p[2].toInt()))) ||
         (p[0] == QLatin1String("ad") && !satirVar(p[1].toInt())) ||
         (p[0] == QLatin1String("bos") &&
          (p[1].toInt() < 0 || static_cast<std::size_t>(p[1].toInt()) >= h.eksikler.size())))
@@ -433,14 +480,17 @@ class IzgaraGovdesi : public QWidget {
     if (p[0] == QLatin1String("hucre"))
       return hucreIpucu(h, v.satirlar[static_cast<std::size_t>(p[1].toInt())], p[2].toInt());
     if (p[0] == QLatin1String("ad"))
-      return kisiBilgisi(*h.isletme, h.kisiler[static_cast<std::size_t>(v.satirlar[static_cast<std::size_t>(p[1].toInt())])]);
+      return kisiBilgisi(
+          *h.isletme,
+          h.kisiler[static_cast<std::size_t>(v.satirlar[static_cast<std::size_t>(p[1].toInt())])]);
     if (p[0] == QLatin1String("bos")) {
       QStringList satirlar;
       for (const GunEksigi& e : h.eksikler[static_cast<std::size_t>(p[1].toInt())]) {
         const Nokta* n = h.isletme->nokta(e.nokta);
         const Vardiya* vr = h.isletme->vardiya(e.vardiya);
-        satirlar << (n ? q(n->ad) : QString()) + QStringLiteral(" · ") + (vr ? q(vr->ad) : QString()) +
-                        QStringLiteral(": ") + QString::number(e.eksik) + QStringLiteral(" kişi");
+        satirlar << (n ? q(n->ad) : QString()) + QStringLiteral(" · ") +
+                        (vr ? q(vr->ad) : QString()) + QStringLiteral(": ") +
+                        QString::number(e.eksik) + QStringLiteral(" kişi");
       }
       satirlar << QStringLiteral("Tıklayın: kimi yazabileceğinizi görün");
       return satirlar.join(QLatin1Char('\n'));
@@ -491,14 +541,17 @@ class SurukKatmani : public QWidget {
         const Personel* kp = izgara_->kisiBul(hucre.kisi);
         QStringList parcalar;
         for (const auto& t : sorunlar) parcalar << q(t);
-        satirlar << (kp ? q(kp->ad) : QString()) + QStringLiteral(": ") + parcalar.join(QStringLiteral(", "));
+        satirlar << (kp ? q(kp->ad) : QString()) + QStringLiteral(": ") +
+                        parcalar.join(QStringLiteral(", "));
       }
       return satirlar.join(QLatin1Char('\n'));
     }
     const Personel* kp = izgara_->kisiBul(s.hedef->kisi);
     const auto t = tarihCoz(s.hedef->gun);
     return QStringLiteral("Bırakın: ") + (kp ? q(kp->ad) : QString()) + QStringLiteral(" (") +
-           (t ? QString::number(t->gun) + QLatin1Char(' ') + QString::fromUtf8(ayAdlari[static_cast<std::size_t>(t->ay - 1)]) : QString()) +
+           (t ? QString::number(t->gun) + QLatin1Char(' ') +
+                    QString::fromUtf8(ayAdlari[static_cast<std::size_t>(t->ay - 1)])
+              : QString()) +
            QStringLiteral(") ile yer değiştirir");
   }
 
@@ -525,8 +578,10 @@ class SurukKatmani : public QWidget {
       QColor zemin = renk(r.yuzey);
       if (g >= 0) {
         const GunBilgisi& gb = v.hesap->gunler[static_cast<std::size_t>(g)];
-        if (gb.tatil) zemin = tatilZemini(r);
-        else if (gb.haftaSonu) zemin = renk(r.soluk);
+        if (gb.tatil)
+          zemin = tatilZemini(r);
+        else if (gb.haftaSonu)
+          zemin = renk(r.soluk);
       }
       const QRectF blok(a.x() + 2, a.y() + 3, dw - 4, 28);
       p.setPen(Qt::NoPen);
@@ -576,7 +631,8 @@ class SurukKatmani : public QWidget {
       etiketAlani = olcu.boundingRect(QRect(0, 0, 380 - 20, 10000), Qt::TextWordWrap, etiket);
       etiketBoyu = QSize(etiketAlani.width() + 20, etiketAlani.height() + 12);
     }
-    const QSize golge(std::max(36, etiketBoyu.width()), 30 + (etiket.isEmpty() ? 0 : 6 + etiketBoyu.height()));
+    const QSize golge(std::max(36, etiketBoyu.width()),
+                      30 + (etiket.isEmpty() ? 0 : 6 + etiketBoyu.height()));
     const QPoint yer = golgeYerlesimi(mapFromGlobal(s.imlec), size(), golge);
     // Ghost chip aligned to the right edge when it sits left of the pointer.
     const bool solda = yer.x() + golge.width() <= mapFromGlobal(s.imlec).x();
@@ -584,12 +640,13 @@ class SurukKatmani : public QWidget {
     for (int i = 3; i >= 1; --i) {
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(0, 0, 0, 18));
-      p.drawRoundedRect(QRectF(kutuX - i, yer.y() + 2 - i + 2, 36 + 2 * i, 30 + 2 * i), 8 + i, 8 + i);
+      p.drawRoundedRect(QRectF(kutuX - i, yer.y() + 2 - i + 2, 36 + 2 * i, 30 + 2 * i), 8 + i,
+                        8 + i);
     }
     kutuCiz(p, QRectF(kutuX, yer.y(), 36, 30), tur, metin, false, std::nullopt, false);
     if (!etiket.isEmpty()) {
-      const QRectF kutu(solda ? yer.x() + golge.width() - etiketBoyu.width() : yer.x(), yer.y() + 36,
-                        etiketBoyu.width(), etiketBoyu.height());
+      const QRectF kutu(solda ? yer.x() + golge.width() - etiketBoyu.width() : yer.x(),
+                        yer.y() + 36, etiketBoyu.width(), etiketBoyu.height());
       p.setPen(QPen(renk(sorunlu ? r.hata : r.cizgi), 1));
       p.setBrush(renk(sorunlu ? r.hataZemini : r.yuzey));
       p.drawRoundedRect(kutu.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
@@ -673,7 +730,9 @@ int CizelgeIzgarasi::gunAlaniGenisligi() const {
   return D * veri_.gunGenisligi + 3 * ozetGenisligi;
 }
 
-int CizelgeIzgarasi::enGenis() const { return gunAlaniGenisligi() + adGenisligi + 2 + dikey_->sizeHint().width(); }
+int CizelgeIzgarasi::enGenis() const {
+  return gunAlaniGenisligi() + adGenisligi + 2 + dikey_->sizeHint().width();
+}
 
 bool CizelgeIzgarasi::yatayGerekir(int genislik) const {
   // At its full height the grid needs no vertical bar, so the days have all but the names.
@@ -756,7 +815,8 @@ void CizelgeIzgarasi::yerlestir() {
   kose_->raise();
   govde_->setGeometry(1, 1 + baslikYuksekligi + 1, govdeGenisligi, std::max(0, govdeYuksekligi));
   dikey_->setVisible(dikeyLazim);
-  dikey_->setGeometry(1 + govdeGenisligi, 1 + baslikYuksekligi + 1, sw, std::max(0, govdeYuksekligi));
+  dikey_->setGeometry(1 + govdeGenisligi, 1 + baslikYuksekligi + 1, sw,
+                      std::max(0, govdeYuksekligi));
   dikey_->setRange(0, std::max(0, govdeBoyu - govdeYuksekligi));
   dikey_->setPageStep(std::max(1, govdeYuksekligi));
   yatay_->setVisible(yatayLazim);
@@ -783,9 +843,11 @@ void CizelgeIzgarasi::paintEvent(QPaintEvent*) {
 }
 
 QRect CizelgeIzgarasi::hucreAlani(int satir, int gun) const {
-  if (!veri_.hesap || satir < 0 || satir >= satirSayisi() || gun < 0 || gun >= veri_.hesap->gunSayisi()) return {};
-  return QRect(adGenisligi + gun * veri_.gunGenisligi - ofsetX(), satir * satirYuksekligi - ofsetY(),
-               veri_.gunGenisligi, satirYuksekligi);
+  if (!veri_.hesap || satir < 0 || satir >= satirSayisi() || gun < 0 ||
+      gun >= veri_.hesap->gunSayisi())
+    return {};
+  return QRect(adGenisligi + gun * veri_.gunGenisligi - ofsetX(),
+               satir * satirYuksekligi - ofsetY(), veri_.gunGenisligi, satirYuksekligi);
 }
 
 QRect CizelgeIzgarasi::hucreAlani(const std::string& kisiId, const std::string& gun) const {
@@ -804,16 +866,20 @@ std::optional<TakasHucresi> CizelgeIzgarasi::kutuBul(QPoint global) const {
   const int x = yer.x() - adGenisligi + ofsetX();
   const int y = yer.y() + ofsetY();
   const int g = x / veri_.gunGenisligi, s = y / satirYuksekligi;
-  if (g < 0 || g >= veri_.hesap->gunSayisi() || s < 0 || s >= static_cast<int>(veri_.satirlar.size()))
+  if (g < 0 || g >= veri_.hesap->gunSayisi() || s < 0 ||
+      s >= static_cast<int>(veri_.satirlar.size()))
     return std::nullopt;
-  return TakasHucresi{veri_.hesap->gunler[static_cast<std::size_t>(g)].yazi,
-                      veri_.hesap->kisiler[static_cast<std::size_t>(veri_.satirlar[static_cast<std::size_t>(s)])].id};
+  return TakasHucresi{
+      veri_.hesap->gunler[static_cast<std::size_t>(g)].yazi,
+      veri_.hesap->kisiler[static_cast<std::size_t>(veri_.satirlar[static_cast<std::size_t>(s)])]
+          .id};
 }
 
 const Personel* CizelgeIzgarasi::kisiBul(const std::string& id) const {
   if (!veri_.hesap) return nullptr;
   auto it = veri_.hesap->kisiSirasi.find(id);
-  if (it != veri_.hesap->kisiSirasi.end()) return &veri_.hesap->kisiler[static_cast<std::size_t>(it->second)];
+  if (it != veri_.hesap->kisiSirasi.end())
+    return &veri_.hesap->kisiler[static_cast<std::size_t>(it->second)];
   return veri_.hesap->isletme ? veri_.hesap->isletme->kisi(id) : nullptr;
 }
 
@@ -843,8 +909,10 @@ void CizelgeIzgarasi::surukGuncelle(QPoint global) {
   if (!suruk_) return;
   suruk_->imlec = global;
   suruk_->hiz = kenarHizi(govde_->mapFromGlobal(global), govde_->size());
-  if (suruk_->hiz.isNull()) kenarZamanlayici_.stop();
-  else if (!kenarZamanlayici_.isActive()) kenarZamanlayici_.start();
+  if (suruk_->hiz.isNull())
+    kenarZamanlayici_.stop();
+  else if (!kenarZamanlayici_.isActive())
+    kenarZamanlayici_.start();
   hedefiYenile();
   if (suruk_->katman) suruk_->katman->update();
 }
@@ -859,7 +927,8 @@ void CizelgeIzgarasi::hedefiYenile() {
     suruk_->hedef = hedef;
     suruk_->sorunlar = {};
     if (hedef && *hedef != suruk_->kaynak && veri_.hesap && veri_.hesap->isletme)
-      suruk_->sorunlar = takasSorunlari(*veri_.hesap->isletme, veri_.hesap->ay, suruk_->kaynak, *hedef);
+      suruk_->sorunlar =
+          takasSorunlari(*veri_.hesap->isletme, veri_.hesap->ay, suruk_->kaynak, *hedef);
   }
   if (suruk_->katman) suruk_->katman->update();
 }
@@ -870,8 +939,10 @@ void CizelgeIzgarasi::kenarAdimi() {
     return;
   }
   const int oncekiY = dikey_->value(), oncekiX = yatay_->value();
-  if (!dikey_->isHidden()) dikey_->setValue(std::clamp(oncekiY + suruk_->hiz.y(), 0, dikey_->maximum()));
-  if (!yatay_->isHidden()) yatay_->setValue(std::clamp(oncekiX + suruk_->hiz.x(), 0, yatay_->maximum()));
+  if (!dikey_->isHidden())
+    dikey_->setValue(std::clamp(oncekiY + suruk_->hiz.y(), 0, dikey_->maximum()));
+  if (!yatay_->isHidden())
+    yatay_->setValue(std::clamp(oncekiX + suruk_->hiz.x(), 0, yatay_->maximum()));
   if (dikey_->value() == oncekiY && yatay_->value() == oncekiX) {
     kenarZamanlayici_.stop();
     return;
@@ -885,7 +956,8 @@ void CizelgeIzgarasi::surukBitir(QPoint global) {
   const Suruk s = *suruk_;
   surukTemizle();
   if (!s.tasindi) {
-    if (!mesgul_ && hucreTiklandi && kisiBul(s.kaynak.kisi)) hucreTiklandi(s.kaynak.kisi, s.kaynak.gun, global);
+    if (!mesgul_ && hucreTiklandi && kisiBul(s.kaynak.kisi))
+      hucreTiklandi(s.kaynak.kisi, s.kaynak.gun, global);
     return;
   }
   if (!s.hedef || *s.hedef == s.kaynak) return;
@@ -905,7 +977,9 @@ std::optional<TakasHucresi> CizelgeIzgarasi::surukHedefi() const {
   return suruk_ ? suruk_->hedef : std::nullopt;
 }
 
-const TakasSorunlari* CizelgeIzgarasi::surukSorunlari() const { return suruk_ ? &suruk_->sorunlar : nullptr; }
+const TakasSorunlari* CizelgeIzgarasi::surukSorunlari() const {
+  return suruk_ ? &suruk_->sorunlar : nullptr;
+}
 
 QWidget* CizelgeIzgarasi::surukKatmani() const { return suruk_ ? suruk_->katman.data() : nullptr; }
 
@@ -916,7 +990,8 @@ QRect CizelgeIzgarasi::gunAlaniPencerede() const {
 }
 
 bool CizelgeIzgarasi::eventFilter(QObject* nesne, QEvent* olay) {
-  if (suruk_ && olay->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape) {
+  if (suruk_ && olay->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape) {
     surukTemizle();
     return true;
   }

@@ -32,7 +32,8 @@ void kutuCiz(QPainter& p, const QRectF& alan, VardiyaTuru tur, const QString& me
 
 // The text a chip `genislik` wide shows and the size it is drawn at: smaller, down to 8.5, when it
 // is too wide, then only its first letters (keeping a trailing "+"); never an ellipsis.
-std::pair<QString, double> kutuYazisi(const QString& metin, double genislik, double yaziBoyu = 12.5);
+std::pair<QString, double> kutuYazisi(const QString& metin, double genislik,
+                                      double yaziBoyu = 12.5);
 
 // Where the drag's ghost goes for a pointer at `imlec` in an area of size `alan`.
 QPoint golgeYerlesimi(QPoint imlec, QSize alan, QSize golge);
@@ -94,7 +95,8 @@ class CizelgeIzgarasi : public QFrame {
 
   // What the page does with the user's actions.
   std::function<void(const std::string& kisi, const std::string& gun, QPoint global)> hucreTiklandi;
-  std::function<void(const TakasHucresi& kaynak, const TakasHucresi& hedef, const TakasSorunlari& sorunlar)>
+  std::function<void(const TakasHucresi& kaynak, const TakasHucresi& hedef,
+                     const TakasSorunlari& sorunlar)>
       takasEt;
   std::function<void(const std::string& gun)> bosYerTiklandi;
 

@@ -24,7 +24,9 @@ namespace pilta {
 
 namespace {
 
-QString aramaBicimi(const QString& metin) { return QString::fromStdString(aramaAnahtari(metin.toStdString())); }
+QString aramaBicimi(const QString& metin) {
+  return QString::fromStdString(aramaAnahtari(metin.toStdString()));
+}
 
 // One selectable row: highlighted under the pointer or with the keyboard focus; a click, Enter or
 // Space closes the menu and triggers the row's action.
@@ -57,8 +59,11 @@ class MenuSatiri : public QWidget {
       case QEvent::HoverEnter:
       case QEvent::HoverLeave:
       case QEvent::FocusIn:
-      case QEvent::FocusOut: update(); break;
-      default: break;
+      case QEvent::FocusOut:
+        update();
+        break;
+      default:
+        break;
     }
     return QWidget::event(olay);
   }
@@ -90,7 +95,8 @@ HucreMenusu::HucreMenusu(const QString& ad, const QString& gun, QWidget* ebeveyn
   dis_->addWidget(baslik);
   dis_->addWidget(ayirici(this));
 
-  arama_ = new AramaKutusu(QStringLiteral("Nokta ya da vardiya ara"), [this](const QString& m) { filtrele(m); }, this);
+  arama_ = new AramaKutusu(
+      QStringLiteral("Nokta ya da vardiya ara"), [this](const QString& m) { filtrele(m); }, this);
   arama_->setObjectName(QStringLiteral("hucre-menusu-ara"));
   arama_->setMaximumWidth(QWIDGETSIZE_MAX);
   arama_->installEventFilter(this);
@@ -187,7 +193,8 @@ void HucreMenusu::filtrele(const QString& metin) {
   const QStringList kelimeler = aramaBicimi(metin).split(QLatin1Char(' '), Qt::SkipEmptyParts);
   bool biri = false;
   for (const Satir& s : yerler_) {
-    const bool uyar = std::all_of(kelimeler.begin(), kelimeler.end(), [&](const QString& k) { return s.aranan.contains(k); });
+    const bool uyar = std::all_of(kelimeler.begin(), kelimeler.end(),
+                                  [&](const QString& k) { return s.aranan.contains(k); });
     s.w->setHidden(!uyar);
     biri = biri || uyar;
   }
@@ -229,7 +236,8 @@ bool HucreMenusu::eventFilter(QObject* nesne, QEvent* olay) {
     case Qt::Key_PageUp: {
       // A page of places at a time.
       const int satirlar = std::max(1, liste_->viewport()->height() / 46);
-      for (int k = 0; k < satirlar; ++k) odakTasi(focusWidget(), tus->key() == Qt::Key_PageDown ? 1 : -1);
+      for (int k = 0; k < satirlar; ++k)
+        odakTasi(focusWidget(), tus->key() == Qt::Key_PageDown ? 1 : -1);
       return true;
     }
     case Qt::Key_Escape:
@@ -254,7 +262,8 @@ bool HucreMenusu::eventFilter(QObject* nesne, QEvent* olay) {
       return true;
     default:
       // Typing on a row goes on in the search field.
-      if (!aramada && !arama_->isHidden() && !tus->text().isEmpty() && tus->text().at(0).isPrint() &&
+      if (!aramada && !arama_->isHidden() && !tus->text().isEmpty() &&
+          tus->text().at(0).isPrint() &&
           !(tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         arama_->setFocus(Qt::OtherFocusReason);
         arama_->insert(tus->text());
@@ -267,12 +276,19 @@ bool HucreMenusu::eventFilter(QObject* nesne, QEvent* olay) {
 
 void HucreMenusu::keyPressEvent(QKeyEvent* olay) {
   switch (olay->key()) {
-    case Qt::Key_Escape: close(); return;
+    case Qt::Key_Escape:
+      close();
+      return;
     case Qt::Key_Down:
-    case Qt::Key_Tab: odakTasi(nullptr, 1); return;
+    case Qt::Key_Tab:
+      odakTasi(nullptr, 1);
+      return;
     case Qt::Key_Up:
-    case Qt::Key_Backtab: odakTasi(nullptr, -1); return;
-    default: QFrame::keyPressEvent(olay);
+    case Qt::Key_Backtab:
+      odakTasi(nullptr, -1);
+      return;
+    default:
+      QFrame::keyPressEvent(olay);
   }
 }
 
@@ -291,13 +307,15 @@ void HucreMenusu::boyutla() {
     return s ? s->availableGeometry() : QRect(0, 0, 1366, 768);
   }();
   listeIci_->adjustSize();
-  const int genislik =
-      std::clamp(std::max(listeIci_->sizeHint().width() + liste_->verticalScrollBar()->sizeHint().width(),
-                          eylemler_->sizeHint().width()) + 12,
-                 290, 380);
+  const int genislik = std::clamp(
+      std::max(listeIci_->sizeHint().width() + liste_->verticalScrollBar()->sizeHint().width(),
+               eylemler_->sizeHint().width()) +
+          12,
+      290, 380);
   setFixedWidth(genislik);
-  const int icerik = listeIci_->heightForWidth(genislik - 12) > 0 ? listeIci_->heightForWidth(genislik - 12)
-                                                                  : listeIci_->sizeHint().height();
+  const int icerik = listeIci_->heightForWidth(genislik - 12) > 0
+                         ? listeIci_->heightForWidth(genislik - 12)
+                         : listeIci_->sizeHint().height();
   // Everything but the list keeps its height; the list takes what the screen has left, and
   // scrolls when that is less than its rows.
   liste_->setFixedHeight(0);
@@ -317,10 +335,12 @@ void HucreMenusu::ac(QPoint global) {
     if (!s) s = screen();
     return s ? s->availableGeometry() : QRect(0, 0, 1366, 768);
   }();
-  // Like a menu: right and below the pointer, flipped or pushed back in when it would leave the screen.
+  // Like a menu: right and below the pointer, flipped or pushed back in when it would leave the
+  // screen.
   int x = global.x(), y = global.y();
   if (x + width() > ekran.right() + 1) x = std::max(ekran.left(), global.x() - width());
-  if (y + height() > ekran.bottom() + 1 - 8) y = std::max(ekran.top() + 8, ekran.bottom() + 1 - 8 - height());
+  if (y + height() > ekran.bottom() + 1 - 8)
+    y = std::max(ekran.top() + 8, ekran.bottom() + 1 - 8 - height());
   move(x, y);
   const auto sira = gezinmeSirasi();
   QWidget* ilk = !arama_->isHidden() ? arama_ : (sira.empty() ? nullptr : sira.front());

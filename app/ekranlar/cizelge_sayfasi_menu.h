@@ -30,8 +30,8 @@ class HucreMenusu : public QFrame {
   // The line shown instead of the places when there are none.
   void yerYokYazisi(const QString& metin);
   // An action row under the places; a checkable action shows a check mark when checked.
-  QAction* eylemEkle(const QString& nesneAdi, const QIcon& simge, const QString& metin, bool isaretlenebilir = false,
-                     bool isaretli = false);
+  QAction* eylemEkle(const QString& nesneAdi, const QIcon& simge, const QString& metin,
+                     bool isaretlenebilir = false, bool isaretli = false);
 
   // Shows the menu at a global position, kept inside the screen, the list as tall as it allows.
   void ac(QPoint global);

@@ -44,7 +44,8 @@ UyariKarti::UyariKarti(QWidget* ebeveyn) : QFrame(ebeveyn) {
   metinler->addWidget(kimi_, 0, Qt::AlignLeft);
   duzen->addLayout(metinler, 1);
   connect(&Tema::o(), &Tema::paletDegisti, this, [this] {
-    simge_->setPixmap(simgeResmi(QStringLiteral("uyari"), renk(ciddi_ ? palet().hata : palet().uyari), 18));
+    simge_->setPixmap(
+        simgeResmi(QStringLiteral("uyari"), renk(ciddi_ ? palet().hata : palet().uyari), 18));
     update();
   });
 }
@@ -57,7 +58,8 @@ void UyariKarti::ayarla(const Uyari& uyari, bool secili) {
     ciddi_ = uyari.ciddi;
     ilk_ = false;
     yaziRengi(baslik_, ciddi_ ? "hata" : "uyari");
-    simge_->setPixmap(simgeResmi(QStringLiteral("uyari"), renk(ciddi_ ? palet().hata : palet().uyari), 18));
+    simge_->setPixmap(
+        simgeResmi(QStringLiteral("uyari"), renk(ciddi_ ? palet().hata : palet().uyari), 18));
   }
   baslik_->setText(q(uyari.baslik));
   aciklama_->setText(q(uyari.aciklama));
@@ -79,7 +81,8 @@ void UyariKarti::paintEvent(QPaintEvent*) {
 }
 
 void UyariKarti::mouseReleaseEvent(QMouseEvent* olay) {
-  if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && tiklandi) tiklandi();
+  if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && tiklandi)
+    tiklandi();
 }
 
 UyariPaneli::UyariPaneli(QWidget* ebeveyn) : QScrollArea(ebeveyn) {
@@ -102,7 +105,9 @@ UyariPaneli::UyariPaneli(QWidget* ebeveyn) : QScrollArea(ebeveyn) {
   kapat->setToolTip(QStringLiteral("Paneli kapat"));
   kapat->setAutoRaise(true);
   kapat->setCursor(Qt::PointingHandCursor);
-  paletleBoya(kapat, [kapat] { kapat->setIcon(simge(QStringLiteral("kapat"), renk(palet().silikYazi), 18)); });
+  paletleBoya(kapat, [kapat] {
+    kapat->setIcon(simge(QStringLiteral("kapat"), renk(palet().silikYazi), 18));
+  });
   connect(kapat, &QToolButton::clicked, this, [this] {
     if (kapatildi) kapatildi();
   });
@@ -125,14 +130,16 @@ UyariPaneli::UyariPaneli(QWidget* ebeveyn) : QScrollArea(ebeveyn) {
   }
   duzen->addWidget(durumKutusu_);
 
-  aciklama_ = yaziEtiketi(QStringLiteral("Kırmızılar kesin kuralı bozan ya da boş kalan yerler, sarılar dikkat "
-                                         "edilmesi gerekenler. Bir uyarıya tıklayınca ilgili kutular işaretlenir."),
-                          "silik", 12.5, 400, true, icerik);
+  aciklama_ = yaziEtiketi(
+      QStringLiteral("Kırmızılar kesin kuralı bozan ya da boş kalan yerler, sarılar dikkat "
+                     "edilmesi gerekenler. Bir uyarıya tıklayınca ilgili kutular işaretlenir."),
+      "silik", 12.5, 400, true, icerik);
   duzen->addWidget(aciklama_);
   sinirNotu_ = yaziEtiketi({}, "uyari", 13, 600, true, icerik);
   sinirNotu_->setObjectName(QStringLiteral("alt-sinir"));
   duzen->addWidget(sinirNotu_);
-  duzelt_ = dugme(QStringLiteral("Sorunları düzelt"), DugmeTuru::dolu, icerik, QStringLiteral("parilti"));
+  duzelt_ =
+      dugme(QStringLiteral("Sorunları düzelt"), DugmeTuru::dolu, icerik, QStringLiteral("parilti"));
   duzelt_->setObjectName(QStringLiteral("sorunlari-duzelt"));
   connect(duzelt_, &QPushButton::clicked, this, [this] {
     if (duzeltIstendi) duzeltIstendi();
@@ -157,14 +164,16 @@ UyariPaneli::UyariPaneli(QWidget* ebeveyn) : QScrollArea(ebeveyn) {
     d->addWidget(bayramMetni_, 1);
   }
   duzen->addWidget(bayramNotu_);
-  duzen->addWidget(yaziEtiketi(QStringLiteral("Program iş kanununa göre uyarır; hukuki danışmanlığın yerine geçmez."),
-                               "silik", 11.5, 400, true, icerik));
+  duzen->addWidget(yaziEtiketi(
+      QStringLiteral("Program iş kanununa göre uyarır; hukuki danışmanlığın yerine geçmez."),
+      "silik", 11.5, 400, true, icerik));
   duzen->addStretch();
   setWidget(icerik);
 
   // More cards are made as the user scrolls towards the end of a long list.
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int deger) {
-    if (gosterilecek_ < static_cast<int>(veri_.uyarilar.size()) && deger > verticalScrollBar()->maximum() - 300) {
+    if (gosterilecek_ < static_cast<int>(veri_.uyarilar.size()) &&
+        deger > verticalScrollBar()->maximum() - 300) {
       gosterilecek_ += 60;
       kartlariKur();
     }
@@ -177,11 +186,15 @@ void UyariPaneli::ayarla(const Veri& veri) {
   const bool bos = veri_.uyarilar.empty();
   durumKutusu_->setVisible(bos);
   if (bos) {
-    durumBasligi_->setText(veri_.dagitildi ? QStringLiteral("Kurallara uygun") : QStringLiteral("Henüz dağıtılmadı"));
-    durumMetni_->setText(veri_.dagitildi
-                             ? QStringLiteral("Boş kalan yer yok; izin, gece, dinlenme ve haftalık tatil kuralları sağlanıyor.")
-                             : QStringLiteral("Ay dağıtılınca kurallar burada denetlenir. Elle yaptığınız her değişiklik de "
-                                              "anında denetlenir."));
+    durumBasligi_->setText(veri_.dagitildi ? QStringLiteral("Kurallara uygun")
+                                           : QStringLiteral("Henüz dağıtılmadı"));
+    durumMetni_->setText(
+        veri_.dagitildi
+            ? QStringLiteral(
+                  "Boş kalan yer yok; izin, gece, dinlenme ve haftalık tatil kuralları sağlanıyor.")
+            : QStringLiteral(
+                  "Ay dağıtılınca kurallar burada denetlenir. Elle yaptığınız her değişiklik de "
+                  "anında denetlenir."));
   }
   aciklama_->setVisible(!bos);
   // How many open places no schedule can avoid: the staff is too small, not the distribution.
@@ -190,15 +203,19 @@ void UyariPaneli::ayarla(const Veri& veri) {
   if (sinirVar)
     sinirNotu_->setText(QStringLiteral("Bu ay en az ") + QString::number(veri_.altSinir) +
                         QStringLiteral(" yer boş kalır: kişi yetmiyor.") +
-                        (veri_.bosYer <= veri_.altSinir ? QStringLiteral(" Bundan daha iyisi yapılamaz.") : QString()));
+                        (veri_.bosYer <= veri_.altSinir
+                             ? QStringLiteral(" Bundan daha iyisi yapılamaz.")
+                             : QString()));
   duzelt_->setVisible(!bos && veri_.duzeltilebilir);
   duzelt_->setEnabled(!veri_.mesgul);
   const int yil = veri_.ay.size() >= 4 ? std::atoi(veri_.ay.substr(0, 4).c_str()) : 0;
   bayramNotu_->setVisible(yil > 2027);
   if (yil > 2027)
-    bayramMetni_->setText(QString::number(yil) +
-                          QStringLiteral(" dinî bayram tarihleri programda henüz yok; bayram günlerini izin olarak ya "
-                                         "da elle düzenleyebilirsiniz."));
+    bayramMetni_->setText(
+        QString::number(yil) +
+        QStringLiteral(
+            " dinî bayram tarihleri programda henüz yok; bayram günlerini izin olarak ya "
+            "da elle düzenleyebilirsiniz."));
   kartlariKur();
 }
 
@@ -210,8 +227,10 @@ void UyariPaneli::kartlariKur() {
     havuz_.push_back(k);
     k->tiklandi = [this, k] {
       if (!secildi) return;
-      if (veri_.secili && *veri_.secili == k->anahtar()) secildi(std::nullopt);
-      else secildi(k->anahtar());
+      if (veri_.secili && *veri_.secili == k->anahtar())
+        secildi(std::nullopt);
+      else
+        secildi(k->anahtar());
     };
   }
   for (int i = 0; i < static_cast<int>(havuz_.size()); ++i) {
@@ -230,7 +249,9 @@ void UyariPaneli::kartlariKur() {
   }
   const int kalan = static_cast<int>(veri_.uyarilar.size()) - n;
   dahaFazla_->setVisible(kalan > 0);
-  if (kalan > 0) dahaFazla_->setText(QStringLiteral("ve ") + QString::number(kalan) + QStringLiteral(" uyarı daha"));
+  if (kalan > 0)
+    dahaFazla_->setText(QStringLiteral("ve ") + QString::number(kalan) +
+                        QStringLiteral(" uyarı daha"));
 }
 
 std::vector<UyariKarti*> UyariPaneli::kartlar() const {

@@ -78,7 +78,8 @@ GuncellemeSeridi::GuncellemeSeridi(UygulamaDurumu& durum, QWidget* ebeveyn)
     kur();
   });
   connect(ana_, &QPushButton::clicked, this, &GuncellemeSeridi::anaDugmede);
-  connect(&guncellemeDurumu(), &GuncellemeDurumu::degisti, this, &GuncellemeSeridi::guncellemeDegisti);
+  connect(&guncellemeDurumu(), &GuncellemeDurumu::degisti, this,
+          &GuncellemeSeridi::guncellemeDegisti);
   guncellemeDegisti();
 }
 
@@ -103,11 +104,11 @@ void GuncellemeSeridi::kur() {
   const QString surum = QString::fromStdString(g->surum);
   const QString simdiki = QStringLiteral("Şu an kullandığınız: ") + QLatin1String(programSurumu);
   baslik_->setText(QStringLiteral("Yeni sürüm hazır: Pilta ") + surum);
-  metin_->setText(g->kurulum
-                      ? simdiki + QStringLiteral(". \"Şimdi güncelle\" deyince yeni sürüm kurulur; "
-                                                 "işletmeleriniz yerinde kalır.")
-                      : simdiki + QStringLiteral(". \"İndir\" deyince yeni sürüm tarayıcıda iner; eski "
-                                                 "klasörün yerine açın. İşletmeleriniz yerinde kalır."));
+  metin_->setText(
+      g->kurulum ? simdiki + QStringLiteral(". \"Şimdi güncelle\" deyince yeni sürüm kurulur; "
+                                            "işletmeleriniz yerinde kalır.")
+                 : simdiki + QStringLiteral(". \"İndir\" deyince yeni sürüm tarayıcıda iner; eski "
+                                            "klasörün yerine açın. İşletmeleriniz yerinde kalır."));
   QStringList satirlar;
   for (std::size_t i = 0; i < g->notlar.size() && i < 5; ++i) {
     satirlar << QStringLiteral("•  ") + QString::fromStdString(g->notlar[i]);
@@ -125,10 +126,12 @@ void GuncellemeSeridi::kur() {
   if (hal_ == Hal::indiriliyor) {
     cubuk_->setRange(0, 1000);
     cubuk_->setValue(int(std::lround(ilerleme_ * 1000)));
-    ilerlemeYazisi_->setText(QStringLiteral("İndiriliyor… %") + QString::number(std::lround(ilerleme_ * 100)));
+    ilerlemeYazisi_->setText(QStringLiteral("İndiriliyor… %") +
+                             QString::number(std::lround(ilerleme_ * 100)));
   } else if (hal_ == Hal::kuruluyor) {
     cubuk_->setRange(0, 0);
-    ilerlemeYazisi_->setText(QStringLiteral("Kuruluyor; program birazdan kapanıp yeniden açılacak…"));
+    ilerlemeYazisi_->setText(
+        QStringLiteral("Kuruluyor; program birazdan kapanıp yeniden açılacak…"));
   }
   setVisible(true);
 }
@@ -139,15 +142,19 @@ void GuncellemeSeridi::anaDugmede() {
   if (!g->kurulum) {
     if (!tarayicidaAc || !tarayicidaAc(g->adres)) {
       gunlugeYaz("Bağlantı açılamadı: " + g->adres.toString().toStdString());
-      bilgiVer(this, QStringLiteral("Tarayıcı açılamadı. ") + QStringLiteral("Adres: ") + g->adres.toString());
+      bilgiVer(this, QStringLiteral("Tarayıcı açılamadı. ") + QStringLiteral("Adres: ") +
+                         g->adres.toString());
     }
     return;
   }
-  if (!onayIste(this, QStringLiteral("Pilta ") + QString::fromStdString(g->surum) + QStringLiteral(" kurulsun mu?"),
+  if (!onayIste(this,
+                QStringLiteral("Pilta ") + QString::fromStdString(g->surum) +
+                    QStringLiteral(" kurulsun mu?"),
                 QStringLiteral("Güncelle"),
-                QStringLiteral("Yeni sürüm indirilip kurulacak. Program birkaç saniyeliğine kapanır ve "
-                               "kendiliğinden yeniden açılır. İşletmeleriniz yerinde kalır; güncellemeden "
-                               "önce ayrıca yedekleri alınır."))) {
+                QStringLiteral(
+                    "Yeni sürüm indirilip kurulacak. Program birkaç saniyeliğine kapanır ve "
+                    "kendiliğinden yeniden açılır. İşletmeleriniz yerinde kalır; güncellemeden "
+                    "önce ayrıca yedekleri alınır."))) {
     return;
   }
   guncelle();
@@ -192,23 +199,23 @@ void GuncellemeSeridi::hataGoster(const QString& mesaj) {
 
 void guncellemeDenetle(QWidget* baglam) {
   QPointer<QWidget> ekran(baglam);
-  guncellemeDenetle(false).then(QCoreApplication::instance(),
-                                [ekran](QFuture<std::optional<Guncelleme>> f) {
-    QString mesaj;
-    try {
-      const auto g = f.result();
-      if (g) {
-        mesaj = QStringLiteral("Yeni sürüm var: Pilta ") + QString::fromStdString(g->surum) +
-                QStringLiteral(". Ana ekranın üstündeki şeritten kurabilirsiniz.");
-      } else {
-        mesaj = QStringLiteral("Programınız güncel (sürüm ") + QLatin1String(programSurumu) +
-                QStringLiteral(").");
-      }
-    } catch (const std::exception& e) {
-      mesaj = QString::fromStdString(e.what());
-    }
-    if (ekran) bilgiVer(ekran, mesaj);
-  });
+  guncellemeDenetle(false).then(
+      QCoreApplication::instance(), [ekran](QFuture<std::optional<Guncelleme>> f) {
+        QString mesaj;
+        try {
+          const auto g = f.result();
+          if (g) {
+            mesaj = QStringLiteral("Yeni sürüm var: Pilta ") + QString::fromStdString(g->surum) +
+                    QStringLiteral(". Ana ekranın üstündeki şeritten kurabilirsiniz.");
+          } else {
+            mesaj = QStringLiteral("Programınız güncel (sürüm ") + QLatin1String(programSurumu) +
+                    QStringLiteral(").");
+          }
+        } catch (const std::exception& e) {
+          mesaj = QString::fromStdString(e.what());
+        }
+        if (ekran) bilgiVer(ekran, mesaj);
+      });
 }
 
 void acilistaGuncellemeDenetle() { guncellemeDenetle(true); }

@@ -33,11 +33,10 @@ Tarih gunEkle(const Tarih& t, int n) { return gunTarihi(gunNo(t) + n); }
 QString turEtiketi(IzinTuru t) { return q(etiket(t)); }
 QString turKucuk(IzinTuru t) { return q(kucukHarf(etiket(t))); }
 
-
 }  // namespace
 
-std::optional<Tarih> varsayilanTarihSec(QWidget* baglam, const Tarih& secili, const Tarih& ilk, const Tarih& son,
-                                        const QString& yardim) {
+std::optional<Tarih> varsayilanTarihSec(QWidget* baglam, const Tarih& secili, const Tarih& ilk,
+                                        const Tarih& son, const QString& yardim) {
   Pencere p(baglam, yardim, 360);
   p.setObjectName(QStringLiteral("tarihPenceresi"));
   auto* takvim = new Takvim(secili, ilk, son);
@@ -57,12 +56,15 @@ QString izinTarihleri(const Izin& izin) {
   if (!b || !s) return q(izin.baslangic) + QStringLiteral(" - ") + q(izin.bitis);
   const QString n = QString::number(izin.gunSayisi()) + QStringLiteral(" gün");
   if (*b == *s) return q(tarihGoster(*b)) + QStringLiteral(" · ") + n;
-  return q(tarihGoster(*b, b->yil != s->yil)) + QStringLiteral(" - ") + q(tarihGoster(*s)) + QStringLiteral(" · ") + n;
+  return q(tarihGoster(*b, b->yil != s->yil)) + QStringLiteral(" - ") + q(tarihGoster(*s)) +
+         QStringLiteral(" · ") + n;
 }
 
-IzinPenceresi::IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun, std::optional<Izin> izin,
-                             std::optional<std::string> kisi, std::optional<Tarih> ilkGun)
-    : Pencere(baglam, izin ? QStringLiteral("İzni düzenle") : QStringLiteral("İzin ekle"), 480), isletme_(isletme) {
+IzinPenceresi::IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
+                             std::optional<Izin> izin, std::optional<std::string> kisi,
+                             std::optional<Tarih> ilkGun)
+    : Pencere(baglam, izin ? QStringLiteral("İzni düzenle") : QStringLiteral("İzin ekle"), 480),
+      isletme_(isletme) {
   id_ = izin ? izin->id : kimlikUret();
   kisi_ = izin ? std::optional(izin->personel) : kisi;
   bas_ = izin ? tarihCoz(izin->baslangic).value_or(bugun) : ilkGun.value_or(bugun);
@@ -72,14 +74,17 @@ IzinPenceresi::IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
 
   std::vector<Personel> secenekler;
   for (const Personel* p : isletme.calisanPersonel(tarihYaz(bugun))) secenekler.push_back(*p);
-  if (kisi_ && std::none_of(secenekler.begin(), secenekler.end(), [&](const Personel& p) { return p.id == *kisi_; }))
+  if (kisi_ && std::none_of(secenekler.begin(), secenekler.end(),
+                            [&](const Personel& p) { return p.id == *kisi_; }))
     if (const Personel* p = isletme.kisi(*kisi_)) secenekler.push_back(*p);
-  auto* secici = new KisiSecici(secenekler, kisi_, [this](std::optional<std::string> k) { kisiAyarla(k); },
-                                QStringLiteral("Kişi"));
+  auto* secici = new KisiSecici(
+      secenekler, kisi_, [this](std::optional<std::string> k) { kisiAyarla(k); },
+      QStringLiteral("Kişi"));
   secici->setObjectName(QStringLiteral("kisiSecici"));
   d->addWidget(secici);
   // Kaydet waits for a person; the reason stands where the person is chosen.
-  kisiNotu_ = yaziEtiketi(QStringLiteral("Kaydetmek için izne çıkacak kişiyi seçin."), "silik", 12.5, 400, true);
+  kisiNotu_ = yaziEtiketi(QStringLiteral("Kaydetmek için izne çıkacak kişiyi seçin."), "silik",
+                          12.5, 400, true);
   kisiNotu_->setObjectName(QStringLiteral("kisiNotu"));
   d->addWidget(kisiNotu_);
 
@@ -108,7 +113,8 @@ IzinPenceresi::IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   sonDugme_ = dugme(QString(), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
   sonDugme_->setObjectName(QStringLiteral("sonGun"));
   connect(sonDugme_, &QPushButton::clicked, this, [this] {
-    if (auto t = tarihSec(this, sonGun(), bas_, gunEkle(bas_, 399), QStringLiteral("İznin son günü")))
+    if (auto t =
+            tarihSec(this, sonGun(), bas_, gunEkle(bas_, 399), QStringLiteral("İznin son günü")))
       sonGunuAyarla(*t);
   });
   sutun(QStringLiteral("İlk gün"), ilkDugme_);
@@ -117,7 +123,8 @@ IzinPenceresi::IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
 
   d->addWidget(yaziEtiketi(QStringLiteral("Kaç gün"), "ikinci", 13, 500));
   auto* gs = new QHBoxLayout;
-  gunAyari_ = new SayiAyari(gun_, [this](int g) { gunAyarla(g); }, 1, 400, QStringLiteral("Gün sayısı"));
+  gunAyari_ = new SayiAyari(
+      gun_, [this](int g) { gunAyarla(g); }, 1, 400, QStringLiteral("Gün sayısı"));
   gs->addWidget(gunAyari_);
   gunYazisi_ = yaziEtiketi(QString(), "ikinci", 13);
   gs->addWidget(gunYazisi_, 1);
@@ -145,7 +152,9 @@ void IzinPenceresi::ilkGunuAyarla(const Tarih& t) {
   guncelle();
 }
 
-void IzinPenceresi::sonGunuAyarla(const Tarih& t) { gunAyarla(std::clamp(gunAraligi(bas_, t), 1, 400)); }
+void IzinPenceresi::sonGunuAyarla(const Tarih& t) {
+  gunAyarla(std::clamp(gunAraligi(bas_, t), 1, 400));
+}
 
 void IzinPenceresi::gunAyarla(int gun) {
   gun_ = std::clamp(gun, 1, 400);
@@ -160,7 +169,9 @@ void IzinPenceresi::kisiAyarla(std::optional<std::string> kisi) {
 
 QString IzinPenceresi::gunYazisi() const { return gunYazisi_->text(); }
 
-QString IzinPenceresi::cakismaMetni() const { return cakisma_->isHidden() ? QString() : cakisma_->metin(); }
+QString IzinPenceresi::cakismaMetni() const {
+  return cakisma_->isHidden() ? QString() : cakisma_->metin();
+}
 
 void IzinPenceresi::guncelle() {
   ilkDugme_->setText(q(tarihGoster(bas_)));
@@ -171,15 +182,17 @@ void IzinPenceresi::guncelle() {
     const std::string ilk = tarihYaz(bas_), son = tarihYaz(sonGun());
     for (const Izin& i : isletme_.izinler)
       if (i.personel == *kisi_ && i.id != id_ && i.baslangic <= son && i.bitis >= ilk)
-        cakisanlar << turKucuk(i.tur) + QStringLiteral(" (") + izinTarihleri(i) + QStringLiteral(")");
+        cakisanlar << turKucuk(i.tur) + QStringLiteral(" (") + izinTarihleri(i) +
+                          QStringLiteral(")");
   }
   if (cakisanlar.isEmpty()) {
     cakisma_->hide();
   } else {
     delete cakisma_;
-    cakisma_ = new UyariKutusu(QStringLiteral("Bu kişinin bu günlerle çakışan başka bir izni var: ") +
-                                   cakisanlar.join(QStringLiteral(", ")) + QStringLiteral("."),
-                               QStringLiteral("bilgi"));
+    cakisma_ =
+        new UyariKutusu(QStringLiteral("Bu kişinin bu günlerle çakışan başka bir izni var: ") +
+                            cakisanlar.join(QStringLiteral(", ")) + QStringLiteral("."),
+                        QStringLiteral("bilgi"));
     icerikDuzeni()->insertWidget(icerikDuzeni()->count() - 2, cakisma_);
   }
   kaydet_->setEnabled(kisi_.has_value());
@@ -198,21 +211,24 @@ std::optional<Izin> IzinPenceresi::sonuc() const {
   return i;
 }
 
-std::optional<Izin> varsayilanIzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
-                                            const std::optional<Izin>& izin, const std::optional<std::string>& kisi,
+std::optional<Izin> varsayilanIzinPenceresi(QWidget* baglam, const Isletme& isletme,
+                                            const Tarih& bugun, const std::optional<Izin>& izin,
+                                            const std::optional<std::string>& kisi,
                                             const std::optional<Tarih>& ilkGun) {
   IzinPenceresi p(baglam, isletme, bugun, izin, kisi, ilkGun);
   if (p.exec() != QDialog::Accepted) return std::nullopt;
   return p.sonuc();
 }
 
-bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin, const std::optional<Izin>& eski) {
+bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin,
+                const std::optional<Izin>& eski) {
   const Isletme& is = durum.isletme();
   const Tarih bugun = durumBugunu(durum);
   std::vector<Atama> gorevler;
   for (const auto& [ay, c] : is.cizelgeler)
     for (const Atama& a : c.atamalar)
-      if (a.p == izin.personel && !a.v.empty() && is.vardiya(a.v) && a.g >= izin.baslangic && a.g <= izin.bitis)
+      if (a.p == izin.personel && !a.v.empty() && is.vardiya(a.v) && a.g >= izin.baslangic &&
+          a.g <= izin.bitis)
         gorevler.push_back(a);
   const Personel* kisi = is.kisi(izin.personel);
   const QString ad = kisi ? q(kisi->ad) : QString();
@@ -235,21 +251,24 @@ bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin, const s
   });
   if (!kaydedildi) return false;
   QString mesaj = ad + QStringLiteral(": ") + turKucuk(izin.tur) + QLatin1Char(' ') +
-                  (eski ? QStringLiteral("güncellendi") : QStringLiteral("eklendi")) + QStringLiteral(" (") +
-                  izinTarihleri(izin) + QStringLiteral(").");
+                  (eski ? QStringLiteral("güncellendi") : QStringLiteral("eklendi")) +
+                  QStringLiteral(" (") + izinTarihleri(izin) + QStringLiteral(").");
   degisiklikBildir(baglam, durum, mesaj + uydurmaEki(sonuc, gorevler.size()));
   return true;
 }
 
-IzinlerSayfasi::IzinlerSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
+IzinlerSayfasi::IzinlerSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
+    : QWidget(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("izinlerSayfasi"));
   const SayfaIskeleti iskelet = sayfaIskeletiKur(this);
-  ekleDugmesi_ = dugme(QStringLiteral("İzin ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
+  ekleDugmesi_ =
+      dugme(QStringLiteral("İzin ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
   connect(ekleDugmesi_, &QPushButton::clicked, this, [this] { ekle(); });
-  iskelet.ust->addWidget(new SayfaBasligi(QStringLiteral("İzinler"),
-                                      QStringLiteral("Yıllık izin, rapor ve diğer izinler. İzinli kişi o günlerde "
-                                                     "vardiyaya yazılmaz; düzenlemek için izne tıklayın."),
-                                      {ekleDugmesi_}));
+  iskelet.ust->addWidget(
+      new SayfaBasligi(QStringLiteral("İzinler"),
+                       QStringLiteral("Yıllık izin, rapor ve diğer izinler. İzinli kişi o günlerde "
+                                      "vardiyaya yazılmaz; düzenlemek için izne tıklayın."),
+                       {ekleDugmesi_}));
   govde_ = iskelet.sutun;
   auto* arama = new AramaKutusu(QStringLiteral("Kişi adı ya da izin türüyle ara"),
                                 [this](const QString& m) { aramaAyarla(m); });
@@ -285,14 +304,16 @@ void IzinlerSayfasi::yenile() {
   if (is.izinler.empty()) {
     std::vector<QPushButton*> eylem;
     if (calisanVar) {
-      auto* b = dugme(QStringLiteral("İzin ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
+      auto* b =
+          dugme(QStringLiteral("İzin ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
       connect(b, &QPushButton::clicked, this, [this] { ekle(); });
       eylem.push_back(b);
     }
-    listeDuzeni_->addWidget(new BosDurum(QStringLiteral("gunes"), QStringLiteral("Kayıtlı izin yok"),
-                                         calisanVar ? QStringLiteral("Yıllık izinleri ve raporları buraya girin.")
-                                                    : QStringLiteral("İzin eklemek için önce personel ekleyin."),
-                                         eylem));
+    listeDuzeni_->addWidget(
+        new BosDurum(QStringLiteral("gunes"), QStringLiteral("Kayıtlı izin yok"),
+                     calisanVar ? QStringLiteral("Yıllık izinleri ve raporları buraya girin.")
+                                : QStringLiteral("İzin eklemek için önce personel ekleyin."),
+                     eylem));
     return;
   }
   const std::string anahtar = aramaAnahtari(arama_.toStdString());
@@ -312,8 +333,10 @@ void IzinlerSayfasi::yenile() {
     else
       gecmis.push_back(&i), ++gecmisToplam;
   }
-  std::stable_sort(suren.begin(), suren.end(), [](auto* a, auto* b) { return a->baslangic < b->baslangic; });
-  std::stable_sort(gecmis.begin(), gecmis.end(), [](auto* a, auto* b) { return a->baslangic > b->baslangic; });
+  std::stable_sort(suren.begin(), suren.end(),
+                   [](auto* a, auto* b) { return a->baslangic < b->baslangic; });
+  std::stable_sort(gecmis.begin(), gecmis.end(),
+                   [](auto* a, auto* b) { return a->baslangic > b->baslangic; });
   const bool kisalt = !tumGecmis_ && arama_.isEmpty() && gecmis.size() > 20;
   if (kisalt) gecmis.resize(20);
 
@@ -335,12 +358,15 @@ void IzinlerSayfasi::yenile() {
       auto* sd = new QHBoxLayout(satir);
       sd->setContentsMargins(0, 12, 0, 12);
       sd->setSpacing(12);
-      sd->addWidget(simgeEtiketi(i->tur == IzinTuru::rapor ? QStringLiteral("arti") : QStringLiteral("gunes"),
-                                 &Renkler::ana, 22));
+      sd->addWidget(
+          simgeEtiketi(i->tur == IzinTuru::rapor ? QStringLiteral("arti") : QStringLiteral("gunes"),
+                       &Renkler::ana, 22));
       auto* yazilar = new QVBoxLayout;
       yazilar->setSpacing(2);
       const Personel* p = is.kisi(i->personel);
-      QString ad = p ? q(p->ad) + (p->sicil.empty() ? QString() : QStringLiteral(" (") + q(p->sicil) + QStringLiteral(")"))
+      QString ad = p ? q(p->ad) + (p->sicil.empty()
+                                       ? QString()
+                                       : QStringLiteral(" (") + q(p->sicil) + QStringLiteral(")"))
                      : QStringLiteral("Silinmiş kişi");
       auto* adEt = yaziEtiketi(ad, "yazi", 14, 600);
       adEt->setObjectName(QStringLiteral("izinKisi"));
@@ -363,7 +389,8 @@ void IzinlerSayfasi::yenile() {
   if (!suren.empty()) satirlar(QStringLiteral("Süren ve gelecek izinler"), suren);
   if (!gecmis.empty()) satirlar(QStringLiteral("Geçmiş izinler"), gecmis);
   if (kisalt) {
-    auto* b = dugme(QStringLiteral("Bütün geçmiş izinleri göster (%1)").arg(gecmisToplam), DugmeTuru::metin);
+    auto* b = dugme(QStringLiteral("Bütün geçmiş izinleri göster (%1)").arg(gecmisToplam),
+                    DugmeTuru::metin);
     b->setObjectName(QStringLiteral("tumGecmis"));
     connect(b, &QPushButton::clicked, this, [this] { tumGecmisiGoster(); });
     listeDuzeni_->addWidget(b, 0, Qt::AlignLeft);
@@ -373,7 +400,8 @@ void IzinlerSayfasi::yenile() {
 }
 
 void IzinlerSayfasi::ekle() {
-  const auto izin = izinPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt, std::nullopt, std::nullopt);
+  const auto izin = izinPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt,
+                                  std::nullopt, std::nullopt);
   if (izin) izniKaydet(this, durum_, *izin);
 }
 
@@ -382,7 +410,8 @@ void IzinlerSayfasi::duzenle(const std::string& id) {
                                [&](const Izin& i) { return i.id == id; });
   if (it == durum_.isletme().izinler.end()) return;
   const Izin eski = *it;
-  const auto izin = izinPenceresi(this, durum_.isletme(), durumBugunu(durum_), eski, std::nullopt, std::nullopt);
+  const auto izin =
+      izinPenceresi(this, durum_.isletme(), durumBugunu(durum_), eski, std::nullopt, std::nullopt);
   if (izin) izniKaydet(this, durum_, *izin, eski);
 }
 
@@ -393,10 +422,13 @@ void IzinlerSayfasi::sil(const std::string& id) {
   const Izin izin = *it;
   const Personel* p = durum_.isletme().kisi(izin.personel);
   const QString ad = p ? q(p->ad) : QString();
-  if (!durum_.degistir([&](Isletme& is) { std::erase_if(is.izinler, [&](const Izin& i) { return i.id == id; }); }))
+  if (!durum_.degistir([&](Isletme& is) {
+        std::erase_if(is.izinler, [&](const Izin& i) { return i.id == id; });
+      }))
     return;
-  degisiklikBildir(this, durum_, ad + QStringLiteral(": ") + turKucuk(izin.tur) + QStringLiteral(" silindi (") +
-                                     izinTarihleri(izin) + QStringLiteral(")."));
+  degisiklikBildir(this, durum_,
+                   ad + QStringLiteral(": ") + turKucuk(izin.tur) + QStringLiteral(" silindi (") +
+                       izinTarihleri(izin) + QStringLiteral(")."));
 }
 
 }  // namespace pilta

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "bilesenler/ortak.h"
 #include "isletme.h"
 #include "zaman.h"
@@ -25,7 +26,8 @@ class SayiAyari;
 // A date picker window from `ilk` to `son`, starting at `secili`; absent when cancelled.
 std::optional<Tarih> varsayilanTarihSec(QWidget* baglam, const Tarih& secili, const Tarih& ilk,
                                         const Tarih& son, const QString& yardim);
-inline std::function<std::optional<Tarih>(QWidget*, const Tarih&, const Tarih&, const Tarih&, const QString&)>
+inline std::function<std::optional<Tarih>(QWidget*, const Tarih&, const Tarih&, const Tarih&,
+                                          const QString&)>
     tarihSec = varsayilanTarihSec;
 
 // "3 - 5 Mart 2026 · 3 gün", "14 Mart 2026 · 1 gün".
@@ -35,8 +37,9 @@ QString izinTarihleri(const Izin& izin);
 class IzinPenceresi : public Pencere {
   Q_OBJECT
  public:
-  IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun, std::optional<Izin> izin,
-                std::optional<std::string> kisi, std::optional<Tarih> ilkGun);
+  IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
+                std::optional<Izin> izin, std::optional<std::string> kisi,
+                std::optional<Tarih> ilkGun);
   std::optional<Izin> sonuc() const;
   // Sets the first day (keeps the number of days) or the last day (sets the number of days).
   void ilkGunuAyarla(const Tarih& t);
@@ -71,11 +74,13 @@ class IzinPenceresi : public Pencere {
   QPushButton* kaydet_ = nullptr;
 };
 
-std::optional<Izin> varsayilanIzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
-                                            const std::optional<Izin>& izin, const std::optional<std::string>& kisi,
+std::optional<Izin> varsayilanIzinPenceresi(QWidget* baglam, const Isletme& isletme,
+                                            const Tarih& bugun, const std::optional<Izin>& izin,
+                                            const std::optional<std::string>& kisi,
                                             const std::optional<Tarih>& ilkGun);
-inline std::function<std::optional<Izin>(QWidget*, const Isletme&, const Tarih&, const std::optional<Izin>&,
-                                         const std::optional<std::string>&, const std::optional<Tarih>&)>
+inline std::function<std::optional<Izin>(
+    QWidget*, const Isletme&, const Tarih&, const std::optional<Izin>&,
+    const std::optional<std::string>&, const std::optional<Tarih>&)>
     izinPenceresi = varsayilanIzinPenceresi;
 
 // Saves a new leave, or replaces `eski` by it, asking the fit question when the person already

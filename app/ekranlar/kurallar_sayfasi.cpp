@@ -46,44 +46,47 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
   const std::string sinir = saatSuresi(geceSiniri);
 
   std::vector<KuralBolumu> b;
-  b.push_back({"Programın hiç bozmadığı kurallar",
-               "\"Ayı dağıt\" bunları asla bozmaz. Elle yaptığınız bir değişiklik bozarsa kutu "
-               "kırmızıyla işaretlenir.",
-               true,
-               {
-                   {"Vardiya değişiminde en az 11 saat dinlenme",
-                    "Bir vardiyanın bitişiyle sonrakinin başlangıcı arasında en az 11 saat olur.", "", false},
-                   {"Haftada en az bir gün tatil",
-                    "Kimse 7 gün ara vermeden çalıştırılmaz (kesintisiz 24 saat hafta tatili).", "", false},
-                   {"Günde tek vardiya", "Bir kişi aynı gün iki vardiyaya yazılmaz.", "", false},
-                   {"İzinli ve raporlu kişi vardiyaya yazılmaz",
-                    "İzinler bölümüne girilen günlerde kişi boş kalır.", "", false},
-                   {"Gece çalışamayan kişi gece vardiyasına yazılmaz",
-                    "18 yaşından küçükler, hamile ve emziren kadınlar gece postasında çalıştırılamaz. "
-                    "Personel bölümünde \"gece vardiyasına yazılamaz\" olarak işaretleyin.",
-                    gecemeyen > 0 ? "Bu işletmede " + std::to_string(gecemeyen) + " kişi" : "", false},
-                   {"İşe başlamadan önce ve ayrıldıktan sonra görev verilmez",
-                    "Kişi penceresindeki işe başlama tarihi ve \"Ayrıldı\" yaparken seçilen son "
-                    "çalıştığı gün.",
-                    "", false},
-                   {"Kısmi süreli çalışanın haftalık sınırı aşılmaz",
-                    "Kişi penceresinde haftada en çok kaç saat ya da kaç gün çalışacağı girilirse "
-                    "program dağıtırken bunu aşmaz (elle yazdığınız görevler de sayılır). Elle yazarak "
-                    "aşarsanız sarı uyarı olur; \"Yerine kim?\" de aşacak kişiyi uyarıyla gösterir. "
-                    "Kısmi süreli çalışana fazla çalışma yaptırılamaz.",
-                    "", false},
-                   {"Çalışamayacağı gün ve çalışmadığı nokta",
-                    "Personel bölümünde girilen çalışamayacağı günlere ve noktalara program kimseyi "
-                    "yazmaz. Elle yazarsanız sarı uyarı olur (bilerek yazmış olabilirsiniz).",
-                    "", false},
-               }});
+  b.push_back(
+      {"Programın hiç bozmadığı kurallar",
+       "\"Ayı dağıt\" bunları asla bozmaz. Elle yaptığınız bir değişiklik bozarsa kutu "
+       "kırmızıyla işaretlenir.",
+       true,
+       {
+           {"Vardiya değişiminde en az 11 saat dinlenme",
+            "Bir vardiyanın bitişiyle sonrakinin başlangıcı arasında en az 11 saat olur.", "",
+            false},
+           {"Haftada en az bir gün tatil",
+            "Kimse 7 gün ara vermeden çalıştırılmaz (kesintisiz 24 saat hafta tatili).", "", false},
+           {"Günde tek vardiya", "Bir kişi aynı gün iki vardiyaya yazılmaz.", "", false},
+           {"İzinli ve raporlu kişi vardiyaya yazılmaz",
+            "İzinler bölümüne girilen günlerde kişi boş kalır.", "", false},
+           {"Gece çalışamayan kişi gece vardiyasına yazılmaz",
+            "18 yaşından küçükler, hamile ve emziren kadınlar gece postasında çalıştırılamaz. "
+            "Personel bölümünde \"gece vardiyasına yazılamaz\" olarak işaretleyin.",
+            gecemeyen > 0 ? "Bu işletmede " + std::to_string(gecemeyen) + " kişi" : "", false},
+           {"İşe başlamadan önce ve ayrıldıktan sonra görev verilmez",
+            "Kişi penceresindeki işe başlama tarihi ve \"Ayrıldı\" yaparken seçilen son "
+            "çalıştığı gün.",
+            "", false},
+           {"Kısmi süreli çalışanın haftalık sınırı aşılmaz",
+            "Kişi penceresinde haftada en çok kaç saat ya da kaç gün çalışacağı girilirse "
+            "program dağıtırken bunu aşmaz (elle yazdığınız görevler de sayılır). Elle yazarak "
+            "aşarsanız sarı uyarı olur; \"Yerine kim?\" de aşacak kişiyi uyarıyla gösterir. "
+            "Kısmi süreli çalışana fazla çalışma yaptırılamaz.",
+            "", false},
+           {"Çalışamayacağı gün ve çalışmadığı nokta",
+            "Personel bölümünde girilen çalışamayacağı günlere ve noktalara program kimseyi "
+            "yazmaz. Elle yazarsanız sarı uyarı olur (bilerek yazmış olabilirsiniz).",
+            "", false},
+       }});
 
-  KuralSatiri gece{"Gece çalışması en çok " + sinir,
-                   ayrik ? std::string(etiket(isletme.tur)) +
-                               " işlerinde işçinin yazılı onayıyla aşılabilir. Onayı olanları Personel "
-                               "bölümünde işaretleyin."
-                         : "Bu işletme türünde " + sinir + " aşılamaz.",
-                   "", false};
+  KuralSatiri gece{
+      "Gece çalışması en çok " + sinir,
+      ayrik ? std::string(etiket(isletme.tur)) +
+                  " işlerinde işçinin yazılı onayıyla aşılabilir. Onayı olanları Personel "
+                  "bölümünde işaretleyin."
+            : "Bu işletme türünde " + sinir + " aşılamaz.",
+      "", false};
   if (uzunGece) {
     if (ayrik) {
       gece.etiket = "Bu işletmede " + std::to_string(onayli) + " kişinin yazılı onayı işaretli";
@@ -93,27 +96,28 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
       gece.etiketUyari = true;
     }
   }
-  b.push_back({"Uyarı olarak gösterilenler",
-               "Bunlar bazı işlerde kaçınılmaz olabilir; program sarı uyarıyla gösterir, karar sizindir.",
-               false,
-               {
-                   {"Haftalık 45 saat",
-                    "Haftalık 45 saati aşan çalışma fazla çalışmadır; yılda en çok 270 saat olabilir. "
-                    "Puantajda ayrı sütunda görünür.",
-                    "", false},
-                   {"Günde en çok 11 saat",
-                    "Daha uzun vardiyalar (24 saatlik nöbet gibi) uyarıyla gösterilir.", "", false},
-                   gece,
-                   {"Gece dönemi 20.00-06.00",
-                    "Çalışmanın yarısından çoğu bu saatlere düşen vardiya gece çalışması sayılır.",
-                    geceler.empty() ? std::string("Bu işletmede gece vardiyası yok")
-                                    : "Bu işletmede: " + birlestir(geceler, ", "),
-                    false},
-                   {"Gece postası en çok bir hafta",
-                    "Gece postasında çalışan, en çok bir (iki haftalık nöbetleşmede iki) hafta sonra "
-                    "gündüz postasına geçer.",
-                    "", false},
-               }});
+  b.push_back(
+      {"Uyarı olarak gösterilenler",
+       "Bunlar bazı işlerde kaçınılmaz olabilir; program sarı uyarıyla gösterir, karar sizindir.",
+       false,
+       {
+           {"Haftalık 45 saat",
+            "Haftalık 45 saati aşan çalışma fazla çalışmadır; yılda en çok 270 saat olabilir. "
+            "Puantajda ayrı sütunda görünür.",
+            "", false},
+           {"Günde en çok 11 saat",
+            "Daha uzun vardiyalar (24 saatlik nöbet gibi) uyarıyla gösterilir.", "", false},
+           gece,
+           {"Gece dönemi 20.00-06.00",
+            "Çalışmanın yarısından çoğu bu saatlere düşen vardiya gece çalışması sayılır.",
+            geceler.empty() ? std::string("Bu işletmede gece vardiyası yok")
+                            : "Bu işletmede: " + birlestir(geceler, ", "),
+            false},
+           {"Gece postası en çok bir hafta",
+            "Gece postasında çalışan, en çok bir (iki haftalık nöbetleşmede iki) hafta sonra "
+            "gündüz postasına geçer.",
+            "", false},
+       }});
 
   b.push_back({"Çizelgeyi ilan etme",
                "İşveren çalışma saatlerini ve vardiya düzenini işyerinde herkesin görebileceği bir "
@@ -124,13 +128,15 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
   return b;
 }
 
-KurallarSayfasi::KurallarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
+KurallarSayfasi::KurallarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
+    : QWidget(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("kurallarSayfasi"));
   const SayfaIskeleti iskelet = sayfaIskeletiKur(this, 20);
   iskelet.ust->addWidget(new SayfaBasligi(
       QStringLiteral("Kurallar"),
-      QStringLiteral("Pilta çizelgeyi bu kurallara göre dağıtır ve her değişiklikte yeniden denetler. "
-                     "Program uyarır; hukuki danışmanlığın yerine geçmez.")));
+      QStringLiteral(
+          "Pilta çizelgeyi bu kurallara göre dağıtır ve her değişiklikte yeniden denetler. "
+          "Program uyarır; hukuki danışmanlığın yerine geçmez.")));
 
   bolumler_ = iskelet.sutun;
 

@@ -1,9 +1,9 @@
 #include "ekranlar/kurulum_sihirbazi.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -36,7 +36,9 @@ namespace pilta {
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Icons of the business kinds, drawn like the shared line icons.
@@ -50,11 +52,14 @@ const char* turCizimi(int sira) {
       // hospital
       "<rect x='4' y='4' width='16' height='16' rx='2.5'/><path d='M12 8v8M8 12h8'/>",
       // hotel
-      "<path d='M3 19V6M3 15h18v4M21 15v-2.5a3 3 0 0 0-3-3h-7V15'/><circle cx='7' cy='12' r='1.8'/>",
+      "<path d='M3 19V6M3 15h18v4M21 15v-2.5a3 3 0 0 0-3-3h-7V15'/><circle cx='7' cy='12' "
+      "r='1.8'/>",
       // shop front
-      "<path d='M4.5 10.5V20h15v-9.5'/><path d='M3 10.5 4.8 5h14.4L21 10.5z'/><path d='M10 20v-5h4v5'/>",
+      "<path d='M4.5 10.5V20h15v-9.5'/><path d='M3 10.5 4.8 5h14.4L21 10.5z'/><path d='M10 "
+      "20v-5h4v5'/>",
       // three dots
-      "<circle cx='6' cy='12' r='1.2'/><circle cx='12' cy='12' r='1.2'/><circle cx='18' cy='12' r='1.2'/>",
+      "<circle cx='6' cy='12' r='1.2'/><circle cx='12' cy='12' r='1.2'/><circle cx='18' cy='12' "
+      "r='1.2'/>",
   };
   return cizimler[std::clamp(sira, 0, 5)];
 }
@@ -63,9 +68,10 @@ QPixmap turResmi(int sira, const QColor& renk, int boyut) {
   const qreal oran = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
   const int piksel = qMax(1, qRound(boyut * oran));
   const QString svg =
-      QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%1' viewBox='0 0 24 24'"
-                     " fill='none' stroke='%2' stroke-width='1.9' stroke-linecap='round'"
-                     " stroke-linejoin='round'>%3</svg>")
+      QStringLiteral(
+          "<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%1' viewBox='0 0 24 24'"
+          " fill='none' stroke='%2' stroke-width='1.9' stroke-linecap='round'"
+          " stroke-linejoin='round'>%3</svg>")
           .arg(piksel)
           .arg(renk.name(QColor::HexRgb))
           .arg(QString::fromUtf8(turCizimi(sira)));
@@ -145,7 +151,8 @@ class SecimKarti : public QFrame {
     if (rect().contains(olay->position().toPoint()) && eylem_) eylem_();
   }
   void keyPressEvent(QKeyEvent* olay) override {
-    if ((olay->key() == Qt::Key_Space || olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) &&
+    if ((olay->key() == Qt::Key_Space || olay->key() == Qt::Key_Return ||
+         olay->key() == Qt::Key_Enter) &&
         eylem_) {
       eylem_();
       return;
@@ -163,14 +170,17 @@ class SecimKarti : public QFrame {
 
  private:
   static QColor karisim(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
   }
   void boya() {
     const Renkler& r = palet();
     const QColor cizgi = karisim(renk(hasFocus() ? r.ana : r.cizgi), renk(r.ana), oran_);
-    const QString cerceve = QStringLiteral("%1px solid %2").arg(oran_ >= 0.5 ? 2 : 1).arg(cizgi.name());
-    setStyleSheet(QStringLiteral("*[secimKarti=\"true\"] { background: %1; border: %2; border-radius: 14px; }")
+    const QString cerceve =
+        QStringLiteral("%1px solid %2").arg(oran_ >= 0.5 ? 2 : 1).arg(cizgi.name());
+    setStyleSheet(QStringLiteral(
+                      "*[secimKarti=\"true\"] { background: %1; border: %2; border-radius: 14px; }")
                       .arg(karisim(renk(r.yuzey), renk(r.soluk), oran_).name(), cerceve));
   }
   std::function<void()> eylem_;
@@ -182,7 +192,8 @@ class SecimKarti : public QFrame {
 // A circle of the step bar: done (check), current (bold number) or later (faint number).
 class AdimDairesi : public QWidget {
  public:
-  AdimDairesi(int no, int durum, QWidget* ebeveyn = nullptr) : QWidget(ebeveyn), no_(no), durum_(durum) {
+  AdimDairesi(int no, int durum, QWidget* ebeveyn = nullptr)
+      : QWidget(ebeveyn), no_(no), durum_(durum) {
     setFixedSize(26, 26);
     connect(&Tema::o(), &Tema::paletDegisti, this, qOverload<>(&QWidget::update));
   }
@@ -382,12 +393,15 @@ void KurulumSihirbazi::reject() {
 
 bool KurulumSihirbazi::ileriOlur() const {
   switch (adim_) {
-    case 0: return !kirp(ad_->text().toStdString()).empty() && tur_.has_value();
-    case 1: return !vardiyalar_.empty();
+    case 0:
+      return !kirp(ad_->text().toStdString()).empty() && tur_.has_value();
+    case 1:
+      return !vardiyalar_.empty();
     case 2:
-      return !noktalar_.empty() &&
-             std::all_of(noktalar_.begin(), noktalar_.end(), [](const Nokta& n) { return !kirp(n.ad).empty(); });
-    default: return true;
+      return !noktalar_.empty() && std::all_of(noktalar_.begin(), noktalar_.end(),
+                                               [](const Nokta& n) { return !kirp(n.ad).empty(); });
+    default:
+      return true;
   }
 }
 
@@ -395,7 +409,8 @@ void KurulumSihirbazi::ileri() {
   if (!ileriOlur()) return;
   if (adim_ < 3) {
     ++adim_;
-    if (adim_ == 2 && noktalar_.empty()) noktalar_.push_back(sihirbazNoktasi(1, *duzen_, vardiyalar_));
+    if (adim_ == 2 && noktalar_.empty())
+      noktalar_.push_back(sihirbazNoktasi(1, *duzen_, vardiyalar_));
     kur();
     return;
   }
@@ -458,7 +473,8 @@ void KurulumSihirbazi::duzenSec(const HazirDuzen& duzen) {
 }
 
 void KurulumSihirbazi::vardiyaEkle() {
-  const auto v = vardiyaPenceresi(this, vardiyalar_, tur_.value_or(IsletmeTuru::diger), std::nullopt);
+  const auto v =
+      vardiyaPenceresi(this, vardiyalar_, tur_.value_or(IsletmeTuru::diger), std::nullopt);
   if (!v) return;
   vardiyalar_.push_back(*v);
   for (Nokta& n : noktalar_) n.ihtiyac.ata(v->id, 1);
@@ -490,7 +506,8 @@ void KurulumSihirbazi::vardiyaSil(std::size_t sira) {
 }
 
 void KurulumSihirbazi::noktaEkle() {
-  noktalar_.push_back(sihirbazNoktasi(static_cast<int>(noktalar_.size()) + 1, *duzen_, vardiyalar_));
+  noktalar_.push_back(
+      sihirbazNoktasi(static_cast<int>(noktalar_.size()) + 1, *duzen_, vardiyalar_));
   sayfayiKur();
   altCubuguGuncelle();
   // The new post is named next: its name field takes the keys, selected, and is scrolled to.
@@ -499,18 +516,21 @@ void KurulumSihirbazi::noktaEkle() {
 
 void KurulumSihirbazi::noktaSil(const std::string& id) {
   if (noktalar_.size() < 2) return;
-  const auto it = std::find_if(noktalar_.begin(), noktalar_.end(), [&](const Nokta& n) { return n.id == id; });
+  const auto it =
+      std::find_if(noktalar_.begin(), noktalar_.end(), [&](const Nokta& n) { return n.id == id; });
   if (it == noktalar_.end()) return;
   const std::size_t sira = static_cast<std::size_t>(it - noktalar_.begin());
   noktalar_.erase(it);
   sayfayiKur();
   altCubuguGuncelle();
-  // The keys stay with the posts (the one that took the deleted one's place), not the window's close button.
+  // The keys stay with the posts (the one that took the deleted one's place), not the window's
+  // close button.
   noktaAdinaOdaklan(noktalar_[std::min(sira, noktalar_.size() - 1)].id, false);
 }
 
 void KurulumSihirbazi::noktaAdinaOdaklan(const std::string& id, bool sec) {
-  auto* alan = sayfa_ ? sayfa_->findChild<QLineEdit*>(QStringLiteral("noktaAdi-") + q(id)) : nullptr;
+  auto* alan =
+      sayfa_ ? sayfa_->findChild<QLineEdit*>(QStringLiteral("noktaAdi-") + q(id)) : nullptr;
   if (!alan) return;
   alan->setFocus(Qt::OtherFocusReason);
   if (sec) alan->selectAll();
@@ -526,8 +546,8 @@ void KurulumSihirbazi::kur() {
   auto* cd = static_cast<QHBoxLayout*>(adimCubugu_->layout());
   duzeniTemizle(cd);
   cd->addStretch(1);
-  const QString adlar[] = {QStringLiteral("İşletme"), QStringLiteral("Vardiyalar"), QStringLiteral("Noktalar"),
-                           QStringLiteral("Personel")};
+  const QString adlar[] = {QStringLiteral("İşletme"), QStringLiteral("Vardiyalar"),
+                           QStringLiteral("Noktalar"), QStringLiteral("Personel")};
   for (int i = 0; i < 4; ++i) {
     if (i > 0) cd->addWidget(simgeEtiketi(QStringLiteral("sag"), &Renkler::silikYazi, 16));
     const int durum = i < adim_ ? -1 : (i == adim_ ? 0 : 1);
@@ -552,7 +572,8 @@ void KurulumSihirbazi::altCubuguGuncelle() {
   const bool son = adim_ == 3;
   ileri_->setText(son ? QStringLiteral("Kurulumu bitir") : QStringLiteral("İleri"));
   const Renkler& r = palet();
-  ileri_->setIcon(simge(son ? QStringLiteral("onay") : QStringLiteral("ileri"), renk(r.anaUstu), renk(r.silikYazi), 18));
+  ileri_->setIcon(simge(son ? QStringLiteral("onay") : QStringLiteral("ileri"), renk(r.anaUstu),
+                        renk(r.silikYazi), 18));
   ileri_->setEnabled(ileriOlur());
 }
 
@@ -575,7 +596,8 @@ void KurulumSihirbazi::sayfayiKur() {
   personel_->hide();
   personel_->setParent(this);
   onizlemeYeri_ = nullptr;
-  auto* sutunDuzeni = kaydirma_->widget()->findChild<QWidget*>(QStringLiteral("kurulumSutunu"))->layout();
+  auto* sutunDuzeni =
+      kaydirma_->widget()->findChild<QWidget*>(QStringLiteral("kurulumSutunu"))->layout();
   if (sayfa_) {
     sutunDuzeni->removeWidget(sayfa_);
     sayfa_->hide();
@@ -584,10 +606,18 @@ void KurulumSihirbazi::sayfayiKur() {
   }
   QWidget* yeni = nullptr;
   switch (adim_) {
-    case 0: yeni = isletmeSayfasi(); break;
-    case 1: yeni = vardiyaSayfasi(); break;
-    case 2: yeni = noktaSayfasi(); break;
-    default: yeni = personelSayfasi(); break;
+    case 0:
+      yeni = isletmeSayfasi();
+      break;
+    case 1:
+      yeni = vardiyaSayfasi();
+      break;
+    case 2:
+      yeni = noktaSayfasi();
+      break;
+    default:
+      yeni = personelSayfasi();
+      break;
   }
   yeni->setObjectName(QStringLiteral("kurulumAdimi-%1").arg(adim_));
   sayfa_ = yeni;
@@ -600,8 +630,10 @@ QWidget* KurulumSihirbazi::isletmeSayfasi() {
   auto* d = new QVBoxLayout(s);
   d->setContentsMargins(0, 0, 0, 0);
   d->setSpacing(12);
-  d->addWidget(soru(QStringLiteral("İşletmeniz"),
-                    QStringLiteral("Adını yazın ve ne iş yaptığını seçin. Tür, kanundaki vardiya kurallarını belirler.")));
+  d->addWidget(soru(
+      QStringLiteral("İşletmeniz"),
+      QStringLiteral(
+          "Adını yazın ve ne iş yaptığını seçin. Tür, kanundaki vardiya kurallarını belirler.")));
   d->addWidget(yaziEtiketi(QStringLiteral("İşletmenin adı"), "ikinci", 13, 500));
   d->addWidget(ad_);
   ad_->show();
@@ -618,7 +650,8 @@ QWidget* KurulumSihirbazi::isletmeSayfasi() {
     auto* kd = new QHBoxLayout(kart);
     kd->setContentsMargins(14, 14, 14, 14);
     kd->setSpacing(12);
-    kd->addWidget(turSimgesi(sira, [this, t] { return tur_ == t; }, 26));
+    kd->addWidget(turSimgesi(
+        sira, [this, t] { return tur_ == t; }, 26));
     auto* l = yaziEtiketi(q(etiket(t)), "yazi", 14, tur_ == t ? 600 : 500, true);
     kd->addWidget(l, 1);
     akis->addWidget(kart);
@@ -627,9 +660,11 @@ QWidget* KurulumSihirbazi::isletmeSayfasi() {
   d->addWidget(kartlar);
   if (tur_ && istisna(*tur_)) {
     auto* kutu = new UyariKutusu(
-        QStringLiteral("Bu türde kanun 12 saatlik vardiyaya ve günde iki postaya izin verir; 7,5 saati aşan gece "
-                       "çalışması için işçinin yazılı onayı gerekir. Onayı olanları personel bilgilerinde "
-                       "işaretleyebilirsiniz."),
+        QStringLiteral(
+            "Bu türde kanun 12 saatlik vardiyaya ve günde iki postaya izin verir; 7,5 saati aşan "
+            "gece "
+            "çalışması için işçinin yazılı onayı gerekir. Onayı olanları personel bilgilerinde "
+            "işaretleyebilirsiniz."),
         QStringLiteral("bilgi"));
     kutu->setObjectName(QStringLiteral("turBilgisi"));
     d->addWidget(kutu);
@@ -643,8 +678,9 @@ QWidget* KurulumSihirbazi::vardiyaSayfasi() {
   auto* d = new QVBoxLayout(s);
   d->setContentsMargins(0, 0, 0, 0);
   d->setSpacing(12);
-  d->addWidget(soru(QStringLiteral("Vardiya düzeniniz"),
-                    QStringLiteral("Size en yakın düzeni seçin; saatleri aşağıda değiştirebilirsiniz.")));
+  d->addWidget(
+      soru(QStringLiteral("Vardiya düzeniniz"),
+           QStringLiteral("Size en yakın düzeni seçin; saatleri aşağıda değiştirebilirsiniz.")));
   auto* kartlar = new QWidget;
   auto* akis = new AkisDuzeni(kartlar, 12, 12);
   akis->setContentsMargins(0, 0, 0, 0);
@@ -667,7 +703,8 @@ QWidget* KurulumSihirbazi::vardiyaSayfasi() {
   // The flow lays cards out by their size hints, which know nothing of wrapped lines: give every
   // card the height its texts need at its width, the same for all so that the rows line up.
   int enYuksek = 0;
-  for (SecimKarti* k : duzenKartlari) enYuksek = std::max(enYuksek, k->layout()->totalHeightForWidth(260));
+  for (SecimKarti* k : duzenKartlari)
+    enYuksek = std::max(enYuksek, k->layout()->totalHeightForWidth(260));
   for (SecimKarti* k : duzenKartlari) k->setFixedHeight(enYuksek);
   d->addWidget(kartlar);
 
@@ -680,7 +717,8 @@ QWidget* KurulumSihirbazi::vardiyaSayfasi() {
   auto* baslikSatiri = new QHBoxLayout;
   baslikSatiri->addWidget(yaziEtiketi(QStringLiteral("Vardiyalar"), "yazi", 15, 600));
   baslikSatiri->addStretch(1);
-  auto* ekle = dugme(QStringLiteral("Vardiya ekle"), DugmeTuru::metin, nullptr, QStringLiteral("arti"));
+  auto* ekle =
+      dugme(QStringLiteral("Vardiya ekle"), DugmeTuru::metin, nullptr, QStringLiteral("arti"));
   ekle->setObjectName(QStringLiteral("vardiyaEkle"));
   connect(ekle, &QPushButton::clicked, this, [this] { vardiyaEkle(); });
   baslikSatiri->addWidget(ekle);
@@ -706,7 +744,8 @@ QWidget* KurulumSihirbazi::vardiyaSayfasi() {
     yazilar->addWidget(yaziEtiketi(q(v.ad), "yazi", 14, 600));
     yazilar->addWidget(yaziEtiketi(vardiyaBilgisi(v), "ikinci", 13));
     sd->addLayout(yazilar, 1);
-    auto* duzenle = dugme(QStringLiteral("Düzenle"), DugmeTuru::metin, nullptr, QStringLiteral("kalem"));
+    auto* duzenle =
+        dugme(QStringLiteral("Düzenle"), DugmeTuru::metin, nullptr, QStringLiteral("kalem"));
     duzenle->setObjectName(QStringLiteral("vardiyaDuzenle-") + q(v.id));
     connect(duzenle, &QPushButton::clicked, this, [this, i] { vardiyaDuzenle(i); });
     sd->addWidget(duzenle);
@@ -719,7 +758,8 @@ QWidget* KurulumSihirbazi::vardiyaSayfasi() {
     ld->addWidget(satir);
   }
   if (vardiyalar_.empty()) {
-    auto* bos = yaziEtiketi(QStringLiteral("Hiç vardiya yok. \"Vardiya ekle\" ile başlayın."), "silik", 13, 400, true);
+    auto* bos = yaziEtiketi(QStringLiteral("Hiç vardiya yok. \"Vardiya ekle\" ile başlayın."),
+                            "silik", 13, 400, true);
     bos->setContentsMargins(12, 12, 12, 12);
     ld->addWidget(bos);
   }
@@ -733,9 +773,11 @@ QWidget* KurulumSihirbazi::noktaSayfasi() {
   auto* d = new QVBoxLayout(s);
   d->setContentsMargins(0, 0, 0, 0);
   d->setSpacing(14);
-  d->addWidget(soru(QStringLiteral("Noktalar ve kişi sayısı"),
-                    QStringLiteral("Nokta, personelin çalıştığı yer ya da bölümdür (ör. Ana kapı, Depo, Üretim hattı). "
-                                   "Tek bir yerse böyle bırakın. Her noktada, her vardiyada kaç kişi gerektiğini seçin.")));
+  d->addWidget(soru(
+      QStringLiteral("Noktalar ve kişi sayısı"),
+      QStringLiteral(
+          "Nokta, personelin çalıştığı yer ya da bölümdür (ör. Ana kapı, Depo, Üretim hattı). "
+          "Tek bir yerse böyle bırakın. Her noktada, her vardiyada kaç kişi gerektiğini seçin.")));
   for (const Nokta& n : noktalar_) {
     const std::string id = n.id;
     auto* kart = new QFrame;
@@ -790,28 +832,32 @@ QWidget* KurulumSihirbazi::noktaSayfasi() {
       satir->setSpacing(10);
       satir->addWidget(vardiyaKutusu(v));
       satir->addWidget(yaziEtiketi(q(v.ad), "yazi", 14, 700));
-      satir->addWidget(yaziEtiketi(QStringLiteral("  ") + q(saatYaz(v.baslangic)) + QLatin1Char('-') +
-                                       q(saatYaz(v.bitis())),
-                                   "silik", 12.5));
+      satir->addWidget(yaziEtiketi(
+          QStringLiteral("  ") + q(saatYaz(v.baslangic)) + QLatin1Char('-') + q(saatYaz(v.bitis())),
+          "silik", 12.5));
       satir->addStretch(1);
       const std::string vid = v.id;
-      auto* ayar = new SayiAyari(n.kisi(vid), [this, id, vid](int deger) {
-        for (Nokta& x : noktalar_) {
-          if (x.id != id) continue;
-          if (deger > 0) {
-            x.ihtiyac.ata(vid, deger);
-          } else {
-            x.ihtiyac.erase(vid);
-          }
-        }
-      }, 0, 99, q(n.ad) + QLatin1Char(' ') + q(v.ad) + QStringLiteral(" kişi sayısı"));
+      auto* ayar = new SayiAyari(
+          n.kisi(vid),
+          [this, id, vid](int deger) {
+            for (Nokta& x : noktalar_) {
+              if (x.id != id) continue;
+              if (deger > 0) {
+                x.ihtiyac.ata(vid, deger);
+              } else {
+                x.ihtiyac.erase(vid);
+              }
+            }
+          },
+          0, 99, q(n.ad) + QLatin1Char(' ') + q(v.ad) + QStringLiteral(" kişi sayısı"));
       ayar->setObjectName(QStringLiteral("noktaKisi-") + q(id) + QLatin1Char('-') + q(vid));
       satir->addWidget(ayar);
       kd->addLayout(satir);
     }
     d->addWidget(kart);
   }
-  auto* ekle = dugme(QStringLiteral("Nokta ekle"), DugmeTuru::cizgili, nullptr, QStringLiteral("yer"));
+  auto* ekle =
+      dugme(QStringLiteral("Nokta ekle"), DugmeTuru::cizgili, nullptr, QStringLiteral("yer"));
   ekle->setObjectName(QStringLiteral("noktaEkle"));
   connect(ekle, &QPushButton::clicked, this, [this] { noktaEkle(); });
   auto* es = new QHBoxLayout;
@@ -827,11 +873,13 @@ QWidget* KurulumSihirbazi::personelSayfasi() {
   auto* d = new QVBoxLayout(s);
   d->setContentsMargins(0, 0, 0, 0);
   d->setSpacing(12);
-  d->addWidget(soru(QStringLiteral("Personeliniz"),
-                    QStringLiteral("Her satıra bir kişi yazın ya da Excel'deki listeyi olduğu gibi kopyalayıp "
-                                   "yapıştırın (sıra ve sicil numarası, ayrı ad ve soyad sütunları kendiliğinden "
-                                   "anlaşılır). Personeli daha sonra da ekleyebilir, gece çalışamayanları ve izinleri "
-                                   "işaretleyebilirsiniz.")));
+  d->addWidget(
+      soru(QStringLiteral("Personeliniz"),
+           QStringLiteral(
+               "Her satıra bir kişi yazın ya da Excel'deki listeyi olduğu gibi kopyalayıp "
+               "yapıştırın (sıra ve sicil numarası, ayrı ad ve soyad sütunları kendiliğinden "
+               "anlaşılır). Personeli daha sonra da ekleyebilir, gece çalışamayanları ve izinleri "
+               "işaretleyebilirsiniz.")));
   d->addWidget(personel_);
   personel_->show();
   onizlemeYeri_ = new QWidget;
@@ -860,12 +908,14 @@ void KurulumSihirbazi::personelOnizlemesiniKur() {
 // ---------------------------------------------------------------------------------------------
 // Sample picker
 
-OrnekSecimi::OrnekSecimi(QWidget* baglam) : Pencere(baglam, QStringLiteral("Örnek işletmeyle deneyin"), 560) {
+OrnekSecimi::OrnekSecimi(QWidget* baglam)
+    : Pencere(baglam, QStringLiteral("Örnek işletmeyle deneyin"), 560) {
   setObjectName(QStringLiteral("ornekSecimi"));
-  icerikDuzeni()->addWidget(yaziEtiketi(
-      QStringLiteral("Örnek işletme hazır bilgilerle açılır: ayı dağıtın, kutuları sürükleyin, çıktılara bakın. "
-                     "Örnek kaydedilmez; program kapanınca silinir."),
-      "ikinci", 14, 400, true));
+  icerikDuzeni()->addWidget(
+      yaziEtiketi(QStringLiteral("Örnek işletme hazır bilgilerle açılır: ayı dağıtın, kutuları "
+                                 "sürükleyin, çıktılara bakın. "
+                                 "Örnek kaydedilmez; program kapanınca silinir."),
+                  "ikinci", 14, 400, true));
   // shield, factory, hospital
   static const int simgeler[] = {1, 0, 2};
   const auto& secenekler = ornekSecenekleri();
@@ -879,7 +929,8 @@ OrnekSecimi::OrnekSecimi(QWidget* baglam) : Pencere(baglam, QStringLiteral("Örn
     auto* sd = new QHBoxLayout(satir);
     sd->setContentsMargins(14, 12, 14, 12);
     sd->setSpacing(14);
-    sd->addWidget(turSimgesi(simgeler[i % 3], [] { return true; }, 26));
+    sd->addWidget(turSimgesi(
+        simgeler[i % 3], [] { return true; }, 26));
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
     yazilar->addWidget(yaziEtiketi(q(o->ad), "yazi", 14, 700, true));
@@ -887,7 +938,8 @@ OrnekSecimi::OrnekSecimi(QWidget* baglam) : Pencere(baglam, QStringLiteral("Örn
     QString aciklama = q(o->aciklama);
     const Tarih gun = bugun();
     const std::size_t calisan = o->olustur(gun).calisanPersonel(tarihYaz(gun)).size();
-    aciklama.replace(QRegularExpression(QStringLiteral("\\d+ kişi$")), QStringLiteral("%1 kişi").arg(calisan));
+    aciklama.replace(QRegularExpression(QStringLiteral("\\d+ kişi$")),
+                     QStringLiteral("%1 kişi").arg(calisan));
     auto* aciklamaEtiketi = yaziEtiketi(aciklama, "ikinci", 12.5, 400, true);
     aciklamaEtiketi->setObjectName(QStringLiteral("ornekAciklamasi"));
     yazilar->addWidget(aciklamaEtiketi);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "bilesenler/ortak.h"
 #include "duzenler.h"
 #include "isletme.h"
-#include "bilesenler/ortak.h"
 
 class QLabel;
 class QLineEdit;
@@ -29,8 +29,10 @@ std::optional<Isletme> varsayilanKurulumSihirbazi(QWidget* baglam);
 std::optional<std::function<Isletme()>> varsayilanOrnekSecici(QWidget* baglam);
 
 // Replaceable so that tests and the main screen's callers answer them without the windows.
-inline std::function<std::optional<Isletme>(QWidget*)> kurulumSihirbazi = varsayilanKurulumSihirbazi;
-inline std::function<std::optional<std::function<Isletme()>>(QWidget*)> ornekSecici = varsayilanOrnekSecici;
+inline std::function<std::optional<Isletme>(QWidget*)> kurulumSihirbazi =
+    varsayilanKurulumSihirbazi;
+inline std::function<std::optional<std::function<Isletme()>>(QWidget*)> ornekSecici =
+    varsayilanOrnekSecici;
 
 // The post the wizard adds as the n-th: "Genel" for the first, else "Nokta n"; open on the
 // pattern's days; one person on every shift.
@@ -83,8 +85,8 @@ class KurulumSihirbazi : public QDialog {
   bool bosMu() const;
   bool cikilsinMi();
 
-  void kur();           // the whole frame for the current step
-  void sayfayiKur();    // the current step's page
+  void kur();         // the whole frame for the current step
+  void sayfayiKur();  // the current step's page
   void altCubuguGuncelle();
   void personelOnizlemesiniKur();
   Isletme personelsizIsletme() const;

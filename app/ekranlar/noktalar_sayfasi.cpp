@@ -59,7 +59,8 @@ QString kisaSorunu(const Isletme& is, const std::string& id, const std::string& 
     const std::string* yeni = sonra.bul(diger.id);
     if (once && yeni && *once != *yeni)
       return q(diger.ad) + QStringLiteral(" noktasının kısa adı da değişirdi (") + q(*once) +
-             QStringLiteral(" → ") + q(*yeni) + QStringLiteral("); önce ona kendi kısa adını yazın.");
+             QStringLiteral(" → ") + q(*yeni) +
+             QStringLiteral("); önce ona kendi kısa adını yazın.");
   }
   return {};
 }
@@ -85,7 +86,9 @@ void haftaSonuAyriAyarla(Nokta& n, bool ayri) {
   }
 }
 
-void haftaIciKisiAyarla(Nokta& n, const std::string& vardiyaId, int kisi) { n.ihtiyac[vardiyaId] = kisi; }
+void haftaIciKisiAyarla(Nokta& n, const std::string& vardiyaId, int kisi) {
+  n.ihtiyac[vardiyaId] = kisi;
+}
 
 void haftaSonuKisiAyarla(Nokta& n, const std::string& vardiyaId, int kisi) {
   if (!n.haftaSonu) n.haftaSonu = n.ihtiyac;
@@ -123,7 +126,8 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
   const bool ayri = haftaSonuAyri(n);
   const std::string id = id_;
   IsletmeDurumu* d = &durum_;
-  auto degis = [d, id](std::function<void(Nokta&)> f, std::optional<std::string> seri = std::nullopt) {
+  auto degis = [d, id](std::function<void(Nokta&)> f,
+                       std::optional<std::string> seri = std::nullopt) {
     d->degistir(
         [&](Isletme& i) {
           if (Nokta* x = i.nokta(id)) f(*x);
@@ -177,8 +181,9 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
     kisa_->setFixedWidth(96);
     kisa_->setMaxLength(3);
     kisa_->setAccessibleName(QStringLiteral("Kısa ad"));
-    kisa_->setToolTip(QStringLiteral("Çizelge kutularında ve çıktılarda görünen kısaltma (en çok 3 harf). Boş "
-                                     "bırakılırsa addan üretilir."));
+    kisa_->setToolTip(
+        QStringLiteral("Çizelge kutularında ve çıktılarda görünen kısaltma (en çok 3 harf). Boş "
+                       "bırakılırsa addan üretilir."));
     metinMenusuKur(kisa_);
     // A refused short name stays in the field with its reason below; the post keeps the stored
     // one, which comes back when the field is left.
@@ -204,7 +209,9 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
     silB->setAutoRaise(true);
     silB->setToolTip(QStringLiteral("Noktayı sil"));
     silB->setAccessibleName(QStringLiteral("Noktayı sil"));
-    paletleBoya(silB, [silB] { silB->setIcon(simge(QStringLiteral("kapat"), renk(palet().ikinciYazi), 20)); });
+    paletleBoya(silB, [silB] {
+      silB->setIcon(simge(QStringLiteral("kapat"), renk(palet().ikinciYazi), 20));
+    });
     connect(silB, &QToolButton::clicked, this, [this, id] {
       for (QWidget* w = parentWidget(); w; w = w->parentWidget())
         if (auto* s = qobject_cast<NoktalarSayfasi*>(w)) {
@@ -219,9 +226,8 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
   if (kisaHatasi_) kd->addWidget(kisaHatasi_);
 
   kd->addWidget(yaziEtiketi(QStringLiteral("Çalışılan günler"), "ikinci", 13, 600));
-  auto* gunler = new GunSecici(n.gunler, [degis](std::set<int> g) {
-    degis([g](Nokta& x) { noktaGunleriniAyarla(x, g); });
-  });
+  auto* gunler = new GunSecici(
+      n.gunler, [degis](std::set<int> g) { degis([g](Nokta& x) { noktaGunleriniAyarla(x, g); }); });
   gunler->setObjectName(QStringLiteral("gunSecici"));
   kd->addWidget(gunler);
 
@@ -232,7 +238,8 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
   int satir = 0;
   if (ayri) {
     izgara->addWidget(yaziEtiketi(QStringLiteral("Hafta içi"), "silik", 12), 0, 1, Qt::AlignCenter);
-    izgara->addWidget(yaziEtiketi(QStringLiteral("Cumartesi, pazar"), "silik", 12), 0, 2, Qt::AlignCenter);
+    izgara->addWidget(yaziEtiketi(QStringLiteral("Cumartesi, pazar"), "silik", 12), 0, 2,
+                      Qt::AlignCenter);
     satir = 1;
   }
   for (const Vardiya& v : is.vardiyalar) {
@@ -242,21 +249,33 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
     sd->setSpacing(10);
     sd->addWidget(vardiyaKutusu(v));
     sd->addWidget(yaziEtiketi(q(v.ad), "yazi", 14, 700));
-    sd->addWidget(yaziEtiketi(q(saatYaz(v.baslangic)) + QLatin1Char('-') + q(saatYaz(v.bitis() % 1440)), "silik", 12), 1);
+    sd->addWidget(
+        yaziEtiketi(q(saatYaz(v.baslangic)) + QLatin1Char('-') + q(saatYaz(v.bitis() % 1440)),
+                    "silik", 12),
+        1);
     izgara->addWidget(sol, satir, 0);
     const std::string vid = v.id;
-    const QString etiket = q(n.ad) + QLatin1Char(' ') + q(v.ad) +
-                           (ayri ? QStringLiteral(" hafta içi kişi sayısı") : QStringLiteral(" kişi sayısı"));
-    auto* hi = new SayiAyari(n.kisi(vid), [degis, id, vid](int k) {
-      degis([vid, k](Nokta& x) { haftaIciKisiAyarla(x, vid, k); }, "nokta-kisi-" + id + "-" + vid);
-    }, 0, 99, etiket);
+    const QString etiket =
+        q(n.ad) + QLatin1Char(' ') + q(v.ad) +
+        (ayri ? QStringLiteral(" hafta içi kişi sayısı") : QStringLiteral(" kişi sayısı"));
+    auto* hi = new SayiAyari(
+        n.kisi(vid),
+        [degis, id, vid](int k) {
+          degis([vid, k](Nokta& x) { haftaIciKisiAyarla(x, vid, k); },
+                "nokta-kisi-" + id + "-" + vid);
+        },
+        0, 99, etiket);
     hi->setObjectName(QString::fromStdString("haftaIci-" + vid));
     izgara->addWidget(hi, satir, 1);
     if (ayri) {
-      const int*deger = n.haftaSonu->bul(vid);
-      auto* hs = new SayiAyari(deger ? *deger : n.kisi(vid), [degis, id, vid](int k) {
-        degis([vid, k](Nokta& x) { haftaSonuKisiAyarla(x, vid, k); }, "nokta-haftasonu-" + id + "-" + vid);
-      }, 0, 99, q(n.ad) + QLatin1Char(' ') + q(v.ad) + QStringLiteral(" hafta sonu kişi sayısı"));
+      const int* deger = n.haftaSonu->bul(vid);
+      auto* hs = new SayiAyari(
+          deger ? *deger : n.kisi(vid),
+          [degis, id, vid](int k) {
+            degis([vid, k](Nokta& x) { haftaSonuKisiAyarla(x, vid, k); },
+                  "nokta-haftasonu-" + id + "-" + vid);
+          },
+          0, 99, q(n.ad) + QLatin1Char(' ') + q(v.ad) + QStringLiteral(" hafta sonu kişi sayısı"));
       hs->setObjectName(QString::fromStdString("haftaSonu-" + vid));
       izgara->addWidget(hs, satir, 2);
     }
@@ -269,9 +288,8 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
     auto* ayriKutu = new QCheckBox(QStringLiteral("Cumartesi ve pazar farklı sayıda kişi çalışır"));
     ayriKutu->setObjectName(QStringLiteral("haftaSonuAyri"));
     ayriKutu->setChecked(ayri);
-    connect(ayriKutu, &QCheckBox::toggled, this, [degis](bool a) {
-      degis([a](Nokta& x) { haftaSonuAyriAyarla(x, a); });
-    });
+    connect(ayriKutu, &QCheckBox::toggled, this,
+            [degis](bool a) { degis([a](Nokta& x) { haftaSonuAyriAyarla(x, a); }); });
     kd->addWidget(ayriKutu);
   }
 
@@ -280,7 +298,8 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
   seg->setSpacing(0);
   auto* grup = new QButtonGroup(this);
   grup->setExclusive(true);
-  const TatilDurumu gosterilen = (n.tatil == TatilDurumu::haftaSonu && !ayri) ? TatilDurumu::acik : n.tatil;
+  const TatilDurumu gosterilen =
+      (n.tatil == TatilDurumu::haftaSonu && !ayri) ? TatilDurumu::acik : n.tatil;
   auto segment = [&](const QString& metin, TatilDurumu t, const char* ad) {
     auto* b = dugme(metin, DugmeTuru::cizgili);
     b->setObjectName(QLatin1String(ad));
@@ -299,9 +318,10 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
   seg->addStretch(1);
   kd->addLayout(seg);
   if (gosterilen == TatilDurumu::kapali)
-    kd->addWidget(yaziEtiketi(QStringLiteral("Bayram ve resmî tatil günlerinde bu noktaya kimse yazılmaz (arefe "
-                                             "yarım günleri açık sayılır)."),
-                              "silik", 12, 400, true));
+    kd->addWidget(yaziEtiketi(
+        QStringLiteral("Bayram ve resmî tatil günlerinde bu noktaya kimse yazılmaz (arefe "
+                       "yarım günleri açık sayılır)."),
+        "silik", 12, 400, true));
   if (n.gunler.empty())
     kd->addWidget(new UyariKutusu(QStringLiteral("Hiç gün seçilmedi: bu noktaya kimse yazılmaz.")));
   guncelle();
@@ -318,26 +338,32 @@ void NoktaKarti::guncelle() {
   const auto kisalar = is.noktaKisalari();
   const std::string* turetilen = kisalar.bul(id_);
   kisa_->setPlaceholderText(n->kisa.empty() && turetilen ? q(*turetilen) : QString());
-  // The field now holds the stored short name; one stored twice (an older file) is still pointed out.
+  // The field now holds the stored short name; one stored twice (an older file) is still pointed
+  // out.
   const std::string kendi = buyukHarf(kirp(n->kisa));
   const Nokta* es = nullptr;
   if (!kendi.empty())
     for (const Nokta& diger : is.noktalar)
       if (diger.id != id_ && buyukHarf(kirp(diger.kisa)) == kendi) es = &diger;
-  kisaHatasi_->setText(es ? QStringLiteral("\"") + q(n->kisa) + QStringLiteral("\" kısa adı ") + q(es->ad) +
+  kisaHatasi_->setText(es ? QStringLiteral("\"") + q(n->kisa) + QStringLiteral("\" kısa adı ") +
+                                q(es->ad) +
                                 QStringLiteral(" noktasında da var; başka bir kısa ad yazın.")
                           : QString());
   kisaHatasi_->setVisible(es != nullptr);
 }
 
-NoktalarSayfasi::NoktalarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
+NoktalarSayfasi::NoktalarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
+    : QWidget(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("noktalarSayfasi"));
   const SayfaIskeleti iskelet = sayfaIskeletiKur(this);
-  auto* ekleDugmesi = dugme(QStringLiteral("Nokta ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
+  auto* ekleDugmesi =
+      dugme(QStringLiteral("Nokta ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
   connect(ekleDugmesi, &QPushButton::clicked, this, [this] { ekle(); });
   iskelet.ust->addWidget(new SayfaBasligi(
       QStringLiteral("Noktalar"),
-      QStringLiteral("Personelin çalıştığı yerler ya da bölümler; her vardiyada kaç kişi gerektiği."), {ekleDugmesi}));
+      QStringLiteral(
+          "Personelin çalıştığı yerler ya da bölümler; her vardiyada kaç kişi gerektiği."),
+      {ekleDugmesi}));
   govde_ = iskelet.sutun;
   connect(&durum_, &IsletmeDurumu::degisti, this, &NoktalarSayfasi::yenile);
   yenile();
@@ -360,7 +386,9 @@ int adasSirasi(QWidget* w) {
   int sira = 0;
   for (QObject* c : w->parentWidget()->children()) {
     if (c == w) break;
-    if (c->isWidgetType() && c->objectName() == w->objectName() && c->metaObject() == w->metaObject()) ++sira;
+    if (c->isWidgetType() && c->objectName() == w->objectName() &&
+        c->metaObject() == w->metaObject())
+      ++sira;
   }
   return sira;
 }
@@ -369,7 +397,8 @@ std::optional<OdakYolu> odakYoluBul(QWidget* kart) {
   QWidget* odak = QApplication::focusWidget();
   if (!odak || (odak != kart && !kart->isAncestorOf(odak))) return std::nullopt;
   OdakYolu yol;
-  for (QWidget* w = odak; w != kart; w = w->parentWidget()) yol.emplace_back(w->objectName(), adasSirasi(w));
+  for (QWidget* w = odak; w != kart; w = w->parentWidget())
+    yol.emplace_back(w->objectName(), adasSirasi(w));
   std::reverse(yol.begin(), yol.end());
   return yol;
 }
@@ -457,19 +486,21 @@ void NoktalarSayfasi::yenile() {
 
 void NoktalarSayfasi::ekle() {
   durum_.degistir([](Isletme& is) { is.noktalar.push_back(yeniNokta(is)); });
-  degisiklikBildir(this, durum_, q(durum_.isletme().noktalar.back().ad) + QStringLiteral(" eklendi."));
+  degisiklikBildir(this, durum_,
+                   q(durum_.isletme().noktalar.back().ad) + QStringLiteral(" eklendi."));
 }
 
 void NoktalarSayfasi::sil(const std::string& id) {
   const Nokta* n = durum_.isletme().nokta(id);
   if (!n) return;
   const QString ad = q(n->ad);
-  const auto sayilar =
-      gorevSayilari(durum_.isletme(), [&](const Atama& a) { return a.n == id; }, durumBugunu(durum_));
+  const auto sayilar = gorevSayilari(
+      durum_.isletme(), [&](const Atama& a) { return a.n == id; }, durumBugunu(durum_));
   const QString mesaj = silmeMetni(
       QStringLiteral("bu noktada çalışan personel öbür noktalarda çalışmaya devam eder."),
       QStringLiteral("\"") + ad + QStringLiteral("\" noktası"), sayilar,
-      QStringLiteral("Bu noktayı artık kullanmayacaksanız silmek yerine kişi sayılarını 0 yapın: geçmiş aylar olduğu "
+      QStringLiteral("Bu noktayı artık kullanmayacaksanız silmek yerine kişi sayılarını 0 yapın: "
+                     "geçmiş aylar olduğu "
                      "gibi kalır, yeni dağıtımda bu noktaya kimse yazılmaz."));
   if (!onayIste(this, QStringLiteral("Nokta silinsin mi?"), QStringLiteral("Sil"), mesaj)) return;
   if (!durum_.degistir([&](Isletme& is) { is.noktaSil(id); })) return;

@@ -5,9 +5,10 @@
 #include <QWidget>
 #include <map>
 #include <optional>
-#include <vector>
 #include <set>
 #include <string>
+#include <vector>
+
 #include "isletme.h"
 #include "kapasite.h"
 

@@ -1,20 +1,20 @@
 #include "ekranlar/onizleme_ekrani.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThreadPool>
 #include <QTimer>
-#include <QCoreApplication>
-#include <QPointer>
 #include <QVBoxLayout>
 #include <exception>
 #include <utility>
@@ -56,7 +56,8 @@ QWidget* varsayilanPdfGosterici(const QByteArray& veri, QWidget* ebeveyn) {
   return gosterici;
 }
 
-std::optional<QString> varsayilanYazdirici(QWidget* baglam, const QString& isAdi, const QByteArray& veri) {
+std::optional<QString> varsayilanYazdirici(QWidget* baglam, const QString& isAdi,
+                                           const QByteArray& veri) {
   QPdfDocument belge;
   QBuffer tampon;
   tampon.setData(veri);
@@ -68,9 +69,11 @@ std::optional<QString> varsayilanYazdirici(QWidget* baglam, const QString& isAdi
   QPrinter yazici(QPrinter::HighResolution);
   yazici.setDocName(isAdi);
   yazici.setPageSize(QPageSize(QPageSize::A4));
-  // Landscape documents (wall chart, personal calendars) print landscape unless the user changes it.
+  // Landscape documents (wall chart, personal calendars) print landscape unless the user changes
+  // it.
   const QSizeF ilkSayfa = belge.pagePointSize(0);
-  yazici.setPageOrientation(ilkSayfa.width() > ilkSayfa.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+  yazici.setPageOrientation(ilkSayfa.width() > ilkSayfa.height() ? QPageLayout::Landscape
+                                                                 : QPageLayout::Portrait);
   yazici.setFromTo(1, belge.pageCount());
   QPrintDialog pencere(&yazici, baglam);
   pencere.setWindowTitle(QStringLiteral("Yazdır"));
@@ -88,7 +91,8 @@ std::optional<QString> varsayilanYazdirici(QWidget* baglam, const QString& isAdi
     const QRect alan = boyaci.viewport();
     QSizeF boyut = belge.pagePointSize(sayfa - 1);
     boyut.scale(alan.size(), Qt::KeepAspectRatio);
-    const QRect hedef(QPoint(alan.x() + (alan.width() - int(boyut.width())) / 2, alan.y()), boyut.toSize());
+    const QRect hedef(QPoint(alan.x() + (alan.width() - int(boyut.width())) / 2, alan.y()),
+                      boyut.toSize());
     // Rendered at no more than 300 dpi: sharp on paper without a picture of hundreds of megabytes.
     const double oran = std::min(1.0, 300.0 / std::max(1, yazici.resolution()));
     const QImage resim = belge.render(sayfa - 1, (boyut * oran).toSize());
@@ -110,8 +114,10 @@ OnizlemeEkrani::OnizlemeEkrani(const QString& ad, PdfUretici uretici, QWidget* e
   setWindowTitle(ad);
   setModal(true);
   zeminRengi(this, "zemin");
-  if (QWidget* pencere = ebeveyn ? ebeveyn->window() : nullptr) resize(pencere->size());
-  else resize(1100, 800);
+  if (QWidget* pencere = ebeveyn ? ebeveyn->window() : nullptr)
+    resize(pencere->size());
+  else
+    resize(1100, 800);
 
   auto* duzen = new QVBoxLayout(this);
   duzen->setContentsMargins(0, 0, 0, 0);
@@ -127,7 +133,8 @@ OnizlemeEkrani::OnizlemeEkrani(const QString& ad, PdfUretici uretici, QWidget* e
   connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
   ustDuzen->addWidget(kapat);
   ustDuzen->addWidget(baslikEtiketi(ad, 18, "yazi", ust), 1);
-  auto* kaydetD = dugme(QStringLiteral("PDF olarak kaydet"), DugmeTuru::cizgili, ust, QStringLiteral("dosya"));
+  auto* kaydetD =
+      dugme(QStringLiteral("PDF olarak kaydet"), DugmeTuru::cizgili, ust, QStringLiteral("dosya"));
   kaydetD->setObjectName(QStringLiteral("onizleme-kaydet"));
   connect(kaydetD, &QPushButton::clicked, this, &OnizlemeEkrani::kaydet);
   auto* yazdirD = dugme(QStringLiteral("Yazdır"), DugmeTuru::dolu, ust, QStringLiteral("yazici"));
@@ -214,7 +221,8 @@ void OnizlemeEkrani::goster() {
   }
   bekleme_ = nullptr;
   if (!veri) {
-    auto* etiket = yaziEtiketi(QStringLiteral("Çıktı hazırlanamadı: ") + hata_, "hata", 15, 400, true, govde);
+    auto* etiket =
+        yaziEtiketi(QStringLiteral("Çıktı hazırlanamadı: ") + hata_, "hata", 15, 400, true, govde);
     etiket->setObjectName(QStringLiteral("onizleme-hata"));
     etiket->setAlignment(Qt::AlignCenter);
     govde_->addStretch(1);
@@ -222,7 +230,8 @@ void OnizlemeEkrani::goster() {
     govde_->addStretch(1);
     return;
   }
-  if (QWidget* gosterici = pdfGosterici ? pdfGosterici(*veri, govde) : nullptr) govde_->addWidget(gosterici, 1);
+  if (QWidget* gosterici = pdfGosterici ? pdfGosterici(*veri, govde) : nullptr)
+    govde_->addWidget(gosterici, 1);
 }
 
 void OnizlemeEkrani::yazdir() {
@@ -252,7 +261,9 @@ void OnizlemeEkrani::kaydet() {
   }
   QPointer<OnizlemeEkrani> ben(this);
   const QByteArray kopya = *veri;
-  if (dosyayaKaydet(this, kopya, pdfDosyaAdi(ad_), QStringLiteral("PDF dosyası"), QStringLiteral("pdf")) && ben)
+  if (dosyayaKaydet(this, kopya, pdfDosyaAdi(ad_), QStringLiteral("PDF dosyası"),
+                    QStringLiteral("pdf")) &&
+      ben)
     bilgiVer(this, QStringLiteral("PDF olarak kaydedildi."));
 }
 

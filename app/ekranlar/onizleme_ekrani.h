@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
-#include <functional>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,11 +21,12 @@ using PdfUretici = std::function<QByteArray()>;
 QWidget* varsayilanPdfGosterici(const QByteArray& veri, QWidget* ebeveyn);
 // The platform's print dialog for the document (job name `isAdi`, A4 by default): absent when
 // done or cancelled, else the error text when the dialog or the printer could not be used.
-std::optional<QString> varsayilanYazdirici(QWidget* baglam, const QString& isAdi, const QByteArray& veri);
+std::optional<QString> varsayilanYazdirici(QWidget* baglam, const QString& isAdi,
+                                           const QByteArray& veri);
 
 inline std::function<QWidget*(const QByteArray&, QWidget*)> pdfGosterici = varsayilanPdfGosterici;
-inline std::function<std::optional<QString>(QWidget*, const QString&, const QByteArray&)> yazdirici =
-    varsayilanYazdirici;
+inline std::function<std::optional<QString>(QWidget*, const QString&, const QByteArray&)>
+    yazdirici = varsayilanYazdirici;
 
 // A document's name as a file name: characters no file system accepts become "-", trimmed, ".pdf".
 QString pdfDosyaAdi(const QString& ad);
@@ -71,7 +72,8 @@ class OnizlemeEkrani : public QDialog {
   bool hazir_ = false;
   int uretimSayisi_ = 0;
   Bekleyen bekleyen_ = Bekleyen::yok;
-  std::shared_ptr<std::atomic<bool>> yasiyor_;  // cleared when the window goes: a late result is then dropped
+  std::shared_ptr<std::atomic<bool>>
+      yasiyor_;  // cleared when the window goes: a late result is then dropped
   QVBoxLayout* govde_ = nullptr;
   QLabel* bekleme_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "ekranlar/personel_sayfasi.h"
 
-#include <QCheckBox>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,7 +36,8 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const char* const gunKisa[] = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
-const char* const gunUzun[] = {"Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi", "Pazar"};
+const char* const gunUzun[] = {"Pazartesi", "Salı",      "Çarşamba", "Perşembe",
+                               "Cuma",      "Cumartesi", "Pazar"};
 
 Tarih gunEkle(const Tarih& t, int n) { return gunTarihi(gunNo(t) + n); }
 
@@ -45,7 +46,9 @@ QString ayGunu(const Tarih& t) { return q(tarihGoster(t, false)); }
 // The avatar disc with the initials.
 class Avatar : public QWidget {
  public:
-  Avatar(QString harfler, bool gitti) : harfler_(std::move(harfler)), gitti_(gitti) { setFixedSize(36, 36); }
+  Avatar(QString harfler, bool gitti) : harfler_(std::move(harfler)), gitti_(gitti) {
+    setFixedSize(36, 36);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -82,7 +85,8 @@ QComboBox* vardiyaTercihKutusu(const Isletme& isletme, const std::optional<std::
   auto* k = new QComboBox;
   k->addItem(QStringLiteral("Fark etmez"), QString());
   for (const Vardiya& v : isletme.vardiyalar)
-    k->addItem(q(v.ad) + QLatin1Char(' ') + q(saatYaz(v.baslangic)) + QLatin1Char('-') + q(saatYaz(v.bitis() % 1440)),
+    k->addItem(q(v.ad) + QLatin1Char(' ') + q(saatYaz(v.baslangic)) + QLatin1Char('-') +
+                   q(saatYaz(v.bitis() % 1440)),
                q(v.id));
   if (secili && isletme.vardiya(*secili)) k->setCurrentIndex(k->findData(q(*secili)));
   return k;
@@ -95,8 +99,9 @@ std::optional<std::string> secilenVardiya(const QComboBox* k) {
 }
 
 // Two joined segment buttons; `secim` is told whether the first one was chosen.
-QWidget* ikiliSecim(const QString& ilk, const QString& ikinci, bool ilkSecili, std::function<void(bool)> secim,
-                    std::vector<QAbstractButton*>& dugmeler, QObject* sahip) {
+QWidget* ikiliSecim(const QString& ilk, const QString& ikinci, bool ilkSecili,
+                    std::function<void(bool)> secim, std::vector<QAbstractButton*>& dugmeler,
+                    QObject* sahip) {
   auto* w = new QWidget;
   auto* d = new QHBoxLayout(w);
   d->setContentsMargins(0, 0, 0, 0);
@@ -120,28 +125,33 @@ QWidget* ikiliSecim(const QString& ilk, const QString& ikinci, bool ilkSecili, s
   return w;
 }
 
-
 }  // namespace
 
 QString basHarfler(const std::string& ad) {
-  const auto kelimeler = QString::fromStdString(ad).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const auto kelimeler =
+      QString::fromStdString(ad).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (kelimeler.isEmpty()) return QStringLiteral("?");
   QString h = kelimeler.front().left(1);
   if (kelimeler.size() >= 2) h += kelimeler.back().left(1);
   QString s;
-  for (QChar c : h) s += c == QChar(u'i') ? QStringLiteral("İ") : c == QChar(u'ı') ? QStringLiteral("I") : QString(c).toUpper();
+  for (QChar c : h)
+    s += c == QChar(u'i')   ? QStringLiteral("İ")
+         : c == QChar(u'ı') ? QStringLiteral("I")
+                            : QString(c).toUpper();
   return s;
 }
 
-std::vector<std::string> noktaSeciminiSadelestir(const Isletme& isletme, std::vector<std::string> secim) {
-  const bool hepsi = std::all_of(isletme.noktalar.begin(), isletme.noktalar.end(), [&](const Nokta& n) {
-    return std::find(secim.begin(), secim.end(), n.id) != secim.end();
-  });
+std::vector<std::string> noktaSeciminiSadelestir(const Isletme& isletme,
+                                                 std::vector<std::string> secim) {
+  const bool hepsi = std::all_of(
+      isletme.noktalar.begin(), isletme.noktalar.end(),
+      [&](const Nokta& n) { return std::find(secim.begin(), secim.end(), n.id) != secim.end(); });
   if (hepsi) secim.clear();
   return secim;
 }
 
-KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun, std::optional<Personel> kisi)
+KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
+                             std::optional<Personel> kisi)
     : Pencere(baglam, kisi ? QStringLiteral("Kişiyi düzenle") : QStringLiteral("Kişi ekle"), 520),
       isletme_(isletme),
       eski_(std::move(kisi)) {
@@ -183,8 +193,8 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   auto* basSatir = new QHBoxLayout;
   basDugmesi_ = dugme(QString(), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
   connect(basDugmesi_, &QPushButton::clicked, this, [this, bugun] {
-    if (auto t = tarihSec(this, baslangic_.value_or(bugun), Tarih{bugun.yil - 5, 1, 1}, Tarih{bugun.yil + 2, 12, 31},
-                          QStringLiteral("İşe başladığı gün"))) {
+    if (auto t = tarihSec(this, baslangic_.value_or(bugun), Tarih{bugun.yil - 5, 1, 1},
+                          Tarih{bugun.yil + 2, 12, 31}, QStringLiteral("İşe başladığı gün"))) {
       baslangic_ = *t;
       guncelle();
     }
@@ -239,7 +249,9 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   geceCalisamaz_ = new QCheckBox(QStringLiteral("Gece vardiyasına yazılamaz"));
   geceCalisamaz_->setChecked(k.geceCalisamaz);
   d->addWidget(geceCalisamaz_);
-  d->addWidget(yaziEtiketi(QStringLiteral("18 yaşından küçük, hamile, emziren ya da sağlık raporu olanlar"), "silik", 12));
+  d->addWidget(
+      yaziEtiketi(QStringLiteral("18 yaşından küçük, hamile, emziren ya da sağlık raporu olanlar"),
+                  "silik", 12));
   if (istisna(isletme.tur)) {
     geceOnayi_ = new QCheckBox(QStringLiteral("7,5 saati aşan gece çalışmasına yazılı onayı var"));
     geceOnayi_->setChecked(k.geceOnayi && !k.geceCalisamaz);
@@ -249,7 +261,8 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
       if (geceOnayi_->isEnabled()) onay_ = on;
     });
     d->addWidget(geceOnayi_);
-    d->addWidget(yaziEtiketi(QStringLiteral("12 saatlik gece vardiyasına yalnızca onayı olanlar yazılır"), "silik", 12));
+    d->addWidget(yaziEtiketi(
+        QStringLiteral("12 saatlik gece vardiyasına yalnızca onayı olanlar yazılır"), "silik", 12));
   }
   connect(geceCalisamaz_, &QCheckBox::toggled, this, [this] { guncelle(); });
 
@@ -257,22 +270,24 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   kismi_->setChecked(k.haftalikSaat.has_value() || k.haftalikGun.has_value());
   d->addWidget(kismi_);
   d->addWidget(yaziEtiketi(
-      QStringLiteral("Haftada belirli bir süreden fazla çalıştırılmaz (yarı zamanlı, öğrenci)."), "silik", 12));
+      QStringLiteral("Haftada belirli bir süreden fazla çalıştırılmaz (yarı zamanlı, öğrenci)."),
+      "silik", 12));
   kismiSatiri_ = new QWidget;
   auto* ks = new QHBoxLayout(kismiSatiri_);
   ks->setContentsMargins(0, 0, 0, 0);
   ks->addWidget(yaziEtiketi(QStringLiteral("Haftada en çok"), "ikinci", 13));
-  saat_ = new SayiAyari(std::clamp(k.haftalikSaat.value_or(24), 4, 44), [this](int) { saatDegisti_ = true; }, 4, 44,
-                        QStringLiteral("Haftalık en çok saat"));
+  saat_ = new SayiAyari(
+      std::clamp(k.haftalikSaat.value_or(24), 4, 44), [this](int) { saatDegisti_ = true; }, 4, 44,
+      QStringLiteral("Haftalık en çok saat"));
   ks->addWidget(saat_);
   ks->addWidget(yaziEtiketi(QStringLiteral("saat ve"), "ikinci", 13));
-  gun_ = new SayiAyari(std::clamp(k.haftalikGun.value_or(0), 0, 6),
-                       [this](int) {
-                         gunDegisti_ = true;
-                         guncelle();
-                       },
-                       0, 6,
-                       QStringLiteral("Haftalık en çok gün"));
+  gun_ = new SayiAyari(
+      std::clamp(k.haftalikGun.value_or(0), 0, 6),
+      [this](int) {
+        gunDegisti_ = true;
+        guncelle();
+      },
+      0, 6, QStringLiteral("Haftalık en çok gün"));
   ks->addWidget(gun_);
   gunYazisi_ = yaziEtiketi(QString(), "ikinci", 13);
   ks->addWidget(gunYazisi_);
@@ -296,15 +311,18 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   tt->addWidget(tatilGunu_);
   tercih->addLayout(tt, 1);
   d->addLayout(tercih);
-  d->addWidget(yaziEtiketi(QStringLiteral("Tercihler kesin kural değildir; program kurallar ve kişi sayısı elverdikçe "
-                                          "gözetir."),
-                           "silik", 12, 400, true));
-  tercihUyarisi_ = new UyariKutusu(
-      QStringLiteral("Tercih ettiği vardiya, çalışabileceği noktaların hiçbirinde yok; bu tercih gözetilemez."),
-      QStringLiteral("bilgi"));
+  d->addWidget(yaziEtiketi(
+      QStringLiteral("Tercihler kesin kural değildir; program kurallar ve kişi sayısı elverdikçe "
+                     "gözetir."),
+      "silik", 12, 400, true));
+  tercihUyarisi_ =
+      new UyariKutusu(QStringLiteral("Tercih ettiği vardiya, çalışabileceği noktaların hiçbirinde "
+                                     "yok; bu tercih gözetilemez."),
+                      QStringLiteral("bilgi"));
   tercihUyarisi_->setObjectName(QStringLiteral("tercihUyarisi"));
   d->addWidget(tercihUyarisi_);
-  d->addWidget(yaziEtiketi(QStringLiteral("Not (isteğe bağlı; dağıtmayı etkilemez)"), "ikinci", 13, 500));
+  d->addWidget(
+      yaziEtiketi(QStringLiteral("Not (isteğe bağlı; dağıtmayı etkilemez)"), "ikinci", 13, 500));
   not_ = new QLineEdit(q(k.not_));
   not_->setPlaceholderText(QStringLiteral("ör. Forklift ehliyeti var"));
   metinMenusuKur(not_);
@@ -333,16 +351,21 @@ void KisiPenceresi::noktaDegistir(const std::string& noktaId) {
 
 void KisiPenceresi::guncelle() {
   basDugmesi_->setText(baslangic_ ? q(tarihGoster(*baslangic_)) : QStringLiteral("Seçilmedi"));
-  if (auto* t = findChild<QToolButton*>(QStringLiteral("tarihiKaldir"))) t->setVisible(baslangic_.has_value());
-  if (auto* n = findChild<QLabel*>(QStringLiteral("basNotu"))) n->setVisible(baslangic_ && *baslangic_ > bugun_);
+  if (auto* t = findChild<QToolButton*>(QStringLiteral("tarihiKaldir")))
+    t->setVisible(baslangic_.has_value());
+  if (auto* n = findChild<QLabel*>(QStringLiteral("basNotu")))
+    n->setVisible(baslangic_ && *baslangic_ > bugun_);
   for (auto& [id, b] : noktaCipleri_)
-    cipGoster(b, noktalar_.empty() || std::find(noktalar_.begin(), noktalar_.end(), id) != noktalar_.end());
+    cipGoster(b, noktalar_.empty() ||
+                     std::find(noktalar_.begin(), noktalar_.end(), id) != noktalar_.end());
   bool tercihYok = false;
   if (const auto tv = secilenVardiya(tercihVardiya_)) {
-    tercihYok = std::none_of(isletme_.noktalar.begin(), isletme_.noktalar.end(), [&](const Nokta& n) {
-      const bool izinli = noktalar_.empty() || std::find(noktalar_.begin(), noktalar_.end(), n.id) != noktalar_.end();
-      return izinli && n.vardiyaVar(*tv);
-    });
+    tercihYok =
+        std::none_of(isletme_.noktalar.begin(), isletme_.noktalar.end(), [&](const Nokta& n) {
+          const bool izinli = noktalar_.empty() || std::find(noktalar_.begin(), noktalar_.end(),
+                                                             n.id) != noktalar_.end();
+          return izinli && n.vardiyaVar(*tv);
+        });
   }
   tercihUyarisi_->setVisible(tercihYok);
   if (geceOnayi_) {
@@ -351,7 +374,8 @@ void KisiPenceresi::guncelle() {
     geceOnayi_->setChecked(onay_ && !geceCalisamaz_->isChecked());
   }
   kismiSatiri_->setVisible(kismi_->isChecked());
-  gunYazisi_->setText(gun_->deger() == 0 ? QStringLiteral("gün (gün sınırı yok)") : QStringLiteral("gün"));
+  gunYazisi_->setText(gun_->deger() == 0 ? QStringLiteral("gün (gün sınırı yok)")
+                                         : QStringLiteral("gün"));
   kaydet_->setEnabled(!ad_->text().trimmed().isEmpty());
 }
 
@@ -386,7 +410,8 @@ std::optional<Personel> KisiPenceresi::sonuc() const {
   return p;
 }
 
-std::optional<Personel> varsayilanKisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
+std::optional<Personel> varsayilanKisiPenceresi(QWidget* baglam, const Isletme& isletme,
+                                                const Tarih& bugun,
                                                 const std::optional<Personel>& kisi) {
   KisiPenceresi p(baglam, isletme, bugun, kisi);
   if (p.exec() != QDialog::Accepted) return std::nullopt;
@@ -406,11 +431,13 @@ void TopluDegisiklik::uygula(const Isletme& isletme, Personel& kisi) const {
 }
 
 TopluPenceresi::TopluPenceresi(QWidget* baglam, const Isletme& isletme, int kisiSayisi)
-    : Pencere(baglam, QStringLiteral("%1 kişiyi birlikte düzenle").arg(kisiSayisi), 560), isletme_(isletme) {
+    : Pencere(baglam, QStringLiteral("%1 kişiyi birlikte düzenle").arg(kisiSayisi), 560),
+      isletme_(isletme) {
   auto* d = icerikDuzeni();
   d->setSpacing(14);
-  d->addWidget(yaziEtiketi(QStringLiteral("Yalnızca açtığınız bilgiler değişir; öbürleri her kişide olduğu gibi kalır."),
-                           "ikinci", 14, 400, true));
+  d->addWidget(yaziEtiketi(
+      QStringLiteral("Yalnızca açtığınız bilgiler değişir; öbürleri her kişide olduğu gibi kalır."),
+      "ikinci", 14, 400, true));
   if (isletme.noktalar.size() >= 2) {
     Bolum& b = bolumEkle(QStringLiteral("Çalışabileceği noktalar"));
     auto* v = new QVBoxLayout(b.govde);
@@ -432,18 +459,20 @@ TopluPenceresi::TopluPenceresi(QWidget* baglam, const Isletme& isletme, int kisi
     Bolum& b = bolumEkle(QStringLiteral("Gece çalışması"));
     auto* v = new QVBoxLayout(b.govde);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(ikiliSecim(QStringLiteral("Gece çalışabilir"), QStringLiteral("Gece çalışamaz"), false,
-                            [this](bool ilk) { geceCalisamazAyarla(!ilk); }, geceSecimi_, this));
+    v->addWidget(ikiliSecim(
+        QStringLiteral("Gece çalışabilir"), QStringLiteral("Gece çalışamaz"), false,
+        [this](bool ilk) { geceCalisamazAyarla(!ilk); }, geceSecimi_, this));
   }
-  const bool uzunGece = std::any_of(isletme.vardiyalar.begin(), isletme.vardiyalar.end(), [](const Vardiya& v) {
-    return v.geceVardiyasi() && v.calismaDakikasi() > 450;
-  });
+  const bool uzunGece =
+      std::any_of(isletme.vardiyalar.begin(), isletme.vardiyalar.end(),
+                  [](const Vardiya& v) { return v.geceVardiyasi() && v.calismaDakikasi() > 450; });
   if (istisna(isletme.tur) && uzunGece) {
     Bolum& b = bolumEkle(QStringLiteral("7,5 saati aşan gece için yazılı onay"));
     auto* v = new QVBoxLayout(b.govde);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(ikiliSecim(QStringLiteral("Onayı var"), QStringLiteral("Onayı yok"), true,
-                            [this](bool ilk) { geceOnayiAyarla(ilk); }, onaySecimi_, this));
+    v->addWidget(ikiliSecim(
+        QStringLiteral("Onayı var"), QStringLiteral("Onayı yok"), true,
+        [this](bool ilk) { geceOnayiAyarla(ilk); }, onaySecimi_, this));
   }
   {
     Bolum& b = bolumEkle(QStringLiteral("Her hafta çalışamayacağı günler"));
@@ -540,10 +569,12 @@ void TopluPenceresi::guncelle() {
     b.govde->setVisible(on);
     b.degismez->setVisible(!on);
   }
-  for (auto& [id, c] : noktaCipleri_) cipGoster(c, std::find(noktalar_.begin(), noktalar_.end(), id) != noktalar_.end());
+  for (auto& [id, c] : noktaCipleri_)
+    cipGoster(c, std::find(noktalar_.begin(), noktalar_.end(), id) != noktalar_.end());
   if (noktaNotu_)
-    noktaNotu_->setText(noktalar_.empty() ? QStringLiteral("Hiçbiri seçilmezse her noktada çalışabilir.")
-                                          : QStringLiteral("Yalnızca seçilen noktalarda çalışır."));
+    noktaNotu_->setText(noktalar_.empty()
+                            ? QStringLiteral("Hiçbiri seçilmezse her noktada çalışabilir.")
+                            : QStringLiteral("Yalnızca seçilen noktalarda çalışır."));
   for (int g = 0; g < 7; ++g) cipGoster(gunCipleri_[std::size_t(g)], bosGunler_.contains(g));
   gunNotu_->setText(bosGunler_.empty() ? QStringLiteral("Hiçbiri seçilmezse her gün çalışabilir.")
                                        : QStringLiteral("Seçilen günlerde vardiyaya yazılmazlar."));
@@ -565,17 +596,21 @@ TopluDegisiklik TopluPenceresi::sonuc() const {
   return t;
 }
 
-std::optional<TopluDegisiklik> varsayilanTopluPencere(QWidget* baglam, const Isletme& isletme, int kisiSayisi) {
+std::optional<TopluDegisiklik> varsayilanTopluPencere(QWidget* baglam, const Isletme& isletme,
+                                                      int kisiSayisi) {
   TopluPenceresi p(baglam, isletme, kisiSayisi);
   if (p.exec() != QDialog::Accepted) return std::nullopt;
   return p.sonuc();
 }
 
-std::optional<Tarih> varsayilanSonCalismaGunuSor(QWidget* baglam, const Personel& kisi, const Tarih& bugun) {
+std::optional<Tarih> varsayilanSonCalismaGunuSor(QWidget* baglam, const Personel& kisi,
+                                                 const Tarih& bugun) {
   Pencere p(baglam, q(kisi.ad) + QStringLiteral(" ayrılıyor"), 440);
   p.icerikDuzeni()->addWidget(yaziEtiketi(
-      QStringLiteral("Son çalıştığı gün hangisi? Bu günden sonra vardiyaya yazılmaz; önceki günler çalışılmış sayılır "
-                     "ve puantajda kalır. İleri bir tarih de seçebilirsiniz (ör. ayın 15'inde ayrılacak)."),
+      QStringLiteral(
+          "Son çalıştığı gün hangisi? Bu günden sonra vardiyaya yazılmaz; önceki günler çalışılmış "
+          "sayılır "
+          "ve puantajda kalır. İleri bir tarih de seçebilirsiniz (ör. ayın 15'inde ayrılacak)."),
       "ikinci", 14, 400, true));
   Tarih secili = bugun;
   auto* b = dugme(q(tarihGoster(secili)), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
@@ -626,11 +661,13 @@ std::size_t listeKisileriniEkle(Isletme& isletme, const ListeCozumu& cozum) {
 ListePenceresi::ListePenceresi(QWidget* baglam, const Isletme& isletme)
     : Pencere(baglam, QStringLiteral("Personel listesi yapıştır"), 560), isletme_(isletme) {
   setObjectName(QStringLiteral("listePenceresi"));
-  icerikDuzeni()->addWidget(yaziEtiketi(
-      QStringLiteral("Her satıra bir kişi yazın ya da Excel'deki listeyi olduğu gibi kopyalayıp yapıştırın: sıra "
-                     "numarası, sicil numarası, ayrı ad ve soyad, telefon ve nokta (bölüm) sütunları kendiliğinden "
-                     "anlaşılır. Zaten kayıtlı olanlar yeniden eklenmez."),
-      "ikinci", 14, 400, true));
+  icerikDuzeni()->addWidget(
+      yaziEtiketi(QStringLiteral("Her satıra bir kişi yazın ya da Excel'deki listeyi olduğu gibi "
+                                 "kopyalayıp yapıştırın: sıra "
+                                 "numarası, sicil numarası, ayrı ad ve soyad, telefon ve nokta "
+                                 "(bölüm) sütunları kendiliğinden "
+                                 "anlaşılır. Zaten kayıtlı olanlar yeniden eklenmez."),
+                  "ikinci", 14, 400, true));
   alan_ = new QPlainTextEdit;
   alan_->setObjectName(QStringLiteral("listeMetni"));
   alan_->setPlaceholderText(QStringLiteral("Ayşe Yılmaz\nMehmet Demir"));
@@ -672,8 +709,9 @@ void ListePenceresi::coz() {
   onizleme_ = new ListeOnizlemesi(cozum_, QStringLiteral("Eklenecek kimse yok."));
   icerikDuzeni()->addWidget(onizleme_);
   ekle_->setEnabled(!cozum_.kisiler.empty());
-  ekle_->setText(cozum_.kisiler.empty() ? QStringLiteral("Ekle")
-                                        : QStringLiteral("%1 kişiyi ekle").arg(cozum_.kisiler.size()));
+  ekle_->setText(cozum_.kisiler.empty()
+                     ? QStringLiteral("Ekle")
+                     : QStringLiteral("%1 kişiyi ekle").arg(cozum_.kisiler.size()));
 }
 
 std::optional<ListeCozumu> varsayilanListePenceresi(QWidget* baglam, const Isletme& isletme) {
@@ -683,9 +721,9 @@ std::optional<ListeCozumu> varsayilanListePenceresi(QWidget* baglam, const Islet
 }
 
 bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QString& mesaj,
-                             const std::function<void(Isletme&)>& degisiklik, const std::string& kisiId,
-                             std::optional<std::string> bas, bool gecmisDahil,
-                             std::optional<std::set<std::string>> kisiler) {
+                             const std::function<void(Isletme&)>& degisiklik,
+                             const std::string& kisiId, std::optional<std::string> bas,
+                             bool gecmisDahil, std::optional<std::set<std::string>> kisiler) {
   const Tarih bugun = durumBugunu(durum);
   std::string from = tarihYaz(gunEkle(bugun, 1));
   if (bas && (gecmisDahil || *bas > from)) from = *bas;
@@ -727,7 +765,8 @@ bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QStrin
   return true;
 }
 
-PersonelSayfasi::PersonelSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
+PersonelSayfasi::PersonelSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
+    : QWidget(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("personelSayfasi"));
   const SayfaIskeleti iskelet = sayfaIskeletiKur(this);
   ust_ = iskelet.ust;
@@ -766,15 +805,18 @@ QStringList PersonelSayfasi::digerMenusu(const std::string& id) const {
   const bool gitti = p->ayrildi && !ayrilacak;
   if (!gitti) l << QStringLiteral("İzin ya da rapor ekle");
   if (!p->ayrildi) l << QStringLiteral("Ayrıldı olarak işaretle");
-  if (ayrilacak) l << QStringLiteral("Son çalışacağı günü değiştir") << QStringLiteral("Ayrılmayacak (geri al)");
+  if (ayrilacak)
+    l << QStringLiteral("Son çalışacağı günü değiştir") << QStringLiteral("Ayrılmayacak (geri al)");
   l << QStringLiteral("Sil");
   return l;
 }
 
 std::vector<QPushButton*> PersonelSayfasi::eklemeEylemleri() {
-  auto* yap = dugme(QStringLiteral("Liste yapıştır"), DugmeTuru::cizgili, nullptr, QStringLiteral("kopyala"));
+  auto* yap = dugme(QStringLiteral("Liste yapıştır"), DugmeTuru::cizgili, nullptr,
+                    QStringLiteral("kopyala"));
   connect(yap, &QPushButton::clicked, this, [this] { yapistir(); });
-  auto* ekleB = dugme(QStringLiteral("Kişi ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("kisiArti"));
+  auto* ekleB =
+      dugme(QStringLiteral("Kişi ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("kisiArti"));
   connect(ekleB, &QPushButton::clicked, this, [this] { ekle(); });
   return {yap, ekleB};
 }
@@ -783,8 +825,10 @@ void PersonelSayfasi::basligiKur() {
   duzeniBosalt(ust_);
   QString alt;
   if (cokSecim_) {
-    alt = QStringLiteral("Düzenlemek istediğiniz kişileri işaretleyin; noktalarını, gece çalışmasını, çalışamayacağı "
-                         "günleri birlikte değiştirin.");
+    alt = QStringLiteral(
+        "Düzenlemek istediğiniz kişileri işaretleyin; noktalarını, gece çalışmasını, "
+        "çalışamayacağı "
+        "günleri birlikte değiştirin.");
   } else if (calisanSayisi_ > 0) {
     alt = QStringLiteral("%1 kişi çalışıyor").arg(calisanSayisi_);
     if (gidenSayisi_ > 0) alt += QStringLiteral(" · %1 kişi ayrıldı").arg(gidenSayisi_);
@@ -796,7 +840,8 @@ void PersonelSayfasi::basligiKur() {
     const bool hepsi = !gorunenCalisanlar_.empty() &&
                        std::all_of(gorunenCalisanlar_.begin(), gorunenCalisanlar_.end(),
                                    [this](const std::string& id) { return secim_.contains(id); });
-    auto* hep = dugme(hepsi ? QStringLiteral("Seçimi kaldır") : QStringLiteral("Hepsini seç"), DugmeTuru::cizgili);
+    auto* hep = dugme(hepsi ? QStringLiteral("Seçimi kaldır") : QStringLiteral("Hepsini seç"),
+                      DugmeTuru::cizgili);
     hep->setObjectName(QStringLiteral("hepsiniSec"));
     connect(hep, &QPushButton::clicked, this, [this] { hepsiniSecVeyaKaldir(); });
     auto* bitti = dugme(QStringLiteral("Bitti"), DugmeTuru::cizgili);
@@ -811,7 +856,8 @@ void PersonelSayfasi::basligiKur() {
     eylemler = {hep, bitti, duzenleB};
   } else {
     if (calisanSayisi_ >= 2) {
-      auto* cok = dugme(QStringLiteral("Birden çok seç"), DugmeTuru::cizgili, nullptr, QStringLiteral("onay"));
+      auto* cok = dugme(QStringLiteral("Birden çok seç"), DugmeTuru::cizgili, nullptr,
+                        QStringLiteral("onay"));
       cok->setObjectName(QStringLiteral("birdenCokSec"));
       connect(cok, &QPushButton::clicked, this, [this] { cokSecimeGec(); });
       eylemler.push_back(cok);
@@ -846,7 +892,8 @@ void PersonelSayfasi::hepsiniSecVeyaKaldir() {
 }
 
 void PersonelSayfasi::kisiSec(const std::string& id, bool secili) {
-  if (!cokSecim_ || std::find(gorunenCalisanlar_.begin(), gorunenCalisanlar_.end(), id) == gorunenCalisanlar_.end())
+  if (!cokSecim_ || std::find(gorunenCalisanlar_.begin(), gorunenCalisanlar_.end(), id) ==
+                        gorunenCalisanlar_.end())
     return;
   if (secili == secim_.contains(id)) return;
   if (secili)
@@ -893,7 +940,8 @@ void PersonelSayfasi::yenile() {
   gidenSayisi_ = gidenler.size();
   if (cokSecim_)
     std::erase_if(secim_, [&](const std::string& id) {
-      return std::none_of(calisan.begin(), calisan.end(), [&](const Personel* p) { return p->id == id; });
+      return std::none_of(calisan.begin(), calisan.end(),
+                          [&](const Personel* p) { return p->id == id; });
     });
   gorunenCalisanlar_.clear();
 
@@ -902,13 +950,15 @@ void PersonelSayfasi::yenile() {
     cokSecim_ = false;
     secim_.clear();
     basligiKur();
-    liste_->addWidget(new BosDurum(QStringLiteral("kisiler"), QStringLiteral("Henüz personel yok"),
-                                   QStringLiteral("Personel listesini Excel'den kopyalayıp yapıştırabilir ya da tek "
-                                                  "tek ekleyebilirsiniz."),
-                                   eklemeEylemleri()));
+    liste_->addWidget(new BosDurum(
+        QStringLiteral("kisiler"), QStringLiteral("Henüz personel yok"),
+        QStringLiteral("Personel listesini Excel'den kopyalayıp yapıştırabilir ya da tek "
+                       "tek ekleyebilirsiniz."),
+        eklemeEylemleri()));
     return;
   }
-  tahminAlani_->addWidget(new KisiTahminiKutusu(kisiTahmini(is, bugun), kapasiteSorunlari(is, bugun)));
+  tahminAlani_->addWidget(
+      new KisiTahminiKutusu(kisiTahmini(is, bugun), kapasiteSorunlari(is, bugun)));
 
   const std::string anahtar = aramaAnahtari(arama_.toStdString());
   auto uyar = [&](const Personel& p) {
@@ -961,7 +1011,8 @@ void PersonelSayfasi::yenile() {
           if (*t == bugunT)
             ek += QStringLiteral("  · bugün son çalışma günü");
           else if (*t > bugunT)
-            ek += QStringLiteral("  · ") + q(tarihGoster(*t)) + QStringLiteral(" son çalışacağı gün");
+            ek +=
+                QStringLiteral("  · ") + q(tarihGoster(*t)) + QStringLiteral(" son çalışacağı gün");
           else
             ek += QStringLiteral("  · ") + q(tarihGoster(*t)) + QStringLiteral(" ayrıldı");
         }
@@ -973,11 +1024,13 @@ void PersonelSayfasi::yenile() {
       // Coloured again on a palette switch: the colours live inside the rich text.
       QPointer<QLabel> adP(adEt);
       paletleBoya(adEt, [adP, gitti, ad = q(p->ad).toHtmlEscaped(),
-                         ekHtml = ek.toHtmlEscaped().replace(QStringLiteral("  "), QStringLiteral("&nbsp;&nbsp;"))] {
+                         ekHtml = ek.toHtmlEscaped().replace(QStringLiteral("  "),
+                                                             QStringLiteral("&nbsp;&nbsp;"))] {
         if (!adP) return;
         const QString renkAdi = QColor(renk(gitti ? palet().silikYazi : palet().yazi)).name();
-        adP->setText(QStringLiteral("<span style=\"color:%1;font-weight:600\">%2</span><span style=\"color:%3;"
-                                    "font-size:12px\">%4</span>")
+        adP->setText(QStringLiteral(
+                         "<span style=\"color:%1;font-weight:600\">%2</span><span style=\"color:%3;"
+                         "font-size:12px\">%4</span>")
                          .arg(renkAdi, ad, QColor(renk(palet().silikYazi)).name(), ekHtml));
       });
       yazilar->addWidget(adEt);
@@ -986,11 +1039,13 @@ void PersonelSayfasi::yenile() {
       ed->setContentsMargins(0, 0, 0, 0);
       if (!p->noktalar.empty() && is.noktalar.size() >= 2) {
         QStringList adlar;
-        for (const std::string& n : p->noktalar) adlar << (is.nokta(n) ? q(is.nokta(n)->ad) : QStringLiteral("?"));
+        for (const std::string& n : p->noktalar)
+          adlar << (is.nokta(n) ? q(is.nokta(n)->ad) : QStringLiteral("?"));
         ed->addWidget(new Etiket(adlar.join(QStringLiteral(", ")), QStringLiteral("yer")));
       }
       if (p->geceCalisamaz) ed->addWidget(new Etiket(QStringLiteral("Gece çalışamaz"), {}, true));
-      if (p->geceOnayi && istisna(is.tur)) ed->addWidget(new Etiket(QStringLiteral("12 saat gece onayı var")));
+      if (p->geceOnayi && istisna(is.tur))
+        ed->addWidget(new Etiket(QStringLiteral("12 saat gece onayı var")));
       if (!p->bosGunler.empty()) {
         QStringList g;
         for (int x : p->bosGunler)
@@ -1001,7 +1056,8 @@ void PersonelSayfasi::yenile() {
         QStringList s;
         if (p->haftalikSaat) s << QStringLiteral("%1 saat").arg(*p->haftalikSaat);
         if (p->haftalikGun) s << QStringLiteral("%1 gün").arg(*p->haftalikGun);
-        ed->addWidget(new Etiket(QStringLiteral("Kısmi süreli: haftada en çok ") + s.join(QStringLiteral(", "))));
+        ed->addWidget(new Etiket(QStringLiteral("Kısmi süreli: haftada en çok ") +
+                                 s.join(QStringLiteral(", "))));
       }
       if (auto b = tarihCoz(p->baslangic); b && *b > bugunT)
         ed->addWidget(new Etiket(ayGunu(*b) + QStringLiteral(" tarihinde başlıyor")));
@@ -1035,11 +1091,15 @@ void PersonelSayfasi::yenile() {
         QAction* secilen = menu.exec(diger->mapToGlobal(QPoint(0, diger->height())));
         if (!secilen) return;
         const QString m = secilen->text();
-        if (m == QStringLiteral("İzin ya da rapor ekle")) izinEkle(id);
-        else if (m == QStringLiteral("Ayrıldı olarak işaretle") || m == QStringLiteral("Son çalışacağı günü değiştir"))
+        if (m == QStringLiteral("İzin ya da rapor ekle"))
+          izinEkle(id);
+        else if (m == QStringLiteral("Ayrıldı olarak işaretle") ||
+                 m == QStringLiteral("Son çalışacağı günü değiştir"))
           ayrildiIsaretle(id);
-        else if (m == QStringLiteral("Ayrılmayacak (geri al)")) ayrilmayacak(id, false);
-        else if (m == QStringLiteral("Sil")) sil(id);
+        else if (m == QStringLiteral("Ayrılmayacak (geri al)"))
+          ayrilmayacak(id, false);
+        else if (m == QStringLiteral("Sil"))
+          sil(id);
       });
       sd->addWidget(diger, 0, Qt::AlignTop);
       kd->addWidget(satir);
@@ -1062,7 +1122,8 @@ void PersonelSayfasi::yenile() {
   if (!c.empty()) liste_->addWidget(kart(c));
   if (!g.empty()) {
     liste_->addWidget(baslikEtiketi(QStringLiteral("Ayrılanlar"), 16));
-    liste_->addWidget(yaziEtiketi(QStringLiteral("Kişi sayısına ve dağıtmaya girmezler; geri alınabilirler."), "silik", 12));
+    liste_->addWidget(yaziEtiketi(
+        QStringLiteral("Kişi sayısına ve dağıtmaya girmezler; geri alınabilirler."), "silik", 12));
     liste_->addWidget(kart(g));
   }
 }
@@ -1080,15 +1141,17 @@ void PersonelSayfasi::duzenle(const std::string& id) {
   const auto p = kisiPenceresi(this, durum_.isletme(), durumBugunu(durum_), *eski);
   if (!p) return;
   const Personel yeni = Personel::fromJson(p->toJson());
-  kisiDegisikliginiUygula(this, durum_, q(yeni.ad) + QStringLiteral(" güncellendi."),
-                          [yeni, id](Isletme& is) {
-                            if (Personel* k = is.kisi(id)) *k = yeni;
-                          },
-                          id);
+  kisiDegisikliginiUygula(
+      this, durum_, q(yeni.ad) + QStringLiteral(" güncellendi."),
+      [yeni, id](Isletme& is) {
+        if (Personel* k = is.kisi(id)) *k = yeni;
+      },
+      id);
 }
 
 void PersonelSayfasi::izinEkle(const std::string& id) {
-  const auto izin = izinPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt, id, std::nullopt);
+  const auto izin =
+      izinPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt, id, std::nullopt);
   if (izin) izniKaydet(this, durum_, *izin);
 }
 
@@ -1098,16 +1161,17 @@ void PersonelSayfasi::ayrildiIsaretle(const std::string& id) {
   const auto D = sonCalismaGunuSor(this, *p, durumBugunu(durum_));
   if (!D) return;
   const std::string gun = tarihYaz(*D);
-  kisiDegisikliginiUygula(this, durum_,
-                          q(p->ad) + QStringLiteral(" ayrıldı olarak işaretlendi (") + ayGunu(*D) +
-                              QStringLiteral(" sonrasında vardiyaya yazılmaz)."),
-                          [id, gun](Isletme& is) {
-                            if (Personel* k = is.kisi(id)) {
-                              k->ayrildi = true;
-                              k->ayrilis = gun;
-                            }
-                          },
-                          id, tarihYaz(gunEkle(*D, 1)), true);
+  kisiDegisikliginiUygula(
+      this, durum_,
+      q(p->ad) + QStringLiteral(" ayrıldı olarak işaretlendi (") + ayGunu(*D) +
+          QStringLiteral(" sonrasında vardiyaya yazılmaz)."),
+      [id, gun](Isletme& is) {
+        if (Personel* k = is.kisi(id)) {
+          k->ayrildi = true;
+          k->ayrilis = gun;
+        }
+      },
+      id, tarihYaz(gunEkle(*D, 1)), true);
 }
 
 void PersonelSayfasi::ayrilmayacak(const std::string& id, bool ayrilanlardan) {
@@ -1135,9 +1199,13 @@ void PersonelSayfasi::sil(const std::string& id) {
     for (const Atama& a : c.atamalar)
       if (a.p == id && !a.v.empty()) ++n;
   QString mesaj = ad + QStringLiteral(", izinleri");
-  if (n > 0) mesaj += QStringLiteral(" ve çizelgelerdeki %1 görevi (geçmiş aylar dahil; puantajdan da çıkar)").arg(n);
-  mesaj += QStringLiteral(" silinecek. İşten ayrıldıysa silmek yerine \"Ayrıldı\" yapmanız yeterli; geçmiş "
-                          "çizelgelerde adı görünmeye devam eder.");
+  if (n > 0)
+    mesaj +=
+        QStringLiteral(" ve çizelgelerdeki %1 görevi (geçmiş aylar dahil; puantajdan da çıkar)")
+            .arg(n);
+  mesaj += QStringLiteral(
+      " silinecek. İşten ayrıldıysa silmek yerine \"Ayrıldı\" yapmanız yeterli; geçmiş "
+      "çizelgelerde adı görünmeye devam eder.");
   if (!onayIste(this, QStringLiteral("Kişi silinsin mi?"), QStringLiteral("Sil"), mesaj)) return;
   if (!durum_.degistir([&](Isletme& is) { is.kisiSil(id); })) return;
   degisiklikBildir(this, durum_, ad + QStringLiteral(" silindi."));
@@ -1147,7 +1215,8 @@ void PersonelSayfasi::yapistir() {
   const auto cozum = listePenceresi(this, durum_.isletme());
   if (!cozum || cozum->kisiler.empty()) return;
   std::size_t eklenen = 0;
-  const bool eklendi = durum_.degistir([&](Isletme& is) { eklenen = listeKisileriniEkle(is, *cozum); });
+  const bool eklendi =
+      durum_.degistir([&](Isletme& is) { eklenen = listeKisileriniEkle(is, *cozum); });
   if (eklendi) bilgiVer(this, QStringLiteral("%1 kişi eklendi.").arg(eklenen));
 }
 

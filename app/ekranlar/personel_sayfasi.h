@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <vector>
+
 #include "bilesenler/ortak.h"
 #include "isletme.h"
 #include "liste.h"
@@ -30,13 +31,15 @@ class SayiAyari;
 // "Ayşe Yılmaz" → "AY"; one word gives one letter, no word gives "?".
 QString basHarfler(const std::string& ad);
 // A set that holds every post of the business is stored empty (every post).
-std::vector<std::string> noktaSeciminiSadelestir(const Isletme& isletme, std::vector<std::string> secim);
+std::vector<std::string> noktaSeciminiSadelestir(const Isletme& isletme,
+                                                 std::vector<std::string> secim);
 
 // The person window.
 class KisiPenceresi : public Pencere {
   Q_OBJECT
  public:
-  KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun, std::optional<Personel> kisi);
+  KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
+                std::optional<Personel> kisi);
   std::optional<Personel> sonuc() const;
   // Toggles one post chip with the rules of the allowed-post set.
   void noktaDegistir(const std::string& noktaId);
@@ -130,18 +133,22 @@ class TopluPenceresi : public Pencere {
   QPushButton* uygula_ = nullptr;
 };
 
-std::optional<TopluDegisiklik> varsayilanTopluPencere(QWidget* baglam, const Isletme& isletme, int kisiSayisi);
+std::optional<TopluDegisiklik> varsayilanTopluPencere(QWidget* baglam, const Isletme& isletme,
+                                                      int kisiSayisi);
 inline std::function<std::optional<TopluDegisiklik>(QWidget*, const Isletme&, int)> topluPencere =
     varsayilanTopluPencere;
 
-std::optional<Personel> varsayilanKisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
+std::optional<Personel> varsayilanKisiPenceresi(QWidget* baglam, const Isletme& isletme,
+                                                const Tarih& bugun,
                                                 const std::optional<Personel>& kisi);
-inline std::function<std::optional<Personel>(QWidget*, const Isletme&, const Tarih&, const std::optional<Personel>&)>
+inline std::function<std::optional<Personel>(QWidget*, const Isletme&, const Tarih&,
+                                             const std::optional<Personel>&)>
     kisiPenceresi = varsayilanKisiPenceresi;
 
-std::optional<Tarih> varsayilanSonCalismaGunuSor(QWidget* baglam, const Personel& kisi, const Tarih& bugun);
-inline std::function<std::optional<Tarih>(QWidget*, const Personel&, const Tarih&)> sonCalismaGunuSor =
-    varsayilanSonCalismaGunuSor;
+std::optional<Tarih> varsayilanSonCalismaGunuSor(QWidget* baglam, const Personel& kisi,
+                                                 const Tarih& bugun);
+inline std::function<std::optional<Tarih>(QWidget*, const Personel&, const Tarih&)>
+    sonCalismaGunuSor = varsayilanSonCalismaGunuSor;
 
 // A pasted staff list read against the business's own people and posts, and the persons it adds
 // (name, number, phone and the post named in the post column). The paste window and the setup
@@ -172,12 +179,15 @@ class ListePenceresi : public Pencere {
 };
 
 std::optional<ListeCozumu> varsayilanListePenceresi(QWidget* baglam, const Isletme& isletme);
-inline std::function<std::optional<ListeCozumu>(QWidget*, const Isletme&)> listePenceresi = varsayilanListePenceresi;
+inline std::function<std::optional<ListeCozumu>(QWidget*, const Isletme&)> listePenceresi =
+    varsayilanListePenceresi;
 
 // Applies a change to one or more persons with the fit check; answers whether it was applied.
 bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QString& mesaj,
-                             const std::function<void(Isletme&)>& degisiklik, const std::string& kisiId,
-                             std::optional<std::string> bas = std::nullopt, bool gecmisDahil = false,
+                             const std::function<void(Isletme&)>& degisiklik,
+                             const std::string& kisiId,
+                             std::optional<std::string> bas = std::nullopt,
+                             bool gecmisDahil = false,
                              std::optional<std::set<std::string>> kisiler = std::nullopt);
 
 class PersonelSayfasi : public QWidget {
@@ -196,7 +206,8 @@ class PersonelSayfasi : public QWidget {
   // The entries of a row's "Diğer" menu.
   QStringList digerMenusu(const std::string& id) const;
 
-  // Multi-select mode: tick persons, then edit their posts, night work, days and preference together.
+  // Multi-select mode: tick persons, then edit their posts, night work, days and preference
+  // together.
   bool cokSecimde() const { return cokSecim_; }
   const std::set<std::string>& secim() const { return secim_; }
   void cokSecimeGec();

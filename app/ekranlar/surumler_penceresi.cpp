@@ -31,8 +31,12 @@ QString zamanYazisi(ZamanDamgasi an) {
   const Tarih t = damgaTarihi(an);
   const auto gunBasi = std::chrono::floor<std::chrono::days>(an);
   const auto dakika = std::chrono::duration_cast<std::chrono::minutes>(an - gunBasi).count();
-  return q(tarihGoster(t)) + QLatin1Char(' ') + QString::fromUtf8(gunAdlari[static_cast<std::size_t>(t.haftaGunu())]) +
-         QStringLiteral(" · ") + QStringLiteral("%1.%2").arg(dakika / 60, 2, 10, QLatin1Char('0')).arg(dakika % 60, 2, 10, QLatin1Char('0'));
+  return q(tarihGoster(t)) + QLatin1Char(' ') +
+         QString::fromUtf8(gunAdlari[static_cast<std::size_t>(t.haftaGunu())]) +
+         QStringLiteral(" · ") +
+         QStringLiteral("%1.%2")
+             .arg(dakika / 60, 2, 10, QLatin1Char('0'))
+             .arg(dakika % 60, 2, 10, QLatin1Char('0'));
 }
 
 std::optional<QString> varsayilanSurumAdiSor(QWidget* baglam, const QString& mevcut) {
@@ -57,14 +61,19 @@ std::optional<QString> varsayilanSurumAdiSor(QWidget* baglam, const QString& mev
 // ---------------------------------------------------------------------------------------------
 
 SurumlerPenceresi::SurumlerPenceresi(QWidget* baglam, IsletmeDurumu& durum, const std::string& ay)
-    : Pencere(baglam, q(ayGoster(ay)) + QStringLiteral(" sürümleri"), 660), baglam_(baglam), durum_(durum), ay_(ay) {
+    : Pencere(baglam, q(ayGoster(ay)) + QStringLiteral(" sürümleri"), 660),
+      baglam_(baglam),
+      durum_(durum),
+      ay_(ay) {
   setObjectName(QStringLiteral("surumler-penceresi"));
   auto* d = icerikDuzeni();
-  d->addWidget(yaziEtiketi(QStringLiteral("Ayın şu anki hâlini bir adla saklayın (\"Müdür onayından önce\" gibi); istediğiniz "
-                                          "an o hâle dönün. Program, yeniden dağıtmadan ve bir sürüme dönmeden önce de "
-                                          "kendiliğinden saklar. Her ay için adla sakladığınız en çok 10 sürüm ve "
-                                          "kendiliğinden saklanan son 5 sürüm tutulur."),
-                           "ikinci", 14, 400, true));
+  d->addWidget(yaziEtiketi(
+      QStringLiteral(
+          "Ayın şu anki hâlini bir adla saklayın (\"Müdür onayından önce\" gibi); istediğiniz "
+          "an o hâle dönün. Program, yeniden dağıtmadan ve bir sürüme dönmeden önce de "
+          "kendiliğinden saklar. Her ay için adla sakladığınız en çok 10 sürüm ve "
+          "kendiliğinden saklanan son 5 sürüm tutulur."),
+      "ikinci", 14, 400, true));
   auto* satir = new QHBoxLayout;
   satir->setSpacing(8);
   ad_ = new QLineEdit;
@@ -77,13 +86,15 @@ SurumlerPenceresi::SurumlerPenceresi(QWidget* baglam, IsletmeDurumu& durum, cons
     if (sakla_->isEnabled()) sakla();
   });
   satir->addWidget(ad_, 1);
-  sakla_ = dugme(QStringLiteral("Şu anki hâli sakla"), DugmeTuru::dolu, nullptr, QStringLiteral("kaydet"));
+  sakla_ = dugme(QStringLiteral("Şu anki hâli sakla"), DugmeTuru::dolu, nullptr,
+                 QStringLiteral("kaydet"));
   sakla_->setObjectName(QStringLiteral("surum-sakla"));
   connect(sakla_, &QPushButton::clicked, this, &SurumlerPenceresi::sakla);
   satir->addWidget(sakla_);
   d->addLayout(satir);
   if (!ayDolu())
-    d->addWidget(yaziEtiketi(QStringLiteral("Bu ay henüz dağıtılmadı; saklanacak bir şey yok."), "silik", 13, 400, true));
+    d->addWidget(yaziEtiketi(QStringLiteral("Bu ay henüz dağıtılmadı; saklanacak bir şey yok."),
+                             "silik", 13, 400, true));
 
   auto* kutu = kutu_ = new QScrollArea(icerik());
   kutu->setObjectName(QStringLiteral("surum-listesi"));
@@ -104,7 +115,8 @@ SurumlerPenceresi::SurumlerPenceresi(QWidget* baglam, IsletmeDurumu& durum, cons
 
 bool SurumlerPenceresi::ayDolu() const {
   const Cizelge* c = durum_.isletme().cizelgeler.bul(ay_);
-  return c && std::any_of(c->atamalar.begin(), c->atamalar.end(), [](const Atama& a) { return !a.v.empty(); });
+  return c && std::any_of(c->atamalar.begin(), c->atamalar.end(),
+                          [](const Atama& a) { return !a.v.empty(); });
 }
 
 std::vector<Atama> SurumlerPenceresi::simdikiAtamalar() const {
@@ -195,7 +207,8 @@ void SurumlerPenceresi::listeyiKur() {
     return;
   }
   if (satirlar_->empty()) {
-    listeDuzeni_->addWidget(yaziEtiketi(QStringLiteral("Bu ay için saklanmış sürüm yok."), "silik", 13.5));
+    listeDuzeni_->addWidget(
+        yaziEtiketi(QStringLiteral("Bu ay için saklanmış sürüm yok."), "silik", 13.5));
     listeBoyunuAyarla();
     return;
   }
@@ -210,26 +223,37 @@ void SurumlerPenceresi::listeyiKur() {
     auto* d = new QHBoxLayout(w);
     d->setContentsMargins(0, 2, 0, 2);
     d->setSpacing(12);
-    auto* simgeEt = simgeEtiketi(s.surum.otomatik ? QStringLiteral("saat") : QStringLiteral("kaydet"), &Renkler::ana, 20);
-    simgeEt->setToolTip(s.surum.otomatik ? QStringLiteral("Program kendiliğinden sakladı") : QStringLiteral("Siz sakladınız"));
+    auto* simgeEt = simgeEtiketi(
+        s.surum.otomatik ? QStringLiteral("saat") : QStringLiteral("kaydet"), &Renkler::ana, 20);
+    simgeEt->setToolTip(s.surum.otomatik ? QStringLiteral("Program kendiliğinden sakladı")
+                                         : QStringLiteral("Siz sakladınız"));
     d->addWidget(simgeEt, 0, Qt::AlignTop);
     auto* m = new QVBoxLayout;
     m->setSpacing(2);
     m->addWidget(yaziEtiketi(q(s.surum.ad), "yazi", 14, 600, true));
     m->addWidget(yaziEtiketi(zamanYazisi(s.surum.zaman), "ikinci", 12.5));
     QString satir = QString::number(s.surum.gorevSayisi()) + QStringLiteral(" görev");
-    if (const int elle = s.surum.elleSayisi(); elle > 0) satir += QStringLiteral(" (") + QString::number(elle) + QStringLiteral(" elle)");
+    if (const int elle = s.surum.elleSayisi(); elle > 0)
+      satir += QStringLiteral(" (") + QString::number(elle) + QStringLiteral(" elle)");
     satir = satir.toHtmlEscaped() + QStringLiteral(" · ");
     if (s.sorun > 0)
-      satir += QStringLiteral("<span style='color:%1'>%2 sorun</span>").arg(renk(r.hata).name()).arg(s.sorun);
+      satir += QStringLiteral("<span style='color:%1'>%2 sorun</span>")
+                   .arg(renk(r.hata).name())
+                   .arg(s.sorun);
     else if (s.uyari > 0)
-      satir += QStringLiteral("<span style='color:%1'>%2 uyarı</span>").arg(renk(r.uyari).name()).arg(s.uyari);
+      satir += QStringLiteral("<span style='color:%1'>%2 uyarı</span>")
+                   .arg(renk(r.uyari).name())
+                   .arg(s.uyari);
     else
       satir += QStringLiteral("kurallara uygun");
     satir += QStringLiteral(" · ");
-    if (s.ayni) satir += QStringLiteral("şu anki hâlle aynı");
-    else if (s.kutuFarki > 0) satir += QStringLiteral("şu ankinden ") + QString::number(s.kutuFarki) + QStringLiteral(" kutu farklı");
-    else satir += QStringLiteral("görevler aynı, elle işaretleri farklı");
+    if (s.ayni)
+      satir += QStringLiteral("şu anki hâlle aynı");
+    else if (s.kutuFarki > 0)
+      satir += QStringLiteral("şu ankinden ") + QString::number(s.kutuFarki) +
+               QStringLiteral(" kutu farklı");
+    else
+      satir += QStringLiteral("görevler aynı, elle işaretleri farklı");
     auto* bilgi = new QLabel(satir);
     bilgi->setObjectName(QStringLiteral("surum-bilgi"));
     bilgi->setTextFormat(Qt::RichText);
@@ -238,7 +262,9 @@ void SurumlerPenceresi::listeyiKur() {
     yaziRengi(bilgi, "silik");
     m->addWidget(bilgi);
     if (s.degisen > 0) {
-      auto* bag = new QLabel(QStringLiteral("<a href='#' style='color:%1'>Kimin değiştiğini göster</a>").arg(renk(r.vurgu).name()));
+      auto* bag =
+          new QLabel(QStringLiteral("<a href='#' style='color:%1'>Kimin değiştiğini göster</a>")
+                         .arg(renk(r.vurgu).name()));
       bag->setObjectName(QStringLiteral("degisenler-") + q(id));
       bag->setFont(govdeYazisi(12.5, 600));
       bag->setCursor(Qt::PointingHandCursor);
@@ -246,10 +272,12 @@ void SurumlerPenceresi::listeyiKur() {
       m->addWidget(bag, 0, Qt::AlignLeft);
     }
     d->addLayout(m, 1);
-    auto* adDugmesi = dugme(QStringLiteral("Adını değiştir"), DugmeTuru::metin, nullptr, QStringLiteral("kalem"));
+    auto* adDugmesi =
+        dugme(QStringLiteral("Adını değiştir"), DugmeTuru::metin, nullptr, QStringLiteral("kalem"));
     adDugmesi->setObjectName(QStringLiteral("surum-ad-") + q(id));
     connect(adDugmesi, &QPushButton::clicked, this, [this, id] { adDegistir(id); });
-    auto* silDugmesi = dugme(QStringLiteral("Sil"), DugmeTuru::metin, nullptr, QStringLiteral("kapat"));
+    auto* silDugmesi =
+        dugme(QStringLiteral("Sil"), DugmeTuru::metin, nullptr, QStringLiteral("kapat"));
     silDugmesi->setObjectName(QStringLiteral("surum-sil-") + q(id));
     connect(silDugmesi, &QPushButton::clicked, this, [this, id] { sil(id); });
     auto* donDugmesi = dugme(QStringLiteral("Bu sürüme dön"), DugmeTuru::cizgili);
@@ -282,8 +310,9 @@ void SurumlerPenceresi::listeBoyunuAyarla() {
   const int genislik = std::max(kutu_->width(), icerik()->width()) - 2 * kutu_->frameWidth();
   const int icerikBoyu =
       liste_->hasHeightForWidth() ? liste_->heightForWidth(genislik) : liste_->sizeHint().height();
-  kutu_->setFixedHeight(std::min(enYuksekListe, std::max(icerikBoyu, liste_->minimumSizeHint().height()) +
-                                                   2 * kutu_->frameWidth()));
+  kutu_->setFixedHeight(
+      std::min(enYuksekListe,
+               std::max(icerikBoyu, liste_->minimumSizeHint().height()) + 2 * kutu_->frameWidth()));
 }
 
 void SurumlerPenceresi::sakla() {
@@ -303,8 +332,9 @@ void SurumlerPenceresi::sakla() {
     if (!sonuc->dusenler.empty()) {
       QStringList adlar;
       for (const auto& s : sonuc->dusenler) adlar << tirnak(s.ad);
-      mesaj += QStringLiteral(" Her ay için adla saklanan en çok 10 sürüm tutulduğu için en eskisi (") +
-               adlar.join(QStringLiteral(", ")) + QStringLiteral(") silindi.");
+      mesaj +=
+          QStringLiteral(" Her ay için adla saklanan en çok 10 sürüm tutulduğu için en eskisi (") +
+          adlar.join(QStringLiteral(", ")) + QStringLiteral(") silindi.");
     }
     bilgiVer(baglam_, mesaj);
     yukle();
@@ -338,7 +368,8 @@ void SurumlerPenceresi::sil(const std::string& id) {
   if (!s || mesgul_) return;
   const CizelgeSurumu surum = s->surum;
   if (!onayIste(this, QStringLiteral("Sürüm silinsin mi?"), QStringLiteral("Sil"),
-                tirnak(surum.ad) + QStringLiteral(" (") + zamanYazisi(surum.zaman) + QStringLiteral(") silinecek.")))
+                tirnak(surum.ad) + QStringLiteral(" (") + zamanYazisi(surum.zaman) +
+                    QStringLiteral(") silinecek.")))
     return;
   mesgulAyarla(true);
   try {
@@ -355,11 +386,14 @@ void SurumlerPenceresi::don(const std::string& id) {
   const Satir* s = satirBul(id);
   if (!s || mesgul_ || s->ayni) return;
   const CizelgeSurumu surum = s->surum;
-  QString mesaj = q(ayGoster(ay_)) + QStringLiteral(", ") + zamanYazisi(surum.zaman) + QStringLiteral(" tarihindeki hâline döner. ");
+  QString mesaj = q(ayGoster(ay_)) + QStringLiteral(", ") + zamanYazisi(surum.zaman) +
+                  QStringLiteral(" tarihindeki hâline döner. ");
   if (ayDolu())
-    mesaj += QStringLiteral("Şu anki hâl \"Geri dönmeden önce\" adıyla saklanır; isterseniz ona da dönebilirsiniz. ");
+    mesaj += QStringLiteral(
+        "Şu anki hâl \"Geri dönmeden önce\" adıyla saklanır; isterseniz ona da dönebilirsiniz. ");
   mesaj += QStringLiteral("Alttaki \"Geri al\" ile de eski hâline dönebilirsiniz.");
-  if (!onayIste(this, tirnak(surum.ad) + QStringLiteral(" sürümüne dönülsün mü?"), QStringLiteral("Bu sürüme dön"), mesaj))
+  if (!onayIste(this, tirnak(surum.ad) + QStringLiteral(" sürümüne dönülsün mü?"),
+                QStringLiteral("Bu sürüme dön"), mesaj))
     return;
   mesgulAyarla(true);
   int alinmayan = 0;
@@ -371,10 +405,11 @@ void SurumlerPenceresi::don(const std::string& id) {
     return;
   }
   mesgulAyarla(false);
-  QString bildirim = q(ayGoster(ay_)) + QLatin1Char(' ') + tirnak(surum.ad) + QStringLiteral(" sürümüne döndü.");
+  QString bildirim =
+      q(ayGoster(ay_)) + QLatin1Char(' ') + tirnak(surum.ad) + QStringLiteral(" sürümüne döndü.");
   if (alinmayan >= 1)
-    bildirim += QStringLiteral(" Artık programda olmayan kişi, nokta ya da vardiyalara ait ") + QString::number(alinmayan) +
-                QStringLiteral(" görev alınmadı.");
+    bildirim += QStringLiteral(" Artık programda olmayan kişi, nokta ya da vardiyalara ait ") +
+                QString::number(alinmayan) + QStringLiteral(" görev alınmadı.");
   accept();
   degisiklikBildir(baglam_, durum_, bildirim);
 }
@@ -383,7 +418,8 @@ void SurumlerPenceresi::degisenleriGoster(const std::string& id) {
   const Satir* s = satirBul(id);
   if (!s) return;
   const CizelgeSurumu surum = s->surum;
-  degisenlerPenceresi(this, durum_.isletme(), surum.cizelge.atamalar, simdikiAtamalar(), q(surum.ad));
+  degisenlerPenceresi(this, durum_.isletme(), surum.cizelge.atamalar, simdikiAtamalar(),
+                      q(surum.ad));
 }
 
 void surumlerPenceresi(QWidget* baglam, IsletmeDurumu& durum, const std::string& ay) {
@@ -403,9 +439,11 @@ QString gorevYazisi(const Isletme& isletme, const std::string& deger) {
     const std::string n = egik == std::string::npos ? std::string() : oge.substr(0, egik);
     const std::string v = egik == std::string::npos ? oge : oge.substr(egik + 1);
     const Vardiya* vr = isletme.vardiya(v);
-    QString s = vr ? q(vr->ad) + QLatin1Char(' ') + q(vr->saatYazisi()) : QStringLiteral("Silinmiş vardiya");
+    QString s = vr ? q(vr->ad) + QLatin1Char(' ') + q(vr->saatYazisi())
+                   : QStringLiteral("Silinmiş vardiya");
     if (isletme.noktalar.size() >= 2)
-      if (const Nokta* nk = isletme.nokta(n)) s += QStringLiteral(" (") + q(nk->ad) + QLatin1Char(')');
+      if (const Nokta* nk = isletme.nokta(n))
+        s += QStringLiteral(" (") + q(nk->ad) + QLatin1Char(')');
     parcalar << s;
   }
   return parcalar.isEmpty() ? QStringLiteral("tatil") : parcalar.join(QStringLiteral(" + "));
@@ -419,7 +457,7 @@ struct KisiDegisiklikleri {
 };
 
 std::vector<KisiDegisiklikleri> degisenler(const Isletme& isletme, const std::vector<Atama>& surum,
-                                          const std::vector<Atama>& simdiki, int* toplam) {
+                                           const std::vector<Atama>& simdiki, int* toplam) {
   const auto farklar = kutuDegisiklikleri(surum, simdiki);
   std::vector<std::string> sira;
   std::map<std::string, std::vector<const KutuDegisikligi*>> gruplar;
@@ -433,7 +471,8 @@ std::vector<KisiDegisiklikleri> degisenler(const Isletme& isletme, const std::ve
       if (isletme.personel[i].id == id) return static_cast<int>(i);
     return static_cast<int>(isletme.personel.size());
   };
-  std::stable_sort(sira.begin(), sira.end(), [&](const std::string& a, const std::string& b) { return konum(a) < konum(b); });
+  std::stable_sort(sira.begin(), sira.end(),
+                   [&](const std::string& a, const std::string& b) { return konum(a) < konum(b); });
   std::vector<KisiDegisiklikleri> sonuc;
   for (const auto& id : sira) {
     const Personel* p = isletme.kisi(id);
@@ -441,10 +480,12 @@ std::vector<KisiDegisiklikleri> degisenler(const Isletme& isletme, const std::ve
     k.ad = p ? q(p->ad) : QStringLiteral("Silinmiş kişi");
     for (const KutuDegisikligi* f : gruplar[id]) {
       const Tarih t = tarihCoz(f->gun).value_or(Tarih{});
-      k.satirlar << QString::number(t.gun) + QLatin1Char(' ') + QString::fromUtf8(ayAdlari[static_cast<std::size_t>(t.ay - 1)]) +
-                        QLatin1Char(' ') + QString::fromUtf8(kisaGunAdlari[static_cast<std::size_t>(t.haftaGunu())]) +
-                        QStringLiteral(": ") + gorevYazisi(isletme, f->eski) + QStringLiteral(" → ") +
-                        gorevYazisi(isletme, f->yeni);
+      k.satirlar << QString::number(t.gun) + QLatin1Char(' ') +
+                        QString::fromUtf8(ayAdlari[static_cast<std::size_t>(t.ay - 1)]) +
+                        QLatin1Char(' ') +
+                        QString::fromUtf8(kisaGunAdlari[static_cast<std::size_t>(t.haftaGunu())]) +
+                        QStringLiteral(": ") + gorevYazisi(isletme, f->eski) +
+                        QStringLiteral(" → ") + gorevYazisi(isletme, f->yeni);
     }
     sonuc.push_back(std::move(k));
   }
@@ -454,7 +495,8 @@ std::vector<KisiDegisiklikleri> degisenler(const Isletme& isletme, const std::ve
 
 }  // namespace
 
-QString degisenlerMetni(const Isletme& isletme, const std::vector<Atama>& surum, const std::vector<Atama>& simdiki) {
+QString degisenlerMetni(const Isletme& isletme, const std::vector<Atama>& surum,
+                        const std::vector<Atama>& simdiki) {
   QString s = q(isletme.ad) + QStringLiteral(" · vardiya değişiklikleri\n");
   for (const auto& k : degisenler(isletme, surum, simdiki, nullptr)) {
     s += QLatin1Char('\n') + k.ad + QLatin1Char('\n');
@@ -471,9 +513,10 @@ void degisenlerPenceresi(QWidget* baglam, const Isletme& isletme, const std::vec
   Pencere p(baglam, QStringLiteral("Değişen görevler"), 600);
   p.setObjectName(QStringLiteral("degisenler-penceresi"));
   p.icerikDuzeni()->addWidget(yaziEtiketi(
-      QLatin1Char('"') + surumAdi + QStringLiteral("\" sürümünden şu anki hâle: ") + QString::number(liste.size()) +
-          QStringLiteral(" kişinin ") + QString::number(toplam) +
-          QStringLiteral(" günü değişti. Değişikliği ilgililere bildirmek için listeyi kopyalayıp mesaj olarak "
+      QLatin1Char('"') + surumAdi + QStringLiteral("\" sürümünden şu anki hâle: ") +
+          QString::number(liste.size()) + QStringLiteral(" kişinin ") + QString::number(toplam) +
+          QStringLiteral(" günü değişti. Değişikliği ilgililere bildirmek için listeyi kopyalayıp "
+                         "mesaj olarak "
                          "gönderebilirsiniz."),
       "ikinci", 14, 400, true));
   auto* kutu = new QScrollArea;
@@ -499,7 +542,8 @@ void degisenlerPenceresi(QWidget* baglam, const Isletme& isletme, const std::vec
   p.dugmeEkle(QStringLiteral("Kapat"), DugmeTuru::metin);
   auto* kopya = p.dugmeEkle(QStringLiteral("Kopyala"), DugmeTuru::dolu, [metin, &p] {
     QApplication::clipboard()->setText(metin);
-    bilgiVer(&p, QStringLiteral("Değişiklik listesi kopyalandı; mesaja ya da e-postaya yapıştırabilirsiniz."));
+    bilgiVer(&p, QStringLiteral(
+                     "Değişiklik listesi kopyalandı; mesaja ya da e-postaya yapıştırabilirsiniz."));
   });
   kopya->setObjectName(QStringLiteral("degisenleri-kopyala"));
   kopya->setIcon(simge(QStringLiteral("kopyala"), renk(palet().anaUstu), 18));

@@ -14,14 +14,17 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string yarin(const Tarih& bugun) { return tarihYaz(gunTarihi(gunNo(bugun) + 1)); }
 }  // namespace
 
-Tarih durumBugunu(const IsletmeDurumu& durum) { return durum.saat ? damgaTarihi(durum.saat()) : bugun(); }
+Tarih durumBugunu(const IsletmeDurumu& durum) {
+  return durum.saat ? damgaTarihi(durum.saat()) : bugun();
+}
 
-UydurmaMetni uydurmaMetni(const std::vector<Atama>& gorevler, const Isletme& sonrasi, const QString& konu,
-                          const Tarih& bugun) {
+UydurmaMetni uydurmaMetni(const std::vector<Atama>& gorevler, const Isletme& sonrasi,
+                          const QString& konu, const Tarih& bugun) {
   std::vector<std::string> nedenler;
   for (const Atama& a : gorevler) {
     const auto neden = uymamaNedeni(sonrasi, a);
-    if (neden && !neden->empty() && std::find(nedenler.begin(), nedenler.end(), *neden) == nedenler.end())
+    if (neden && !neden->empty() &&
+        std::find(nedenler.begin(), nedenler.end(), *neden) == nedenler.end())
       nedenler.push_back(*neden);
   }
   std::vector<std::string> gunler;
@@ -29,29 +32,37 @@ UydurmaMetni uydurmaMetni(const std::vector<Atama>& gorevler, const Isletme& son
   std::sort(gunler.begin(), gunler.end());
   gunler.erase(std::unique(gunler.begin(), gunler.end()), gunler.end());
   const std::string sinir = yarin(bugun);
-  const auto gecmis = std::count_if(gorevler.begin(), gorevler.end(), [&](const Atama& a) { return a.g < sinir; });
+  const auto gecmis =
+      std::count_if(gorevler.begin(), gorevler.end(), [&](const Atama& a) { return a.g < sinir; });
 
   UydurmaMetni m;
-  m.mesaj = konu + QStringLiteral(" çizelgede ") + q(gunListesi(gunler)) + QStringLiteral(" günlerinde ") +
-            QString::number(gorevler.size()) + QStringLiteral(" görevde yazılı");
+  m.mesaj = konu + QStringLiteral(" çizelgede ") + q(gunListesi(gunler)) +
+            QStringLiteral(" günlerinde ") + QString::number(gorevler.size()) +
+            QStringLiteral(" görevde yazılı");
   if (!nedenler.empty()) {
     QStringList n;
     for (const auto& x : nedenler) n << q(x);
-    m.mesaj += QStringLiteral("; bu değişiklikle bu görevler kurala aykırı olacak (") + n.join(QStringLiteral(", ")) +
-               QLatin1Char(')');
+    m.mesaj += QStringLiteral("; bu değişiklikle bu görevler kurala aykırı olacak (") +
+               n.join(QStringLiteral(", ")) + QLatin1Char(')');
   }
   m.mesaj += QLatin1Char('.');
-  m.not_ = QStringLiteral("\"Yerine başkasını yaz\" derseniz bu görevler kaldırılır ve boşalan yerlere program kurallara "
-                          "uygun kişileri yazar. Başka hiçbir görev değişmez; \"Geri al\" ile hepsi birlikte geri alınır.");
+  m.not_ = QStringLiteral(
+      "\"Yerine başkasını yaz\" derseniz bu görevler kaldırılır ve boşalan yerlere program "
+      "kurallara "
+      "uygun kişileri yazar. Başka hiçbir görev değişmez; \"Geri al\" ile hepsi birlikte geri "
+      "alınır.");
   if (gecmis >= 1)
     m.not_ += QStringLiteral(" Bugün ve geçmiş günlerdeki ") + QString::number(gecmis) +
-              QStringLiteral(" görev yalnızca kaldırılır, yerine kimse yazılmaz (bugün için gerekirse çizelgede \"Boş "
-                             "kalan yer\"e tıklayıp birini seçin).");
+              QStringLiteral(
+                  " görev yalnızca kaldırılır, yerine kimse yazılmaz (bugün için gerekirse "
+                  "çizelgede \"Boş "
+                  "kalan yer\"e tıklayıp birini seçin).");
   return m;
 }
 
-std::optional<bool> varsayilanUydurmaSor(QWidget* baglam, const std::vector<Atama>& gorevler, const Isletme& sonrasi,
-                                         const QString& konu, const Tarih& bugun) {
+std::optional<bool> varsayilanUydurmaSor(QWidget* baglam, const std::vector<Atama>& gorevler,
+                                         const Isletme& sonrasi, const QString& konu,
+                                         const Tarih& bugun) {
   const UydurmaMetni m = uydurmaMetni(gorevler, sonrasi, konu, bugun);
   Pencere p(baglam, QStringLiteral("Çizelge de güncellensin mi?"), 520);
   p.setObjectName(QStringLiteral("uydur-penceresi"));
@@ -72,8 +83,8 @@ std::optional<bool> varsayilanUydurmaSor(QWidget* baglam, const std::vector<Atam
   return cevap;
 }
 
-UydurmaSonucu gorevleriKaldirIleriyiDoldur(Isletme& isletme, const std::vector<Atama>& gorevler, bool doldur,
-                                           const Tarih& bugun) {
+UydurmaSonucu gorevleriKaldirIleriyiDoldur(Isletme& isletme, const std::vector<Atama>& gorevler,
+                                           bool doldur, const Tarih& bugun) {
   const std::string sinir = yarin(bugun);
   std::vector<Atama> once, sonra;
   for (const Atama& a : gorevler) (a.g < sinir ? once : sonra).push_back(a);
@@ -89,19 +100,23 @@ UydurmaSonucu gorevleriKaldirIleriyiDoldur(Isletme& isletme, const std::vector<A
 
 QString uydurmaEki(const std::optional<UydurmaSonucu>& sonuc, std::size_t uymayan) {
   if (sonuc) return QLatin1Char(' ') + uydurmaSonucu(*sonuc);
-  if (uymayan > 0) return QStringLiteral(" Çizelgedeki %1 görevi kırmızıyla işaretli.").arg(uymayan);
+  if (uymayan > 0)
+    return QStringLiteral(" Çizelgedeki %1 görevi kırmızıyla işaretli.").arg(uymayan);
   return {};
 }
 
 QString uydurmaSonucu(const UydurmaSonucu& sonuc) {
-  QString s = QString::number(sonuc.kaldirilan) + QStringLiteral(" görev kaldırıldı, ") + QString::number(sonuc.eklenen) +
-              QStringLiteral(" yere başkası yazıldı");
+  QString s = QString::number(sonuc.kaldirilan) + QStringLiteral(" görev kaldırıldı, ") +
+              QString::number(sonuc.eklenen) + QStringLiteral(" yere başkası yazıldı");
   const int bos = sonuc.kaldirilan - sonuc.eklenen;
-  if (bos >= 1) s += QStringLiteral("; ") + QString::number(bos) + QStringLiteral(" yer boş kaldı (Çizelge'de kırmızıyla görünür)");
+  if (bos >= 1)
+    s += QStringLiteral("; ") + QString::number(bos) +
+         QStringLiteral(" yer boş kaldı (Çizelge'de kırmızıyla görünür)");
   return s + QLatin1Char('.');
 }
 
-GorevSayilari gorevSayilari(const Isletme& isletme, const std::function<bool(const Atama&)>& secim, const Tarih& bugun) {
+GorevSayilari gorevSayilari(const Isletme& isletme, const std::function<bool(const Atama&)>& secim,
+                            const Tarih& bugun) {
   const std::string bugunYazisi = tarihYaz(bugun);
   GorevSayilari s;
   for (const auto& [ay, c] : isletme.cizelgeler)
@@ -112,9 +127,12 @@ GorevSayilari gorevSayilari(const Isletme& isletme, const std::function<bool(con
   return s;
 }
 
-QString silmeMetni(const QString& metin, const QString& konu, const GorevSayilari& sayilar, const QString& aciklama) {
-  if (sayilar.gecmis == 0 && sayilar.gelecek == 0) return konu + QStringLiteral(" silinecek; ") + metin;
-  QString s = konu + QStringLiteral(" silinirse çizelgelerdeki ") + QString::number(sayilar.gecmis + sayilar.gelecek) +
+QString silmeMetni(const QString& metin, const QString& konu, const GorevSayilari& sayilar,
+                   const QString& aciklama) {
+  if (sayilar.gecmis == 0 && sayilar.gelecek == 0)
+    return konu + QStringLiteral(" silinecek; ") + metin;
+  QString s = konu + QStringLiteral(" silinirse çizelgelerdeki ") +
+              QString::number(sayilar.gecmis + sayilar.gelecek) +
               QStringLiteral(" görevi de silinir");
   if (sayilar.gecmis > 0)
     s += QStringLiteral("; bunların ") + QString::number(sayilar.gecmis) +

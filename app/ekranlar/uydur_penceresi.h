@@ -44,8 +44,8 @@ UydurmaMetni uydurmaMetni(const std::vector<Atama>& gorevler, const Isletme& son
                           const QString& konu, const Tarih& bugun);
 
 // Removes the assignments; those before tomorrow only go, those from tomorrow on are refilled when
-// `doldur`. Changes `isletme`: call it inside the caller's one editing step. Answers (places filled,
-// assignments removed by both parts).
+// `doldur`. Changes `isletme`: call it inside the caller's one editing step. Answers (places
+// filled, assignments removed by both parts).
 UydurmaSonucu gorevleriKaldirIleriyiDoldur(Isletme& isletme, const std::vector<Atama>& gorevler,
                                            bool doldur, const Tarih& bugun);
 

@@ -91,7 +91,8 @@ QString kisaOnerisi(const QString& ad, const QString& kisa, const std::vector<Va
 
 VardiyaPenceresi::VardiyaPenceresi(QWidget* baglam, std::vector<Vardiya> digerleri, IsletmeTuru tur,
                                    std::optional<Vardiya> vardiya)
-    : Pencere(baglam, vardiya ? QStringLiteral("Vardiyayı düzenle") : QStringLiteral("Vardiya ekle"), 440),
+    : Pencere(baglam,
+              vardiya ? QStringLiteral("Vardiyayı düzenle") : QStringLiteral("Vardiya ekle"), 440),
       digerleri_(std::move(digerleri)),
       tur_(tur),
       id_(vardiya ? vardiya->id : kimlikUret()) {
@@ -132,7 +133,8 @@ VardiyaPenceresi::VardiyaPenceresi(QWidget* baglam, std::vector<Vardiya> digerle
 
   molaKutusu_ = new QComboBox;
   for (int m : molalar)
-    molaKutusu_->addItem(m == 0 ? QStringLiteral("Mola yok") : QStringLiteral("%1 dakika").arg(m), m);
+    molaKutusu_->addItem(m == 0 ? QStringLiteral("Mola yok") : QStringLiteral("%1 dakika").arg(m),
+                         m);
   // A stored break that is not in the list (e.g. 20 minutes from a file) is kept as it is until the
   // user picks one: opening the window only to rename the shift must not change its hours.
   mola_ = vardiya ? vardiya->mola : 30;
@@ -224,30 +226,33 @@ void VardiyaPenceresi::guncelle() {
     // Only the field that is wrong speaks: an hour that is not understood says so under itself,
     // and the break is blamed only when both hours are right.
     if (basTamam && sonTamam)
-      altDuzen_->addWidget(
-          yaziEtiketi(QStringLiteral("Mola, vardiya süresinden kısa olmalı."), "hata", 13, 400, true));
+      altDuzen_->addWidget(yaziEtiketi(QStringLiteral("Mola, vardiya süresinden kısa olmalı."),
+                                       "hata", 13, 400, true));
   } else {
     auto* satir = new QWidget;
     auto* sd = new QHBoxLayout(satir);
     sd->setContentsMargins(0, 0, 0, 0);
     sd->setSpacing(10);
     sd->addWidget(vardiyaKutusu(*v));
-    QString metin = q(v->saatYazisi()) + QStringLiteral(" · ") + q(saatSuresi(v->calismaDakikasi())) +
-                    QStringLiteral(" çalışma");
+    QString metin = q(v->saatYazisi()) + QStringLiteral(" · ") +
+                    q(saatSuresi(v->calismaDakikasi())) + QStringLiteral(" çalışma");
     if (v->geceVardiyasi()) metin += QStringLiteral(" · gece çalışması");
     sd->addWidget(yaziEtiketi(metin, "ikinci", 13), 1);
     altDuzen_->addWidget(satir);
     const int w = v->calismaDakikasi();
-    if (w > 660) altDuzen_->addWidget(new UyariKutusu(QStringLiteral("Günlük çalışma 11 saati aşıyor.")));
+    if (w > 660)
+      altDuzen_->addWidget(new UyariKutusu(QStringLiteral("Günlük çalışma 11 saati aşıyor.")));
     if (v->geceVardiyasi() && w > 450)
       altDuzen_->addWidget(new UyariKutusu(
-          istisna(tur_)
-              ? QStringLiteral("Gece çalışması 7,5 saati aşıyor: yalnızca yazılı onayı olan personele yazılabilir.")
-              : QStringLiteral("Gece çalışması 7,5 saati aşıyor; bu işletme türünde kanun buna izin vermez.")));
+          istisna(tur_) ? QStringLiteral("Gece çalışması 7,5 saati aşıyor: yalnızca yazılı onayı "
+                                         "olan personele yazılabilir.")
+                        : QStringLiteral("Gece çalışması 7,5 saati aşıyor; bu işletme türünde "
+                                         "kanun buna izin vermez.")));
     if (sahip)
       altDuzen_->addWidget(new UyariKutusu(
           QStringLiteral("\"") + q(v->kisa) + QStringLiteral("\" kısaltmasını ") + q(sahip->ad) +
-              QStringLiteral(" vardiyası da kullanıyor; çizelgede ve çıktılarda ikisi ayırt edilemez. Başka bir "
+              QStringLiteral(" vardiyası da kullanıyor; çizelgede ve çıktılarda ikisi ayırt "
+                             "edilemez. Başka bir "
                              "kısa ad yazın (ör. ") +
               kisaOnerisi(q(v->ad), q(v->kisa), digerleri_) + QStringLiteral(")."),
           QStringLiteral("bilgi")));
@@ -257,8 +262,10 @@ void VardiyaPenceresi::guncelle() {
   kaydet_->setEnabled(v && !sahip);
 }
 
-std::optional<Vardiya> varsayilanVardiyaPenceresi(QWidget* baglam, const std::vector<Vardiya>& digerleri,
-                                                  IsletmeTuru tur, const std::optional<Vardiya>& vardiya) {
+std::optional<Vardiya> varsayilanVardiyaPenceresi(QWidget* baglam,
+                                                  const std::vector<Vardiya>& digerleri,
+                                                  IsletmeTuru tur,
+                                                  const std::optional<Vardiya>& vardiya) {
   VardiyaPenceresi p(baglam, digerleri, tur, vardiya);
   if (p.exec() != QDialog::Accepted) return std::nullopt;
   return p.sonuc();
@@ -270,8 +277,9 @@ std::vector<std::pair<QString, bool>> vardiyaEtiketleri(const Isletme& isletme, 
   if (v.geceVardiyasi()) e.emplace_back(QStringLiteral("Gece çalışması"), false);
   if (w > 660) e.emplace_back(QStringLiteral("Günlük 11 saati aşıyor"), true);
   if (v.geceVardiyasi() && w > 450)
-    e.emplace_back(istisna(isletme.tur) ? QStringLiteral("Gece 7,5 saati aşıyor: yazılı onay gerekir")
-                                                 : QStringLiteral("Gece 7,5 saati aşıyor"),
+    e.emplace_back(istisna(isletme.tur)
+                       ? QStringLiteral("Gece 7,5 saati aşıyor: yazılı onay gerekir")
+                       : QStringLiteral("Gece 7,5 saati aşıyor"),
                    true);
   QStringList noktalar;
   for (const Nokta& n : isletme.noktalar) {
@@ -287,19 +295,24 @@ std::vector<std::pair<QString, bool>> vardiyaEtiketleri(const Isletme& isletme, 
   return e;
 }
 
-VardiyalarSayfasi::VardiyalarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
+VardiyalarSayfasi::VardiyalarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
+    : QWidget(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("vardiyalarSayfasi"));
   const SayfaIskeleti iskelet = sayfaIskeletiKur(this);
-  auto* ekleDugmesi = dugme(QStringLiteral("Vardiya ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
+  auto* ekleDugmesi =
+      dugme(QStringLiteral("Vardiya ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
   connect(ekleDugmesi, &QPushButton::clicked, this, [this] { ekle(); });
   iskelet.ust->addWidget(new SayfaBasligi(
       QStringLiteral("Vardiyalar"),
-      QStringLiteral("Vardiya türleri ve saatleri. Kaç kişi gerektiği Noktalar sayfasında seçilir."), {ekleDugmesi}));
+      QStringLiteral(
+          "Vardiya türleri ve saatleri. Kaç kişi gerektiği Noktalar sayfasında seçilir."),
+      {ekleDugmesi}));
   govde_ = iskelet.sutun;
   iskelet.alt->addWidget(yaziEtiketi(
-      QStringLiteral("Kanundaki sınırlar: vardiya değişiminde en az 11 saat dinlenme, günde en çok 11 saat, "
-                     "haftada 45 saat; gece çalışması (20.00-06.00 arasına düşen) en çok 7,5 saat. Program bu "
-                     "sınırları aşan yerleri uyarı olarak gösterir."),
+      QStringLiteral(
+          "Kanundaki sınırlar: vardiya değişiminde en az 11 saat dinlenme, günde en çok 11 saat, "
+          "haftada 45 saat; gece çalışması (20.00-06.00 arasına düşen) en çok 7,5 saat. Program bu "
+          "sınırları aşan yerleri uyarı olarak gösterir."),
       "silik", 12, 400, true));
   connect(&durum_, &IsletmeDurumu::degisti, this, &VardiyalarSayfasi::yenile);
   yenile();
@@ -309,8 +322,9 @@ void VardiyalarSayfasi::yenile() {
   duzeniBosalt(govde_);
   const Isletme& is = durum_.isletme();
   if (is.vardiyalar.empty()) {
-    govde_->addWidget(new UyariKutusu(QStringLiteral("Hiç vardiya yok. \"Vardiya ekle\" ile başlayın."),
-                                      QStringLiteral("bilgi")));
+    govde_->addWidget(
+        new UyariKutusu(QStringLiteral("Hiç vardiya yok. \"Vardiya ekle\" ile başlayın."),
+                        QStringLiteral("bilgi")));
     return;
   }
   auto* kart = new QFrame;
@@ -340,7 +354,8 @@ void VardiyalarSayfasi::yenile() {
     const auto et = vardiyaEtiketleri(is, v);
     for (std::size_t i = 0; i < et.size(); ++i) {
       const bool noktaEtiketi = i + 1 == et.size() && !et[i].second;
-      ed->addWidget(new Etiket(et[i].first, noktaEtiketi ? QStringLiteral("yer") : QString(), et[i].second));
+      ed->addWidget(
+          new Etiket(et[i].first, noktaEtiketi ? QStringLiteral("yer") : QString(), et[i].second));
     }
     yazilar->addWidget(etiketler);
     sd->addLayout(yazilar, 1);
@@ -366,11 +381,13 @@ void VardiyalarSayfasi::yenile() {
 }
 
 void VardiyalarSayfasi::ekle() {
-  const auto v = vardiyaPenceresi(this, durum_.isletme().vardiyalar, durum_.isletme().tur, std::nullopt);
+  const auto v =
+      vardiyaPenceresi(this, durum_.isletme().vardiyalar, durum_.isletme().tur, std::nullopt);
   if (!v) return;
   durum_.degistir([&](Isletme& is) { is.vardiyalar.push_back(*v); });
-  bilgiVer(this, q(v->ad) + QStringLiteral(" eklendi. Hangi noktada kaç kişi gerektiğini Noktalar sayfasında "
-                                           "seçin; seçilene kadar bu vardiyaya kimse yazılmaz."));
+  bilgiVer(this, q(v->ad) + QStringLiteral(
+                                " eklendi. Hangi noktada kaç kişi gerektiğini Noktalar sayfasında "
+                                "seçin; seçilene kadar bu vardiyaya kimse yazılmaz."));
 }
 
 void VardiyalarSayfasi::duzenle(const std::string& id) {
@@ -384,15 +401,19 @@ void VardiyalarSayfasi::duzenle(const std::string& id) {
   if (!A) return;
   if (A->baslangic != V.baslangic || A->sure != V.sure || A->mola != V.mola) {
     const int gecmis =
-        gorevSayilari(durum_.isletme(), [&](const Atama& a) { return a.v == id; }, durumBugunu(durum_)).gecmis;
+        gorevSayilari(
+            durum_.isletme(), [&](const Atama& a) { return a.v == id; }, durumBugunu(durum_))
+            .gecmis;
     if (gecmis > 0 &&
-        !onayIste(this, QStringLiteral("Saatler değişsin mi?"), QStringLiteral("Yine de değiştir"),
-                  QStringLiteral("\"") + q(V.ad) + QStringLiteral("\" vardiyasının geçmiş günlerde ") +
-                      QString::number(gecmis) +
-                      QStringLiteral(" görevi var. Saatler değişince o günlerin saat toplamları ve puantajı da yeni "
-                                     "saate göre hesaplanır.\n\nGeçmiş aylar olduğu gibi kalsın istiyorsanız "
-                                     "vazgeçin; yeni saatler için \"Vardiya ekle\" ile yeni bir vardiya ekleyip "
-                                     "eskisinin noktalardaki kişi sayısını 0 yapın.")))
+        !onayIste(
+            this, QStringLiteral("Saatler değişsin mi?"), QStringLiteral("Yine de değiştir"),
+            QStringLiteral("\"") + q(V.ad) + QStringLiteral("\" vardiyasının geçmiş günlerde ") +
+                QString::number(gecmis) +
+                QStringLiteral(
+                    " görevi var. Saatler değişince o günlerin saat toplamları ve puantajı da yeni "
+                    "saate göre hesaplanır.\n\nGeçmiş aylar olduğu gibi kalsın istiyorsanız "
+                    "vazgeçin; yeni saatler için \"Vardiya ekle\" ile yeni bir vardiya ekleyip "
+                    "eskisinin noktalardaki kişi sayısını 0 yapın.")))
       return;
   }
   Vardiya yeni = *A;
@@ -401,23 +422,26 @@ void VardiyalarSayfasi::duzenle(const std::string& id) {
         if (Vardiya* v = is.vardiya(id)) *v = yeni;
       }))
     return;
-  degisiklikBildir(this, durum_, QStringLiteral("\"") + q(yeni.ad) + QStringLiteral("\" vardiyası güncellendi."));
+  degisiklikBildir(this, durum_,
+                   QStringLiteral("\"") + q(yeni.ad) + QStringLiteral("\" vardiyası güncellendi."));
 }
 
 void VardiyalarSayfasi::sil(const std::string& id) {
   const Vardiya* v = durum_.isletme().vardiya(id);
   if (!v) return;
   const QString ad = q(v->ad);
-  const auto sayilar =
-      gorevSayilari(durum_.isletme(), [&](const Atama& a) { return a.v == id; }, durumBugunu(durum_));
+  const auto sayilar = gorevSayilari(
+      durum_.isletme(), [&](const Atama& a) { return a.v == id; }, durumBugunu(durum_));
   const QString mesaj = silmeMetni(
-      QStringLiteral("noktalardaki kişi sayıları da silinir."), QStringLiteral("\"") + ad + QStringLiteral("\" vardiyası"),
-      sayilar,
-      QStringLiteral("Bu vardiyayı artık kullanmayacaksanız silmek yerine Noktalar bölümünde kişi sayısını 0 "
-                     "yapın: geçmiş aylar olduğu gibi kalır, yeni dağıtımda bu vardiyaya kimse yazılmaz."));
+      QStringLiteral("noktalardaki kişi sayıları da silinir."),
+      QStringLiteral("\"") + ad + QStringLiteral("\" vardiyası"), sayilar,
+      QStringLiteral(
+          "Bu vardiyayı artık kullanmayacaksanız silmek yerine Noktalar bölümünde kişi sayısını 0 "
+          "yapın: geçmiş aylar olduğu gibi kalır, yeni dağıtımda bu vardiyaya kimse yazılmaz."));
   if (!onayIste(this, QStringLiteral("Vardiya silinsin mi?"), QStringLiteral("Sil"), mesaj)) return;
   if (!durum_.degistir([&](Isletme& is) { is.vardiyaSil(id); })) return;
-  degisiklikBildir(this, durum_, QStringLiteral("\"") + ad + QStringLiteral("\" vardiyası silindi."));
+  degisiklikBildir(this, durum_,
+                   QStringLiteral("\"") + ad + QStringLiteral("\" vardiyası silindi."));
 }
 
 }  // namespace pilta

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "bilesenler/ortak.h"
 #include "isletme.h"
 #include "vardiya.h"
@@ -68,8 +69,10 @@ class VardiyaPenceresi : public Pencere {
   QPushButton* kaydet_ = nullptr;
 };
 
-std::optional<Vardiya> varsayilanVardiyaPenceresi(QWidget* baglam, const std::vector<Vardiya>& digerleri,
-                                                  IsletmeTuru tur, const std::optional<Vardiya>& vardiya);
+std::optional<Vardiya> varsayilanVardiyaPenceresi(QWidget* baglam,
+                                                  const std::vector<Vardiya>& digerleri,
+                                                  IsletmeTuru tur,
+                                                  const std::optional<Vardiya>& vardiya);
 // Replaceable so that tests of the page answer the window without showing it.
 inline std::function<std::optional<Vardiya>(QWidget*, const std::vector<Vardiya>&, IsletmeTuru,
                                             const std::optional<Vardiya>&)>

@@ -31,30 +31,40 @@ struct Konu {
 
 const Konu konular[] = {
     {"parilti", "Ayı dağıtmak",
-     "Çizelge bölümünde ayı seçip turuncu \"Ayı dağıt\"a basın. İçinde bulunduğunuz ay yeniden dağıtılırken "
+     "Çizelge bölümünde ayı seçip turuncu \"Ayı dağıt\"a basın. İçinde bulunduğunuz ay yeniden "
+     "dağıtılırken "
      "bugün ve önceki günler olduğu gibi kalır."},
     {"el", "Elle değiştirmek",
-     "Çizelgede bir kutuya tıklayın: vardiyayı ya da noktayı seçin, boş bırakın. İki kutunun yerini "
-     "değiştirmek için birini fareyle tutup öbürünün üstüne bırakın. Elle yaptığınız değişiklikler yeniden "
+     "Çizelgede bir kutuya tıklayın: vardiyayı ya da noktayı seçin, boş bırakın. İki kutunun "
+     "yerini "
+     "değiştirmek için birini fareyle tutup öbürünün üstüne bırakın. Elle yaptığınız değişiklikler "
+     "yeniden "
      "dağıtınca da korunur."},
     {"kisiCizik", "Biri gelmedi",
-     "Başlangıç'taki \"Bugün\" kartında kişinin adına ya da çizelgede kutusuna tıklayıp \"Gelmedi\"yi seçin: "
+     "Başlangıç'taki \"Bugün\" kartında kişinin adına ya da çizelgede kutusuna tıklayıp "
+     "\"Gelmedi\"yi seçin: "
      "program o vardiyaya yazılabilecek, dinlenmiş kişileri önerir."},
     {"takvimCizik", "İzin, rapor, işten ayrılma",
-     "İzinler bölümünden girin; personelde kişinin menüsünden \"Ayrıldı olarak işaretle\"yi seçin. Çizelge "
+     "İzinler bölümünden girin; personelde kişinin menüsünden \"Ayrıldı olarak işaretle\"yi seçin. "
+     "Çizelge "
      "dağıtılmışsa program o günlerin görevlerini kaldırıp yerine uygun birini yazmayı önerir."},
     {"kurallar", "Kırmızı ve sarı uyarılar",
-     "Kırmızı: kesin kural bozuluyor ya da kişi eksik. Sarı: dikkat edilmesi gereken. Çizelgede sağdaki "
-     "listeden uyarıya tıklayınca ilgili kutular işaretlenir; \"Sorunları düzelt\" çoğunu kendisi düzeltir."},
+     "Kırmızı: kesin kural bozuluyor ya da kişi eksik. Sarı: dikkat edilmesi gereken. Çizelgede "
+     "sağdaki "
+     "listeden uyarıya tıklayınca ilgili kutular işaretlenir; \"Sorunları düzelt\" çoğunu kendisi "
+     "düzeltir."},
     {"geriAl", "Geri almak",
-     "Alttaki geri al düğmesi ya da Ctrl+Z (Mac'te Cmd+Z). Bir değişiklikten sonra çıkan bildirimdeki \"Geri "
+     "Alttaki geri al düğmesi ya da Ctrl+Z (Mac'te Cmd+Z). Bir değişiklikten sonra çıkan "
+     "bildirimdeki \"Geri "
      "al\" da aynı işi görür. Ayın eski hâline dönmek için Çizelge'deki \"Sürümler\"e bakın."},
     {"yazici", "Çıktılar",
-     "Çıktılar bölümünde: işyerine asılacak aylık çizelge, kişiye özel çizelge, nokta çizelgesi (PDF) ve "
+     "Çıktılar bölümünde: işyerine asılacak aylık çizelge, kişiye özel çizelge, nokta çizelgesi "
+     "(PDF) ve "
      "puantaj (Excel). Kanun çizelgenin işyerinde ilan edilmesini ister."},
     {"yedek", "Yedekler ve taşıma",
      "Program her gün ilk açılışta yedek alır. Alttaki \"Yedekler\" penceresinden eski bir yedeğe "
-     "dönebilir, işletmeyi dosyaya kaydedip başka bilgisayarda \"Dosyadan yükle\" ile açabilirsiniz."},
+     "dönebilir, işletmeyi dosyaya kaydedip başka bilgisayarda \"Dosyadan yükle\" ile "
+     "açabilirsiniz."},
 };
 
 }  // namespace
@@ -67,16 +77,19 @@ YardimPenceresi::YardimPenceresi(QWidget* baglam) : Pencere(baglam, QStringLiter
   auto* dd = new QHBoxLayout(destek);
   dd->setContentsMargins(14, 12, 12, 12);
   dd->setSpacing(12);
-  dd->addWidget(simgeEtiketi(QStringLiteral("posta"), &Renkler::ana, 22, destek), 0, Qt::AlignVCenter);
+  dd->addWidget(simgeEtiketi(QStringLiteral("posta"), &Renkler::ana, 22, destek), 0,
+                Qt::AlignVCenter);
   auto* sutun = new QVBoxLayout;
   sutun->setSpacing(2);
-  sutun->addWidget(yaziEtiketi(QStringLiteral("Takıldığınız bir yer olursa bize yazın"), "yazi", 14, 600, true));
+  sutun->addWidget(
+      yaziEtiketi(QStringLiteral("Takıldığınız bir yer olursa bize yazın"), "yazi", 14, 600, true));
   auto* adres = yaziEtiketi(destekAdresi(), "ana", 14, 500);
   adres->setObjectName(QStringLiteral("destekAdresi"));
   adres->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   sutun->addWidget(adres);
   dd->addLayout(sutun, 1);
-  auto* kopyala = dugme(QStringLiteral("Kopyala"), DugmeTuru::cizgili, destek, QStringLiteral("kopyala"));
+  auto* kopyala =
+      dugme(QStringLiteral("Kopyala"), DugmeTuru::cizgili, destek, QStringLiteral("kopyala"));
   kopyala->setObjectName(QStringLiteral("destek-kopyala"));
   connect(kopyala, &QPushButton::clicked, this, [this] {
     QGuiApplication::clipboard()->setText(destekAdresi());
@@ -122,11 +135,12 @@ YardimPenceresi::YardimPenceresi(QWidget* baglam) : Pencere(baglam, QStringLiter
   dugmeSatiri()->insertWidget(2, lisanslar);
 }
 
-LisanslarPenceresi::LisanslarPenceresi(QWidget* baglam) : Pencere(baglam, QStringLiteral("Lisanslar"), 620) {
+LisanslarPenceresi::LisanslarPenceresi(QWidget* baglam)
+    : Pencere(baglam, QStringLiteral("Lisanslar"), 620) {
   setObjectName(QStringLiteral("lisanslarPenceresi"));
   icerikDuzeni()->addWidget(yaziEtiketi(
-      QStringLiteral("Pilta, aşağıdaki yazı tiplerini kendi lisanslarıyla birlikte içinde taşır."), "ikinci",
-      13.5, 400, true));
+      QStringLiteral("Pilta, aşağıdaki yazı tiplerini kendi lisanslarıyla birlikte içinde taşır."),
+      "ikinci", 13.5, 400, true));
   for (const KayitliLisans& l : kayitliLisanslar()) {
     auto* baslik = yaziEtiketi(l.ad, "yazi", 14, 700, true);
     baslik->setObjectName(QStringLiteral("lisansAdi"));

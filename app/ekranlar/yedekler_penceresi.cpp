@@ -1,12 +1,11 @@
 #include "ekranlar/yedekler_penceresi.h"
 
-#include <algorithm>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -68,8 +67,9 @@ QString yedekZamani(ZamanDamgasi zaman) {
 std::optional<bool> varsayilanZatenVarSor(QWidget* baglam, const QString& isletmeAdi) {
   Pencere p(baglam, tirnakli(isletmeAdi) + QStringLiteral(" zaten var"), 480);
   p.icerikDuzeni()->addWidget(yaziEtiketi(
-      QStringLiteral("Bu işletme programda kayıtlı. Dosyadaki hâlini şu ankinin üzerine yazabilir "
-                     "(şu anki hâlinin yedeği alınır) ya da ayrı bir kopya olarak ekleyebilirsiniz."),
+      QStringLiteral(
+          "Bu işletme programda kayıtlı. Dosyadaki hâlini şu ankinin üzerine yazabilir "
+          "(şu anki hâlinin yedeği alınır) ya da ayrı bir kopya olarak ekleyebilirsiniz."),
       "ikinci", 14, 400, true));
   std::optional<bool> cevap;
   p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin)->setObjectName(QStringLiteral("vazgec"));
@@ -90,18 +90,20 @@ bool acigiBirakmadanSor(QWidget* baglam, UygulamaDurumu& durum) {
   if (!acik || durum.kaydet()) return true;
   const QString ad = tirnakli(q(acik->isletme().ad));
   const QString neden = q(acik->kayitHatasi().value_or(std::string("kaydedilmedi")));
-  return onayIste(baglam, ad + QStringLiteral(" kaydedilemedi"), QStringLiteral("Devam et"),
-                  ad + QStringLiteral(" işletmesindeki son değişiklikler kaydedilemedi: ") + neden +
-                      QStringLiteral(
-                          "\n\nDevam ederseniz bu değişiklikler kaybolmaz: program açık kaldıkça bellekte "
-                          "tutulur, kaydetme kendiliğinden yeniden denenir ve işletme listesinde "
-                          "\"kaydedilemedi\" diye görünür. Sorunu (dolu disk, salt okunur klasör) gidermeniz "
-                          "yeterlidir."));
+  return onayIste(
+      baglam, ad + QStringLiteral(" kaydedilemedi"), QStringLiteral("Devam et"),
+      ad + QStringLiteral(" işletmesindeki son değişiklikler kaydedilemedi: ") + neden +
+          QStringLiteral(
+              "\n\nDevam ederseniz bu değişiklikler kaybolmaz: program açık kaldıkça bellekte "
+              "tutulur, kaydetme kendiliğinden yeniden denenir ve işletme listesinde "
+              "\"kaydedilemedi\" diye görünür. Sorunu (dolu disk, salt okunur klasör) gidermeniz "
+              "yeterlidir."));
 }
 
 bool dosyadanYukle(QWidget* baglam, UygulamaDurumu& durum) {
   QPointer<QWidget> ekran(baglam);
-  const auto bytes = dosyaAc(QStringLiteral("Pilta dosyası"), {QStringLiteral("pilta"), QStringLiteral("json")});
+  const auto bytes =
+      dosyaAc(QStringLiteral("Pilta dosyası"), {QStringLiteral("pilta"), QStringLiteral("json")});
   if (!bytes || !ekran) return false;
   return dosyaIceriginiYukle(ekran, durum, *bytes);
 }
@@ -110,7 +112,8 @@ bool dosyaIceriginiYukle(QWidget* baglam, UygulamaDurumu& durum, const QByteArra
   QPointer<QWidget> ekran(baglam);
   Isletme isletme;
   try {
-    isletme = isletmeDosyasiOku(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    isletme = isletmeDosyasiOku(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   } catch (const Hata& h) {
     bilgiVer(ekran, QString::fromUtf8(h.what()));
     return false;
@@ -131,9 +134,10 @@ YedeklerPenceresi::YedeklerPenceresi(QWidget* baglam, UygulamaDurumu& durum)
     : Pencere(baglam, QStringLiteral("Yedekler"), 600), durum_(durum) {
   setObjectName(QStringLiteral("yedeklerPenceresi"));
   auto* aciklama = yaziEtiketi(
-      QStringLiteral("Pilta her gün ilk açılışta işletmelerinizin yedeğini bu bilgisayarda alır; son 30 "
-                     "yedek saklanır. Bilgisayar değiştirirken ya da USB belleğe yedek almak için "
-                     "\"Dosyaya kaydet\"i kullanın; yeni bilgisayarda \"Dosyadan yükle\" ile açın."),
+      QStringLiteral(
+          "Pilta her gün ilk açılışta işletmelerinizin yedeğini bu bilgisayarda alır; son 30 "
+          "yedek saklanır. Bilgisayar değiştirirken ya da USB belleğe yedek almak için "
+          "\"Dosyaya kaydet\"i kullanın; yeni bilgisayarda \"Dosyadan yükle\" ile açın."),
       "ikinci", 14, 400, true);
   icerikDuzeni()->addWidget(aciklama);
   govde_ = new QWidget;
@@ -203,21 +207,22 @@ void YedeklerPenceresi::kur() {
     return d;
   };
   if (acik && !gecici) {
-    auto* d = dugme(QStringLiteral("Şimdi yedek al"), DugmeTuru::cizgili, dugmeSatiri, QStringLiteral("yedek"));
+    auto* d = dugme(QStringLiteral("Şimdi yedek al"), DugmeTuru::cizgili, dugmeSatiri,
+                    QStringLiteral("yedek"));
     d->setObjectName(QStringLiteral("simdiYedekAl"));
     akis->addWidget(eylemEkle(d, [this] { simdiYedekAl(); }));
   }
   if (acik) {
-    auto* d = dugme(QStringLiteral("Dosyaya kaydet"), DugmeTuru::cizgili, dugmeSatiri, QStringLiteral("kaydet"));
+    auto* d = dugme(QStringLiteral("Dosyaya kaydet"), DugmeTuru::cizgili, dugmeSatiri,
+                    QStringLiteral("kaydet"));
     d->setObjectName(QStringLiteral("dosyayaKaydet"));
     akis->addWidget(eylemEkle(d, [this] { dosyayaKaydet(); }));
   }
   {
-    auto* d = dugme(QStringLiteral("Dosyadan yükle"), DugmeTuru::cizgili, dugmeSatiri, QStringLiteral("klasor"));
+    auto* d = dugme(QStringLiteral("Dosyadan yükle"), DugmeTuru::cizgili, dugmeSatiri,
+                    QStringLiteral("klasor"));
     d->setObjectName(QStringLiteral("dosyadanYukle"));
-    akis->addWidget(eylemEkle(d, [this] {
-      mesgulIs([this] { dosyadanYukle(this, durum_); });
-    }));
+    akis->addWidget(eylemEkle(d, [this] { mesgulIs([this] { dosyadanYukle(this, durum_); }); }));
   }
   gd->addWidget(dugmeSatiri);
 
@@ -261,7 +266,8 @@ void YedeklerPenceresi::kur() {
         if (std::count_if(yedekler_->begin(), yedekler_->end(),
                           [&](const Yedek& b) { return yedekZamani(b.zaman) == zaman; }) > 1)
           zaman += QStringLiteral(":%1").arg(
-              std::chrono::duration_cast<std::chrono::seconds>(y.zaman - std::chrono::floor<std::chrono::minutes>(y.zaman))
+              std::chrono::duration_cast<std::chrono::seconds>(
+                  y.zaman - std::chrono::floor<std::chrono::minutes>(y.zaman))
                   .count(),
               2, 10, QLatin1Char('0'));
         auto* s = satir(QStringLiteral("saat"), zaman, q(y.nedenYazisi()), d);
@@ -294,7 +300,8 @@ void YedeklerPenceresi::kur() {
       d->setObjectName(QStringLiteral("geriYukle-") + q(yedek.id));
       const QString adQ = q(ad);
       eylemEkle(d, [this, y = yedek, adQ] { don(y, adQ, true); });
-      auto* s = satir(QStringLiteral("geriAl"), adQ, QStringLiteral("Son yedek: ") + yedekZamani(yedek.zaman), d);
+      auto* s = satir(QStringLiteral("geriAl"), adQ,
+                      QStringLiteral("Son yedek: ") + yedekZamani(yedek.zaman), d);
       s->setObjectName(QStringLiteral("silinen-") + q(yedek.id));
       kd->addWidget(s);
     }
@@ -304,9 +311,10 @@ void YedeklerPenceresi::kur() {
     auto* baslik = yaziEtiketi(QStringLiteral("Okunamayan işletmeler"), "yazi", 14, 600, true);
     baslik->setObjectName(QStringLiteral("okunamayanlarBasligi"));
     gd->addWidget(baslik);
-    gd->addWidget(yaziEtiketi(QStringLiteral("Bu dosyalar bozuk olduğu için açılamadı; silinmediler. Bir yedeğe "
-                                             "dönünce bozuk dosya yanına yeni bir adla taşınır."),
-                              "silik", 12.5, 400, true));
+    gd->addWidget(yaziEtiketi(
+        QStringLiteral("Bu dosyalar bozuk olduğu için açılamadı; silinmediler. Bir yedeğe "
+                       "dönünce bozuk dosya yanına yeni bir adla taşınır."),
+        "silik", 12.5, 400, true));
     auto* kutu = new QFrame;
     kutu->setObjectName(QStringLiteral("okunamayanListesi"));
     zeminRengi(kutu, "kart");
@@ -327,13 +335,15 @@ void YedeklerPenceresi::kur() {
       sd->addWidget(b);
       sd->addWidget(yaziEtiketi(q(dosya.neden), "silik", 12.5, 400, true));
       if (yedekler.empty()) {
-        auto* yok = yaziEtiketi(QStringLiteral("Bu işletmenin yedeği yok."), "silik", 12.5, 400, true);
+        auto* yok =
+            yaziEtiketi(QStringLiteral("Bu işletmenin yedeği yok."), "silik", 12.5, 400, true);
         yok->setObjectName(QStringLiteral("okunamayanYedekYok"));
         sd->addWidget(yok);
       }
       for (const Yedek& y : yedekler) {
         auto* d = dugme(QStringLiteral("Bu yedeğe dön"), DugmeTuru::metin);
-        d->setObjectName(QStringLiteral("bozukYedegeDon-") + q(y.id) + QLatin1Char('-') + q(y.anahtar));
+        d->setObjectName(QStringLiteral("bozukYedegeDon-") + q(y.id) + QLatin1Char('-') +
+                         q(y.anahtar));
         eylemEkle(d, [this, o = dosya, y] { bozukYerineDon(o, y); });
         auto* ys = satir(QStringLiteral("saat"), yedekZamani(y.zaman), q(y.nedenYazisi()), d);
         ys->setContentsMargins(0, 0, 0, 0);
@@ -382,19 +392,24 @@ void YedeklerPenceresi::don(const Yedek& yedek, const QString& ad, bool silinmis
   if (mesgul_) return;
   const QString zaman = yedekZamani(yedek.zaman);
   const bool evet =
-      silinmis ? onayIste(this, tirnakli(ad) + QStringLiteral(" geri yüklensin mi?"), QStringLiteral("Geri yükle"),
-                          QStringLiteral("İşletme ") + zaman + QStringLiteral(" yedeğindeki hâliyle geri gelir."))
-               : onayIste(this, QStringLiteral("Bu yedeğe dönülsün mü?"), QStringLiteral("Geri dön"),
-                          tirnakli(ad) + QStringLiteral(", ") + zaman +
-                              QStringLiteral(" yedeğindeki hâline döner. Şu anki hâlinin de yedeği alınır; "
-                                             "isterseniz ona da geri dönebilirsiniz."));
+      silinmis
+          ? onayIste(this, tirnakli(ad) + QStringLiteral(" geri yüklensin mi?"),
+                     QStringLiteral("Geri yükle"),
+                     QStringLiteral("İşletme ") + zaman +
+                         QStringLiteral(" yedeğindeki hâliyle geri gelir."))
+          : onayIste(
+                this, QStringLiteral("Bu yedeğe dönülsün mü?"), QStringLiteral("Geri dön"),
+                tirnakli(ad) + QStringLiteral(", ") + zaman +
+                    QStringLiteral(" yedeğindeki hâline döner. Şu anki hâlinin de yedeği alınır; "
+                                   "isterseniz ona da geri dönebilirsiniz."));
   if (!evet || !acigiBirakmadanSor(this, durum_)) return;
   QPointer<YedeklerPenceresi> ben(this);
   mesgulIs([this, yedek, ad, silinmis, ben] {
     durum_.yedektenDon(yedek);
     if (!ben) return;
     bilgiVer(this, silinmis ? QString(tirnakli(ad) + QStringLiteral(" geri yüklendi."))
-                            : tirnakli(ad) + QLatin1Char(' ') + q(tarihGoster(damgaTarihi(yedek.zaman))) +
+                            : tirnakli(ad) + QLatin1Char(' ') +
+                                  q(tarihGoster(damgaTarihi(yedek.zaman))) +
                                   QStringLiteral(" yedeğine döndü."));
   });
 }
@@ -431,8 +446,9 @@ void YedeklerPenceresi::dosyayaKaydet() {
   const Isletme& isletme = durum_.acik()->isletme();
   const std::string veri = isletmeDosyasi(isletme);
   const std::string id = isletme.id;
-  const bool yazildi = pilta::dosyayaKaydet(this, QByteArray::fromStdString(veri), q(isletmeDosyaAdi(isletme.ad)),
-                                            QStringLiteral("Pilta dosyası"), QStringLiteral("pilta"));
+  const bool yazildi =
+      pilta::dosyayaKaydet(this, QByteArray::fromStdString(veri), q(isletmeDosyaAdi(isletme.ad)),
+                           QStringLiteral("Pilta dosyası"), QStringLiteral("pilta"));
   if (!yazildi || !ben) return;
   try {
     disaKayitYapildi(durum_.ayarlar(), id, durum_.saat ? durum_.saat() : simdi());
@@ -440,7 +456,8 @@ void YedeklerPenceresi::dosyayaKaydet() {
     // The file is written; only the reminder's note of it is lost.
     gunlugeYaz(std::string("Ayar yazılamadı: ") + e.what());
   }
-  bilgiVer(this, QStringLiteral("Dosyaya kaydedildi. Başka bilgisayarda \"Yedekler > Dosyadan yükle\" ile açabilirsiniz."));
+  bilgiVer(this, QStringLiteral("Dosyaya kaydedildi. Başka bilgisayarda \"Yedekler > Dosyadan "
+                                "yükle\" ile açabilirsiniz."));
 }
 
 void yedeklerPenceresi(QWidget* baglam, UygulamaDurumu& durum) {

@@ -13,10 +13,11 @@ QWidget* yerTutucuSayfa(const QString& baslik, const QString& simgeAdi, QWidget*
   d->setContentsMargins(28, 24, 28, 24);
   d->setSpacing(16);
   d->addWidget(new SayfaBasligi(baslik, QString(), {}, sayfa));
-  d->addWidget(new BosDurum(simgeAdi, QStringLiteral("Bu bölüm hazırlanıyor"),
-                            QStringLiteral("Bu bölüm programın bir sonraki sürümünde burada olacak."), {},
-                            sayfa),
-               1);
+  d->addWidget(
+      new BosDurum(simgeAdi, QStringLiteral("Bu bölüm hazırlanıyor"),
+                   QStringLiteral("Bu bölüm programın bir sonraki sürümünde burada olacak."), {},
+                   sayfa),
+      1);
   return sayfa;
 }
 

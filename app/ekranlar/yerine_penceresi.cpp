@@ -26,20 +26,27 @@ namespace pilta {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-QString ayAdi(const Tarih& t) { return QString::fromUtf8(ayAdlari[static_cast<std::size_t>(t.ay - 1)]); }
+QString ayAdi(const Tarih& t) {
+  return QString::fromUtf8(ayAdlari[static_cast<std::size_t>(t.ay - 1)]);
+}
 
-constexpr IzinTuru nedenSirasi[] = {IzinTuru::rapor, IzinTuru::mazeret, IzinTuru::yillik, IzinTuru::gelmedi};
-
+constexpr IzinTuru nedenSirasi[] = {IzinTuru::rapor, IzinTuru::mazeret, IzinTuru::yillik,
+                                    IzinTuru::gelmedi};
 
 }  // namespace
 
 QString YerinePenceresi::nedenAdi(IzinTuru tur) {
   switch (tur) {
-    case IzinTuru::rapor: return QStringLiteral("Rapor");
-    case IzinTuru::mazeret: return QStringLiteral("Mazeret izni");
-    case IzinTuru::yillik: return QStringLiteral("Yıllık izin");
-    case IzinTuru::gelmedi: return QStringLiteral("Habersiz gelmedi");
-    default: return QString::fromUtf8(etiket(tur).data(), static_cast<qsizetype>(etiket(tur).size()));
+    case IzinTuru::rapor:
+      return QStringLiteral("Rapor");
+    case IzinTuru::mazeret:
+      return QStringLiteral("Mazeret izni");
+    case IzinTuru::yillik:
+      return QStringLiteral("Yıllık izin");
+    case IzinTuru::gelmedi:
+      return QStringLiteral("Habersiz gelmedi");
+    default:
+      return QString::fromUtf8(etiket(tur).data(), static_cast<qsizetype>(etiket(tur).size()));
   }
 }
 
@@ -61,7 +68,8 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
   if (V) k->addWidget(vardiyaKutusu(*V, 38));
   auto* km = new QVBoxLayout;
   km->setSpacing(2);
-  km->addWidget(yaziEtiketi((P ? q(P->ad) : QString()) + QStringLiteral(" gelmiyor"), "yazi", 15, 700));
+  km->addWidget(
+      yaziEtiketi((P ? q(P->ad) : QString()) + QStringLiteral(" gelmiyor"), "yazi", 15, 700));
   QString alt = QString::number(t.gun) + QLatin1Char(' ') + ayAdi(t) + QLatin1Char(' ') +
                 QString::fromUtf8(gunAdlari[static_cast<std::size_t>(t.haftaGunu())]);
   if (V) alt += QStringLiteral(" · ") + q(V->ad) + QLatin1Char(' ') + q(V->saatYazisi());
@@ -72,7 +80,8 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
 
   // Why.
   d->addWidget(yaziEtiketi(QStringLiteral("Neden?"), "yazi", 14, 700));
-  nedenNotu_ = yaziEtiketi(QStringLiteral("Önce nedeni seçin; puantaja bu yazılır."), "silik", 12.5);
+  nedenNotu_ =
+      yaziEtiketi(QStringLiteral("Önce nedeni seçin; puantaja bu yazılır."), "silik", 12.5);
   {
     // Once a reason is chosen the hint goes, but keeps its line: the chips under the pointer
     // must not jump up as they are clicked.
@@ -91,19 +100,22 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
     c->setCheckable(true);
     c->setProperty("tur", QStringLiteral("cip"));
     c->setCursor(Qt::PointingHandCursor);
-    c->setObjectName(QStringLiteral("neden-") + QString::fromUtf8(ad(tur).data(), static_cast<qsizetype>(ad(tur).size())));
+    c->setObjectName(QStringLiteral("neden-") +
+                     QString::fromUtf8(ad(tur).data(), static_cast<qsizetype>(ad(tur).size())));
     nedenler_->addButton(c, static_cast<int>(tur));
     cipler->addWidget(c);
   }
   cipler->addStretch(1);
   d->addLayout(cipler);
-  connect(nedenler_, &QButtonGroup::idClicked, this, [this](int id) { nedenSec(static_cast<IzinTuru>(id)); });
+  connect(nedenler_, &QButtonGroup::idClicked, this,
+          [this](int id) { nedenSec(static_cast<IzinTuru>(id)); });
 
   // How many days.
   d->addWidget(yaziEtiketi(QStringLiteral("Kaç gün?"), "yazi", 14, 700));
   auto* gunler = new QHBoxLayout;
   gunler->setSpacing(12);
-  gunAyari_ = new SayiAyari(1, [this](int g) { gunSayisiAyarla(g); }, 1, 60, QStringLiteral("Gün sayısı"));
+  gunAyari_ = new SayiAyari(
+      1, [this](int g) { gunSayisiAyarla(g); }, 1, 60, QStringLiteral("Gün sayısı"));
   gunAyari_->setObjectName(QStringLiteral("yerine-gun"));
   gunler->addWidget(gunAyari_);
   gunYazisi_ = yaziEtiketi({}, "ikinci", 13.5);
@@ -113,14 +125,18 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
 
   // Who takes the place.
   d->addWidget(yaziEtiketi(QStringLiteral("Yerine kim yazılsın?"), "yazi", 14, 700));
-  d->addWidget(yaziEtiketi(QStringLiteral("O gün boşta olan ve en az 11 saat dinlenmiş kişiler; bu ay daha az çalışmış olan önce."),
-                           "silik", 12.5, 400, true));
+  d->addWidget(yaziEtiketi(
+      QStringLiteral(
+          "O gün boşta olan ve en az 11 saat dinlenmiş kişiler; bu ay daha az çalışmış olan önce."),
+      "silik", 12.5, 400, true));
   adaylar_ = yerineKimler(isletme, gorev.g, gorev.n, gorev.v, std::string_view(gorev.p));
   std::vector<const Aday*> uygun;
   std::vector<Aday> engelli;
   for (const Aday& a : adaylar_) {
-    if (a.engeller.empty()) uygun.push_back(&a);
-    else engelli.push_back(a);
+    if (a.engeller.empty())
+      uygun.push_back(&a);
+    else
+      engelli.push_back(a);
   }
   if (!uygun.empty()) yerine_ = uygun.front()->personel.id;
 
@@ -176,9 +192,12 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
     });
     if (i == 0) r->setChecked(true);
   }
-  if (uygun.empty()) l->addWidget(yaziEtiketi(QStringLiteral("Bu göreve kurallara uygun kimse yok."), "hata", 13.5, 600, true));
+  if (uygun.empty())
+    l->addWidget(yaziEtiketi(QStringLiteral("Bu göreve kurallara uygun kimse yok."), "hata", 13.5,
+                             600, true));
   {
-    auto* bos = radyoSatiri(QStringLiteral("aday-bos"), yaziEtiketi(QStringLiteral("Şimdilik boş kalsın"), "yazi", 14, 500));
+    auto* bos = radyoSatiri(QStringLiteral("aday-bos"),
+                            yaziEtiketi(QStringLiteral("Şimdilik boş kalsın"), "yazi", 14, 500));
     connect(bos, &QRadioButton::toggled, this, [this](bool secili) {
       if (secili) yerine_.reset();
     });
@@ -186,12 +205,14 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
   }
   if (!engelli.empty()) {
     l->addWidget(ayirici());
-    auto* ac = dugme(QStringLiteral("Uygun olmayanlar (") + QString::number(engelli.size()) + QLatin1Char(')'),
-                     DugmeTuru::metin, nullptr, QStringLiteral("yukariAsagi"));
+    auto* ac = dugme(
+        QStringLiteral("Uygun olmayanlar (") + QString::number(engelli.size()) + QLatin1Char(')'),
+        DugmeTuru::metin, nullptr, QStringLiteral("yukariAsagi"));
     ac->setObjectName(QStringLiteral("uygun-olmayanlar"));
     auto* engelListesi = uygunOlmayanlar(engelli);
     engelListesi->hide();
-    connect(ac, &QPushButton::clicked, engelListesi, [engelListesi] { engelListesi->setVisible(!engelListesi->isVisible()); });
+    connect(ac, &QPushButton::clicked, engelListesi,
+            [engelListesi] { engelListesi->setVisible(!engelListesi->isVisible()); });
     l->addWidget(ac, 0, Qt::AlignLeft);
     l->addWidget(engelListesi);
   }
@@ -203,14 +224,16 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
   paletleBoya(liste, [lp] {
     if (!lp) return;
     const Renkler& r = palet();
-    lp->setStyleSheet(
-        QStringLiteral("QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px; border: 2px solid %1;"
-                       " background: %2; }"
-                       "QRadioButton::indicator:hover { border-color: %3; }"
-                       "QRadioButton::indicator:checked { border: 2px solid %3; background: qradialgradient(cx:0.5,"
-                       " cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %3, stop:0.55 %3, stop:0.62 %2, stop:1 %2); }"
-                       "QRadioButton:focus { outline: none; }")
-            .arg(renk(r.silikYazi).name(), renk(r.yuzey).name(), renk(r.ana).name()));
+    lp->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 14px; height: 14px; "
+                                     "border-radius: 9px; border: 2px solid %1;"
+                                     " background: %2; }"
+                                     "QRadioButton::indicator:hover { border-color: %3; }"
+                                     "QRadioButton::indicator:checked { border: 2px solid %3; "
+                                     "background: qradialgradient(cx:0.5,"
+                                     " cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %3, stop:0.55 "
+                                     "%3, stop:0.62 %2, stop:1 %2); }"
+                                     "QRadioButton:focus { outline: none; }")
+                          .arg(renk(r.silikYazi).name(), renk(r.yuzey).name(), renk(r.ana).name()));
   });
 
   // Refilling the later days.
@@ -256,8 +279,9 @@ QString YerinePenceresi::gunYazisi() const {
   const auto ilk = tarihCoz(gorev_.g);
   if (!ilk) return {};
   const Tarih son = gunTarihi(gunNo(*ilk) + gunSayisi_ - 1);
-  return QString::number(ilk->gun) + QLatin1Char(' ') + ayAdi(*ilk) + QStringLiteral(" - ") + QString::number(son.gun) +
-         QLatin1Char(' ') + ayAdi(son) + QLatin1Char(' ') + QString::number(son.yil);
+  return QString::number(ilk->gun) + QLatin1Char(' ') + ayAdi(*ilk) + QStringLiteral(" - ") +
+         QString::number(son.gun) + QLatin1Char(' ') + ayAdi(son) + QLatin1Char(' ') +
+         QString::number(son.yil);
 }
 
 void YerinePenceresi::guncelle() {
@@ -277,24 +301,32 @@ std::optional<YerineSecimi> YerinePenceresi::secim() const {
   return s;
 }
 
-QString yerineBildirimi(const Isletme& isletme, const Atama& gorev, const YerineSecimi& secim, int doldurulan) {
+QString yerineBildirimi(const Isletme& isletme, const Atama& gorev, const YerineSecimi& secim,
+                        int doldurulan) {
   const Personel* P = isletme.kisi(gorev.p);
   QString s = (P ? q(P->ad) : QString()) + QStringLiteral(": ") +
-              q(kucukHarf(YerinePenceresi::nedenAdi(secim.tur).toStdString())) + QStringLiteral(" kaydedildi");
-  if (secim.gunSayisi >= 2) s += QStringLiteral(" (") + QString::number(secim.gunSayisi) + QStringLiteral(" gün)");
+              q(kucukHarf(YerinePenceresi::nedenAdi(secim.tur).toStdString())) +
+              QStringLiteral(" kaydedildi");
+  if (secim.gunSayisi >= 2)
+    s += QStringLiteral(" (") + QString::number(secim.gunSayisi) + QStringLiteral(" gün)");
   s += QLatin1Char('.');
   const Personel* Y = secim.yerine ? isletme.kisi(*secim.yerine) : nullptr;
-  if (Y) s += QStringLiteral(" Yerine ") + q(Y->ad) + QStringLiteral(" yazıldı.");
-  else s += QStringLiteral(" Yeri boş kaldı.");
+  if (Y)
+    s += QStringLiteral(" Yerine ") + q(Y->ad) + QStringLiteral(" yazıldı.");
+  else
+    s += QStringLiteral(" Yeri boş kaldı.");
   if (doldurulan > 0)
-    s += QStringLiteral(" Sonraki günlerde ") + QString::number(doldurulan) + QStringLiteral(" yer dolduruldu.");
+    s += QStringLiteral(" Sonraki günlerde ") + QString::number(doldurulan) +
+         QStringLiteral(" yer dolduruldu.");
   return s;
 }
 
-int yerineKaydet(QWidget* baglam, IsletmeDurumu& durum, const Atama& gorev, const YerineSecimi& secim) {
+int yerineKaydet(QWidget* baglam, IsletmeDurumu& durum, const Atama& gorev,
+                 const YerineSecimi& secim) {
   int doldurulan = 0;
   durum.degistir([&](Isletme& is) {
-    doldurulan = gelmediKaydet(is, secim.doldur && secim.gunSayisi > 1, gorev, secim.gunSayisi, secim.tur, secim.yerine)
+    doldurulan = gelmediKaydet(is, secim.doldur && secim.gunSayisi > 1, gorev, secim.gunSayisi,
+                               secim.tur, secim.yerine)
                      .doldurulan;
   });
   degisiklikBildir(baglam, durum, yerineBildirimi(durum.isletme(), gorev, secim, doldurulan));

@@ -68,7 +68,8 @@ class YerinePenceresi : public Pencere {
 
 // Records the answer as one editing step and shows the change notice; answers the number of later
 // places refilled.
-int yerineKaydet(QWidget* baglam, IsletmeDurumu& durum, const Atama& gorev, const YerineSecimi& secim);
+int yerineKaydet(QWidget* baglam, IsletmeDurumu& durum, const Atama& gorev,
+                 const YerineSecimi& secim);
 
 // Shows the window for the assignment `gorev`; on "Kaydet" records the absence and the replacement
 // as one editing step and shows the change notice. Answers true when something was recorded.

@@ -3,6 +3,8 @@
 // (never inside a text field), the today card's rows, the overview's month, the business info
 // window, the save error in the status line, the appearance switch and the backup reminder.
 // With PILTA_EKRAN_GORUNTUSU set to a folder, screenshots of the main screen are written there.
+#include "ekranlar/ana_ekran.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,17 +16,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
 #include <chrono>
 #include <filesystem>
 #include <memory>
 
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/ortak.h"
+#include "cizelge_destek.h"
 #include "dagitim.h"
 #include "duzenler.h"
 #include "ekran_destek.h"
-#include "ekranlar/ana_ekran.h"
 #include "ekranlar/cizelge_sayfasi.h"
 #include "ekranlar/cizelge_sayfasi_menu.h"
 #include "ekranlar/kurulum_sihirbazi.h"
@@ -35,7 +36,6 @@
 #include "veri/durum.h"
 #include "veri/ornek.h"
 #include "veri_destek.h"
-#include "cizelge_destek.h"
 
 namespace fs = std::filesystem;
 using namespace pilta;
@@ -63,9 +63,12 @@ Isletme bugunIsletmesi(const Vardiya& vardiya, int kisi, int yarin = 0) {
   c.dagitim = an(2026, 3, 1);
   for (int k = 0; k < std::max(kisi, yarin); ++k) i.personel.push_back(test::numaraliKisi(k));
   // Assignments listed in reverse staff order: the card sorts them by the staff list.
-  for (int k = kisi - 1; k >= 0; --k) c.atamalar.push_back(Atama{"2026-03-19", "kapi", vardiya.id, "p" + std::to_string(k), false});
-  for (int k = 0; k < yarin; ++k) c.atamalar.push_back(Atama{"2026-03-20", "kapi", vardiya.id, "p" + std::to_string(k), false});
-  c.atamalar.push_back(Atama{"2026-03-19", "kapi", "a", "yok", false});  // a person who no longer exists
+  for (int k = kisi - 1; k >= 0; --k)
+    c.atamalar.push_back(Atama{"2026-03-19", "kapi", vardiya.id, "p" + std::to_string(k), false});
+  for (int k = 0; k < yarin; ++k)
+    c.atamalar.push_back(Atama{"2026-03-20", "kapi", vardiya.id, "p" + std::to_string(k), false});
+  c.atamalar.push_back(
+      Atama{"2026-03-19", "kapi", "a", "yok", false});  // a person who no longer exists
   i.cizelgeler.ata("2026-03", c);
   return i;
 }
@@ -134,13 +137,17 @@ class AnaEkranTesti : public QObject {
 
   void isletmeYokken_menuVeUyari() {
     ac();
-    QCOMPARE(bul<QLabel>(QStringLiteral("isletmeAdi"))->text(), QStringLiteral("Henüz işletme yok"));
-    QCOMPARE(bul<QLabel>(QStringLiteral("isletmeOzeti"))->text(), QStringLiteral("Kurmak için tıklayın"));
+    QCOMPARE(bul<QLabel>(QStringLiteral("isletmeAdi"))->text(),
+             QStringLiteral("Henüz işletme yok"));
+    QCOMPARE(bul<QLabel>(QStringLiteral("isletmeOzeti"))->text(),
+             QStringLiteral("Kurmak için tıklayın"));
     QVERIFY(bul(QStringLiteral("karsilama")));
-    QCOMPARE(bul(QStringLiteral("menu-baslangic"))->property("tur").toString(), QStringLiteral("menuSecili"));
+    QCOMPARE(bul(QStringLiteral("menu-baslangic"))->property("tur").toString(),
+             QStringLiteral("menuSecili"));
     for (Bolum b : tumBolumler) {
       if (b == Bolum::baslangic) continue;
-      QCOMPARE(bul(QStringLiteral("menu-") + bolumAdi(b))->property("tur").toString(), QStringLiteral("menuSoluk"));
+      QCOMPARE(bul(QStringLiteral("menu-") + bolumAdi(b))->property("tur").toString(),
+               QStringLiteral("menuSoluk"));
     }
     bul<QPushButton>(QStringLiteral("menu-personel"))->click();
     QCOMPARE(ekran()->bolum(), Bolum::baslangic);
@@ -164,14 +171,16 @@ class AnaEkranTesti : public QObject {
     QCOMPARE(durum_->acik()->isletme().ad, std::string("Yeni Depo"));
     QCOMPARE(durum_->acik()->isletme().personel.size(), std::size_t{1});
     QVERIFY(test::bildirim(ekran()).startsWith(QStringLiteral("Kaydedilemedi: ")));
-    QVERIFY(test::bildirim(ekran()).endsWith(QStringLiteral("\"Dosyaya kaydet\" ile saklayabilirsiniz.")));
+    QVERIFY(test::bildirim(ekran()).endsWith(
+        QStringLiteral("\"Dosyaya kaydet\" ile saklayabilirsiniz.")));
   }
 
   void ilkKurulum_isletmeKaydedilipAcilir() {
     ac();
     kurulumSihirbazi = [](QWidget*) {
-      return std::optional<Isletme>(yeniIsletme("Merkez Depo", "ozel", {}, {"Ali Kaya", "Ayşe Demir"},
-                                                IsletmeTuru::magaza, {Vardiya{"s", "Sabah", "S", 480, 480, 30}}));
+      return std::optional<Isletme>(yeniIsletme("Merkez Depo", "ozel", {},
+                                                {"Ali Kaya", "Ayşe Demir"}, IsletmeTuru::magaza,
+                                                {Vardiya{"s", "Sabah", "S", 480, 480, 30}}));
     };
     bul<QPushButton>(QStringLiteral("isletmeniziKurun"))->click();
     QVERIFY(durum_->acik());
@@ -179,8 +188,10 @@ class AnaEkranTesti : public QObject {
     QVERIFY(fs::exists(kok() / "isletmeler" / (id + ".json")));
     QVERIFY(bul(QStringLiteral("ozet")));
     QTRY_COMPARE(bul<QLabel>(QStringLiteral("ozetBasligi"))->text(), QStringLiteral("Merkez Depo"));
-    QCOMPARE(bul<QLabel>(QStringLiteral("isletmeOzeti"))->text(), QStringLiteral("2 personel · 0 nokta"));
-    QCOMPARE(bul(QStringLiteral("menu-personel"))->property("tur").toString(), QStringLiteral("menu"));
+    QCOMPARE(bul<QLabel>(QStringLiteral("isletmeOzeti"))->text(),
+             QStringLiteral("2 personel · 0 nokta"));
+    QCOMPARE(bul(QStringLiteral("menu-personel"))->property("tur").toString(),
+             QStringLiteral("menu"));
     bul<QPushButton>(QStringLiteral("menu-kurallar"))->click();
     QCOMPARE(ekran()->bolum(), Bolum::kurallar);
 
@@ -194,14 +205,17 @@ class AnaEkranTesti : public QObject {
   void ornek_kaydedilmedenAcilirVeKapanirkenSorulur() {
     ac();
     ornekSecici = [this](QWidget*) {
-      return std::optional<std::function<Isletme()>>([this] { return ornekIsletme(damgaTarihi(simdiki_), simdiki_); });
+      return std::optional<std::function<Isletme()>>(
+          [this] { return ornekIsletme(damgaTarihi(simdiki_), simdiki_); });
     };
     bul<QPushButton>(QStringLiteral("ornekleDeneyin"))->click();
     QVERIFY(durum_->acik());
     const std::string id = durum_->acik()->isletme().id;
     QVERIFY(durum_->geciciMi(id));
     QVERIFY(bul(QStringLiteral("ornekSeridi")));
-    QVERIFY(bul<QLabel>(QStringLiteral("isletmeOzeti"))->text().endsWith(QStringLiteral(" · kaydedilmiyor")));
+    QVERIFY(bul<QLabel>(QStringLiteral("isletmeOzeti"))
+                ->text()
+                .endsWith(QStringLiteral(" · kaydedilmiyor")));
     QVERIFY(!fs::exists(kok() / "isletmeler" / (id + ".json")));
     // A sample only looked at closes without a question.
     int soruldu = 0;
@@ -223,7 +237,8 @@ class AnaEkranTesti : public QObject {
     bul<QPushButton>(QStringLiteral("geciciyiKaydet"))->click();
     QVERIFY(fs::exists(kok() / "isletmeler" / (id + ".json")));
     QCOMPARE(test::bildirim(ekran()),
-             QStringLiteral("\"Denemem\" kaydedildi. Adını değiştirmek için Başlangıç'ta başlığın yanındaki kaleme basın."));
+             QStringLiteral("\"Denemem\" kaydedildi. Adını değiştirmek için Başlangıç'ta başlığın "
+                            "yanındaki kaleme basın."));
     QTRY_VERIFY(!bul(QStringLiteral("ornekSeridi")));
     yanit = true;
     QVERIFY(pencere_->close());
@@ -236,11 +251,13 @@ class AnaEkranTesti : public QObject {
     ac();
     test::yerindeCalistir();
     hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };
-    yenidenDagitilsinMi = [](QWidget*, const std::string&, bool, const std::optional<std::string>&) {
+    yenidenDagitilsinMi = [](QWidget*, const std::string&, bool,
+                             const std::optional<std::string>&) {
       return std::optional<Yeniden>(Yeniden::bastan);
     };
     ornekSecici = [this](QWidget*) {
-      return std::optional<std::function<Isletme()>>([this] { return ornekIsletme(damgaTarihi(simdiki_), simdiki_); });
+      return std::optional<std::function<Isletme()>>(
+          [this] { return ornekIsletme(damgaTarihi(simdiki_), simdiki_); });
     };
     bul<QPushButton>(QStringLiteral("ornekleDeneyin"))->click();
     ekran()->git(Bolum::cizelge);
@@ -292,7 +309,8 @@ class AnaEkranTesti : public QObject {
     ekran()->isletmeSil();
     QCOMPARE(baslik, QStringLiteral("İşletme silinsin mi?"));
     QCOMPARE(onay, QStringLiteral("Sil"));
-    QVERIFY(mesaj.startsWith(QLatin1Char('"') + QString::fromStdString(durum_->acik()->isletme().ad) +
+    QVERIFY(mesaj.startsWith(QLatin1Char('"') +
+                             QString::fromStdString(durum_->acik()->isletme().ad) +
                              QStringLiteral("\" işletmesinin bütün bilgileri")));
     QCOMPARE(durum_->isletmeler().size(), std::size_t{2});
     QCOMPARE(ekran()->bolum(), Bolum::personel);
@@ -312,13 +330,16 @@ class AnaEkranTesti : public QObject {
     for (QAction* a : menu->actions()) {
       if (!a->isSeparator()) metinler << a->text();
     }
-    QCOMPARE(metinler, (QStringList{QString::fromStdString(kalan), QStringLiteral("Örnek  kaydedilmiyor"),
-                                    QStringLiteral("Yeni işletme kur"), QStringLiteral("Örnek işletmeyle dene"),
-                                    QStringLiteral("Adı ve türü"), QStringLiteral("İşletmeyi kapat")}));
+    QCOMPARE(
+        metinler,
+        (QStringList{QString::fromStdString(kalan), QStringLiteral("Örnek  kaydedilmiyor"),
+                     QStringLiteral("Yeni işletme kur"), QStringLiteral("Örnek işletmeyle dene"),
+                     QStringLiteral("Adı ve türü"), QStringLiteral("İşletmeyi kapat")}));
     ekran()->isletmeSil();
     QCOMPARE(baslik, QStringLiteral("İşletme kapatılsın mı?"));
     QCOMPARE(onay, QStringLiteral("Kapat"));
-    QCOMPARE(mesaj, QStringLiteral("\"Örnek\" kaydedilmediği için kapatınca bütün bilgileri silinir."));
+    QCOMPARE(mesaj,
+             QStringLiteral("\"Örnek\" kaydedilmediği için kapatınca bütün bilgileri silinir."));
     QCOMPARE(durum_->isletmeler().size(), std::size_t{1});
   }
 
@@ -354,7 +375,8 @@ class AnaEkranTesti : public QObject {
     QCOMPARE(d.isletme().ad, std::string("İki"));
     QTest::keyClick(ekran(), Qt::Key_Z, Qt::MetaModifier | Qt::ShiftModifier);
     QCOMPARE(d.isletme().ad, std::string("Üç"));
-    QTest::keyClick(ekran(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // nothing left to redo
+    QTest::keyClick(ekran(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);  // nothing left to redo
     QCOMPARE(d.isletme().ad, std::string("Üç"));
 
     bul<QToolButton>(QStringLiteral("geriAl"))->click();
@@ -386,9 +408,11 @@ class AnaEkranTesti : public QObject {
     QVERIFY(o.dagitildi);
     QStringList satirlar;
     for (const BugunSatiri& s : o.satirlar) {
-      satirlar << QString::fromStdString(s.vardiya->id) + QLatin1Char(':') + QString::number(s.erken) + QLatin1Char(':') +
-                      QString::number(s.yarin) + QLatin1Char(':') + QString::number(s.atamalar.size());
-      for (std::size_t k = 1; k < s.atamalar.size(); ++k) QVERIFY(s.atamalar[k - 1]->p < s.atamalar[k]->p);
+      satirlar << QString::fromStdString(s.vardiya->id) + QLatin1Char(':') +
+                      QString::number(s.erken) + QLatin1Char(':') + QString::number(s.yarin) +
+                      QLatin1Char(':') + QString::number(s.atamalar.size());
+      for (std::size_t k = 1; k < s.atamalar.size(); ++k)
+        QVERIFY(s.atamalar[k - 1]->p < s.atamalar[k]->p);
     }
     QCOMPARE(satirlar.join(QLatin1Char(' ')), beklenen);
   }
@@ -412,7 +436,8 @@ class AnaEkranTesti : public QObject {
     QCOMPARE(haplar.first()->text(), QStringLiteral("Kişi 0"));
     auto* dahasi = kart->findChild<QPushButton*>(QStringLiteral("bugunDahasi"));
     QCOMPARE(dahasi ? dahasi->text() : QString(), daha);
-    QCOMPARE(kart->findChild<QLabel*>(QStringLiteral("bugunTarihi"))->text(), QStringLiteral("19 Mart Perşembe"));
+    QCOMPARE(kart->findChild<QLabel*>(QStringLiteral("bugunTarihi"))->text(),
+             QStringLiteral("19 Mart Perşembe"));
 
     // A pill opens the replacement window for that assignment.
     std::optional<Atama> acilan;
@@ -424,8 +449,10 @@ class AnaEkranTesti : public QObject {
   }
 
   void ozet_ayVeDurum() {
-    QCOMPARE(ozetAyi(IsletmeDurumu(std::make_shared<Isletme>(), std::make_shared<BellekDeposu>(), true), Tarih{2026, 3, 20}),
-             std::string("2026-04"));
+    QCOMPARE(
+        ozetAyi(IsletmeDurumu(std::make_shared<Isletme>(), std::make_shared<BellekDeposu>(), true),
+                Tarih{2026, 3, 20}),
+        std::string("2026-04"));
     ac({basitIsletme("Birinci", an(2026, 1, 1))});
     QCOMPARE(bul<QLabel>(QStringLiteral("cizelgeDurumu"))->text(),
              QStringLiteral("Henüz dağıtılmadı. Bilgiler hazırsa ayı tek düğmeyle dağıtın."));
@@ -481,13 +508,15 @@ class AnaEkranTesti : public QObject {
   void isletmeTuruUyarisi_kosullar() {
     Isletme i = basitIsletme("A", an(2026, 1, 1));
     i.tur = IsletmeTuru::magaza;
-    QVERIFY(isletmeTuruUyarisi(IsletmeTuru::guvenlik, i).startsWith(QStringLiteral("Bu türde kanun 12 saatlik")));
+    QVERIFY(isletmeTuruUyarisi(IsletmeTuru::guvenlik, i)
+                .startsWith(QStringLiteral("Bu türde kanun 12 saatlik")));
     QVERIFY(isletmeTuruUyarisi(IsletmeTuru::uretim, i).isEmpty());
     i.tur = IsletmeTuru::saglik;
     QVERIFY(isletmeTuruUyarisi(IsletmeTuru::turizm, i).isEmpty());
     QVERIFY(isletmeTuruUyarisi(IsletmeTuru::uretim, i).isEmpty());  // no long night shift
     i.vardiyalar.push_back(Vardiya{"g", "Gece", "G", 1200, 720, 60});
-    QVERIFY(isletmeTuruUyarisi(IsletmeTuru::uretim, i).startsWith(QStringLiteral("Bu türde gece çalışması en çok 7,5")));
+    QVERIFY(isletmeTuruUyarisi(IsletmeTuru::uretim, i)
+                .startsWith(QStringLiteral("Bu türde gece çalışması en çok 7,5")));
     i.vardiyalar.back().mola = 300;  // 7 hours of work: within the limit
     QVERIFY(isletmeTuruUyarisi(IsletmeTuru::uretim, i).isEmpty());
   }
@@ -513,7 +542,8 @@ class AnaEkranTesti : public QObject {
   // changes, the selector marks the business and the status line keeps "Kaydedilemedi" until a
   // save succeeds.
   void kaydedilemeyenIsletmeGecisteKorunur() {
-    const Isletme a = basitIsletme("Birinci", an(2026, 1, 1)), b = basitIsletme("İkinci", an(2026, 1, 2));
+    const Isletme a = basitIsletme("Birinci", an(2026, 1, 1)),
+                  b = basitIsletme("İkinci", an(2026, 1, 2));
     ac({a, b});
     const std::string acikId = durum_->acik()->isletme().id;
     const std::string digerId = acikId == a.id ? b.id : a.id;
@@ -527,7 +557,8 @@ class AnaEkranTesti : public QObject {
     };
     auto gec = [&] {
       QMenu* menu = ekran()->isletmeMenusuOlustur(ekran());
-      auto* eylem = menu->findChild<QAction*>(QStringLiteral("isletme-") + QString::fromStdString(digerId));
+      auto* eylem =
+          menu->findChild<QAction*>(QStringLiteral("isletme-") + QString::fromStdString(digerId));
       QVERIFY(eylem);
       eylem->trigger();
       QTest::qWait(0);
@@ -544,11 +575,14 @@ class AnaEkranTesti : public QObject {
     QTRY_COMPARE(durum_->acik()->isletme().id, digerId);
     QCOMPARE(durum_->bul(acikId)->ad, std::string("Kaydedilemeyen"));
     QTRY_VERIFY(bul(QStringLiteral("kayitHatasi")));
-    QVERIFY(bul<QLabel>(QStringLiteral("kayitHatasi"))->toolTip().contains(QStringLiteral("Kaydedilemeyen: ")));
+    QVERIFY(bul<QLabel>(QStringLiteral("kayitHatasi"))
+                ->toolTip()
+                .contains(QStringLiteral("Kaydedilemeyen: ")));
     QVERIFY(!bul(QStringLiteral("kendiligindenKaydedilir")));
     {
       std::unique_ptr<QMenu> menu(ekran()->isletmeMenusuOlustur(ekran()));
-      auto* eylem = menu->findChild<QAction*>(QStringLiteral("isletme-") + QString::fromStdString(acikId));
+      auto* eylem =
+          menu->findChild<QAction*>(QStringLiteral("isletme-") + QString::fromStdString(acikId));
       QVERIFY(eylem->text().endsWith(QStringLiteral("  kaydedilemedi")));
     }
     disk.kaldir();
@@ -564,8 +598,8 @@ class AnaEkranTesti : public QObject {
     test::DoluDisk disk(a.id + ".json");
     durum_->acik()->degistir([](Isletme& i) { i.ad = "Kapanışta"; });
     QStringList secimler;
-    QList<KapanisSecimi> cevaplar{KapanisSecimi::vazgec, KapanisSecimi::yenidenDene, KapanisSecimi::kopyaKaydet,
-                                  KapanisSecimi::kopyaKaydet};
+    QList<KapanisSecimi> cevaplar{KapanisSecimi::vazgec, KapanisSecimi::yenidenDene,
+                                  KapanisSecimi::kopyaKaydet, KapanisSecimi::kopyaKaydet};
     QString sonMesaj;
     kaydedilemeyenKapanisSor = [&](QWidget*, const QString& mesaj) {
       sonMesaj = mesaj;
@@ -649,9 +683,11 @@ class AnaEkranTesti : public QObject {
     // Narrow window: icon-only buttons with their labels as tooltips, no "saved by itself" line.
     QVERIFY(!bul<QToolButton>(QStringLiteral("yardim"))->text().isEmpty());
     pencere_->resize(1100, 800);
-    QTRY_VERIFY(bul<QToolButton>(QStringLiteral("yardim")) && bul<QToolButton>(QStringLiteral("yardim"))->text().isEmpty());
+    QTRY_VERIFY(bul<QToolButton>(QStringLiteral("yardim")) &&
+                bul<QToolButton>(QStringLiteral("yardim"))->text().isEmpty());
     QCOMPARE(bul<QToolButton>(QStringLiteral("yardim"))->toolTip(), QStringLiteral("Yardım"));
-    QCOMPARE(bul<QToolButton>(QStringLiteral("gorunum-koyu"))->toolTip(), QStringLiteral("Görünüm: koyu"));
+    QCOMPARE(bul<QToolButton>(QStringLiteral("gorunum-koyu"))->toolTip(),
+             QStringLiteral("Görünüm: koyu"));
     QVERIFY(!bul(QStringLiteral("kendiligindenKaydedilir")));
   }
 
@@ -670,9 +706,11 @@ class AnaEkranTesti : public QObject {
     QVERIFY(!bul(QStringLiteral("yedekHatirlatmasi"))->isVisible());
     QVERIFY(ayarlar_->oku(yedekErteleAnahtari(i.id)));
     durum_->sec(yeni.id);
-    QVERIFY(!bul(QStringLiteral("yedekHatirlatmasi")) || !bul(QStringLiteral("yedekHatirlatmasi"))->isVisible());
+    QVERIFY(!bul(QStringLiteral("yedekHatirlatmasi")) ||
+            !bul(QStringLiteral("yedekHatirlatmasi"))->isVisible());
     durum_->sec(i.id);
-    QTRY_VERIFY(!bul(QStringLiteral("yedekHatirlatmasi")) || !bul(QStringLiteral("yedekHatirlatmasi"))->isVisible());
+    QTRY_VERIFY(!bul(QStringLiteral("yedekHatirlatmasi")) ||
+                !bul(QStringLiteral("yedekHatirlatmasi"))->isVisible());
   }
 
   void ekranGoruntuleri() {
@@ -695,7 +733,8 @@ class AnaEkranTesti : public QObject {
         ekran()->git(b);
         QTest::qWait(150);
         const QString dosya = b == Bolum::baslangic ? QStringLiteral("ana-ekran") : bolumAdi(b);
-        QVERIFY(pencere_->grab().save(hedef + QLatin1Char('/') + dosya + QLatin1Char('-') + ad + QStringLiteral(".png")));
+        QVERIFY(pencere_->grab().save(hedef + QLatin1Char('/') + dosya + QLatin1Char('-') + ad +
+                                      QStringLiteral(".png")));
       }
       ekran()->git(Bolum::baslangic);
     }
@@ -715,7 +754,8 @@ class AnaEkranTesti : public QObject {
       temaModuAyarla(m);
       QCoreApplication::processEvents();
       const QString ad = m == TemaModu::acik ? QStringLiteral("acik") : QStringLiteral("koyu");
-      QVERIFY(pencere_->grab().save(hedef + QStringLiteral("/karsilama-") + ad + QStringLiteral(".png")));
+      QVERIFY(pencere_->grab().save(hedef + QStringLiteral("/karsilama-") + ad +
+                                    QStringLiteral(".png")));
     }
     temaModuAyarla(TemaModu::acik);
   }

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
 #include <memory>
 
 #include "bilesenler/dosyalar.h"
@@ -87,7 +86,8 @@ class BilesenlerTesti : public QObject {
     modaldaYap([nasil](QWidget* w) {
       auto* p = qobject_cast<Pencere*>(w);
       QVERIFY(p);
-      QCOMPARE(p->findChild<QLabel*>(QStringLiteral("pencereBasligi"))->text(), QStringLiteral("Silinsin mi?"));
+      QCOMPARE(p->findChild<QLabel*>(QStringLiteral("pencereBasligi"))->text(),
+               QStringLiteral("Silinsin mi?"));
       if (nasil == QLatin1String("escape")) {
         QTest::keyClick(p, Qt::Key_Escape);
       } else if (nasil == QLatin1String("disari")) {
@@ -97,8 +97,8 @@ class BilesenlerTesti : public QObject {
         p->findChild<QPushButton*>(nasil)->click();
       }
     });
-    const bool sonuc = onayIste(pencere_.get(), QStringLiteral("Silinsin mi?"), QStringLiteral("Sil"),
-                                QStringLiteral("Bütün bilgiler silinecek."));
+    const bool sonuc = onayIste(pencere_.get(), QStringLiteral("Silinsin mi?"),
+                                QStringLiteral("Sil"), QStringLiteral("Bütün bilgiler silinecek."));
     QCOMPARE(sonuc, beklenen);
   }
 
@@ -135,8 +135,11 @@ class BilesenlerTesti : public QObject {
     b->findChild<QPushButton*>(QStringLiteral("bildirimEylemi"))->click();
     QCOMPARE(durum.isletme().ad, std::string("Üçüncü"));
     QTRY_VERIFY(gorunenBildirim(pencere_.get()));
-    QVERIFY(gorunenBildirim(pencere_.get())->mesaj().startsWith(QStringLiteral("Arada başka bir değişiklik yapıldı")));
-    QVERIFY(!gorunenBildirim(pencere_.get())->findChild<QPushButton*>(QStringLiteral("bildirimEylemi")));
+    QVERIFY(gorunenBildirim(pencere_.get())
+                ->mesaj()
+                .startsWith(QStringLiteral("Arada başka bir değişiklik yapıldı")));
+    QVERIFY(!gorunenBildirim(pencere_.get())
+                 ->findChild<QPushButton*>(QStringLiteral("bildirimEylemi")));
   }
 
   void bildirim_yenisiEskisininYerineGecer() {
@@ -184,10 +187,14 @@ class BilesenlerTesti : public QObject {
     QTest::newRow("şapkasız") << "suk" << QStringList{QStringLiteral("Şükrü Öztürk (12)")} << 0;
     QTest::newRow("büyük I") << "isik" << QStringList{QStringLiteral("IŞIK Kaya")} << 0;
     QTest::newRow("içinde geçen") << "kaya"
-                                  << QStringList{QStringLiteral("IŞIK Kaya"), QStringLiteral("Kayahan Demir")} << 1;
+                                  << QStringList{QStringLiteral("IŞIK Kaya"),
+                                                 QStringLiteral("Kayahan Demir")}
+                                  << 1;
     QTest::newRow("boş sorgu") << ""
-                               << QStringList{QStringLiteral("Kimse"), QStringLiteral("Şükrü Öztürk (12)"),
-                                              QStringLiteral("IŞIK Kaya"), QStringLiteral("Kayahan Demir")}
+                               << QStringList{QStringLiteral("Kimse"),
+                                              QStringLiteral("Şükrü Öztürk (12)"),
+                                              QStringLiteral("IŞIK Kaya"),
+                                              QStringLiteral("Kayahan Demir")}
                                << 0;
     QTest::newRow("yok") << "zeynep" << QStringList{} << -1;
   }
@@ -214,8 +221,9 @@ class BilesenlerTesti : public QObject {
     kisiler[0].id = "a";
     kisiler[0].ad = "Ali";
     std::vector<std::optional<std::string>> bildirilen;
-    KisiSecici s(kisiler, std::string("a"), [&](std::optional<std::string> id) { bildirilen.push_back(id); },
-                 QStringLiteral("Kişi"), QStringLiteral("Kimse"));
+    KisiSecici s(
+        kisiler, std::string("a"), [&](std::optional<std::string> id) { bildirilen.push_back(id); },
+        QStringLiteral("Kişi"), QStringLiteral("Kimse"));
     QCOMPARE(s.secili(), std::optional<std::string>("a"));
     QCOMPARE(s.alan()->text(), QStringLiteral("Ali"));
     QVERIFY(s.etiketiSec(QStringLiteral("Kimse")));
@@ -235,8 +243,9 @@ class BilesenlerTesti : public QObject {
     kisiler[1].id = "b";
     kisiler[1].ad = "Şule";
     std::optional<std::string> secilen;
-    auto* s = new KisiSecici(kisiler, std::nullopt, [&](std::optional<std::string> id) { secilen = id; },
-                             QStringLiteral("Kişi"), std::nullopt, pencere_.get());
+    auto* s = new KisiSecici(
+        kisiler, std::nullopt, [&](std::optional<std::string> id) { secilen = id; },
+        QStringLiteral("Kişi"), std::nullopt, pencere_.get());
     s->move(20, 20);
     s->resize(300, 60);
     s->show();
@@ -255,12 +264,14 @@ class BilesenlerTesti : public QObject {
     QTest::addColumn<QString>("secilen");  // id, empty for none
     QTest::addColumn<QString>("alan");
     QTest::addColumn<bool>("ipucu");
-    QTest::newRow("tek eşleşme seçilir") << QStringLiteral("sul") << false << QStringLiteral("b")
-                                         << QStringLiteral("Şule") << false;
-    QTest::newRow("eşleşme yok, boşalır") << QStringLiteral("zz") << false << QString() << QString() << true;
-    QTest::newRow("çok eşleşme, boşalır") << QStringLiteral("ay") << false << QString() << QString() << true;
-    QTest::newRow("çok eşleşme, seçim kalır") << QStringLiteral("ay") << true << QStringLiteral("b")
-                                              << QStringLiteral("Şule") << true;
+    QTest::newRow("tek eşleşme seçilir")
+        << QStringLiteral("sul") << false << QStringLiteral("b") << QStringLiteral("Şule") << false;
+    QTest::newRow("eşleşme yok, boşalır")
+        << QStringLiteral("zz") << false << QString() << QString() << true;
+    QTest::newRow("çok eşleşme, boşalır")
+        << QStringLiteral("ay") << false << QString() << QString() << true;
+    QTest::newRow("çok eşleşme, seçim kalır")
+        << QStringLiteral("ay") << true << QStringLiteral("b") << QStringLiteral("Şule") << true;
   }
   void kisiSecici_yarimYaziylaAyrilma() {
     QFETCH(QString, yazilan);
@@ -275,7 +286,8 @@ class BilesenlerTesti : public QObject {
     kisiler[1].ad = "Şule";
     kisiler[2].id = "c";
     kisiler[2].ad = "Ayla";
-    KisiSecici s(kisiler, oncedenSecili ? std::optional<std::string>("b") : std::nullopt, {}, QStringLiteral("Kişi"));
+    KisiSecici s(kisiler, oncedenSecili ? std::optional<std::string>("b") : std::nullopt, {},
+                 QStringLiteral("Kişi"));
     s.show();
     s.alan()->setText(yazilan);
     s.yazilaniBitir();
@@ -299,7 +311,8 @@ class BilesenlerTesti : public QObject {
 
   void sayiAyari_sinirlar() {
     int son = -1;
-    SayiAyari s(1, [&](int d) { son = d; }, 1, 3, QStringLiteral("Kişi sayısı"));
+    SayiAyari s(
+        1, [&](int d) { son = d; }, 1, 3, QStringLiteral("Kişi sayısı"));
     QVERIFY(!s.azalt()->isEnabled());
     QVERIFY(s.artir()->isEnabled());
     s.artir()->click();
@@ -332,9 +345,12 @@ class BilesenlerTesti : public QObject {
     QTest::addColumn<QString>("baslik");
     QTest::addColumn<bool>("iyi");
     QTest::newRow("kesir eksik") << 7.95 << 8 << 6 << false << "1 kişi daha gerekiyor" << false;
-    QTest::newRow("yuvarlama payı") << 8.0000000005 << 8 << 8 << false << "8 kişi yeterli görünüyor" << true;
-    QTest::newRow("uyarıyla yeterli") << 9.0 << 9 << 6 << true << "Kişi sayısı yeterli, ama dikkat" << false;
-    QTest::newRow("en kalabalık gün") << 10.0 << 10 << 12 << false << "2 kişi daha gerekiyor" << false;
+    QTest::newRow("yuvarlama payı")
+        << 8.0000000005 << 8 << 8 << false << "8 kişi yeterli görünüyor" << true;
+    QTest::newRow("uyarıyla yeterli")
+        << 9.0 << 9 << 6 << true << "Kişi sayısı yeterli, ama dikkat" << false;
+    QTest::newRow("en kalabalık gün")
+        << 10.0 << 10 << 12 << false << "2 kişi daha gerekiyor" << false;
     QTest::newRow("hiç kimse") << 0.0 << 0 << 6 << false << "8 kişi daha gerekiyor" << false;
   }
   void kisiTahmini_yazilari() {
@@ -345,8 +361,10 @@ class BilesenlerTesti : public QObject {
     QFETCH(QString, baslik);
     QFETCH(bool, iyi);
     const std::vector<std::string> uyarilar =
-        uyariVar ? std::vector<std::string>{"Kapı: burada çalışabilecek kimse yok."} : std::vector<std::string>{};
-    const KisiTahminiYazisi y = kisiTahminiYazisi(tahmin(8, kapasite, mevcut, enCokYer, 10), uyarilar);
+        uyariVar ? std::vector<std::string>{"Kapı: burada çalışabilecek kimse yok."}
+                 : std::vector<std::string>{};
+    const KisiTahminiYazisi y =
+        kisiTahminiYazisi(tahmin(8, kapasite, mevcut, enCokYer, 10), uyarilar);
     QCOMPARE(y.baslik, baslik);
     QCOMPARE(y.iyi, iyi);
     QVERIFY(y.govde.contains(QStringLiteral("; izin ve raporlar için 2 kişi önerilir. Şu an ") +
@@ -356,7 +374,8 @@ class BilesenlerTesti : public QObject {
 
   void kisiTahmini_kismiSureliPayi() {
     const KisiTahminiYazisi kismi = kisiTahminiYazisi(tahmin(8, 7.5, 9, 6, 10), {});
-    QVERIFY(kismi.govde.endsWith(QStringLiteral("Şu an 9 kişi var (kısmi süreliler payıyla 7,5 kişi sayılır).")));
+    QVERIFY(kismi.govde.endsWith(
+        QStringLiteral("Şu an 9 kişi var (kısmi süreliler payıyla 7,5 kişi sayılır).")));
     const KisiTahminiYazisi tam = kisiTahminiYazisi(tahmin(8, 8.96, 9, 6, 10), {});
     QVERIFY(tam.govde.endsWith(QStringLiteral("Şu an 9 kişi var.")));
     QCOMPARE(ondalikYaz(7.96), QStringLiteral("8"));
@@ -382,7 +401,8 @@ class BilesenlerTesti : public QObject {
     QFETCH(int, etiket);
     QFETCH(bool, fazlasi);
     ListeCozumu c;
-    for (int i = 0; i < adet; ++i) c.kisiler.push_back({"Kişi " + std::to_string(i), i == 0 ? "7" : ""});
+    for (int i = 0; i < adet; ++i)
+      c.kisiler.push_back({"Kişi " + std::to_string(i), i == 0 ? "7" : ""});
     c.zatenKayitli = adet == 0 ? 2 : 0;
     ListeOnizlemesi o(c, QStringLiteral("Eklenecek kimse yok."));
     QCOMPARE(static_cast<int>(o.findChildren<Etiket*>().size()), etiket);
@@ -416,7 +436,8 @@ class BilesenlerTesti : public QObject {
     VardiyaKutusu elle(VardiyaTuru::aksam, QStringLiteral("A"), 34, 30, false, std::nullopt, true);
     const QImage resim = elle.grab().toImage();
     const double oran = resim.devicePixelRatio();
-    const QColor nokta = resim.pixelColor(QPoint(qRound((34 - 1.5 - 2.25) * oran), qRound((1.5 + 2.25) * oran)));
+    const QColor nokta =
+        resim.pixelColor(QPoint(qRound((34 - 1.5 - 2.25) * oran), qRound((1.5 + 2.25) * oran)));
     const QColor zemin = resim.pixelColor(QPoint(qRound(10 * oran), qRound(25 * oran)));
     QCOMPARE(zemin, renk(palet().aksamZemini));
     QVERIFY(qAbs(nokta.red() - renk(palet().ana).red()) < 40);
@@ -426,7 +447,8 @@ class BilesenlerTesti : public QObject {
   void vardiyaBilgisi_yazisi() {
     QCOMPARE(vardiyaBilgisi(Vardiya{"s", "Sabah", "S", 480, 480, 30}),
              QStringLiteral("08.00-16.00 · 7,5 saat çalışma (30 dk mola)"));
-    QCOMPARE(vardiyaBilgisi(Vardiya{"g", "Gece", "G", 1320, 480, 0}), QStringLiteral("22.00-06.00 · 8 saat çalışma"));
+    QCOMPARE(vardiyaBilgisi(Vardiya{"g", "Gece", "G", 1320, 480, 0}),
+             QStringLiteral("22.00-06.00 · 8 saat çalışma"));
     QCOMPARE(vardiyaTuru(Vardiya{"g", "Gece", "G", 1320, 480, 0}), VardiyaTuru::gece);
   }
 
@@ -434,33 +456,37 @@ class BilesenlerTesti : public QObject {
     QTemporaryDir klasor;
     auto eski = kayitYeri;
     QString verilen = klasor.filePath(QStringLiteral("çizelge"));
-    kayitYeri = [&](const QString&, const QString&, const QString&) { return std::optional<QString>(verilen); };
-    QVERIFY(dosyayaKaydet(pencere_.get(), QByteArray("%PDF"), QStringLiteral("a.pdf"), QStringLiteral("PDF dosyası"),
-                          QStringLiteral("pdf")));
+    kayitYeri = [&](const QString&, const QString&, const QString&) {
+      return std::optional<QString>(verilen);
+    };
+    QVERIFY(dosyayaKaydet(pencere_.get(), QByteArray("%PDF"), QStringLiteral("a.pdf"),
+                          QStringLiteral("PDF dosyası"), QStringLiteral("pdf")));
     QFile yazilan(klasor.filePath(QStringLiteral("çizelge.pdf")));
     QVERIFY(yazilan.open(QIODevice::ReadOnly));
     QCOMPARE(yazilan.readAll(), QByteArray("%PDF"));
 
     // An upper-case extension is kept as it is.
     verilen = klasor.filePath(QStringLiteral("B.PDF"));
-    QVERIFY(dosyayaKaydet(pencere_.get(), QByteArray("x"), QStringLiteral("b.pdf"), QStringLiteral("PDF dosyası"),
-                          QStringLiteral("pdf")));
+    QVERIFY(dosyayaKaydet(pencere_.get(), QByteArray("x"), QStringLiteral("b.pdf"),
+                          QStringLiteral("PDF dosyası"), QStringLiteral("pdf")));
     QVERIFY(QFile::exists(klasor.filePath(QStringLiteral("B.PDF"))));
     QVERIFY(!QFile::exists(klasor.filePath(QStringLiteral("B.PDF.pdf"))));
 
     // A place that cannot be written: false and the notice, nothing left behind.
     QDir(klasor.path()).mkpath(QStringLiteral("engel.pdf.yeni/ic"));
     verilen = klasor.filePath(QStringLiteral("engel.pdf"));
-    QVERIFY(!dosyayaKaydet(pencere_.get(), QByteArray("x"), QStringLiteral("c.pdf"), QStringLiteral("PDF dosyası"),
-                           QStringLiteral("pdf")));
+    QVERIFY(!dosyayaKaydet(pencere_.get(), QByteArray("x"), QStringLiteral("c.pdf"),
+                           QStringLiteral("PDF dosyası"), QStringLiteral("pdf")));
     QVERIFY(gorunenBildirim(pencere_.get()));
     QVERIFY(gorunenBildirim(pencere_.get())->mesaj().startsWith(QStringLiteral("Kaydedilemedi: ")));
     QVERIFY(!QFile::exists(klasor.filePath(QStringLiteral("engel.pdf"))));
 
     // Cancelled: false, nothing written.
-    kayitYeri = [](const QString&, const QString&, const QString&) { return std::optional<QString>(); };
-    QVERIFY(!dosyayaKaydet(pencere_.get(), QByteArray("x"), QStringLiteral("d.pdf"), QStringLiteral("PDF dosyası"),
-                           QStringLiteral("pdf")));
+    kayitYeri = [](const QString&, const QString&, const QString&) {
+      return std::optional<QString>();
+    };
+    QVERIFY(!dosyayaKaydet(pencere_.get(), QByteArray("x"), QStringLiteral("d.pdf"),
+                           QStringLiteral("PDF dosyası"), QStringLiteral("pdf")));
     kayitYeri = eski;
   }
 
@@ -481,8 +507,10 @@ class BilesenlerTesti : public QObject {
       auto* p = qobject_cast<YardimPenceresi*>(w);
       QVERIFY(p);
       QCOMPARE(p->findChildren<QLabel*>(QStringLiteral("yardimKonusu")).size(), 8);
-      QCOMPARE(p->findChildren<QLabel*>(QStringLiteral("yardimKonusu")).first()->text(), QStringLiteral("Ayı dağıtmak"));
-      QCOMPARE(p->findChild<QLabel*>(QStringLiteral("surumYazisi"))->text(), QStringLiteral("Sürüm 1.1.0"));
+      QCOMPARE(p->findChildren<QLabel*>(QStringLiteral("yardimKonusu")).first()->text(),
+               QStringLiteral("Ayı dağıtmak"));
+      QCOMPARE(p->findChild<QLabel*>(QStringLiteral("surumYazisi"))->text(),
+               QStringLiteral("Sürüm 1.1.0"));
       p->findChild<QPushButton*>(QStringLiteral("destek-kopyala"))->click();
       QCOMPARE(QGuiApplication::clipboard()->text(), destekAdresi());
       QVERIFY(gorunenBildirim(p));

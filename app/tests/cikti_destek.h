@@ -91,14 +91,10 @@ inline Isletme ornekCiktiIsletmesi() {
   Cizelge mayis;
   mayis.ay = "2026-05";
   mayis.atamalar = {
-      atamaYap("2026-05-01", "otopark", "a", "ayse"),
-      atamaYap("2026-05-04", "gk", "s", "ayse"),
-      atamaYap("2026-05-04", "gk", "g", "cagri"),
-      atamaYap("2026-05-05", "gk", "s", "ayse"),
-      atamaYap("2026-05-05", "otopark", "a", "ayse"),
-      atamaYap("2026-05-06", "gk", "s", "ismail"),
-      atamaYap("2026-05-07", "gk", "silinmis", "ayse"),
-      atamaYap("2026-05-08", "gk", "s", "kayip"),
+      atamaYap("2026-05-01", "otopark", "a", "ayse"),   atamaYap("2026-05-04", "gk", "s", "ayse"),
+      atamaYap("2026-05-04", "gk", "g", "cagri"),       atamaYap("2026-05-05", "gk", "s", "ayse"),
+      atamaYap("2026-05-05", "otopark", "a", "ayse"),   atamaYap("2026-05-06", "gk", "s", "ismail"),
+      atamaYap("2026-05-07", "gk", "silinmis", "ayse"), atamaYap("2026-05-08", "gk", "s", "kayip"),
       Atama{"2026-05-09", "", "", "gul", true},
   };
   mayis.dagitim = simdi();

@@ -1,5 +1,7 @@
 // The outputs page and the print preview: cards and banner, choices that clear themselves, the
 // Excel and PDF saves through replaced dialogs, and the batch of one PDF per person.
+#include "ekranlar/ciktilar_sayfasi.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -17,7 +19,6 @@
 #include "bilesenler/ortak.h"
 #include "cikti_destek.h"
 #include "ekran_destek.h"
-#include "ekranlar/ciktilar_sayfasi.h"
 #include "ekranlar/onizleme_ekrani.h"
 #include "puantaj.h"
 #include "tema.h"
@@ -31,16 +32,17 @@ using test::goruntuAl;
 namespace {
 
 std::unique_ptr<IsletmeDurumu> durumYap(Isletme is, std::optional<std::string> ay = "2026-05") {
-  auto d = std::make_unique<IsletmeDurumu>(std::make_shared<Isletme>(std::move(is)), std::make_shared<BellekDeposu>(),
-                                           true, [] {
-                                             return std::chrono::local_days{std::chrono::year{2026} / 5 / 10} +
-                                                    std::chrono::hours{9};
-                                           });
+  auto d = std::make_unique<IsletmeDurumu>(
+      std::make_shared<Isletme>(std::move(is)), std::make_shared<BellekDeposu>(), true, [] {
+        return std::chrono::local_days{std::chrono::year{2026} / 5 / 10} + std::chrono::hours{9};
+      });
   d->gecerliAyiAyarla(std::move(ay));
   return d;
 }
 
-QPushButton* dugmeBul(QWidget* w, const char* ad) { return w->findChild<QPushButton*>(QString::fromLatin1(ad)); }
+QPushButton* dugmeBul(QWidget* w, const char* ad) {
+  return w->findChild<QPushButton*>(QString::fromLatin1(ad));
+}
 
 // The sample business with `n` more people who work in May, named by `adlar` in turn.
 Isletme kalabalik(const std::vector<std::pair<std::string, std::string>>& adlar) {
@@ -79,7 +81,8 @@ class CiktilarSayfasiTest : public QObject {
     // May is distributed but has shortages: the error banner, every action enabled.
     QVERIFY(sayfa.findChild<QWidget*>(QStringLiteral("cikti-sorun-uyarisi")));
     QVERIFY(!sayfa.findChild<QWidget*>(QStringLiteral("cikti-dagitilmadi")));
-    for (const char* ad : {"cikti-asilacak", "cikti-kisi", "cikti-nokta", "cikti-excel", "cikti-kisi-dosyalar"}) {
+    for (const char* ad :
+         {"cikti-asilacak", "cikti-kisi", "cikti-nokta", "cikti-excel", "cikti-kisi-dosyalar"}) {
       QVERIFY2(dugmeBul(&sayfa, ad), ad);
       QVERIFY2(dugmeBul(&sayfa, ad)->isEnabled(), ad);
     }
@@ -119,7 +122,8 @@ class CiktilarSayfasiTest : public QObject {
       QVERIFY(!sayfa.findChild<QComboBox*>(QStringLiteral("cikti-nokta-secimi-2026-05")));
       QVERIFY(dugmeBul(&sayfa, "cikti-nokta"));
       bool yatay = false;
-      for (QLabel* l : sayfa.findChildren<QLabel*>()) yatay = yatay || l->text() == QStringLiteral("A4 yatay");
+      for (QLabel* l : sayfa.findChildren<QLabel*>())
+        yatay = yatay || l->text() == QStringLiteral("A4 yatay");
       QVERIFY(yatay);
     }
     durum->degistir([](Isletme& i) { i.noktalar.clear(); });
@@ -163,17 +167,23 @@ class CiktilarSayfasiTest : public QObject {
     QTest::mouseClick(dugmeBul(&sayfa, "cikti-excel"), Qt::LeftButton);
     QVERIFY(onerilen.endsWith(QStringLiteral("puantaj Mayıs 2026.xlsx")));
     QCOMPARE(uzanti, QStringLiteral("xlsx"));
-    QCOMPARE(bildirim(&sayfa), QStringLiteral("Puantaj kaydedildi. Excel, LibreOffice ya da Numbers ile açabilirsiniz."));
+    QCOMPARE(
+        bildirim(&sayfa),
+        QStringLiteral("Puantaj kaydedildi. Excel, LibreOffice ya da Numbers ile açabilirsiniz."));
     const test::Sonuc s = test::calistir(
         QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral("-c"), QStringLiteral("import openpyxl,sys; print(openpyxl.load_workbook(sys.argv[1]).sheetnames)"),
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             "import openpyxl,sys; print(openpyxl.load_workbook(sys.argv[1]).sheetnames)"),
          yol + QStringLiteral(".xlsx")});
     QCOMPARE(s.kod, 0);
     QVERIFY(s.cikti.contains("Puantaj"));
 
     // A cancelled dialog does nothing and says nothing.
     if (Bildirim* b = gorunenBildirim(&sayfa)) b->kapat();
-    kayitYeri = [](const QString&, const QString&, const QString&) -> std::optional<QString> { return std::nullopt; };
+    kayitYeri = [](const QString&, const QString&, const QString&) -> std::optional<QString> {
+      return std::nullopt;
+    };
     sayfa.excel();
     QVERIFY(bildirim(&sayfa).isEmpty());
   }
@@ -212,11 +222,15 @@ class CiktilarSayfasiTest : public QObject {
     };
     // Typed with the extension in capitals: nothing is appended.
     const QString yol = klasor.filePath(QStringLiteral("Cizelge.PDF"));
-    kayitYeri = [&](const QString&, const QString&, const QString&) -> std::optional<QString> { return yol; };
+    kayitYeri = [&](const QString&, const QString&, const QString&) -> std::optional<QString> {
+      return yol;
+    };
     // Pressed before the document is ready: the save waits for it and then goes ahead.
-    QTest::mouseClick(ekran.findChild<QPushButton*>(QStringLiteral("onizleme-kaydet")), Qt::LeftButton);
+    QTest::mouseClick(ekran.findChild<QPushButton*>(QStringLiteral("onizleme-kaydet")),
+                      Qt::LeftButton);
     QTRY_VERIFY(ekran.hazir());
-    QTest::mouseClick(ekran.findChild<QPushButton*>(QStringLiteral("onizleme-yazdir")), Qt::LeftButton);
+    QTest::mouseClick(ekran.findChild<QPushButton*>(QStringLiteral("onizleme-yazdir")),
+                      Qt::LeftButton);
     QCOMPARE(uretim, 1);
     QCOMPARE(isAdi, ad);
     QCOMPARE(yazilan, pdf);
@@ -240,7 +254,8 @@ class CiktilarSayfasiTest : public QObject {
       soruldu = true;
       return std::nullopt;
     };
-    OnizlemeEkrani ekran(QStringLiteral("Belge"), []() -> QByteArray { throw Hata("yazı tipi bulunamadı"); });
+    OnizlemeEkrani ekran(QStringLiteral("Belge"),
+                         []() -> QByteArray { throw Hata("yazı tipi bulunamadı"); });
     ekran.show();
     QTRY_VERIFY(ekran.findChild<QLabel*>(QStringLiteral("onizleme-hata")));
     QCOMPARE(ekran.findChild<QLabel*>(QStringLiteral("onizleme-hata"))->text(),
@@ -276,7 +291,8 @@ class CiktilarSayfasiTest : public QObject {
     const auto kopya = std::make_shared<const Isletme>(std::move(is));
     const PdfKaynaklari* kaynaklar = &PdfKaynaklari::yukle();
     const PdfUretici uretici = [kopya, kaynaklar] {
-      return pdfOlustur(*kopya, CiktiIstegi{CiktiTuru::kisi, "2026-03", std::nullopt, true}, *kaynaklar);
+      return pdfOlustur(*kopya, CiktiIstegi{CiktiTuru::kisi, "2026-03", std::nullopt, true},
+                        *kaynaklar);
     };
     int gosterilen = 0;
     pdfGosterici = [&](const QByteArray& veri, QWidget* ebeveyn) -> QWidget* {
@@ -307,7 +323,8 @@ class CiktilarSayfasiTest : public QObject {
       QTRY_VERIFY(ekran.findChild<QLabel*>(QStringLiteral("sahteGosterici")));
       QCOMPARE(gosterilen, 1);
     }
-    // Closed while the document is being built: the window goes at once, the late result is dropped.
+    // Closed while the document is being built: the window goes at once, the late result is
+    // dropped.
     {
       auto* ekran = new OnizlemeEkrani(QStringLiteral("Büyük"), uretici);
       ekran->show();
@@ -334,8 +351,9 @@ class CiktilarSayfasiTest : public QObject {
     QVERIFY(ics && ics->isEnabled());
     QTest::mouseClick(ics, Qt::LeftButton);
     const int kisiSayisi = static_cast<int>(ayinPersoneli(durum->isletme(), "2026-05").size());
-    QCOMPARE(bildirim(&sayfa), QString::number(kisiSayisi) + QStringLiteral(" kişinin takvim dosyası kaydedildi. "
-                                                                             "Telefonda açınca vardiyalar takvime eklenir."));
+    QCOMPARE(bildirim(&sayfa), QString::number(kisiSayisi) +
+                                   QStringLiteral(" kişinin takvim dosyası kaydedildi. "
+                                                  "Telefonda açınca vardiyalar takvime eklenir."));
     QStringList dosyalar = QDir(klasor.path()).entryList(QDir::Files, QDir::Name);
     QCOMPARE(dosyalar.size(), kisiSayisi);
     QVERIFY(dosyalar.contains(QStringLiteral("Ayşe Yılmaz - Mayıs 2026.ics")));
@@ -352,7 +370,9 @@ class CiktilarSayfasiTest : public QObject {
     QTRY_VERIFY(sayfa.kisiSecimi() && dugmeBul(&sayfa, "cikti-ics"));
     QTest::mouseClick(dugmeBul(&sayfa, "cikti-ics"), Qt::LeftButton);
     QCOMPARE(onerilen, QStringLiteral("Ayşe Yılmaz - Mayıs 2026.ics"));
-    QCOMPARE(bildirim(&sayfa), QStringLiteral("Takvim dosyası kaydedildi. Telefonda açınca vardiyalar takvime eklenir."));
+    QCOMPARE(
+        bildirim(&sayfa),
+        QStringLiteral("Takvim dosyası kaydedildi. Telefonda açınca vardiyalar takvime eklenir."));
     QFile f(yol + QStringLiteral(".ics"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith("BEGIN:VCALENDAR\r\n"));
@@ -364,19 +384,23 @@ class CiktilarSayfasiTest : public QObject {
     QTemporaryDir klasor;
     const QString yol = klasor.filePath(QStringLiteral("Cizelge.pdf"));
     QVERIFY(QDir().mkpath(yol));
-    kayitYeri = [&](const QString&, const QString&, const QString&) -> std::optional<QString> { return yol; };
+    kayitYeri = [&](const QString&, const QString&, const QString&) -> std::optional<QString> {
+      return yol;
+    };
     auto durum = durumYap(test::ornekCiktiIsletmesi());
     CiktilarSayfasi sayfa(*durum);
     sayfa.show();
-    QVERIFY(!dosyayaKaydet(&sayfa, QByteArray("%PDF-1.4"), QStringLiteral("Cizelge.pdf"), QStringLiteral("PDF dosyası"),
-                           QStringLiteral("pdf")));
-    QCOMPARE(bildirim(&sayfa), QStringLiteral("Kaydedilemedi: Dosya yazılamadı: ") + QFileInfo(yol).fileName() +
+    QVERIFY(!dosyayaKaydet(&sayfa, QByteArray("%PDF-1.4"), QStringLiteral("Cizelge.pdf"),
+                           QStringLiteral("PDF dosyası"), QStringLiteral("pdf")));
+    QCOMPARE(bildirim(&sayfa), QStringLiteral("Kaydedilemedi: Dosya yazılamadı: ") +
+                                   QFileInfo(yol).fileName() +
                                    QStringLiteral(": aynı adda bir klasör var"));
     QCOMPARE(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
   }
 
   void dosyaAdlari() {
-    QCOMPARE(pdfDosyaAdi(QStringLiteral(" A/B:C*D?\"E<F>G|H\\I ")), QStringLiteral("A-B-C-D--E-F-G-H-I.pdf"));
+    QCOMPARE(pdfDosyaAdi(QStringLiteral(" A/B:C*D?\"E<F>G|H\\I ")),
+             QStringLiteral("A-B-C-D--E-F-G-H-I.pdf"));
     QCOMPARE(pdfDosyaAdi(QStringLiteral("../../x")), QStringLiteral("..-..-x.pdf"));
     struct Durum {
       std::string ad, sicil;
@@ -385,13 +409,15 @@ class CiktilarSayfasiTest : public QObject {
     };
     const std::vector<Durum> tablo{
         {"Ayşe Kaya", "", 1, QStringLiteral("Ayşe Kaya - Mayıs 2026")},
-        {"AYŞE KAYA", "", 2, QStringLiteral("AYŞE KAYA 2 - Mayıs 2026")},  // same name in other case
+        {"AYŞE KAYA", "", 2,
+         QStringLiteral("AYŞE KAYA 2 - Mayıs 2026")},  // same name in other case
         {"Ayşe Kaya", "77", 3, QStringLiteral("Ayşe Kaya 77 - Mayıs 2026")},
         {"Ali", "5", 4, QStringLiteral("Ali - Mayıs 2026")},
     };
     std::set<QString> kullanilanlar;
     for (const Durum& d : tablo)
-      QCOMPARE(kisiDosyaMetni(test::kisiYap("x", d.ad, d.sicil), d.sira, "2026-05", kullanilanlar), d.beklenen);
+      QCOMPARE(kisiDosyaMetni(test::kisiYap("x", d.ad, d.sicil), d.sira, "2026-05", kullanilanlar),
+               d.beklenen);
   }
 
   void herKisiyeAyriDosya() {
@@ -413,10 +439,13 @@ class CiktilarSayfasiTest : public QObject {
     int sira = 0;
     for (std::size_t i = 0; i < kisiler.size(); ++i)
       if (kisiler[i].id == "k2") sira = static_cast<int>(i) + 1;
-    QVERIFY(dosyalar.contains(QStringLiteral("Ayşe Kaya ") + QString::number(sira) + QStringLiteral(" - Mayıs 2026.pdf")));
-    QCOMPARE(bildirim(&sayfa), QString::number(kisiSayisi) +
-                                   QStringLiteral(" kişinin çizelgesi ayrı PDF dosyaları olarak kaydedildi. Her dosyayı "
-                                                  "ilgili kişiye e-postayla ya da mesajla gönderebilirsiniz."));
+    QVERIFY(dosyalar.contains(QStringLiteral("Ayşe Kaya ") + QString::number(sira) +
+                              QStringLiteral(" - Mayıs 2026.pdf")));
+    QCOMPARE(
+        bildirim(&sayfa),
+        QString::number(kisiSayisi) +
+            QStringLiteral(" kişinin çizelgesi ayrı PDF dosyaları olarak kaydedildi. Her dosyayı "
+                           "ilgili kişiye e-postayla ya da mesajla gönderebilirsiniz."));
     QFile f(QDir(klasor.path()).filePath(dosyalar.first()));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.read(4) == "%PDF");
@@ -439,12 +468,14 @@ class CiktilarSayfasiTest : public QObject {
     QCOMPARE(cubuk->maximum(), static_cast<int>(kisiler.size()));
     connect(cubuk, &QProgressBar::valueChanged, this, [&](int n) {
       if (n == 3)
-        if (auto* v = sayfa.window()->findChild<QPushButton*>(QStringLiteral("cikti-vazgec"))) v->click();
+        if (auto* v = sayfa.window()->findChild<QPushButton*>(QStringLiteral("cikti-vazgec")))
+          v->click();
     });
     QTRY_VERIFY_WITH_TIMEOUT(bildirim(&sayfa).contains(QStringLiteral("yarıda bırakıldı")), 60000);
-    QCOMPARE(bildirim(&sayfa), QStringLiteral("3 kişinin çizelgesi ayrı PDF dosyaları olarak kaydedildi (yarıda "
-                                              "bırakıldı). Her dosyayı ilgili kişiye e-postayla ya da mesajla "
-                                              "gönderebilirsiniz."));
+    QCOMPARE(bildirim(&sayfa),
+             QStringLiteral("3 kişinin çizelgesi ayrı PDF dosyaları olarak kaydedildi (yarıda "
+                            "bırakıldı). Her dosyayı ilgili kişiye e-postayla ya da mesajla "
+                            "gönderebilirsiniz."));
     QTest::qWait(50);
     QCOMPARE(QDir(klasor.path()).entryList(QDir::Files).size(), 3);
   }
@@ -464,7 +495,8 @@ class CiktilarSayfasiTest : public QObject {
     sayfa.kisiDosyalari(ayinPersoneli(durum->isletme(), "2026-05"));
     QTRY_VERIFY_WITH_TIMEOUT(!bildirim(&sayfa).isEmpty(), 30000);
     QVERIFY(bildirim(&sayfa).startsWith(QStringLiteral("Kaydedilemedi (0 dosya yazıldı): ")));
-    QVERIFY2(bildirim(&sayfa).endsWith(QStringLiteral(": yol bir klasör değil")), qPrintable(bildirim(&sayfa)));
+    QVERIFY2(bildirim(&sayfa).endsWith(QStringLiteral(": yol bir klasör değil")),
+             qPrintable(bildirim(&sayfa)));
   }
 };
 

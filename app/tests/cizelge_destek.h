@@ -24,7 +24,8 @@ inline ZamanDamgasi sabitZaman(const Tarih& t, int saat = 9) {
 
 // In-place runners: the result is ready at once; the page still takes it on the next turn.
 inline void yerindeCalistir() {
-  dagitimCalistir = [](Isletme kopya, std::string ay, std::optional<std::string> baslangic, bool koru) {
+  dagitimCalistir = [](Isletme kopya, std::string ay, std::optional<std::string> baslangic,
+                       bool koru) {
     DagitimSecenekleri s;
     s.baslangic = baslangic;
     s.koru = koru;
@@ -71,7 +72,8 @@ struct Ortam {
 };
 
 // The assignments of a person on a day in the month's schedule.
-inline std::vector<Atama> hucre(const Isletme& is, const std::string& kisi, const std::string& gun) {
+inline std::vector<Atama> hucre(const Isletme& is, const std::string& kisi,
+                                const std::string& gun) {
   std::vector<Atama> s;
   if (const Cizelge* c = is.cizelgeler.bul(gun.substr(0, 7)))
     for (const Atama& a : c->atamalar)

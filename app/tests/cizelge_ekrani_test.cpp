@@ -2,11 +2,10 @@
 // shifts: every place and action of the cell menu reachable by keyboard and mouse at 1366×768,
 // Ctrl+Z right after "Ayı dağıt" undoing it, the header wrapping when narrow, the last row never
 // under the scroll bar, and the dialog backdrop painted without a compositor.
-// With PILTA_GORUNTU_KLASORU set, screenshots of the grid at 1366×768 and 1920×1080 in both palettes.
+// With PILTA_GORUNTU_KLASORU set, screenshots of the grid at 1366×768 and 1920×1080 in both
+// palettes.
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
-#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -14,7 +13,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <filesystem>
 #include <memory>
 
@@ -45,10 +46,12 @@ Isletme onIkiNoktali(int kisiSayisi) {
   i.ad = "On iki nokta";
   i.olusturma = test::an(2026, 1, 1);
   i.guncelleme = i.olusturma;
-  i.vardiyalar = {Vardiya{"sabah", "Sabah", "S", 480, 480, 30}, Vardiya{"aksam", "Akşam", "A", 960, 480, 30},
+  i.vardiyalar = {Vardiya{"sabah", "Sabah", "S", 480, 480, 30},
+                  Vardiya{"aksam", "Akşam", "A", 960, 480, 30},
                   Vardiya{"gece", "Gece", "G", 0, 480, 30}};
-  const char* adlar[] = {"Ana Kapı", "Arka Kapı", "Otopark", "Depo", "Üretim A", "Üretim B",
-                         "Kantin", "Resepsiyon", "Kule", "Sevkiyat", "Laboratuvar", "Çevre Devriye"};
+  const char* adlar[] = {"Ana Kapı", "Arka Kapı", "Otopark",     "Depo",
+                         "Üretim A", "Üretim B",  "Kantin",      "Resepsiyon",
+                         "Kule",     "Sevkiyat",  "Laboratuvar", "Çevre Devriye"};
   for (int k = 0; k < 12; ++k) {
     Nokta n;
     n.id = "n" + std::to_string(k + 1);
@@ -64,7 +67,9 @@ Isletme onIkiNoktali(int kisiSayisi) {
 QRect kokte(QWidget* w, QWidget* kok) { return QRect(w->mapTo(kok, QPoint(0, 0)), w->size()); }
 
 // The key target of a window: its focus widget, else the window.
-QWidget* odak(QWidget* pencere) { return pencere->focusWidget() ? pencere->focusWidget() : pencere; }
+QWidget* odak(QWidget* pencere) {
+  return pencere->focusWidget() ? pencere->focusWidget() : pencere;
+}
 
 }  // namespace
 
@@ -95,7 +100,9 @@ class CizelgeEkraniTesti : public QObject {
   bool dagit() {
     auto* d = sayfa()->findChild<QPushButton*>(QStringLiteral("ayi-dagit"));
     QTest::mouseClick(d, Qt::LeftButton);
-    return QTest::qWaitFor([&] { return !sayfa()->mesgul() && ayDagitildi(isletmeDurumu().isletme(), "2026-03"); }, 20000);
+    return QTest::qWaitFor(
+        [&] { return !sayfa()->mesgul() && ayDagitildi(isletmeDurumu().isletme(), "2026-03"); },
+        20000);
   }
 
  private slots:
@@ -132,8 +139,13 @@ class CizelgeEkraniTesti : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     const QRect ekran = menu->screen()->availableGeometry();
     const QRect mg = menu->frameGeometry();
-    QVERIFY2(ekran.contains(mg), qPrintable(QStringLiteral("menü %1,%2 %3×%4 ekran %5×%6").arg(mg.x()).arg(mg.y())
-                                                .arg(mg.width()).arg(mg.height()).arg(ekran.width()).arg(ekran.height())));
+    QVERIFY2(ekran.contains(mg), qPrintable(QStringLiteral("menü %1,%2 %3×%4 ekran %5×%6")
+                                                .arg(mg.x())
+                                                .arg(mg.y())
+                                                .arg(mg.width())
+                                                .arg(mg.height())
+                                                .arg(ekran.width())
+                                                .arg(ekran.height())));
     QVERIFY(menu->height() <= 768);
 
     // The three actions are whole and inside the menu without scrolling.
@@ -154,7 +166,8 @@ class CizelgeEkraniTesti : public QObject {
       QTest::keyClick(odak(menu), Qt::Key_Down);
       QWidget* w = menu->focusWidget();
       QVERIFY(w && w->objectName().startsWith(QLatin1String("satir-secenek-")));
-      QVERIFY2(liste->viewport()->rect().contains(kokte(w, liste->viewport())), qPrintable(w->objectName()));
+      QVERIFY2(liste->viewport()->rect().contains(kokte(w, liste->viewport())),
+               qPrintable(w->objectName()));
       ++gorulen;
     }
     QCOMPARE(gorulen, 36);
@@ -195,9 +208,10 @@ class CizelgeEkraniTesti : public QObject {
     QVERIFY(son);
     liste = menu->liste();
     QVERIFY(!liste->viewport()->rect().contains(kokte(son, liste->viewport())));
-    for (int i = 0; i < 40 && !liste->viewport()->rect().contains(kokte(son, liste->viewport())); ++i) {
-      QWheelEvent teker(QPointF(20, 20), liste->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
-                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    for (int i = 0; i < 40 && !liste->viewport()->rect().contains(kokte(son, liste->viewport()));
+         ++i) {
+      QWheelEvent teker(QPointF(20, 20), liste->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                        QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
       QApplication::sendEvent(liste->viewport(), &teker);
     }
     QVERIFY(liste->viewport()->rect().contains(kokte(son, liste->viewport())));
@@ -246,19 +260,25 @@ class CizelgeEkraniTesti : public QObject {
     QTest::qWait(30);
     CizelgeSayfasi* s = sayfa();
     std::vector<QRect> alanlar;
-    for (const char* ad : {"cizelge-ay", "mod-vardiya", "mod-nokta", "cizelge-uyari-dugmesi", "cizelge-surumler",
-                           "cizelge-ciktilar", "ayi-dagit"}) {
+    for (const char* ad : {"cizelge-ay", "mod-vardiya", "mod-nokta", "cizelge-uyari-dugmesi",
+                           "cizelge-surumler", "cizelge-ciktilar", "ayi-dagit"}) {
       auto* w = s->findChild<QWidget*>(QLatin1String(ad));
       QVERIFY2(w && w->isVisible(), ad);
       const QRect a = kokte(w, s);
       QVERIFY2(s->rect().contains(a), qPrintable(QStringLiteral("%1 kesik: %2,%3 %4×%5 / %6")
-                                                     .arg(QLatin1String(ad)).arg(a.x()).arg(a.y()).arg(a.width())
-                                                     .arg(a.height()).arg(s->width())));
+                                                     .arg(QLatin1String(ad))
+                                                     .arg(a.x())
+                                                     .arg(a.y())
+                                                     .arg(a.width())
+                                                     .arg(a.height())
+                                                     .arg(s->width())));
       alanlar.push_back(a);
     }
     for (std::size_t i = 0; i < alanlar.size(); ++i)
       for (std::size_t j = i + 1; j < alanlar.size(); ++j)
-        if (!(i == 1 && j == 2)) QVERIFY2(!alanlar[i].intersects(alanlar[j]), qPrintable(QStringLiteral("%1-%2").arg(i).arg(j)));
+        if (!(i == 1 && j == 2))
+          QVERIFY2(!alanlar[i].intersects(alanlar[j]),
+                   qPrintable(QStringLiteral("%1-%2").arg(i).arg(j)));
     // The title block never runs under the actions.
     auto* alt = s->findChild<QWidget*>(QStringLiteral("cizelge-alt-baslik"));
     for (const QRect& a : alanlar) QVERIFY(!kokte(alt, s).intersects(a));
@@ -331,10 +351,11 @@ class CizelgeEkraniTesti : public QObject {
         CizelgeIzgarasi* iz = sayfa()->izgara();
         iz->dikey()->setValue(iz->dikey()->maximum());
         QTest::qWait(30);
-        const QString ad = QStringLiteral("/cizelge-nokta-%1x%2-%3.png")
-                               .arg(boyut.width())
-                               .arg(boyut.height())
-                               .arg(mod == TemaModu::koyu ? QStringLiteral("koyu") : QStringLiteral("acik"));
+        const QString ad =
+            QStringLiteral("/cizelge-nokta-%1x%2-%3.png")
+                .arg(boyut.width())
+                .arg(boyut.height())
+                .arg(mod == TemaModu::koyu ? QStringLiteral("koyu") : QStringLiteral("acik"));
         QVERIFY(pencere_->grab().save(klasor + ad));
       }
     }

@@ -1,25 +1,26 @@
 // The schedule page: what the grid, summaries and panel show, the layout rules, distributing and
 // redistributing with undo, the cell menu, drag and drop with Escape, and screenshots of a
 // 34-person month.
+#include "ekranlar/cizelge_sayfasi.h"
+
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QToolButton>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QWheelEvent>
-#include <QVBoxLayout>
-#include "ekranlar/cizelge_sayfasi_menu.h"
 #include <QPromise>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtConcurrent/QtConcurrent>
 #include <QtTest>
 
 #include "cizelge_destek.h"
-#include "ekranlar/cizelge_sayfasi.h"
 #include "ekranlar/cizelge_sayfasi_hesap.h"
 #include "ekranlar/cizelge_sayfasi_izgara.h"
+#include "ekranlar/cizelge_sayfasi_menu.h"
 #include "ekranlar/cizelge_sayfasi_panel.h"
 #include "ekranlar/izinler_sayfasi.h"
 #include "ekranlar/uydur_penceresi.h"
@@ -35,13 +36,15 @@ const Tarih bugunTarihi{2026, 3, 10};
 
 void fareOlayi(QWidget* w, QEvent::Type tur, QPoint yer, Qt::MouseButtons dugmeler) {
   const Qt::MouseButton dugme = tur == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent olay(tur, QPointF(yer), QPointF(w->mapToGlobal(yer)), dugme, dugmeler, Qt::NoModifier);
+  QMouseEvent olay(tur, QPointF(yer), QPointF(w->mapToGlobal(yer)), dugme, dugmeler,
+                   Qt::NoModifier);
   QApplication::sendEvent(w, &olay);
 }
 
 struct SayfaOrtami : Ortam {
   CizelgeSayfasi* sayfa = nullptr;
-  SayfaOrtami(Isletme is, const std::string& ay, const Tarih& b = bugunTarihi) : Ortam(std::move(is), b) {
+  SayfaOrtami(Isletme is, const std::string& ay, const Tarih& b = bugunTarihi)
+      : Ortam(std::move(is), b) {
     durum->gecerliAyiAyarla(ay);
     auto* d = new QVBoxLayout(pencere.get());
     d->setContentsMargins(0, 0, 0, 0);
@@ -63,7 +66,9 @@ struct SayfaOrtami : Ortam {
 std::pair<std::string, std::string> vardiyaliIkiKisi(const Isletme& is, const std::string& gun) {
   std::vector<std::string> kisiler;
   for (const Atama& a : is.cizelgeler.bul(gun.substr(0, 7))->atamalar)
-    if (a.g == gun && !a.v.empty() && std::find(kisiler.begin(), kisiler.end(), a.p) == kisiler.end()) kisiler.push_back(a.p);
+    if (a.g == gun && !a.v.empty() &&
+        std::find(kisiler.begin(), kisiler.end(), a.p) == kisiler.end())
+      kisiler.push_back(a.p);
   for (std::size_t i = 1; i < kisiler.size(); ++i) {
     const auto a = hucre(is, kisiler[0], gun), b = hucre(is, kisiler[i], gun);
     if (a.front().v != b.front().v || a.front().n != b.front().n) return {kisiler[0], kisiler[i]};
@@ -104,7 +109,8 @@ class CizelgeSayfasiTesti : public QObject {
   }
   void init() {
     hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };
-    yenidenDagitilsinMi = [](QWidget*, const std::string&, bool, const std::optional<std::string>&) {
+    yenidenDagitilsinMi = [](QWidget*, const std::string&, bool,
+                             const std::optional<std::string>&) {
       return std::optional<Yeniden>(Yeniden::az);
     };
     onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; };
@@ -132,7 +138,8 @@ class CizelgeSayfasiTesti : public QObject {
     QFETCH(int, gunler);
     QFETCH(int, tercih);
     QFETCH(bool, uyariVar);
-    const Yerlesim y = yerlesimHesapla(genislik, gunler, tercih < 0 ? std::nullopt : std::optional<bool>(tercih == 1), uyariVar);
+    const Yerlesim y = yerlesimHesapla(
+        genislik, gunler, tercih < 0 ? std::nullopt : std::optional<bool>(tercih == 1), uyariVar);
     QTEST(y.panelSigar, "sigar");
     QTEST(y.panelGorunur, "gorunur");
     QTEST(y.gunGenisligi, "gunGenisligi");
@@ -225,11 +232,13 @@ class CizelgeSayfasiTesti : public QObject {
     ic = hucreIcerigi(*h, satir(p[0]), gun("2026-03-03"), false, nullptr);
     QVERIFY(ic.metin.isEmpty());
     QVERIFY(ic.elle);
-    QVERIFY(hucreIpucu(*h, satir(p[0]), gun("2026-03-03")).endsWith(QStringLiteral("Elle boş bırakıldı")));
+    QVERIFY(hucreIpucu(*h, satir(p[0]), gun("2026-03-03"))
+                .endsWith(QStringLiteral("Elle boş bırakıldı")));
     // p[3] cannot work on Sundays: "–" only when nothing else is in the cell.
     ic = hucreIcerigi(*h, satir(p[3]), gun("2026-03-08"), false, nullptr);
     QCOMPARE(ic.metin, QStringLiteral("–"));
-    QVERIFY(hucreIpucu(*h, satir(p[3]), gun("2026-03-08")).endsWith(QStringLiteral("Çalışamayacağı gün")));
+    QVERIFY(hucreIpucu(*h, satir(p[3]), gun("2026-03-08"))
+                .endsWith(QStringLiteral("Çalışamayacağı gün")));
     QVERIFY(hucreIpucu(*h, satir(p[3]), gun("2026-03-09")).endsWith(QStringLiteral("Tatil")));
     QCOMPARE(hucreIpucu(*h, satir(p[3]), gun("2026-03-09")).section(QLatin1Char('\n'), 0, 0),
              QString::fromStdString(p[3].ad) + QStringLiteral(" · 9 Mart Pazartesi"));
@@ -246,9 +255,11 @@ class CizelgeSayfasiTesti : public QObject {
     const auto h = ayHesapla(is, ay, 1);
     const std::string depoKisa = is.noktaKisalari().at("depo");
     std::vector<std::string> bulunan;
-    for (int i : aramaSatirlari(*h, QString::fromStdString(depoKisa))) bulunan.push_back(h->kisiler[static_cast<std::size_t>(i)].id);
+    for (int i : aramaSatirlari(*h, QString::fromStdString(depoKisa)))
+      bulunan.push_back(h->kisiler[static_cast<std::size_t>(i)].id);
     QVERIFY(std::find(bulunan.begin(), bulunan.end(), is.personel[0].id) != bulunan.end());
-    QVERIFY(std::find(bulunan.begin(), bulunan.end(), is.personel[5].id) != bulunan.end());  // limited to the depot
+    QVERIFY(std::find(bulunan.begin(), bulunan.end(), is.personel[5].id) !=
+            bulunan.end());  // limited to the depot
     QVERIFY(std::find(bulunan.begin(), bulunan.end(), is.personel[1].id) == bulunan.end());
     // Turkish letters fold: "sahin" finds "Şahin".
     const auto s = aramaSatirlari(*h, QStringLiteral("sahin"));
@@ -267,7 +278,8 @@ class CizelgeSayfasiTesti : public QObject {
     QTest::newRow("iki vardiya") << QStringLiteral("K+") << 22.0 << QString();
     QTest::newRow("geniş gün") << QStringLiteral("KAP") << 34.0 << QString();
     QTest::newRow("uzun kısa ad") << QStringLiteral("LABORATUVAR") << 22.0 << QStringLiteral("L");
-    QTest::newRow("uzun ve artılı") << QStringLiteral("LABORATUVAR+") << 22.0 << QStringLiteral("L+");
+    QTest::newRow("uzun ve artılı")
+        << QStringLiteral("LABORATUVAR+") << 22.0 << QStringLiteral("L+");
   }
   void kutuYazisiSigar() {
     QFETCH(QString, metin);
@@ -277,11 +289,13 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(!gorunen.contains(QChar(0x2026)));
     QVERIFY(boy >= 8.5 && boy <= 12.5);
     QVERIFY(QFontMetrics(govdeYazisi(boy, 700)).horizontalAdvance(gorunen) <= genislik - 4);
-    if (beklenen.isEmpty()) QCOMPARE(gorunen, metin);
+    if (beklenen.isEmpty())
+      QCOMPARE(gorunen, metin);
     else
       QVERIFY2(gorunen.size() < metin.size() && gorunen.startsWith(beklenen.left(1)) &&
                    gorunen.endsWith(QLatin1Char('+')) == metin.endsWith(QLatin1Char('+')) &&
-                   metin.startsWith(gorunen.left(gorunen.size() - (metin.endsWith(QLatin1Char('+')) ? 1 : 0))),
+                   metin.startsWith(
+                       gorunen.left(gorunen.size() - (metin.endsWith(QLatin1Char('+')) ? 1 : 0))),
                qPrintable(gorunen));
   }
 
@@ -297,7 +311,8 @@ class CizelgeSayfasiTesti : public QObject {
     QWidget* govde = iz->govde();
     QVERIFY(iz->dikey()->isVisible() && iz->yatay()->isVisible());
     auto teker = [&](QWidget* w, QPoint yer, QPoint aci, QPoint piksel, Qt::KeyboardModifiers m) {
-      QWheelEvent e(QPointF(yer), QPointF(w->mapToGlobal(yer)), piksel, aci, Qt::NoButton, m, Qt::NoScrollPhase, false);
+      QWheelEvent e(QPointF(yer), QPointF(w->mapToGlobal(yer)), piksel, aci, Qt::NoButton, m,
+                    Qt::NoScrollPhase, false);
       QApplication::sendEvent(w, &e);
     };
     // Over a name and over a day cell.
@@ -308,7 +323,8 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(iz->dikey()->value() > bir);
     QCOMPARE(iz->yatay()->value(), 0);
     // Back up past the top stops at 0.
-    for (int i = 0; i < 10; ++i) teker(govde, QPoint(400, 40), QPoint(0, 120), QPoint(), Qt::NoModifier);
+    for (int i = 0; i < 10; ++i)
+      teker(govde, QPoint(400, 40), QPoint(0, 120), QPoint(), Qt::NoModifier);
     QCOMPARE(iz->dikey()->value(), 0);
     // Shift+wheel: sideways.
     teker(govde, QPoint(400, 40), QPoint(0, -120), QPoint(), Qt::ShiftModifier);
@@ -320,7 +336,8 @@ class CizelgeSayfasiTesti : public QObject {
     QCOMPARE(iz->yatay()->value(), x + 45);
     // Fractions of a step add up instead of getting lost.
     const int y = iz->dikey()->value();
-    for (int i = 0; i < 8; ++i) teker(govde, QPoint(400, 40), QPoint(0, -15), QPoint(), Qt::NoModifier);
+    for (int i = 0; i < 8; ++i)
+      teker(govde, QPoint(400, 40), QPoint(0, -15), QPoint(), Qt::NoModifier);
     QVERIFY(iz->dikey()->value() > y);
   }
 
@@ -338,7 +355,8 @@ class CizelgeSayfasiTesti : public QObject {
     QCOMPARE(iz->dikey()->value(), 0);
     // The hint fits the narrow corner.
     const int ipucu = QFontMetrics(ara->font()).horizontalAdvance(ara->placeholderText());
-    QVERIFY2(ipucu <= ara->width() - 42, qPrintable(QStringLiteral("%1 / %2").arg(ipucu).arg(ara->width())));
+    QVERIFY2(ipucu <= ara->width() - 42,
+             qPrintable(QStringLiteral("%1 / %2").arg(ipucu).arg(ara->width())));
   }
 
   void aramaKutusuKacKisideGorunur() {
@@ -385,7 +403,8 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(o.sayfa->findChild<QWidget*>(QStringLiteral("cizelge-bilgi"))->isVisible());
     // A future month asks nothing.
     int soruldu = 0;
-    yenidenDagitilsinMi = [&](QWidget*, const std::string&, bool, const std::optional<std::string>&) {
+    yenidenDagitilsinMi = [&](QWidget*, const std::string&, bool,
+                              const std::optional<std::string>&) {
       ++soruldu;
       return std::optional<Yeniden>(Yeniden::az);
     };
@@ -417,12 +436,14 @@ class CizelgeSayfasiTesti : public QObject {
     QCOMPARE(soruldu, 1);
     const QString mesaj = o.bildirim();
     QVERIFY2(mesaj.contains(QStringLiteral(" kişinin ")) &&
-                 mesaj.endsWith(QStringLiteral(" günü değişti (kimler olduğu: Sürümler > \"Kimin değiştiğini göster\").")),
+                 mesaj.endsWith(QStringLiteral(
+                     " günü değişti (kimler olduğu: Sürümler > \"Kimin değiştiğini göster\").")),
              qPrintable(mesaj));
     QVERIFY(hucre(o.is(), kisi, "2026-04-14").empty());
     const auto surumler = o.durum->surumler("2026-04");
-    QVERIFY(std::any_of(surumler.begin(), surumler.end(),
-                        [](const CizelgeSurumu& s) { return s.otomatik && s.ad == "Yeniden dağıtmadan önce"; }));
+    QVERIFY(std::any_of(surumler.begin(), surumler.end(), [](const CizelgeSurumu& s) {
+      return s.otomatik && s.ad == "Yeniden dağıtmadan önce";
+    }));
     QCOMPARE(o.durum->geriAlmaSayisi(), adim + 1);
 
     // "Geri al" in the notice returns to the first distribution; the leave stays.
@@ -442,10 +463,12 @@ class CizelgeSayfasiTesti : public QObject {
     };
     QVERIFY(o.dagitVeBekle());
     QVERIFY(sorulan && *sorulan == bugunTarihi);
-    for (const Atama& a : o.is().cizelgeler.bul("2026-03")->atamalar) QVERIFY2(a.g >= "2026-03-10", a.g.c_str());
+    for (const Atama& a : o.is().cizelgeler.bul("2026-03")->atamalar)
+      QVERIFY2(a.g >= "2026-03-10", a.g.c_str());
     // Redistributing asks from tomorrow; "Vazgeç" changes nothing and keeps no version.
     std::optional<std::string> baslangic;
-    yenidenDagitilsinMi = [&](QWidget*, const std::string&, bool gecmis, const std::optional<std::string>& b) {
+    yenidenDagitilsinMi = [&](QWidget*, const std::string&, bool gecmis,
+                              const std::optional<std::string>& b) {
       baslangic = b;
       Q_ASSERT(!gecmis);
       return std::optional<Yeniden>();
@@ -467,7 +490,8 @@ class CizelgeSayfasiTesti : public QObject {
     hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };
     QVERIFY(o.dagitVeBekle());
     o.sayfa->dagit();
-    QCOMPARE(o.bildirim(), QStringLiteral("Ayın son günündesiniz; bu ayda yeniden dağıtılacak gün kalmadı."));
+    QCOMPARE(o.bildirim(),
+             QStringLiteral("Ayın son günündesiniz; bu ayda yeniden dağıtılacak gün kalmadı."));
   }
 
   void dagitimHatasiBildirilir() {
@@ -524,7 +548,8 @@ class CizelgeSayfasiTesti : public QObject {
     secenek->trigger();
     menu->close();
     const QString mesaj = o.bildirim();
-    QVERIFY2(mesaj.startsWith(QString::fromStdString(izinli.ad) + QStringLiteral(" · 14 Mart: ")), qPrintable(mesaj));
+    QVERIFY2(mesaj.startsWith(QString::fromStdString(izinli.ad) + QStringLiteral(" · 14 Mart: ")),
+             qPrintable(mesaj));
     QVERIFY2(mesaj.contains(QStringLiteral(" yazıldı. Dikkat: ")), qPrintable(mesaj));
     QVERIFY(mesaj.endsWith(QStringLiteral("; kutu kırmızıyla işaretlendi.")));
     auto atamalar = hucre(o.is(), izinli.id, gun);
@@ -585,7 +610,8 @@ class CizelgeSayfasiTesti : public QObject {
     };
     const auto oncekiSoru = uydurmaSor;
     int sorulan = 0;
-    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString&, const Tarih&) {
+    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString&,
+                     const Tarih&) {
       sorulan = int(g.size());
       return std::optional<bool>(true);
     };
@@ -685,7 +711,8 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(sonraA.front().e && sonraB.front().e);
     const QString mesaj = o.bildirim();
     QVERIFY2(mesaj.startsWith(QString::fromStdString(o.is().kisi(a)->ad) + QStringLiteral(" ile ") +
-                              QString::fromStdString(o.is().kisi(b)->ad) + QStringLiteral(", 7 Nisan görevlerini değiştirdi")),
+                              QString::fromStdString(o.is().kisi(b)->ad) +
+                              QStringLiteral(", 7 Nisan görevlerini değiştirdi")),
              qPrintable(mesaj));
     const auto& h = *o.sayfa->hesap();
     QVERIFY(hucreIcerigi(h, h.kisiSirasi.at(a), h.gunSirasi(gun), false, nullptr).elle);
@@ -706,7 +733,8 @@ class CizelgeSayfasiTesti : public QObject {
     const QRect ka = o.hucreAlani(a, "2026-04-07");
     fareOlayi(govde, QEvent::MouseButtonPress, ka.center(), Qt::LeftButton);
     fareOlayi(govde, QEvent::MouseMove, ka.center() + QPoint(8, 0), Qt::LeftButton);
-    fareOlayi(govde, QEvent::MouseMove, QPoint(ka.center().x(), govde->height() - 5), Qt::LeftButton);
+    fareOlayi(govde, QEvent::MouseMove, QPoint(ka.center().x(), govde->height() - 5),
+              Qt::LeftButton);
     QVERIFY(izgara->kenarKaydiriyor());
     int onceki = dikey->value();
     QTRY_VERIFY(dikey->value() > onceki);
@@ -776,7 +804,8 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(o.is().izinli(a, "2026-04-09"));
     QVERIFY(!o.is().izinli(a, "2026-04-10"));
     const auto yerine = hucre(o.is(), yazilan.toStdString(), gun);
-    QVERIFY(std::any_of(yerine.begin(), yerine.end(), [&](const Atama& x) { return x.v == gorev.v && x.n == gorev.n && x.e; }));
+    QVERIFY(std::any_of(yerine.begin(), yerine.end(),
+                        [&](const Atama& x) { return x.v == gorev.v && x.n == gorev.n && x.e; }));
     QVERIFY(hucre(o.is(), a, gun).empty() || hucre(o.is(), a, gun).front().v.empty());
   }
 
@@ -794,7 +823,8 @@ class CizelgeSayfasiTesti : public QObject {
       auto& at = i.cizelgeler.at("2026-03").atamalar;
       at.push_back({"2026-03-05", "", "", i.personel[3].id, true});
       // A shift on a leave day: a breach the panel lists and the grid marks.
-      std::erase_if(at, [&](const Atama& a) { return a.p == i.personel[17].id && a.g == "2026-03-11"; });
+      std::erase_if(
+          at, [&](const Atama& a) { return a.p == i.personel[17].id && a.g == "2026-03-11"; });
       at.push_back({"2026-03-11", "hat", "sabah", i.personel[17].id, true});
     });
     QVERIFY(!o.sayfa->hesap()->uyarilar.empty());
@@ -803,7 +833,9 @@ class CizelgeSayfasiTesti : public QObject {
     for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
       temaModuAyarla(mod);
       QTest::qWait(80);
-      o.pencere->grab().save(klasor + (mod == TemaModu::koyu ? QStringLiteral("/cizelge-koyu.png") : QStringLiteral("/cizelge-acik.png")));
+      o.pencere->grab().save(klasor + (mod == TemaModu::koyu
+                                           ? QStringLiteral("/cizelge-koyu.png")
+                                           : QStringLiteral("/cizelge-acik.png")));
     }
     temaModuAyarla(TemaModu::acik);
     o.pencere->resize(1280, 800);

@@ -319,9 +319,13 @@ class DepoTesti : public QObject {
   void dusmanKimlikler() {
     DosyaDeposu depo(kok() / "veri");
     fs::create_directories(kok() / "veri");
-    const char* kotuKimlikler[] = {"../kacak", "..", "a/b", "a\\b", "", "con", "CON", "Nul", "cOm1", "LPT9",
-                                   "x.json", "ç", "a b", "a\tb", "a:b", ".", "a\nb",
-                                   "12345678901234567890123456789012345678901234567890123456789012345"};
+    const char* kotuKimlikler[] = {
+        "../kacak", "..",     "a/b",
+        "a\\b",     "",       "con",
+        "CON",      "Nul",    "cOm1",
+        "LPT9",     "x.json", "ç",
+        "a b",      "a\tb",   "a:b",
+        ".",        "a\nb",   "12345678901234567890123456789012345678901234567890123456789012345"};
     for (const char* k : kotuKimlikler) {
       QVERIFY2(!gecerliKimlik(k), k);
       QVERIFY_THROWS_EXCEPTION(Hata, depo.kaydet(isletmeYap("K", 1, k)));
@@ -376,15 +380,18 @@ class DepoTesti : public QObject {
                            << QStringLiteral("dosya bozuk ya da yarım kalmış");
     std::string nul = tam;
     nul[nul.size() / 3] = '\0';
-    QTest::newRow("nul") << QByteArray::fromStdString(nul) << QStringLiteral("dosya bozuk ya da yarım kalmış");
+    QTest::newRow("nul") << QByteArray::fromStdString(nul)
+                         << QStringLiteral("dosya bozuk ya da yarım kalmış");
     QTest::newRow("dizi") << QByteArray("[]") << QStringLiteral("bir işletme kaydı değil");
     QTest::newRow("null") << QByteArray("null") << QStringLiteral("bir işletme kaydı değil");
     Json j = Json::parse(tam);
     j["personel"][0] = 5;
-    QTest::newRow("sayı kişi") << QByteArray::fromStdString(j.dump()) << QStringLiteral("bilgileri eksik ya da hatalı");
+    QTest::newRow("sayı kişi") << QByteArray::fromStdString(j.dump())
+                               << QStringLiteral("bilgileri eksik ya da hatalı");
     Json k = Json::parse(tam);
     k["id"] = "../../kacak";
-    QTest::newRow("düşman kimlik") << QByteArray::fromStdString(k.dump()) << QStringLiteral("işletme kimliği geçersiz");
+    QTest::newRow("düşman kimlik")
+        << QByteArray::fromStdString(k.dump()) << QStringLiteral("işletme kimliği geçersiz");
   }
   void bozukIsletmeDosyalari() {
     QFETCH(QByteArray, icerik);
@@ -411,7 +418,8 @@ class DepoTesti : public QObject {
     QVERIFY(depo.silinenler().empty());
     QCOMPARE(depo.yedekler("tam").size(), std::size_t(1));
     QCOMPARE(depo.yedegiOku(depo.yedekler("tam")[0]).ad, std::string("Sağlam"));
-    QCOMPARE(dosyaOku(yol), std::string(icerik.constData(), static_cast<std::size_t>(icerik.size())));
+    QCOMPARE(dosyaOku(yol),
+             std::string(icerik.constData(), static_cast<std::size_t>(icerik.size())));
     // Moved aside: a name that is not read again, the content unchanged.
     const std::string yeniAd = depo.kenaraAl("tam.json", "bozuk", an(2026, 3, 19, 10, 5, 7));
     QCOMPARE(yeniAd, std::string("tam.json.bozuk-20260319-100507"));

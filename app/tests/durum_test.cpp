@@ -430,7 +430,8 @@ class DurumTesti : public QObject {
   // state (changes and undo steps) in memory, marked, retrying; a later save writes it.
   void kaydedilemeyenIsletmeDegistirilinceKaybolmaz_data() {
     QTest::addColumn<QString>("eylemAdi");
-    for (const char* e : {"gec", "iceAktar", "yedektenDon", "yeniIsletme", "ornek"}) QTest::newRow(e) << QString::fromLatin1(e);
+    for (const char* e : {"gec", "iceAktar", "yedektenDon", "yeniIsletme", "ornek"})
+      QTest::newRow(e) << QString::fromLatin1(e);
   }
   void kaydedilemeyenIsletmeDegistirilinceKaybolmaz() {
     QFETCH(QString, eylemAdi);
@@ -485,7 +486,8 @@ class DurumTesti : public QObject {
     QVERIFY(d->kaydedilmemisler().empty());
     QCOMPARE(DosyaDeposu(kok()).isletmeler().size(), d->kayitlilar().size());
     bool yazildi = false;
-    for (const auto& i : DosyaDeposu(kok()).isletmeler()) yazildi |= i.id == a.id && i.ad == "A iki";
+    for (const auto& i : DosyaDeposu(kok()).isletmeler())
+      yazildi |= i.id == a.id && i.ad == "A iki";
     QVERIFY(yazildi);
   }
 
@@ -505,7 +507,8 @@ class DurumTesti : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!d->kaydedilemedi(a.id), 15000);
     QVERIFY(degisti.count() >= 1);
     bool yazildi = false;
-    for (const auto& i : DosyaDeposu(kok()).isletmeler()) yazildi |= i.id == a.id && i.ad == "A yeni";
+    for (const auto& i : DosyaDeposu(kok()).isletmeler())
+      yazildi |= i.id == a.id && i.ad == "A yeni";
     QVERIFY(yazildi);
   }
 
@@ -532,15 +535,18 @@ class DurumTesti : public QObject {
       } catch (const std::exception& e) {
         const std::string m = hataYazisi(e);
         QVERIFY2(m.find("diskte yer kalmadı") != std::string::npos, m.c_str());
-        QVERIFY2(m.find("No space") == std::string::npos && m.find("filesystem") == std::string::npos, m.c_str());
+        QVERIFY2(
+            m.find("No space") == std::string::npos && m.find("filesystem") == std::string::npos,
+            m.c_str());
       }
       QCOMPARE(d->acik()->isletme().id, a.id);
       QCOMPARE(d->acik()->isletme().ad, std::string("A yeni"));
     }
     QVERIFY(d->kaydedilemedi(a.id));
     // The raw text is in the debug log.
-    QVERIFY(std::any_of(gunluk_.begin(), gunluk_.end(),
-                        [](const std::string& s) { return s.find("No space left on device") != std::string::npos; }));
+    QVERIFY(std::any_of(gunluk_.begin(), gunluk_.end(), [](const std::string& s) {
+      return s.find("No space left on device") != std::string::npos;
+    }));
   }
 
   void secimVeKapanis() {

@@ -14,7 +14,9 @@ namespace pilta::test {
 
 // The page tests' clock: Saturday 14 March 2026, 09:00.
 inline Saat sabitSaat() {
-  return [] { return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9}; };
+  return [] {
+    return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9};
+  };
 }
 
 // A child widget called `ad` that is shown on screen.

@@ -1,5 +1,7 @@
 // The XLSX writer and the timesheet workbook, checked with the tools a user's spreadsheet program
 // stands for: unzip -t for the archive, xmllint for every part, openpyxl for the content.
+#include "cikti/excel.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
@@ -8,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "cikti/excel.h"
 #include "cikti_destek.h"
 
 using namespace pilta;
@@ -23,7 +24,8 @@ std::uint16_t oku16(const QByteArray& b, qsizetype i) {
                                     (static_cast<unsigned char>(b[i + 1]) << 8));
 }
 std::uint32_t oku32(const QByteArray& b, qsizetype i) {
-  return static_cast<std::uint32_t>(oku16(b, i)) | (static_cast<std::uint32_t>(oku16(b, i + 2)) << 16);
+  return static_cast<std::uint32_t>(oku16(b, i)) |
+         (static_cast<std::uint32_t>(oku16(b, i + 2)) << 16);
 }
 
 // Dumps every cell of every sheet (value, style index, bold, fill) with the frozen panes and the
@@ -74,9 +76,8 @@ class ExcelTesti : public QObject {
 
  private slots:
   void sutunAdlari() {
-    const std::pair<int, const char*> tablo[] = {{0, "A"},   {25, "Z"},   {26, "AA"},
-                                                 {27, "AB"}, {28, "AC"},  {46, "AU"},
-                                                 {701, "ZZ"}, {702, "AAA"}};
+    const std::pair<int, const char*> tablo[] = {{0, "A"},   {25, "Z"},  {26, "AA"},  {27, "AB"},
+                                                 {28, "AC"}, {46, "AU"}, {701, "ZZ"}, {702, "AAA"}};
     for (const auto& [i, beklenen] : tablo) QCOMPARE(sutunAdi(i), std::string(beklenen));
   }
 
@@ -111,7 +112,8 @@ class ExcelTesti : public QObject {
       const char* parca;  // expected fragment, or nullptr for no sheetViews at all
     } tablo[] = {
         {0, 0, nullptr},
-        {4, 3, R"(<pane xSplit="3" ySplit="4" topLeftCell="D5" activePane="bottomRight" state="frozen"/>)"},
+        {4, 3,
+         R"(<pane xSplit="3" ySplit="4" topLeftCell="D5" activePane="bottomRight" state="frozen"/>)"},
         {0, 2, R"(<pane xSplit="2" topLeftCell="C1" activePane="topRight" state="frozen"/>)"},
         {1, 0, R"(<pane ySplit="1" topLeftCell="A2" activePane="bottomLeft" state="frozen"/>)"},
     };
@@ -130,8 +132,11 @@ class ExcelTesti : public QObject {
 
   void calismaSayfasiXml() {
     Sayfa s("x", false);
-    s.satir({1, 7.5, "A & B", std::nullopt, std::string("a\x07" "b"), "1\nPzt"}, Bicim::hucre,
-            {Bicim::duz, Bicim::eksik}, 22);
+    s.satir({1, 7.5, "A & B", std::nullopt,
+             std::string("a\x07"
+                         "b"),
+             "1\nPzt"},
+            Bicim::hucre, {Bicim::duz, Bicim::eksik}, 22);
     s.bosSatir();
     s.satir({"son"}, Bicim::not_);
     s.genislikler[0] = 4.6;
@@ -144,7 +149,8 @@ class ExcelTesti : public QObject {
         R"(<row r="1" ht="22.0" customHeight="1"><c r="A1"><v>1</v></c><c r="B1" s="15"><v>7.5</v></c>)",
         R"(<c r="C1" s="2" t="inlineStr"><is><t xml:space="preserve">A &amp; B</t></is></c>)",
         R"(<c r="E1" s="2" t="inlineStr"><is><t xml:space="preserve">ab</t></is></c>)",
-        "<c r=\"F1\" s=\"2\" t=\"inlineStr\"><is><t xml:space=\"preserve\">1\nPzt</t></is></c></row>",
+        "<c r=\"F1\" s=\"2\" t=\"inlineStr\"><is><t "
+        "xml:space=\"preserve\">1\nPzt</t></is></c></row>",
         R"(<row r="2"/><row r="3"><c r="A3" s="12" t="inlineStr">)",
         R"(<mergeCells count="1"><mergeCell ref="A1:C1"/></mergeCells>)",
         R"(<pageSetup paperSize="9" orientation="portrait" fitToWidth="1" fitToHeight="0"/></worksheet>)",
@@ -194,7 +200,8 @@ class ExcelTesti : public QObject {
     QVERIFY(dosyayaYaz(yol, zip));
     const Sonuc t = calistir(QStringLiteral("unzip"), {QStringLiteral("-t"), yol});
     QVERIFY2(t.kod == 0, t.cikti.constData());
-    const Sonuc p = calistir(QStringLiteral("unzip"), {QStringLiteral("-p"), yol, QStringLiteral("klasor/uzun.txt")});
+    const Sonuc p = calistir(QStringLiteral("unzip"),
+                             {QStringLiteral("-p"), yol, QStringLiteral("klasor/uzun.txt")});
     QCOMPARE(p.cikti, QByteArray::fromStdString(uzun));
   }
 
@@ -229,12 +236,16 @@ class ExcelTesti : public QObject {
     const Sonuc t = calistir(QStringLiteral("unzip"), {QStringLiteral("-t"), yol});
     QVERIFY2(t.kod == 0, t.cikti.constData());
     const QString acik = klasor_.filePath(QStringLiteral("acik"));
-    QCOMPARE(calistir(QStringLiteral("unzip"), {QStringLiteral("-q"), yol, QStringLiteral("-d"), acik}).kod, 0);
+    QCOMPARE(
+        calistir(QStringLiteral("unzip"), {QStringLiteral("-q"), yol, QStringLiteral("-d"), acik})
+            .kod,
+        0);
     QStringList parcalar;
     QDirIterator it(acik, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) parcalar << it.next();
     QCOMPARE(parcalar.size(), 9);
-    const Sonuc x = calistir(QStringLiteral("xmllint"), QStringList{QStringLiteral("--noout")} + parcalar);
+    const Sonuc x =
+        calistir(QStringLiteral("xmllint"), QStringList{QStringLiteral("--noout")} + parcalar);
     QVERIFY2(x.kod == 0, x.hata.constData());
 
     kitap_ = workbookOku(*veri, QStringLiteral("okunan.xlsx"));
@@ -243,11 +254,13 @@ class ExcelTesti : public QObject {
 
   void ucSayfaVeYerlesim() {
     QCOMPARE(kitap_[QLatin1String("sayfalar")].toArray(),
-             (QJsonArray{QStringLiteral("Puantaj"), QStringLiteral("Noktalar"), QStringLiteral("Vardiyalar")}));
+             (QJsonArray{QStringLiteral("Puantaj"), QStringLiteral("Noktalar"),
+                         QStringLiteral("Vardiyalar")}));
     const QJsonObject p = kitap_[QLatin1String("Puantaj")].toObject();
     QCOMPARE(p[QLatin1String("donuk")].toString(), QStringLiteral("D5"));
     QCOMPARE(p[QLatin1String("yon")].toString(), QStringLiteral("landscape"));
-    QCOMPARE(kitap_[QLatin1String("Noktalar")][QLatin1String("yon")].toString(), QStringLiteral("portrait"));
+    QCOMPARE(kitap_[QLatin1String("Noktalar")][QLatin1String("yon")].toString(),
+             QStringLiteral("portrait"));
     // 3 + 31 days + 13 totals.
     QCOMPARE(p[QLatin1String("enSutun")].toInt(), 47);
     const QJsonObject g = p[QLatin1String("genislik")].toObject();
@@ -269,17 +282,23 @@ class ExcelTesti : public QObject {
   }
 
   void baskiBasliklariTirnakli() {
-    // A sheet name with an apostrophe and a space is quoted in the defined name, the apostrophe doubled.
+    // A sheet name with an apostrophe and a space is quoted in the defined name, the apostrophe
+    // doubled.
     Sayfa a("Ali'nin ay"), b("Düz");
     a.satir({"x"});
     b.satir({"y"});
     b.baslikSatirlari = std::pair{2, 3};
     a.baslikSutunlari = std::pair{0, 1};
     const QJsonObject k = workbookOku(xlsxYaz({a, b}), QStringLiteral("basliklar.xlsx"));
-    QCOMPARE(k[QLatin1String("Ali'nin ay")][QLatin1String("basliklar")].toArray().at(1).toString().remove(QLatin1Char('$')),
+    QCOMPARE(k[QLatin1String("Ali'nin ay")][QLatin1String("basliklar")]
+                 .toArray()
+                 .at(1)
+                 .toString()
+                 .remove(QLatin1Char('$')),
              QStringLiteral("A:B"));
     QVERIFY(k[QLatin1String("Ali'nin ay")][QLatin1String("basliklar")].toArray().at(0).isNull());
-    QCOMPARE(k[QStringLiteral("Düz")][QLatin1String("basliklar")].toArray().at(0).toString().remove(QLatin1Char('$')),
+    QCOMPARE(k[QStringLiteral("Düz")][QLatin1String("basliklar")].toArray().at(0).toString().remove(
+                 QLatin1Char('$')),
              QStringLiteral("2:3"));
   }
 
@@ -305,10 +324,10 @@ class ExcelTesti : public QObject {
         {"D5", QStringLiteral("A"), 7},
         {"G5", QStringLiteral("S"), 6},
         {"H5", QStringLiteral("S+A"), 6},  // two shifts: colour of the first
-        {"J5", QString(), 2},               // a deleted shift gives no code
+        {"J5", QString(), 2},              // a deleted shift gives no code
         {"AI5", 3, 2},
         {"AJ5", 4, 2},
-        {"AK5", 31, 2},                    // 450 + 450 + 480 + 480 minutes
+        {"AK5", 31, 2},  // 450 + 450 + 480 + 480 minutes
         {"AO5", 1, 2},
         {"AP5", 8, 2},
         {"C6", QStringLiteral("Çağrı Öztürk (son gün 14 Mayıs)"), 4},
@@ -328,18 +347,30 @@ class ExcelTesti : public QObject {
         {"AM9", 7, 1},
         {"AR9", 2, 1},
         {"AU9", 0, 1},
-        {"A11", QStringLiteral("Resmî tatiller: 1 Mayıs Emek ve Dayanışma Günü; 19 Mayıs Atatürk'ü Anma, Gençlik ve Spor Bayramı; "
-                                     "26 Mayıs Kurban Bayramı arefesi (yarım gün); 27 Mayıs Kurban Bayramı 1. gün; "
-                                     "28 Mayıs Kurban Bayramı 2. gün; 29 Mayıs Kurban Bayramı 3. gün; 30 Mayıs Kurban Bayramı 4. gün"), 12},
-        {"A12", QStringLiteral("Saatler ara dinlenmeler düşülmüş çalışma süresidir. Kutularda: İ izin, R rapor, Ü ücretsiz izin, D habersiz gelmedi."), 12},
-        {"A14", QStringLiteral("Pilta ile hazırlandı. Bordro ve fazla çalışma ücreti hesabında muhasebeciniz son kontrolü yapmalıdır."), 12},
+        {"A11",
+         QStringLiteral(
+             "Resmî tatiller: 1 Mayıs Emek ve Dayanışma Günü; 19 Mayıs Atatürk'ü Anma, Gençlik ve "
+             "Spor Bayramı; "
+             "26 Mayıs Kurban Bayramı arefesi (yarım gün); 27 Mayıs Kurban Bayramı 1. gün; "
+             "28 Mayıs Kurban Bayramı 2. gün; 29 Mayıs Kurban Bayramı 3. gün; 30 Mayıs Kurban "
+             "Bayramı 4. gün"),
+         12},
+        {"A12",
+         QStringLiteral("Saatler ara dinlenmeler düşülmüş çalışma süresidir. Kutularda: İ izin, R "
+                        "rapor, Ü ücretsiz izin, D habersiz gelmedi."),
+         12},
+        {"A14",
+         QStringLiteral("Pilta ile hazırlandı. Bordro ve fazla çalışma ücreti hesabında "
+                        "muhasebeciniz son kontrolü yapmalıdır."),
+         12},
     };
     for (const auto& b : tablo) {
       const QJsonArray h = hucre("Puantaj", b.adres);
       QVERIFY2(!h.isEmpty(), b.adres);
       const QJsonValue deger = h[0].isNull() ? QJsonValue(QString()) : h[0];
-      QVERIFY2(deger == b.deger, qPrintable(QLatin1String(b.adres) + QLatin1String(": ") +
-                                            QString::fromUtf8(QJsonDocument(h).toJson(QJsonDocument::Compact))));
+      QVERIFY2(deger == b.deger,
+               qPrintable(QLatin1String(b.adres) + QLatin1String(": ") +
+                          QString::fromUtf8(QJsonDocument(h).toJson(QJsonDocument::Compact))));
       QVERIFY2(h[1].toInt() == b.bicim, qPrintable(QLatin1String(b.adres) + QLatin1String(" s=") +
                                                    QString::number(h[1].toInt())));
     }
@@ -352,7 +383,8 @@ class ExcelTesti : public QObject {
                             "İ: izin · R: rapor · D: habersiz gelmedi · boş: hafta tatili"));
     // The fixed style sheet: bold, fills.
     QCOMPARE(hucre("Puantaj", "G5")[2].toBool(), true);
-    QCOMPARE(hucre("Puantaj", "G5")[3].toString(), QStringLiteral("00FFF0C7").right(6).prepend(QStringLiteral("FF")));
+    QCOMPARE(hucre("Puantaj", "G5")[3].toString(),
+             QStringLiteral("00FFF0C7").right(6).prepend(QStringLiteral("FF")));
     QCOMPARE(hucre("Puantaj", "V4")[3].toString(), QStringLiteral("FFFCE7D8"));
     QCOMPARE(hucre("Puantaj", "C5")[2].toBool(), false);
   }
@@ -375,7 +407,7 @@ class ExcelTesti : public QObject {
         {"B8", "Ayşe Yılmaz, 1 kişi eksik", 15},
         {"C8", "Çağrı Öztürk", 4},
         {"B12", "?, 1 kişi eksik", 15},  // unknown person id
-        {"A37", "Otopark", 5},  // Depo needs nobody and is not listed
+        {"A37", "Otopark", 5},           // Depo needs nobody and is not listed
         {"B38", "Akşam 16.00-00.00 (1 kişi)", 7},
         {"B39", "Ayşe Yılmaz (nokta bu gün kapalı)", 15},
         {"B40", "Kapalı", 10},
@@ -403,14 +435,19 @@ class ExcelTesti : public QObject {
       }
       return a;
     };
-    QCOMPARE(satir(3), (QJsonArray{QStringLiteral("Kısa"), QStringLiteral("Vardiya"), QStringLiteral("Başlangıç"),
-                                   QStringLiteral("Bitiş"), QStringLiteral("Ara dinlenme (dk)"),
-                                   QStringLiteral("Çalışma (saat)"), QStringLiteral("Gece çalışması")}));
-    QCOMPARE(satir(4), (QJsonArray{QStringLiteral("S"), QStringLiteral("Sabah"), QStringLiteral("08.00"),
-                                   QStringLiteral("16.00"), 30, 7.5, QStringLiteral("Hayır")}));
-    QCOMPARE(satir(6), (QJsonArray{QStringLiteral("G"), QStringLiteral("Gece"), QStringLiteral("22.00"),
-                                   QStringLiteral("06.00"), 60, 7, QStringLiteral("Evet")}));
-    QCOMPARE(h[QLatin1String("A1")].toArray()[0].toString(), QStringLiteral("Güneş & Ortak <Ltd> · Vardiyalar"));
+    QCOMPARE(
+        satir(3),
+        (QJsonArray{QStringLiteral("Kısa"), QStringLiteral("Vardiya"), QStringLiteral("Başlangıç"),
+                    QStringLiteral("Bitiş"), QStringLiteral("Ara dinlenme (dk)"),
+                    QStringLiteral("Çalışma (saat)"), QStringLiteral("Gece çalışması")}));
+    QCOMPARE(satir(4),
+             (QJsonArray{QStringLiteral("S"), QStringLiteral("Sabah"), QStringLiteral("08.00"),
+                         QStringLiteral("16.00"), 30, 7.5, QStringLiteral("Hayır")}));
+    QCOMPARE(satir(6),
+             (QJsonArray{QStringLiteral("G"), QStringLiteral("Gece"), QStringLiteral("22.00"),
+                         QStringLiteral("06.00"), 60, 7, QStringLiteral("Evet")}));
+    QCOMPARE(h[QLatin1String("A1")].toArray()[0].toString(),
+             QStringLiteral("Güneş & Ortak <Ltd> · Vardiyalar"));
   }
 
   void ayinIlkGunuCumartesi() {
@@ -430,7 +467,9 @@ class ExcelTesti : public QObject {
     const auto veri = puantajExceli(is, "2026-05");
     QVERIFY(veri);
     const QJsonObject k = workbookOku(*veri, QStringLiteral("kacis.xlsx"));
-    QCOMPARE(k[QLatin1String("Puantaj")][QLatin1String("hucreler")][QLatin1String("C5")].toArray()[0].toString(),
+    QCOMPARE(k[QLatin1String("Puantaj")][QLatin1String("hucreler")][QLatin1String("C5")]
+                 .toArray()[0]
+                 .toString(),
              QStringLiteral("Ayşe <b>"));
   }
 };

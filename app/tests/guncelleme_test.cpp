@@ -1,5 +1,7 @@
 // The update check against a local HTTPS server on 127.0.0.1 whose self-signed certificate only
 // this test trusts: choosing the offer, the download with its digest check and the banner.
+#include "veri/guncelleme.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
@@ -24,7 +26,6 @@
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
-#include "veri/guncelleme.h"
 
 using namespace pilta;
 
@@ -66,9 +67,10 @@ class DenemeSunucusu : public QObject {
       ++istekSayisi;
       Cevap c{404, "yok"};
       if (auto it = cevaplar.find(yol); it != cevaplar.end()) c = it->second;
-      QByteArray yanit = "HTTP/1.1 " + QByteArray::number(c.durum) + " X\r\nContent-Length: " +
-                         QByteArray::number(c.govde.size()) +
-                         "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + c.govde;
+      QByteArray yanit = "HTTP/1.1 " + QByteArray::number(c.durum) +
+                         " X\r\nContent-Length: " + QByteArray::number(c.govde.size()) +
+                         "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" +
+                         c.govde;
       soket->write(yanit);
       soket->disconnectFromHost();
     };
@@ -134,11 +136,12 @@ class GuncellemeTesti : public QObject {
     const QString sertYolu = klasor_.filePath(QStringLiteral("sertifika.pem"));
     const QString anahtarYolu = klasor_.filePath(QStringLiteral("anahtar.pem"));
     QProcess p;
-    p.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                      QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
-                      anahtarYolu, QStringLiteral("-out"), sertYolu, QStringLiteral("-days"),
-                      QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                      QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    p.start(openssl,
+            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+             QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+             anahtarYolu, QStringLiteral("-out"), sertYolu, QStringLiteral("-days"),
+             QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+             QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 0);
     QFile sf(sertYolu), af(anahtarYolu);
@@ -154,7 +157,8 @@ class GuncellemeTesti : public QObject {
     QVERIFY(sunucu_.baslat(sertifika, anahtar));
     guncellemeSunucusu = sunucu_.adres();
 
-    ozet_ = QString::fromLatin1(QCryptographicHash::hash(kurulum_, QCryptographicHash::Sha256).toHex());
+    ozet_ =
+        QString::fromLatin1(QCryptographicHash::hash(kurulum_, QCryptographicHash::Sha256).toHex());
     sunucu_.cevaplar["/kurulum.exe"] = {200, kurulum_};
     sunucu_.cevaplar["/bozuk.exe"] = {200, kurulum_.left(1000)};
     sunucu_.cevaplar["/yok.exe"] = {500, "hata"};
@@ -233,10 +237,10 @@ class GuncellemeTesti : public QObject {
   }
 
   void sunucudanDenetim() {
-    sunucu_.cevaplar["/pilta/surum"] = {200, QByteArray::fromStdString(
-                                                 yanit("1.1.1", {{"indir", "https://a.example/indir"},
-                                                                 {"notlar", {"Daha hızlı dağıtım"}}})
-                                                     .dump())};
+    sunucu_.cevaplar["/pilta/surum"] = {
+        200, QByteArray::fromStdString(yanit("1.1.1", {{"indir", "https://a.example/indir"},
+                                                       {"notlar", {"Daha hızlı dağıtım"}}})
+                                           .dump())};
     QSignalSpy spy(&guncellemeDurumu(), &GuncellemeDurumu::degisti);
     auto g = bekle(guncellemeDenetle(false));
     QVERIFY(g);
@@ -244,8 +248,8 @@ class GuncellemeTesti : public QObject {
     QVERIFY(guncellemeDurumu().guncelleme() == g);
     QCOMPARE(spy.count(), 1);
 
-    sunucu_.cevaplar["/pilta/surum"] = {200, QByteArray::fromStdString(
-                                                 yanit("1.1.0", {{"indir", "https://a.example/i"}}).dump())};
+    sunucu_.cevaplar["/pilta/surum"] = {
+        200, QByteArray::fromStdString(yanit("1.1.0", {{"indir", "https://a.example/i"}}).dump())};
     QVERIFY(!bekle(guncellemeDenetle(false)));
     QVERIFY(!guncellemeDurumu().guncelleme());
 
@@ -256,8 +260,10 @@ class GuncellemeTesti : public QObject {
 
   void denetimHatalari() {
     sunucu_.cevaplar["/pilta/surum"] = {503, "bakım"};
-    QCOMPARE(hatasi(guncellemeDenetle(false)), QStringLiteral("Güncelleme bilgisi alınamadı (503)."));
-    QVERIFY(gunluk_.contains(QStringLiteral("Güncelleme denetlenemedi: Güncelleme bilgisi alınamadı (503).")));
+    QCOMPARE(hatasi(guncellemeDenetle(false)),
+             QStringLiteral("Güncelleme bilgisi alınamadı (503)."));
+    QVERIFY(gunluk_.contains(
+        QStringLiteral("Güncelleme denetlenemedi: Güncelleme bilgisi alınamadı (503).")));
 
     const QString baglanamadi = QStringLiteral(
         "Güncelleme sunucusuna bağlanılamadı. İnternet bağlantınızı kontrol edip tekrar deneyin.");
@@ -302,13 +308,14 @@ class GuncellemeTesti : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(gorunenBildirim(&ekran), 15000);
     QCOMPARE(gorunenBildirim(&ekran)->mesaj(), QStringLiteral("Programınız güncel (sürüm 1.1.0)."));
 
-    sunucu_.cevaplar["/pilta/surum"] = {200, QByteArray::fromStdString(
-                                                 yanit("1.4.0", {{"indir", "https://a.example/i"}}).dump())};
+    sunucu_.cevaplar["/pilta/surum"] = {
+        200, QByteArray::fromStdString(yanit("1.4.0", {{"indir", "https://a.example/i"}}).dump())};
     guncellemeDenetle(&ekran);
-    QTRY_COMPARE_WITH_TIMEOUT(gorunenBildirim(&ekran)->mesaj(),
-                              QStringLiteral("Yeni sürüm var: Pilta 1.4.0. Ana ekranın üstündeki şeritten "
-                                             "kurabilirsiniz."),
-                              15000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        gorunenBildirim(&ekran)->mesaj(),
+        QStringLiteral("Yeni sürüm var: Pilta 1.4.0. Ana ekranın üstündeki şeritten "
+                       "kurabilirsiniz."),
+        15000);
 
     guncellemeSunucusu = QStringLiteral("https://127.0.0.1:%1").arg(kapaliPort());
     guncellemeDenetle(&ekran);
@@ -318,7 +325,11 @@ class GuncellemeTesti : public QObject {
   }
 
   void indirme() {
-    Guncelleme g{"1.2.0", QUrl(sunucu_.adres() + QStringLiteral("/kurulum.exe")), {}, ozet_.toUpper().toStdString(), true};
+    Guncelleme g{"1.2.0",
+                 QUrl(sunucu_.adres() + QStringLiteral("/kurulum.exe")),
+                 {},
+                 ozet_.toUpper().toStdString(),
+                 true};
     std::vector<double> adimlar;
     const QString dosya = bekle(guncellemeyiIndir(g, [&](double o) { adimlar.push_back(o); }));
     QVERIFY(dosya.endsWith(QStringLiteral("Pilta-Guncelleme-1.2.0.exe")));
@@ -333,10 +344,16 @@ class GuncellemeTesti : public QObject {
 
   void indirmeHatalari() {
     // Digest mismatch: the file is deleted.
-    Guncelleme g{"1.2.0", QUrl(sunucu_.adres() + QStringLiteral("/bozuk.exe")), {}, ozet_.toStdString(), true};
-    QCOMPARE(hatasi(guncellemeyiIndir(g)),
-             QStringLiteral("İndirilen dosya eksik ya da bozuk geldi. Biraz sonra tekrar deneyin."));
-    QVERIFY(!QFile::exists(QDir(QDir::tempPath()).filePath(QStringLiteral("Pilta-Guncelleme-1.2.0.exe"))));
+    Guncelleme g{"1.2.0",
+                 QUrl(sunucu_.adres() + QStringLiteral("/bozuk.exe")),
+                 {},
+                 ozet_.toStdString(),
+                 true};
+    QCOMPARE(
+        hatasi(guncellemeyiIndir(g)),
+        QStringLiteral("İndirilen dosya eksik ya da bozuk geldi. Biraz sonra tekrar deneyin."));
+    QVERIFY(!QFile::exists(
+        QDir(QDir::tempPath()).filePath(QStringLiteral("Pilta-Guncelleme-1.2.0.exe"))));
 
     g.adres = QUrl(sunucu_.adres() + QStringLiteral("/yok.exe"));
     QCOMPARE(hatasi(guncellemeyiIndir(g)),
@@ -349,7 +366,11 @@ class GuncellemeTesti : public QObject {
 
   void surumDosyaAdindanTasamaz() {
     // The release text comes from the server; it must not steer the file outside the temp folder.
-    Guncelleme g{"../../x/y", QUrl(sunucu_.adres() + QStringLiteral("/kurulum.exe")), {}, ozet_.toStdString(), true};
+    Guncelleme g{"../../x/y",
+                 QUrl(sunucu_.adres() + QStringLiteral("/kurulum.exe")),
+                 {},
+                 ozet_.toStdString(),
+                 true};
     const QString dosya = bekle(guncellemeyiIndir(g));
     QCOMPARE(QFileInfo(dosya).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
     QVERIFY(QFileInfo(dosya).fileName().startsWith(QStringLiteral("Pilta-Guncelleme-")));
@@ -367,13 +388,21 @@ class GuncellemeTesti : public QObject {
       acilanlar.push_back(u);
       return true;
     };
-    guncellemeDurumu().ayarla(Guncelleme{"1.3.0", QUrl(QStringLiteral("https://a.example/indir")),
-                                         {"a", "b", "c", "d", "e", "f"}, std::nullopt, false});
+    guncellemeDurumu().ayarla(Guncelleme{"1.3.0",
+                                         QUrl(QStringLiteral("https://a.example/indir")),
+                                         {"a", "b", "c", "d", "e", "f"},
+                                         std::nullopt,
+                                         false});
     QVERIFY(seridi.isVisible());
     QCOMPARE(seridi.findChild<QLabel*>(QStringLiteral("guncellemeBasligi"))->text(),
              QStringLiteral("Yeni sürüm hazır: Pilta 1.3.0"));
-    QVERIFY(seridi.findChild<QLabel*>(QStringLiteral("guncellemeMetni"))->text().contains(QStringLiteral("\"İndir\"")));
-    QCOMPARE(seridi.findChild<QLabel*>(QStringLiteral("guncellemeNotlari"))->text().count(QStringLiteral("•  ")), 5);
+    QVERIFY(seridi.findChild<QLabel*>(QStringLiteral("guncellemeMetni"))
+                ->text()
+                .contains(QStringLiteral("\"İndir\"")));
+    QCOMPARE(seridi.findChild<QLabel*>(QStringLiteral("guncellemeNotlari"))
+                 ->text()
+                 .count(QStringLiteral("•  ")),
+             5);
     auto* ana = seridi.findChild<QPushButton*>(QStringLiteral("guncellemeAna"));
     QCOMPARE(ana->text(), QStringLiteral("İndir"));
     QTest::mouseClick(ana, Qt::LeftButton);
@@ -381,7 +410,8 @@ class GuncellemeTesti : public QObject {
     QCOMPARE(acilanlar[0].toString(), QStringLiteral("https://a.example/indir"));
 
     // "Sonra" hides it until the state changes again.
-    QTest::mouseClick(seridi.findChild<QPushButton*>(QStringLiteral("guncellemeSonra")), Qt::LeftButton);
+    QTest::mouseClick(seridi.findChild<QPushButton*>(QStringLiteral("guncellemeSonra")),
+                      Qt::LeftButton);
     QVERIFY(seridi.isHidden());
     guncellemeDurumu().ayarla(guncellemeDurumu().guncelleme());
     QVERIFY(seridi.isVisible());
@@ -418,8 +448,11 @@ class GuncellemeTesti : public QObject {
     };
     programiBitir = [&] { bitti = true; };
 
-    guncellemeDurumu().ayarla(Guncelleme{"1.2.0", QUrl(sunucu_.adres() + QStringLiteral("/bozuk.exe")), {},
-                                         ozet_.toStdString(), true});
+    guncellemeDurumu().ayarla(Guncelleme{"1.2.0",
+                                         QUrl(sunucu_.adres() + QStringLiteral("/bozuk.exe")),
+                                         {},
+                                         ozet_.toStdString(),
+                                         true});
     auto* ana = seridi.findChild<QPushButton*>(QStringLiteral("guncellemeAna"));
     QCOMPARE(ana->text(), QStringLiteral("Şimdi güncelle"));
 
@@ -434,20 +467,25 @@ class GuncellemeTesti : public QObject {
     QTest::mouseClick(ana, Qt::LeftButton);
     QCOMPARE(seridi.hal(), GuncellemeSeridi::Hal::indiriliyor);
     QTRY_COMPARE_WITH_TIMEOUT(seridi.hal(), GuncellemeSeridi::Hal::bekliyor, 15000);
-    QCOMPARE(seridi.sonHata(),
-             QStringLiteral("İndirilen dosya eksik ya da bozuk geldi. Biraz sonra tekrar deneyin."));
+    QCOMPARE(
+        seridi.sonHata(),
+        QStringLiteral("İndirilen dosya eksik ya da bozuk geldi. Biraz sonra tekrar deneyin."));
     QVERIFY(seridi.findChild<QLabel*>(QStringLiteral("guncellemeHatasi"))->isVisible());
     QVERIFY(baslatilan.isEmpty());
 
     // A good download: every business backed up, the installer started silently, the program ends.
-    guncellemeDurumu().ayarla(Guncelleme{"1.2.0", QUrl(sunucu_.adres() + QStringLiteral("/kurulum.exe")), {},
-                                         ozet_.toStdString(), true});
+    guncellemeDurumu().ayarla(Guncelleme{"1.2.0",
+                                         QUrl(sunucu_.adres() + QStringLiteral("/kurulum.exe")),
+                                         {},
+                                         ozet_.toStdString(),
+                                         true});
     QTest::mouseClick(ana, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(bitti, 15000);
     QCOMPARE(seridi.hal(), GuncellemeSeridi::Hal::kuruluyor);
     QVERIFY(baslatilan.value(0).endsWith(QStringLiteral("Pilta-Guncelleme-1.2.0.exe")));
-    QCOMPARE(baslatilan.mid(1), (QStringList{QStringLiteral("/SILENT"), QStringLiteral("/SUPPRESSMSGBOXES"),
-                                            QStringLiteral("/NORESTART"), QStringLiteral("/CLOSEAPPLICATIONS")}));
+    QCOMPARE(baslatilan.mid(1),
+             (QStringList{QStringLiteral("/SILENT"), QStringLiteral("/SUPPRESSMSGBOXES"),
+                          QStringLiteral("/NORESTART"), QStringLiteral("/CLOSEAPPLICATIONS")}));
     const auto yedekler = d->depo().yedekler(d->acik()->isletme().id);
     QVERIFY(std::any_of(yedekler.begin(), yedekler.end(),
                         [](const Yedek& y) { return y.neden == "guncellemeden-once"; }));
@@ -461,8 +499,9 @@ class GuncellemeTesti : public QObject {
   UygulamaDurumu* durum() {
     veri_ = std::make_unique<QTemporaryDir>();
     durum_.reset();
-    durum_ = std::make_unique<UygulamaDurumu>(
-        std::make_shared<DosyaDeposu>(veri_->path().toStdString()), std::make_shared<BellekAyarlari>());
+    durum_ =
+        std::make_unique<UygulamaDurumu>(std::make_shared<DosyaDeposu>(veri_->path().toStdString()),
+                                         std::make_shared<BellekAyarlari>());
     return durum_.get();
   }
 };

@@ -1,12 +1,13 @@
 // The leaves page: date texts, the leave window's days and overlaps, the fit question on save and
 // the list of past leaves.
+#include "ekranlar/izinler_sayfasi.h"
+
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
 
 #include "bilesenler/ortak.h"
 #include "ekran_destek.h"
-#include "ekranlar/izinler_sayfasi.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -17,7 +18,8 @@ using pilta::test::sabitSaat;
 
 namespace {
 
-Izin izin(const char* id, const char* kisi, const char* bas, const char* son, IzinTuru tur = IzinTuru::yillik) {
+Izin izin(const char* id, const char* kisi, const char* bas, const char* son,
+          IzinTuru tur = IzinTuru::yillik) {
   Izin i;
   i.id = id;
   i.personel = kisi;
@@ -49,7 +51,8 @@ std::shared_ptr<Isletme> isletme() {
   }
   Cizelge c;
   c.ay = "2026-03";
-  for (const char* g : {"2026-03-20", "2026-03-21"}) c.atamalar.push_back(Atama{g, "n", "s", "a", false});
+  for (const char* g : {"2026-03-20", "2026-03-21"})
+    c.atamalar.push_back(Atama{g, "n", "s", "a", false});
   i->cizelgeler["2026-03"] = c;
   return i;
 }
@@ -66,16 +69,21 @@ class IzinlerSayfasiTesti : public QObject {
     QTest::addColumn<QString>("bas");
     QTest::addColumn<QString>("son");
     QTest::addColumn<QString>("beklenen");
-    QTest::newRow("tek gün") << QStringLiteral("2026-03-14") << QStringLiteral("2026-03-14") << QStringLiteral("14 Mart 2026 · 1 gün");
-    QTest::newRow("yıl dönümü") << QStringLiteral("2025-12-30") << QStringLiteral("2026-01-02") << QStringLiteral("30 Aralık 2025 - 2 Ocak 2026 · 4 gün");
-    QTest::newRow("aynı yıl") << QStringLiteral("2026-03-03") << QStringLiteral("2026-03-05") << QStringLiteral("3 Mart - 5 Mart 2026 · 3 gün");
-    QTest::newRow("bozuk") << QStringLiteral("x") << QStringLiteral("2026-03-05") << QStringLiteral("x - 2026-03-05");
+    QTest::newRow("tek gün") << QStringLiteral("2026-03-14") << QStringLiteral("2026-03-14")
+                             << QStringLiteral("14 Mart 2026 · 1 gün");
+    QTest::newRow("yıl dönümü") << QStringLiteral("2025-12-30") << QStringLiteral("2026-01-02")
+                                << QStringLiteral("30 Aralık 2025 - 2 Ocak 2026 · 4 gün");
+    QTest::newRow("aynı yıl") << QStringLiteral("2026-03-03") << QStringLiteral("2026-03-05")
+                              << QStringLiteral("3 Mart - 5 Mart 2026 · 3 gün");
+    QTest::newRow("bozuk") << QStringLiteral("x") << QStringLiteral("2026-03-05")
+                           << QStringLiteral("x - 2026-03-05");
   }
   void tarihYazisi() {
     QFETCH(QString, bas);
     QFETCH(QString, son);
     QFETCH(QString, beklenen);
-    QCOMPARE(izinTarihleri(izin("1", "a", bas.toUtf8().constData(), son.toUtf8().constData())), beklenen);
+    QCOMPARE(izinTarihleri(izin("1", "a", bas.toUtf8().constData(), son.toUtf8().constData())),
+             beklenen);
   }
 
   void pencereGunlerVeCakisma() {
@@ -88,7 +96,8 @@ class IzinlerSayfasiTesti : public QObject {
     QCOMPARE(p.gun(), 1);
     p.sonGunuAyarla(Tarih{2026, 3, 17});
     QCOMPARE(p.gun(), 4);
-    QVERIFY(p.cakismaMetni().startsWith(QStringLiteral("Bu kişinin bu günlerle çakışan başka bir izni var: rapor (")));
+    QVERIFY(p.cakismaMetni().startsWith(
+        QStringLiteral("Bu kişinin bu günlerle çakışan başka bir izni var: rapor (")));
     p.ilkGunuAyarla(Tarih{2026, 3, 20});  // keeps 4 days
     QCOMPARE(p.sonGun(), (Tarih{2026, 3, 23}));
     QVERIFY(p.kaydetDugmesi()->isEnabled());
@@ -109,7 +118,8 @@ class IzinlerSayfasiTesti : public QObject {
     QWidget w;
     int soruldu = 0;
     std::size_t gorevSayisi = 0;
-    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString&, const Tarih&) {
+    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString&,
+                     const Tarih&) {
       ++soruldu;
       gorevSayisi = g.size();
       return std::optional<bool>();
@@ -119,9 +129,8 @@ class IzinlerSayfasiTesti : public QObject {
     QCOMPARE(soruldu, 1);
     QCOMPARE(gorevSayisi, std::size_t(2));
     QVERIFY(durum.isletme().izinler.empty());
-    uydurmaSor = [&](QWidget*, const std::vector<Atama>&, const Isletme&, const QString&, const Tarih&) {
-      return std::optional<bool>(true);
-    };
+    uydurmaSor = [&](QWidget*, const std::vector<Atama>&, const Isletme&, const QString&,
+                     const Tarih&) { return std::optional<bool>(true); };
     QVERIFY(izniKaydet(&w, durum, yeni));
     QCOMPARE(durum.isletme().izinler.size(), std::size_t(1));
     for (const Atama& a : durum.isletme().cizelgeler.at("2026-03").atamalar) QVERIFY(a.p != "a");
@@ -131,7 +140,8 @@ class IzinlerSayfasiTesti : public QObject {
   void gecmisIzinlerYirmiyleSinirli() {
     auto i = isletme();
     for (int k = 1; k <= 25; ++k) {
-      const std::string g = QStringLiteral("2026-02-%1").arg(k, 2, 10, QLatin1Char('0')).toStdString();
+      const std::string g =
+          QStringLiteral("2026-02-%1").arg(k, 2, 10, QLatin1Char('0')).toStdString();
       i->izinler.push_back(izin(("p" + std::to_string(k)).c_str(), "b", g.c_str(), g.c_str()));
     }
     IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());

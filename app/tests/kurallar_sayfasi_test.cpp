@@ -1,12 +1,13 @@
 // The rules page: the lines that depend on the business (night shifts, consents, people unable to
 // work nights) and the page built on the editing state.
+#include "ekranlar/kurallar_sayfasi.h"
+
 #include <QLabel>
 #include <QtTest>
 #include <memory>
 
 #include "bilesenler/ortak.h"
 #include "ekran_destek.h"
-#include "ekranlar/kurallar_sayfasi.h"
 #include "metin.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -141,7 +142,8 @@ class KurallarSayfasiTesti : public QObject {
         isletme(IsletmeTuru::guvenlik, {vardiya("gece", "Gece", 22 * 60, 480, 30)}, {kisi("a")}),
         bugunTarihi);
     QVERIFY(kural(b, geceKurali).etiket.empty());
-    QCOMPARE(kural(b, "Gece dönemi 20.00-06.00").etiket, std::string("Bu işletmede: Gece 22.00-06.00"));
+    QCOMPARE(kural(b, "Gece dönemi 20.00-06.00").etiket,
+             std::string("Bu işletmede: Gece 22.00-06.00"));
     QVERIFY(baslarMi(kural(b, geceKurali).metin, "Özel güvenlik işlerinde"));
   }
 
@@ -152,10 +154,10 @@ class KurallarSayfasiTesti : public QObject {
     Personel gidecek = kisi("gidecek", false, true);
     gidecek.ayrildi = true;
     gidecek.ayrilis = "2026-03-31";  // still working today
-    const auto b = kuralBolumleri(
-        isletme(IsletmeTuru::saglik, {vardiya("gece", "Gece", 20 * 60, 720, 60)},
-                {kisi("a", true, true), giden, gidecek}),
-        bugunTarihi);
+    const auto b =
+        kuralBolumleri(isletme(IsletmeTuru::saglik, {vardiya("gece", "Gece", 20 * 60, 720, 60)},
+                               {kisi("a", true, true), giden, gidecek}),
+                       bugunTarihi);
     QCOMPARE(kural(b, "Gece çalışamayan kişi gece vardiyasına yazılmaz").etiket,
              std::string("Bu işletmede 2 kişi"));
     const auto& gece = kural(b, geceKurali);
@@ -169,8 +171,8 @@ class KurallarSayfasiTesti : public QObject {
   }
 
   void sayfaIsletmeyiGosterirVeDegisinceYenilenir() {
-    auto i = std::make_shared<Isletme>(isletme(
-        IsletmeTuru::uretim, {vardiya("gece", "Gece", 20 * 60, 720, 60)}, {kisi("a")}));
+    auto i = std::make_shared<Isletme>(
+        isletme(IsletmeTuru::uretim, {vardiya("gece", "Gece", 20 * 60, 720, 60)}, {kisi("a")}));
     IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, [] {
       return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9};
     });
@@ -182,7 +184,8 @@ class KurallarSayfasiTesti : public QObject {
     auto etiketler = [&] {
       QStringList l;
       // Etiket has no meta-object of its own: find it by its object name.
-      for (auto* e : sayfa.findChildren<QFrame*>(QStringLiteral("etiket"))) l << static_cast<Etiket*>(e)->metin();
+      for (auto* e : sayfa.findChildren<QFrame*>(QStringLiteral("etiket")))
+        l << static_cast<Etiket*>(e)->metin();
       return l;
     };
     auto yazilar = [&] {

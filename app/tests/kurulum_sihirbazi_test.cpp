@@ -1,5 +1,7 @@
 // The setup wizard through its four steps, its forward and leaving rules, the edits of shifts
 // and posts, and the sample picker.
+#include "ekranlar/kurulum_sihirbazi.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +17,6 @@
 #include "bilesenler/ortak.h"
 #include "duzenler.h"
 #include "ekran_destek.h"
-#include "ekranlar/kurulum_sihirbazi.h"
 #include "ekranlar/vardiyalar_sayfasi.h"
 #include "tema.h"
 #include "veri/ayarlar.h"
@@ -42,7 +43,9 @@ void tikla(QWidget* kok, const QString& ad) {
   QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-QPushButton* ileriDugmesi(KurulumSihirbazi& s) { return s.findChild<QPushButton*>(QStringLiteral("kurulumIleri")); }
+QPushButton* ileriDugmesi(KurulumSihirbazi& s) {
+  return s.findChild<QPushButton*>(QStringLiteral("kurulumIleri"));
+}
 
 // A wizard shown and filled through step 0 with the given kind.
 void ilkAdim(KurulumSihirbazi& s, const QString& tur = QStringLiteral("tur-guvenlik")) {
@@ -65,7 +68,8 @@ class KurulumSihirbaziTesti : public QObject {
  private slots:
   void initTestCase() {
     temayiKur(*qApp);
-    onayIste = [this](QWidget*, const QString& baslik, const QString& dugmesi, const QString& mesaj) {
+    onayIste = [this](QWidget*, const QString& baslik, const QString& dugmesi,
+                      const QString& mesaj) {
       ++sorulan_;
       [&] {
         QCOMPARE(baslik, QStringLiteral("Kurulumdan çıkılsın mı?"));
@@ -105,7 +109,8 @@ class KurulumSihirbaziTesti : public QObject {
     QVERIFY(s.adAlani()->hasFocus());
     QVERIFY(!ileriDugmesi(s)->isEnabled());
     QVERIFY(!gorunur(&s, QStringLiteral("kurulumGeri")));
-    QCOMPARE(s.findChild<QLabel*>(QStringLiteral("kurulumSayaci"))->text(), QStringLiteral("1 / 4"));
+    QCOMPARE(s.findChild<QLabel*>(QStringLiteral("kurulumSayaci"))->text(),
+             QStringLiteral("1 / 4"));
     QTest::keyClicks(s.adAlani(), QStringLiteral("   "));
     tikla(&s, QStringLiteral("tur-uretim"));
     QVERIFY(!ileriDugmesi(s)->isEnabled());  // blanks are no name
@@ -172,7 +177,8 @@ class KurulumSihirbaziTesti : public QObject {
     QCOMPARE(s.noktalar().size(), std::size_t(2));
     const std::string depoId = s.noktalar()[1].id;
     QCOMPARE(s.noktalar()[1].ad, std::string("Nokta 2"));
-    auto* adAlani = s.findChild<QLineEdit*>(QStringLiteral("noktaAdi-") + QString::fromStdString(depoId));
+    auto* adAlani =
+        s.findChild<QLineEdit*>(QStringLiteral("noktaAdi-") + QString::fromStdString(depoId));
     QVERIFY(adAlani);
     adAlani->selectAll();
     QTest::keyClicks(adAlani, QStringLiteral("Depo"));
@@ -215,7 +221,7 @@ class KurulumSihirbaziTesti : public QObject {
     std::optional<Vardiya> cevap;
     std::vector<Vardiya> verilenDigerleri;
     vardiyaPenceresi = [&](QWidget*, const std::vector<Vardiya>& digerleri, IsletmeTuru tur,
-                                   const std::optional<Vardiya>&) {
+                           const std::optional<Vardiya>&) {
       verilenDigerleri = digerleri;
       [&] { QCOMPARE(tur, IsletmeTuru::guvenlik); }();
       return cevap;
@@ -277,7 +283,8 @@ class KurulumSihirbaziTesti : public QObject {
     const QString yeni = QStringLiteral("noktaAdi-") + QString::fromStdString(s.noktalar()[1].id);
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), yeni);
-    QCOMPARE(static_cast<QLineEdit*>(QApplication::focusWidget())->selectedText(), QStringLiteral("Nokta 2"));
+    QCOMPARE(static_cast<QLineEdit*>(QApplication::focusWidget())->selectedText(),
+             QStringLiteral("Nokta 2"));
 
     // A post whose name is cleared blocks the forward button.
     auto* alan = s.findChild<QLineEdit*>(QStringLiteral("noktaAdi-") + ilk);
@@ -289,7 +296,8 @@ class KurulumSihirbaziTesti : public QObject {
 
     // Needs and days go to the post.
     const std::string vid = s.vardiyalar()[0].id;
-    auto* ayar = s.findChild<SayiAyari*>(QStringLiteral("noktaKisi-") + ilk + QLatin1Char('-') + QString::fromStdString(vid));
+    auto* ayar = s.findChild<SayiAyari*>(QStringLiteral("noktaKisi-") + ilk + QLatin1Char('-') +
+                                         QString::fromStdString(vid));
     QVERIFY(ayar);
     QTest::mouseClick(ayar->artir(), Qt::LeftButton);
     QCOMPARE(s.noktalar()[0].kisi(vid), 2);
@@ -307,7 +315,8 @@ class KurulumSihirbaziTesti : public QObject {
 
   void tamKurulumYapistirilanListeyle() {
     QTemporaryDir veri;
-    UygulamaDurumu durum(std::make_shared<DosyaDeposu>(veri.path().toStdString()), std::make_shared<BellekAyarlari>());
+    UygulamaDurumu durum(std::make_shared<DosyaDeposu>(veri.path().toStdString()),
+                         std::make_shared<BellekAyarlari>());
     durum.yukle();
     QVERIFY(durum.isletmeler().empty());
 
@@ -323,11 +332,13 @@ class KurulumSihirbaziTesti : public QObject {
     tikla(&s, QStringLiteral("kurulumIleri"));
     QCOMPARE(s.adim(), 3);
     QCOMPARE(ileriDugmesi(s)->text(), QStringLiteral("Kurulumu bitir"));
-    QCOMPARE(s.findChild<QLabel*>(QStringLiteral("kurulumSayaci"))->text(), QStringLiteral("4 / 4"));
+    QCOMPARE(s.findChild<QLabel*>(QStringLiteral("kurulumSayaci"))->text(),
+             QStringLiteral("4 / 4"));
     // The preview and the estimate follow the text.
     QVERIFY(gorunur(&s, QStringLiteral("listeOnizlemesi")));
     QVERIFY(gorunur(&s, QStringLiteral("kisi-tahmini")));
-    s.personelAlani()->setPlainText(QStringLiteral("Sicil\tAdı\tSoyadı\n101\tAhmet\tYılmaz\n102\tElif\tKaya\n"));
+    s.personelAlani()->setPlainText(
+        QStringLiteral("Sicil\tAdı\tSoyadı\n101\tAhmet\tYılmaz\n102\tElif\tKaya\n"));
     goruntuAl(&s, QStringLiteral("kurulum-3"));
     tikla(&s, QStringLiteral("kurulumIleri"));
     QVERIFY(!s.isVisible());
@@ -361,7 +372,8 @@ class KurulumSihirbaziTesti : public QObject {
     tikla(&s, QStringLiteral("kurulumIleri"));
     tikla(&s, QStringLiteral("noktaEkle"));
     QCOMPARE(s.noktalar().size(), std::size_t(2));
-    auto* alan = s.findChild<QLineEdit*>(QStringLiteral("noktaAdi-") + QString::fromStdString(s.noktalar()[1].id));
+    auto* alan = s.findChild<QLineEdit*>(QStringLiteral("noktaAdi-") +
+                                         QString::fromStdString(s.noktalar()[1].id));
     QVERIFY(alan);
     alan->selectAll();
     QTest::keyClicks(alan, QStringLiteral("Depo"));
@@ -378,7 +390,9 @@ class KurulumSihirbaziTesti : public QObject {
     QVERIFY(s.onizlemeBekliyor());
     QTRY_VERIFY(!s.onizlemeBekliyor());
     QStringList notlar;
-    for (auto* l : s.findChild<QWidget*>(QStringLiteral("listeOnizlemesi"))->findChildren<QLabel*>()) notlar << l->text();
+    for (auto* l :
+         s.findChild<QWidget*>(QStringLiteral("listeOnizlemesi"))->findChildren<QLabel*>())
+      notlar << l->text();
     const QString hepsi = notlar.join(QLatin1Char('\n'));
     QVERIFY2(hepsi.contains(QStringLiteral("3 kişi eklenecek")), qPrintable(hepsi));
     QVERIFY2(hepsi.contains(QStringLiteral("Telefon numaraları alındı.")), qPrintable(hepsi));
@@ -420,7 +434,8 @@ class KurulumSihirbaziTesti : public QObject {
 
   void ornekSecimi() {
     QTemporaryDir veri;
-    UygulamaDurumu durum(std::make_shared<DosyaDeposu>(veri.path().toStdString()), std::make_shared<BellekAyarlari>());
+    UygulamaDurumu durum(std::make_shared<DosyaDeposu>(veri.path().toStdString()),
+                         std::make_shared<BellekAyarlari>());
     durum.yukle();
     {
       OrnekSecimi p(nullptr);
@@ -434,7 +449,8 @@ class KurulumSihirbaziTesti : public QObject {
     // Each row's staff count is the number of people working in the sample that opens.
     for (std::size_t i = 0; i < ornekSecenekleri().size(); ++i) {
       const Tarih gun = bugun();
-      const std::size_t n = ornekSecenekleri()[i].olustur(gun).calisanPersonel(tarihYaz(gun)).size();
+      const std::size_t n =
+          ornekSecenekleri()[i].olustur(gun).calisanPersonel(tarihYaz(gun)).size();
       auto* satir = p.findChild<QWidget*>(QStringLiteral("ornek-%1").arg(i));
       const QString metin = satir->findChild<QLabel*>(QStringLiteral("ornekAciklamasi"))->text();
       QVERIFY2(metin.endsWith(QStringLiteral(" %1 kişi").arg(n)), qPrintable(metin));

@@ -1,5 +1,7 @@
 // The posts page: the weekend and weekday rules, a new post's needs, the short-name duplicate and
 // typing as one undo step.
+#include "ekranlar/noktalar_sayfasi.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +12,6 @@
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/ortak.h"
 #include "ekran_destek.h"
-#include "ekranlar/noktalar_sayfasi.h"
 #include "metin.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -87,15 +88,17 @@ class NoktalarSayfasiTesti : public QObject {
   }
 
   void gecersizGirdiKaydedilmez_data() {
-    QTest::addColumn<QString>("alan");      // "ad" or "kisa"
+    QTest::addColumn<QString>("alan");  // "ad" or "kisa"
     QTest::addColumn<QString>("yazilan");
     QTest::addColumn<QString>("hataParcasi");
-    QTest::newRow("boş ad") << QStringLiteral("ad") << QStringLiteral("   ") << QStringLiteral("boş olamaz");
+    QTest::newRow("boş ad") << QStringLiteral("ad") << QStringLiteral("   ")
+                            << QStringLiteral("boş olamaz");
     QTest::newRow("başkasının türetilmiş kısası") << QStringLiteral("kisa") << QStringLiteral("den")
-                                               << QStringLiteral("Deniz noktasında var");
+                                                  << QStringLiteral("Deniz noktasında var");
     // "Depo" giving up its derived "De" would turn Deniz's "Den" into "De".
-    QTest::newRow("başkasının kısasını değiştirir") << QStringLiteral("kisa") << QStringLiteral("X")
-                                                  << QStringLiteral("Deniz noktasının kısa adı da değişirdi");
+    QTest::newRow("başkasının kısasını değiştirir")
+        << QStringLiteral("kisa") << QStringLiteral("X")
+        << QStringLiteral("Deniz noktasının kısa adı da değişirdi");
   }
   void gecersizGirdiKaydedilmez() {
     QFETCH(QString, alan);
@@ -130,8 +133,9 @@ class NoktalarSayfasiTesti : public QObject {
     // Leaving the field brings back what is stored.
     QTest::keyClick(a, Qt::Key_Return);
     QVERIFY(hata->isHidden());
-    QCOMPARE(a->text(), QString::fromStdString(alan == QLatin1String("ad") ? durum.isletme().noktalar[0].ad
-                                                                           : durum.isletme().noktalar[0].kisa));
+    QCOMPARE(a->text(), QString::fromStdString(alan == QLatin1String("ad")
+                                                   ? durum.isletme().noktalar[0].ad
+                                                   : durum.isletme().noktalar[0].kisa));
     // The delete question never names an empty post.
     QString mesaj;
     onayIste = [&](QWidget*, const QString&, const QString&, const QString& m) {
@@ -189,8 +193,12 @@ class NoktalarSayfasiTesti : public QObject {
     sayfa.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&sayfa));
     const std::string id = i->noktalar[0].id;
-    auto denetim = [&](const char* ad) { return sayfa.kart(id)->findChild<QWidget*>(QLatin1String(ad)); };
-    auto odak = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    auto denetim = [&](const char* ad) {
+      return sayfa.kart(id)->findChild<QWidget*>(QLatin1String(ad));
+    };
+    auto odak = [] {
+      return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
 
     QWidget* ayri = denetim("haftaSonuAyri");
     QTest::mouseClick(ayri, Qt::LeftButton, {}, QPoint(10, ayri->height() / 2));

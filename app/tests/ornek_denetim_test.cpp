@@ -2,7 +2,6 @@
 // the audit finds no short rest, no seven-day run, no double booking, no work on leave, no night
 // work for those who may not, and nobody at a post they do not work at.
 #include <QtTest>
-
 #include <set>
 
 #include "dagitim.h"
@@ -41,12 +40,13 @@ class OrnekDenetimTesti : public QObject {
         if (!yasak.count(u.tur)) continue;
         std::string hucreler;
         for (const auto& h : u.hucreler) hucreler += (hucreler.empty() ? "" : ", ") + h;
-        bulgular << QString::fromStdString(std::string(ay) + " " + u.tur + ": " + u.baslik +
-                                           " — " + u.aciklama + " [" + hucreler + "]");
+        bulgular << QString::fromStdString(std::string(ay) + " " + u.tur + ": " + u.baslik + " — " +
+                                           u.aciklama + " [" + hucreler + "]");
       }
     }
-    QVERIFY2(bulgular.isEmpty(), qPrintable(QString::fromStdString(secenek.ad) + QStringLiteral(":\n") +
-                                            bulgular.join(QStringLiteral("\n"))));
+    QVERIFY2(bulgular.isEmpty(),
+             qPrintable(QString::fromStdString(secenek.ad) + QStringLiteral(":\n") +
+                        bulgular.join(QStringLiteral("\n"))));
   }
 };
 

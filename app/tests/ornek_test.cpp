@@ -1,10 +1,11 @@
 // The sample businesses: fresh ids on every build, the rule-showing details, leaves around today.
+#include "veri/ornek.h"
+
 #include <QtTest>
 
 #include "alt_sinir.h"
 #include "dagitim.h"
 #include "iyilestirme.h"
-#include "veri/ornek.h"
 
 using namespace pilta;
 
@@ -34,7 +35,8 @@ class OrnekTesti : public QObject {
     for (Kurucu kur : {Kurucu(&ornekIsletme), Kurucu(&ornekFabrika), Kurucu(&ornekHuzurevi)}) {
       const Isletme x = kur(b, an), y = kur(b, an);
       QVERIFY(x.id != y.id);
-      for (std::size_t i = 0; i < x.personel.size(); ++i) QVERIFY(x.personel[i].id != y.personel[i].id);
+      for (std::size_t i = 0; i < x.personel.size(); ++i)
+        QVERIFY(x.personel[i].id != y.personel[i].id);
       QVERIFY(kimlikleriAl(y, x) == x);
       QCOMPARE(x.olusturma, an);
       QCOMPARE(x.guncelleme, an);
@@ -121,7 +123,9 @@ class OrnekTesti : public QObject {
     const auto& s = ornekSecenekleri();
     QCOMPARE(s.size(), std::size_t(3));
     QCOMPARE(s[0].ad, std::string("Güvenlik ve lojistik"));
-    QCOMPARE(s[1].aciklama, std::string("Üç vardiya · hafta sonu daha az kişi, resmî tatilde kapalı bölümler · 34 kişi"));
+    QCOMPARE(s[1].aciklama,
+             std::string(
+                 "Üç vardiya · hafta sonu daha az kişi, resmî tatilde kapalı bölümler · 34 kişi"));
     QCOMPARE(s[2].ad, std::string("Huzurevi"));
     QCOMPARE(s[0].olustur(Tarih{2026, 3, 19}).personel.size(), std::size_t(14));
     QCOMPARE(s[1].olustur(Tarih{2026, 3, 19}).ad, std::string("Örnek Fabrika"));

@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
-
 #include <chrono>
 #include <functional>
 
@@ -30,7 +29,8 @@ Isletme kalabalikIsletme(int n) {
   Isletme is;
   is.id = "kalabalik";
   is.ad = "Kalabalık";
-  is.vardiyalar = {vardiyaYap("s", "Sabah", "S", 480, 480, 0), vardiyaYap("a", "Akşam", "A", 960, 480, 0)};
+  is.vardiyalar = {vardiyaYap("s", "Sabah", "S", 480, 480, 0),
+                   vardiyaYap("a", "Akşam", "A", 960, 480, 0)};
   Nokta k;
   k.id = "k";
   k.ad = "Kapı";
@@ -73,7 +73,8 @@ Isletme altiVardiyaliIsletme() {
   int i = 0;
   for (const Tarih& t : ayGunleri("2026-03")) {
     if (haftaSonu(t)) continue;
-    c.atamalar.push_back(atamaYap(tarihYaz(t), is.noktalar[i % 3].id, is.vardiyalar[i % 6].id, "p"));
+    c.atamalar.push_back(
+        atamaYap(tarihYaz(t), is.noktalar[i % 3].id, is.vardiyalar[i % 6].id, "p"));
     ++i;
   }
   c.atamalar.push_back(atamaYap("2026-03-20", "arka", "v6", "p"));
@@ -86,7 +87,8 @@ Isletme buyukIsletme(int n) {
   Isletme is;
   is.id = "buyuk";
   is.ad = "Büyük İşletme";
-  is.vardiyalar = {vardiyaYap("s", "Sabah", "S", 480, 480, 30), vardiyaYap("a", "Akşam", "A", 960, 480, 30),
+  is.vardiyalar = {vardiyaYap("s", "Sabah", "S", 480, 480, 30),
+                   vardiyaYap("a", "Akşam", "A", 960, 480, 30),
                    vardiyaYap("g", "Gece", "G", 0, 480, 30)};
   const int noktaSayisi = std::max(1, n / 10);
   for (int k = 0; k < noktaSayisi; ++k) {
@@ -101,12 +103,14 @@ Isletme buyukIsletme(int n) {
   const auto gunler = ayGunleri("2026-03");
   for (int k = 0; k < n; ++k) {
     const std::string id = "kisi" + std::to_string(k);
-    is.personel.push_back(kisiYap(id, "Çalışan Kişi " + std::to_string(k + 1), std::to_string(1000 + k)));
+    is.personel.push_back(
+        kisiYap(id, "Çalışan Kişi " + std::to_string(k + 1), std::to_string(1000 + k)));
     for (std::size_t g = 0; g < gunler.size(); ++g) {
       const int gun = static_cast<int>(g) + k;
       if (gun % 7 >= 5) continue;
       const char* v = (gun / 7 + k) % 3 == 0 ? "s" : (gun / 7 + k) % 3 == 1 ? "a" : "g";
-      c.atamalar.push_back(atamaYap(tarihYaz(gunler[g]), "n" + std::to_string(k % noktaSayisi), v, id));
+      c.atamalar.push_back(
+          atamaYap(tarihYaz(gunler[g]), "n" + std::to_string(k % noktaSayisi), v, id));
     }
   }
   is.cizelgeler.ata("2026-03", c);
@@ -123,8 +127,8 @@ class PdfTesti : public QObject {
   Isletme is_ = ornekCiktiIsletmesi();
   int sayac_ = 0;
 
-  QString yaz(const Isletme& is, CiktiTuru tur, const char* ay, std::optional<std::string> hedef = {},
-              bool renkli = true) {
+  QString yaz(const Isletme& is, CiktiTuru tur, const char* ay,
+              std::optional<std::string> hedef = {}, bool renkli = true) {
     const QByteArray pdf = pdfOlustur(is, CiktiIstegi{tur, ay, std::move(hedef), renkli});
     const QString yol = klasor_.filePath(QStringLiteral("belge%1.pdf").arg(++sayac_));
     if (!dosyayaYaz(yol, pdf)) return {};
@@ -133,15 +137,18 @@ class PdfTesti : public QObject {
 
   // The text with every run of white space made one blank.
   static QString metin(const QString& yol) {
-    const Sonuc s = calistir(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), yol, QStringLiteral("-")});
+    const Sonuc s =
+        calistir(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), yol, QStringLiteral("-")});
     return QString::fromUtf8(s.cikti).simplified();
   }
 
   static QStringList sayfaBoyutlari(const QString& yol) {
-    const Sonuc s = calistir(QStringLiteral("pdfinfo"),
-                             {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("9999"), yol});
+    const Sonuc s =
+        calistir(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                             QStringLiteral("-l"), QStringLiteral("9999"), yol});
     QStringList boyutlar;
-    static const QRegularExpression re(QStringLiteral(R"(Page\s+\d+\s+size:\s+([\d.]+ x [\d.]+ pts.*))"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(Page\s+\d+\s+size:\s+([\d.]+ x [\d.]+ pts.*))"));
     auto it = re.globalMatch(QString::fromUtf8(s.cikti));
     while (it.hasNext()) boyutlar << it.next().captured(1);
     return boyutlar;
@@ -156,12 +163,13 @@ class PdfTesti : public QObject {
   }
 
   static std::vector<Kelime> kelimeler(const QString& yol, int sayfa = 1) {
-    const Sonuc s = calistir(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(sayfa), QStringLiteral("-l"),
-                              QString::number(sayfa), yol, QStringLiteral("-")});
+    const Sonuc s =
+        calistir(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(sayfa),
+                  QStringLiteral("-l"), QString::number(sayfa), yol, QStringLiteral("-")});
     std::vector<Kelime> sonuc;
-    static const QRegularExpression re(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression re(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     auto it = re.globalMatch(QString::fromUtf8(s.cikti));
     while (it.hasNext()) {
       const auto m = it.next();
@@ -181,8 +189,9 @@ class PdfTesti : public QObject {
   // The first page at 72 dpi, so that a pixel is a point.
   QImage resim(const QString& yol) {
     const QString on = klasor_.filePath(QStringLiteral("resim%1").arg(++sayac_));
-    calistir(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                          QStringLiteral("-singlefile"), yol, on});
+    calistir(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+              QStringLiteral("-singlefile"), yol, on});
     return QImage(on + QStringLiteral(".png"));
   }
 
@@ -193,7 +202,8 @@ class PdfTesti : public QObject {
     const auto k = kelimeler(yol);
     const double tablo = kelimeY(k, QStringLiteral("Personel"));
     for (const Kelime& w : k) {
-      if (w.yazi == yazi && w.x > 140 && w.y > tablo + 15) return r.pixel(qRound(w.x - 3), qRound((w.y + w.y2) / 2));
+      if (w.yazi == yazi && w.x > 140 && w.y > tablo + 15)
+        return r.pixel(qRound(w.x - 3), qRound((w.y + w.y2) / 2));
     }
     return 0;
   }
@@ -211,14 +221,16 @@ class PdfTesti : public QObject {
       if (alt < 0) return QStringLiteral("sayfa %1: alt bilgi yok").arg(sayfa);
       for (const Kelime& w : k) {
         if (w.y >= alt - 0.5) continue;  // the footer line itself
-        if (w.y2 > alt - 2) return QStringLiteral("sayfa %1: %2 (%3 > %4)").arg(sayfa).arg(w.yazi).arg(w.y2).arg(alt);
+        if (w.y2 > alt - 2)
+          return QStringLiteral("sayfa %1: %2 (%3 > %4)").arg(sayfa).arg(w.yazi).arg(w.y2).arg(alt);
       }
     }
     return {};
   }
 
   // Body rows on each page of a table, counted by a word that only its first column holds.
-  static std::vector<int> sayfaBasinaSatir(const QString& yol, const std::function<bool(const Kelime&)>& satirMi) {
+  static std::vector<int> sayfaBasinaSatir(const QString& yol,
+                                           const std::function<bool(const Kelime&)>& satirMi) {
     std::vector<int> sonuc;
     for (int sayfa = 1; sayfa <= sayfaSayisi(yol); ++sayfa) {
       int n = 0;
@@ -229,14 +241,17 @@ class PdfTesti : public QObject {
   }
 
   void icerir(const QString& yazi, const QStringList& parcalar) {
-    for (const QString& p : parcalar) QVERIFY2(yazi.contains(p), qPrintable(p + QStringLiteral("  ⟵ yok:  ") + yazi.left(3000)));
+    for (const QString& p : parcalar)
+      QVERIFY2(yazi.contains(p), qPrintable(p + QStringLiteral("  ⟵ yok:  ") + yazi.left(3000)));
   }
 
  private slots:
   void initTestCase() {
     QVERIFY(klasor_.isValid());
     QVERIFY(PdfKaynaklari::yukle().tamam);
-    pdfSaati = [] { return ZamanDamgasi(std::chrono::local_days(std::chrono::year(2026) / 5 / 20)); };
+    pdfSaati = [] {
+      return ZamanDamgasi(std::chrono::local_days(std::chrono::year(2026) / 5 / 20));
+    };
   }
 
   void belgeAdlari() {
@@ -247,7 +262,8 @@ class PdfTesti : public QObject {
     } tablo[] = {
         {CiktiTuru::asilacak, std::nullopt, "Güneş & Ortak <Ltd> Mayıs 2026 vardiya çizelgesi"},
         {CiktiTuru::asilacak, "*", "Güneş & Ortak <Ltd> Mayıs 2026 vardiya çizelgesi"},
-        {CiktiTuru::asilacak, "gk", "Güneş & Ortak <Ltd> Giriş Kapısı Mayıs 2026 vardiya çizelgesi"},
+        {CiktiTuru::asilacak, "gk",
+         "Güneş & Ortak <Ltd> Giriş Kapısı Mayıs 2026 vardiya çizelgesi"},
         {CiktiTuru::asilacak, "silinmis", "Güneş & Ortak <Ltd> Nokta Mayıs 2026 vardiya çizelgesi"},
         {CiktiTuru::kisi, std::nullopt, "Mayıs 2026 kişiye özel çizelgeler"},
         {CiktiTuru::kisi, "ayse", "Ayşe Yılmaz Mayıs 2026 çizelgesi"},
@@ -257,7 +273,8 @@ class PdfTesti : public QObject {
         {CiktiTuru::nokta, "silinmis", "Nokta Mayıs 2026 çizelgesi"},
     };
     for (const auto& d : tablo) {
-      QCOMPARE(q(ciktiAdi(is_, CiktiIstegi{d.tur, "2026-05", d.hedef, true})), QString::fromUtf8(d.ad));
+      QCOMPARE(q(ciktiAdi(is_, CiktiIstegi{d.tur, "2026-05", d.hedef, true})),
+               QString::fromUtf8(d.ad));
     }
   }
 
@@ -275,9 +292,11 @@ class PdfTesti : public QObject {
       adlar << alanlar.front().section(QLatin1Char('+'), -1);
     }
     adlar.sort();
-    QCOMPARE(adlar, (QStringList{QStringLiteral("PiltaHeros-Bold"), QStringLiteral("PiltaInter-Bold"),
-                                 QStringLiteral("PiltaInter-Regular")}));
-    QCOMPARE(bilgi(yol, QStringLiteral("Title")), QStringLiteral("Güneş & Ortak <Ltd> Mayıs 2026 vardiya çizelgesi"));
+    QCOMPARE(adlar,
+             (QStringList{QStringLiteral("PiltaHeros-Bold"), QStringLiteral("PiltaInter-Bold"),
+                          QStringLiteral("PiltaInter-Regular")}));
+    QCOMPARE(bilgi(yol, QStringLiteral("Title")),
+             QStringLiteral("Güneş & Ortak <Ltd> Mayıs 2026 vardiya çizelgesi"));
     QCOMPARE(bilgi(yol, QStringLiteral("Creator")), QStringLiteral("Pilta"));
   }
 
@@ -296,10 +315,10 @@ class PdfTesti : public QObject {
         {CiktiTuru::asilacak, "2026-05", "*", 2, yatay},  // Depo has nobody: no chart
         {CiktiTuru::kisi, "2026-05", std::nullopt, 4, yatay},
         {CiktiTuru::kisi, "2026-05", "gul", 1, yatay},
-        {CiktiTuru::nokta, "2026-05", std::nullopt, 2, dikey},  // Depo needs nobody: no schedule
-        {CiktiTuru::nokta, "2026-06", std::nullopt, 1, dikey},  // never distributed
+        {CiktiTuru::nokta, "2026-05", std::nullopt, 2, dikey},     // Depo needs nobody: no schedule
+        {CiktiTuru::nokta, "2026-06", std::nullopt, 1, dikey},     // never distributed
         {CiktiTuru::asilacak, "2026-07", std::nullopt, 1, dikey},  // only a day off
-        {CiktiTuru::kisi, "2026-05", "silinmis", 1, dikey},  // nothing to print
+        {CiktiTuru::kisi, "2026-05", "silinmis", 1, dikey},        // nothing to print
     };
     for (const auto& d : tablo) {
       const QStringList boyutlar = sayfaBoyutlari(yaz(is_, d.tur, d.ay, d.hedef));
@@ -311,7 +330,8 @@ class PdfTesti : public QObject {
   void bosBelgeler() {
     const QString haziran = metin(yaz(is_, CiktiTuru::nokta, "2026-06"));
     QCOMPARE(haziran, QStringLiteral("Haziran 2026 henüz dağıtılmadı."));
-    QCOMPARE(metin(yaz(is_, CiktiTuru::kisi, "2026-07")), QStringLiteral("Temmuz 2026 henüz dağıtılmadı."));
+    QCOMPARE(metin(yaz(is_, CiktiTuru::kisi, "2026-07")),
+             QStringLiteral("Temmuz 2026 henüz dağıtılmadı."));
     QCOMPARE(metin(yaz(is_, CiktiTuru::kisi, "2026-05", "silinmis")),
              QStringLiteral("Bu çıktıda Mayıs 2026 için gösterilecek görev yok."));
     QCOMPARE(metin(yaz(is_, CiktiTuru::nokta, "2026-05", "depo")),
@@ -321,24 +341,36 @@ class PdfTesti : public QObject {
   void aylikCizelge() {
     const QString yol = yaz(is_, CiktiTuru::asilacak, "2026-05");
     const QString t = metin(yol);
-    icerir(t, {QStringLiteral("Güneş & Ortak <Ltd>"), QStringLiteral("Aylık vardiya çizelgesi · Mayıs 2026"),
-               QStringLiteral("4 kişi"), QStringLiteral("Sabah 08.00-16.00 (30 dk ara dinlenme)"),
-               QStringLiteral("Akşam 16.00-00.00"), QStringLiteral("İzinli"),
+    icerir(t, {QStringLiteral("Güneş & Ortak <Ltd>"),
+               QStringLiteral("Aylık vardiya çizelgesi · Mayıs 2026"),
+               QStringLiteral("4 kişi"),
+               QStringLiteral("Sabah 08.00-16.00 (30 dk ara dinlenme)"),
+               QStringLiteral("Akşam 16.00-00.00"),
+               QStringLiteral("İzinli"),
                QStringLiteral("Boş: çalışmıyor (hafta tatili ya da boş gün)"),
-               QStringLiteral("GK: Giriş Kapısı · D: Depo · O: Otopark"), QStringLiteral("Personel"),
-               QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Çağrı Öztürk (son gün 14 Mayıs)"),
-               QStringLiteral("İsmail Işık"), QStringLiteral("Gül Şen"), QStringLiteral("S+"),
-               QStringLiteral("7,5"), QStringLiteral("31"),
+               QStringLiteral("GK: Giriş Kapısı · D: Depo · O: Otopark"),
+               QStringLiteral("Personel"),
+               QStringLiteral("Ayşe Yılmaz"),
+               QStringLiteral("Çağrı Öztürk (son gün 14 Mayıs)"),
+               QStringLiteral("İsmail Işık"),
+               QStringLiteral("Gül Şen"),
+               QStringLiteral("S+"),
+               QStringLiteral("7,5"),
+               QStringLiteral("31"),
                QStringLiteral("Resmî tatiller: 1 Mayıs Emek ve Dayanışma Günü; 19 Mayıs"),
-               QStringLiteral("Saat: ara dinlenmeler düşülmüş çalışma süresi."), QStringLiteral("İlan tarihi"),
-               QStringLiteral("İşveren / İşveren vekili"), QStringLiteral("Adı soyadı"), QStringLiteral("İmza"),
+               QStringLiteral("Saat: ara dinlenmeler düşülmüş çalışma süresi."),
+               QStringLiteral("İlan tarihi"),
+               QStringLiteral("İşveren / İşveren vekili"),
+               QStringLiteral("Adı soyadı"),
+               QStringLiteral("İmza"),
                QStringLiteral("Güneş & Ortak <Ltd> · 20 Mayıs 2026 · Pilta ile hazırlandı")});
     // A one-page document has no page numbers; a leaver before the month has no note.
     QVERIFY(!t.contains(QStringLiteral("Sayfa 1")));
     QVERIFY(!t.contains(QStringLiteral("(ayrıldı)")));
     // Three posts: rows 19 points apart, short names under the marks.
     const auto k = kelimeler(yol);
-    const double y1 = kelimeY(k, QStringLiteral("İsmail"), 60), y2 = kelimeY(k, QStringLiteral("Gül"), 60);
+    const double y1 = kelimeY(k, QStringLiteral("İsmail"), 60),
+                 y2 = kelimeY(k, QStringLiteral("Gül"), 60);
     QVERIFY(y1 > 0 && y2 > 0);
     QCOMPARE(qRound((y2 - y1) * 10), 190);
     icerir(t, {QStringLiteral("GK")});
@@ -360,7 +392,9 @@ class PdfTesti : public QObject {
   }
 
   void dinlenmeCumlesi() {
-    const QString cumle = QStringLiteral("Vardiya değişiminde en az 11 saat dinlenme ve haftada kesintisiz en az 24 saat tatil gözetilmiştir.");
+    const QString cumle = QStringLiteral(
+        "Vardiya değişiminde en az 11 saat dinlenme ve haftada kesintisiz en az 24 saat tatil "
+        "gözetilmiştir.");
     Isletme is = kalabalikIsletme(1);
     QVERIFY(metin(yaz(is, CiktiTuru::asilacak, "2026-05")).contains(cumle));
     // Akşam on the 11th then Sabah on the 12th: 8 hours of rest.
@@ -374,21 +408,24 @@ class PdfTesti : public QObject {
   void noktaBazinda() {
     const QString t = metin(yaz(is_, CiktiTuru::asilacak, "2026-05", "*"));
     icerir(t, {QStringLiteral("Aylık vardiya çizelgesi · Giriş Kapısı · Mayıs 2026"),
-               QStringLiteral("Aylık vardiya çizelgesi · Otopark · Mayıs 2026"), QStringLiteral("3 kişi"),
-               QStringLiteral("1 kişi")});
+               QStringLiteral("Aylık vardiya çizelgesi · Otopark · Mayıs 2026"),
+               QStringLiteral("3 kişi"), QStringLiteral("1 kişi")});
     QVERIFY(!t.contains(QStringLiteral("Depo · Mayıs")));
   }
 
   void kisiyeOzel() {
     const QString yol = yaz(is_, CiktiTuru::kisi, "2026-05");
     const QString t = metin(yol);
-    icerir(t, {QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Güneş & Ortak <Ltd> · Kişiye özel vardiya çizelgesi · Mayıs 2026"),
-               QStringLiteral("Görev yerleri: Giriş Kapısı, Otopark"), QStringLiteral("Pazartesi"),
-               QStringLiteral("Çarşamba"), QStringLiteral("Sabah 08.00-16.00"), QStringLiteral("Giriş Kapısı"),
-               QStringLiteral("Emek ve Dayanışma Günü"), QStringLiteral("Tatil"), QStringLiteral("saat çalışma"),
-               QStringLiteral("gece vardiyası"), QStringLiteral("resmî tatilde"),
-               QStringLiteral("Çizelgeyi tebellüğ ettim."), QStringLiteral("Tarih:"), QStringLiteral("İmza:"),
-               QStringLiteral("Sayfa 1 / 4"), QStringLiteral("Sayfa 4 / 4")});
+    icerir(t,
+           {QStringLiteral("Ayşe Yılmaz"),
+            QStringLiteral("Güneş & Ortak <Ltd> · Kişiye özel vardiya çizelgesi · Mayıs 2026"),
+            QStringLiteral("Görev yerleri: Giriş Kapısı, Otopark"), QStringLiteral("Pazartesi"),
+            QStringLiteral("Çarşamba"), QStringLiteral("Sabah 08.00-16.00"),
+            QStringLiteral("Giriş Kapısı"), QStringLiteral("Emek ve Dayanışma Günü"),
+            QStringLiteral("Tatil"), QStringLiteral("saat çalışma"),
+            QStringLiteral("gece vardiyası"), QStringLiteral("resmî tatilde"),
+            QStringLiteral("Çizelgeyi tebellüğ ettim."), QStringLiteral("Tarih:"),
+            QStringLiteral("İmza:"), QStringLiteral("Sayfa 1 / 4"), QStringLiteral("Sayfa 4 / 4")});
     // Two shifts on the 5th: two blocks on Ayşe's page.
     const auto k = kelimeler(yol, 1);
     int sabah = 0;
@@ -396,8 +433,8 @@ class PdfTesti : public QObject {
     QCOMPARE(sabah, 2 + 1);  // the 4th, the 5th and the legend
 
     const QString gul = metin(yaz(is_, CiktiTuru::kisi, "2026-05", "gul"));
-    icerir(gul, {QStringLiteral("Gül Şen"), QStringLiteral("Rapor"), QStringLiteral("2 gün izin/rapor"),
-                 QStringLiteral("0 saat çalışma")});
+    icerir(gul, {QStringLiteral("Gül Şen"), QStringLiteral("Rapor"),
+                 QStringLiteral("2 gün izin/rapor"), QStringLiteral("0 saat çalışma")});
     QVERIFY(!gul.contains(QStringLiteral("Görev yerleri")));
     QVERIFY(!gul.contains(QStringLiteral("Sayfa 1")));
     QVERIFY(!gul.contains(QStringLiteral("İzinli")));  // the legend leaves the leave items out
@@ -424,14 +461,16 @@ class PdfTesti : public QObject {
 
   void noktaCizelgeleri() {
     const QString t = metin(yaz(is_, CiktiTuru::nokta, "2026-05"));
-    icerir(t, {QStringLiteral("Nokta çizelgesi · Mayıs 2026"), QStringLiteral("Giriş Kapısı"),
-               QStringLiteral("Açık günler: her gün"), QStringLiteral("Sabah · 2 kişi, hafta sonu 1"),
-               QStringLiteral("Gece · 1 kişi, hafta sonu 0"), QStringLiteral("22.00-06.00"), QStringLiteral("Gün"),
-               QStringLiteral("1 Cum"), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("1 kişi eksik"),
-               QStringLiteral("2 kişi eksik"), QStringLiteral("—"), QStringLiteral("Otopark"),
-               QStringLiteral("Açık günler: Pzt, Sal, Çar, Per, Cum; resmî tatillerde kapalı"),
-               QStringLiteral("Kapalı"), QStringLiteral("Nokta bu gün kapalı"),
-               QStringLiteral("Resmî tatiller: 1 Mayıs"), QStringLiteral("Sayfa 2 / 2")});
+    icerir(t,
+           {QStringLiteral("Nokta çizelgesi · Mayıs 2026"), QStringLiteral("Giriş Kapısı"),
+            QStringLiteral("Açık günler: her gün"), QStringLiteral("Sabah · 2 kişi, hafta sonu 1"),
+            QStringLiteral("Gece · 1 kişi, hafta sonu 0"), QStringLiteral("22.00-06.00"),
+            QStringLiteral("Gün"), QStringLiteral("1 Cum"), QStringLiteral("Ayşe Yılmaz"),
+            QStringLiteral("1 kişi eksik"), QStringLiteral("2 kişi eksik"), QStringLiteral("—"),
+            QStringLiteral("Otopark"),
+            QStringLiteral("Açık günler: Pzt, Sal, Çar, Per, Cum; resmî tatillerde kapalı"),
+            QStringLiteral("Kapalı"), QStringLiteral("Nokta bu gün kapalı"),
+            QStringLiteral("Resmî tatiller: 1 Mayıs"), QStringLiteral("Sayfa 2 / 2")});
     QVERIFY(!t.contains(QStringLiteral("Depo")));
     // An unknown person prints as "?".
     icerir(t, {QStringLiteral("8 Cum ? 1 kişi eksik")});
@@ -445,8 +484,10 @@ class PdfTesti : public QObject {
     a.atamalar.push_back(atamaYap("2026-08-30", "gk", "s", "ayse"));
     a.atamalar.push_back(atamaYap("2026-08-30", "otopark", "a", "ayse"));
     // Five shifts on Monday the 31st cannot stand as blocks: short form, written out below.
-    for (const char* v : {"s", "a", "g"}) a.atamalar.push_back(atamaYap("2026-08-31", "gk", v, "ayse"));
-    for (const char* v : {"s", "a"}) a.atamalar.push_back(atamaYap("2026-08-31", "otopark", v, "ayse"));
+    for (const char* v : {"s", "a", "g"})
+      a.atamalar.push_back(atamaYap("2026-08-31", "gk", v, "ayse"));
+    for (const char* v : {"s", "a"})
+      a.atamalar.push_back(atamaYap("2026-08-31", "otopark", v, "ayse"));
     const QString yol = yaz(is, CiktiTuru::kisi, "2026-08", "ayse");
     QCOMPARE(sayfaSayisi(yol), 1);
     const auto k = kelimeler(yol);
@@ -463,12 +504,15 @@ class PdfTesti : public QObject {
     for (const Kelime& w : k)
       if (w.y > otuz && w.y < otuz + 60 && w.x > sol) gunde << w.yazi;
     const QString t = gunde.join(QLatin1Char(' '));
-    icerir(t, {QStringLiteral("Sabah"), QStringLiteral("Akşam"), QStringLiteral("08.00-16.00"), QStringLiteral("16.00-00.00")});
+    icerir(t, {QStringLiteral("Sabah"), QStringLiteral("Akşam"), QStringLiteral("08.00-16.00"),
+               QStringLiteral("16.00-00.00")});
     const QString hepsi = metin(yol);
-    icerir(hepsi, {QStringLiteral("S+A+G+S+A"),
-                   QStringLiteral("Kutuya sığmayan günler: 31 Ağustos: Sabah 08.00-16.00 (Giriş Kapısı), Akşam "
-                                  "16.00-00.00 (Giriş Kapısı), Gece 22.00-06.00 (Giriş Kapısı), Sabah 08.00-16.00 "
-                                  "(Otopark), Akşam 16.00-00.00 (Otopark).")});
+    icerir(hepsi,
+           {QStringLiteral("S+A+G+S+A"),
+            QStringLiteral(
+                "Kutuya sığmayan günler: 31 Ağustos: Sabah 08.00-16.00 (Giriş Kapısı), Akşam "
+                "16.00-00.00 (Giriş Kapısı), Gece 22.00-06.00 (Giriş Kapısı), Sabah 08.00-16.00 "
+                "(Otopark), Akşam 16.00-00.00 (Otopark).")});
     QCOMPARE(altBilgiAltindaKalan(yol), QString());
   }
 
@@ -481,7 +525,8 @@ class PdfTesti : public QObject {
       QCOMPARE(sayfaSayisi(kisi), 1);
       QCOMPARE(altBilgiAltindaKalan(kisi), QString());
       const QString t = metin(kisi);
-      icerir(t, {QStringLiteral("Çizelgeyi tebellüğ ettim."), QStringLiteral("Gece bekçi vardiyası 22.00-06.00"),
+      icerir(t, {QStringLiteral("Çizelgeyi tebellüğ ettim."),
+                 QStringLiteral("Gece bekçi vardiyası 22.00-06.00"),
                  QStringLiteral("kutudaki gün başlar")});
       // The 20th (a Friday, Ramazan Bayramı) holds its weekday shift and the night.
       int beklenen = 2;  // the legend's item and its midnight note
@@ -497,9 +542,11 @@ class PdfTesti : public QObject {
   void azSatirliSayfaYok() {
     // Whatever the number of people, the wall chart's last page carries at least three rows with
     // the signature block, and no page goes over the footer.
-    for (int n : {20, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 50, 52, 54, 55, 56, 57, 58, 59, 60, 61, 62}) {
+    for (int n : {20, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+                  34, 50, 52, 54, 55, 56, 57, 58, 59, 60, 61, 62}) {
       const QString yol = yaz(kalabalikIsletme(n), CiktiTuru::asilacak, "2026-05");
-      const auto satirlar = sayfaBasinaSatir(yol, [](const Kelime& w) { return w.yazi == QStringLiteral("Kişi") && w.x < 40; });
+      const auto satirlar = sayfaBasinaSatir(
+          yol, [](const Kelime& w) { return w.yazi == QStringLiteral("Kişi") && w.x < 40; });
       int toplam = 0;
       for (int s : satirlar) {
         QVERIFY2(s >= 3, qPrintable(QStringLiteral("%1 kişi: %2 satırlı sayfa").arg(n).arg(s)));
@@ -512,12 +559,15 @@ class PdfTesti : public QObject {
     // 300 people: the chart and the post schedules.
     const Isletme buyuk = buyukIsletme(300);
     const QString asilacak = yaz(buyuk, CiktiTuru::asilacak, "2026-03");
-    for (int s : sayfaBasinaSatir(asilacak, [](const Kelime& w) { return w.yazi == QStringLiteral("Çalışan") && w.x < 40; }))
+    for (int s : sayfaBasinaSatir(asilacak, [](const Kelime& w) {
+           return w.yazi == QStringLiteral("Çalışan") && w.x < 40;
+         }))
       QVERIFY(s >= 3);
     QCOMPARE(altBilgiAltindaKalan(asilacak), QString());
     static const QRegularExpression gunAdi(QStringLiteral("^(Pzt|Sal|Çar|Per|Cum|Cmt|Paz)$"));
     const QString nokta = yaz(buyuk, CiktiTuru::nokta, "2026-03");
-    const auto satirlar = sayfaBasinaSatir(nokta, [](const Kelime& w) { return w.x < 60 && gunAdi.match(w.yazi).hasMatch(); });
+    const auto satirlar = sayfaBasinaSatir(
+        nokta, [](const Kelime& w) { return w.x < 60 && gunAdi.match(w.yazi).hasMatch(); });
     int toplam = 0;
     for (int s : satirlar) {
       QVERIFY2(s >= 3, qPrintable(QString::number(s)));
@@ -539,10 +589,12 @@ class PdfTesti : public QObject {
       int d = 0;
       for (const Tarih& t : ayGunleri("2026-05")) {
         const int kisi = d++ < m ? 40 : 1;
-        for (int i = 0; i < kisi; ++i) c.atamalar.push_back(atamaYap(tarihYaz(t), "k", "s", "p" + std::to_string(i)));
+        for (int i = 0; i < kisi; ++i)
+          c.atamalar.push_back(atamaYap(tarihYaz(t), "k", "s", "p" + std::to_string(i)));
       }
       const QString yol = yaz(is, CiktiTuru::nokta, "2026-05");
-      const auto satirlar = sayfaBasinaSatir(yol, [](const Kelime& w) { return w.x < 60 && gunAdi.match(w.yazi).hasMatch(); });
+      const auto satirlar = sayfaBasinaSatir(
+          yol, [](const Kelime& w) { return w.x < 60 && gunAdi.match(w.yazi).hasMatch(); });
       int toplam = 0;
       for (int s : satirlar) {
         QVERIFY2(s >= 3, qPrintable(QStringLiteral("m = %1: %2 satırlı sayfa").arg(m).arg(s)));
@@ -574,7 +626,8 @@ class PdfTesti : public QObject {
     QXmlStreamReader xml(m.cikti);
     while (!xml.atEnd()) xml.readNext();
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QCOMPARE(bilgi(yol, QStringLiteral("Title")), QStringLiteral("Ayşe Yılmaz Mayıs 2026 çizelgesi"));
+    QCOMPARE(bilgi(yol, QStringLiteral("Title")),
+             QStringLiteral("Ayşe Yılmaz Mayıs 2026 çizelgesi"));
   }
 
   void siyahBeyaz() {

@@ -1,5 +1,7 @@
 // The staff page: initials, the person window's rules, leaving with the fit question, delete, the
 // pasted list, and the multi-select mode with the bulk window.
+#include "ekranlar/personel_sayfasi.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,10 +10,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "bilesenler/ortak.h"
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/ortak.h"
 #include "ekran_destek.h"
-#include "ekranlar/personel_sayfasi.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -47,7 +48,9 @@ std::shared_ptr<Isletme> isletme(int kisiSayisi) {
   return i;
 }
 
-QPushButton* dugmeBul(QWidget* w, const char* ad) { return w->findChild<QPushButton*>(QLatin1String(ad)); }
+QPushButton* dugmeBul(QWidget* w, const char* ad) {
+  return w->findChild<QPushButton*>(QLatin1String(ad));
+}
 
 QWidget* satirBul(QWidget* w, const std::string& id) {
   for (QWidget* s : w->findChildren<QWidget*>(QStringLiteral("kisiSatiri")))
@@ -109,9 +112,12 @@ class PersonelSayfasiTesti : public QObject {
     i->cizelgeler["2026-03"] = c;
     IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
     PersonelSayfasi sayfa(durum);
-    sonCalismaGunuSor = [](QWidget*, const Personel&, const Tarih& b) { return std::optional<Tarih>(b); };
+    sonCalismaGunuSor = [](QWidget*, const Personel&, const Tarih& b) {
+      return std::optional<Tarih>(b);
+    };
     int sorulan = 0;
-    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString& konu, const Tarih&) {
+    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString& konu,
+                     const Tarih&) {
       sorulan = int(g.size());
       if (konu != QStringLiteral("Kişi 0")) return std::optional<bool>();
       return std::optional<bool>(true);
@@ -227,7 +233,8 @@ class PersonelSayfasiTesti : public QObject {
     QCOMPARE(dugmeBul(&sayfa, "hepsiniSec")->text(), QStringLiteral("Hepsini seç"));
     // The name is rich text; a click on it must still reach the row.
     QLabel* ad = nullptr;
-    for (QLabel* l : satirBul(&sayfa, "k2")->findChildren<QLabel*>(QStringLiteral("kisiAdi"))) ad = l;
+    for (QLabel* l : satirBul(&sayfa, "k2")->findChildren<QLabel*>(QStringLiteral("kisiAdi")))
+      ad = l;
     QVERIFY(ad);
     QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
     const QPoint nokta = ad->mapTo(sayfa.window(), QPoint(8, ad->height() / 2));
@@ -271,7 +278,8 @@ class PersonelSayfasiTesti : public QObject {
     QCOMPARE(gorunenBildirim(&sayfa)->mesaj(), QStringLiteral("2 kişi güncellendi."));
     // One step: a single undo brings both persons back.
     durum.geriAl();
-    QVERIFY(!durum.isletme().kisi("k1")->geceCalisamaz && !durum.isletme().kisi("k2")->geceCalisamaz);
+    QVERIFY(!durum.isletme().kisi("k1")->geceCalisamaz &&
+            !durum.isletme().kisi("k2")->geceCalisamaz);
     topluPencere = varsayilanTopluPencere;
   }
 
@@ -295,7 +303,8 @@ class PersonelSayfasiTesti : public QObject {
     };
     QString sorulanKonu;
     std::size_t sorulanGorev = 0;
-    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString& konu, const Tarih&) {
+    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString& konu,
+                     const Tarih&) {
       sorulanKonu = konu;
       sorulanGorev = g.size();
       return std::optional<bool>();  // the question is cancelled: the whole change is dropped
@@ -305,7 +314,8 @@ class PersonelSayfasiTesti : public QObject {
     QCOMPARE(sorulanGorev, std::size_t(2));
     QVERIFY(durum.isletme().kisi("k0")->noktalar.empty());
     QVERIFY(sayfa.cokSecimde());
-    uydurmaSor = [](QWidget*, const std::vector<Atama>&, const Isletme&, const QString&, const Tarih&) {
+    uydurmaSor = [](QWidget*, const std::vector<Atama>&, const Isletme&, const QString&,
+                    const Tarih&) {
       return std::optional<bool>(false);  // keep the assignments, marked red
     };
     sayfa.topluDuzenle();
@@ -412,7 +422,8 @@ class PersonelSayfasiTesti : public QObject {
     listePenceresi = [](QWidget*, const Isletme& is) {
       std::vector<std::string> adlar;
       for (const Nokta& n : is.noktalar) adlar.push_back(n.ad);
-      return std::optional<ListeCozumu>(personelListesiCoz("Ad\tBölüm\nAli Kaya\turetim hatti\n", {}, adlar));
+      return std::optional<ListeCozumu>(
+          personelListesiCoz("Ad\tBölüm\nAli Kaya\turetim hatti\n", {}, adlar));
     };
     sayfa.yapistir();
     const Personel& ali = durum.isletme().personel.back();

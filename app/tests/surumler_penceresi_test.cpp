@@ -1,5 +1,7 @@
 // The versions window: save with the suggested name, rename, compare ("Kimin değiştiğini göster"
 // and the copied list), return, and the texts of the changes window.
+#include "ekranlar/surumler_penceresi.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -9,7 +11,6 @@
 #include <QtTest>
 
 #include "cizelge_destek.h"
-#include "ekranlar/surumler_penceresi.h"
 
 using namespace pilta;
 using namespace pilta::test;
@@ -42,7 +43,9 @@ class SurumlerPenceresiTesti : public QObject {
 
  private slots:
   void initTestCase() { temayiKur(*qApp); }
-  void init() { onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; }; }
+  void init() {
+    onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; };
+  }
 
   void zamanYazisiBicimi() {
     using namespace std::chrono;
@@ -64,16 +67,24 @@ class SurumlerPenceresiTesti : public QObject {
     QVERIFY(p->satirlar()[0].ayni);
     QCOMPARE(o.bildirim(), QStringLiteral("\"14 Mart hâli\" saklandı."));
     const std::string id = p->satirlar()[0].surum.id;
-    QVERIFY(!p->findChild<QPushButton*>(QStringLiteral("surum-don-") + QString::fromStdString(id))->isEnabled());
-    QVERIFY(p->findChild<QLabel*>(QStringLiteral("surum-bilgi"))->text().contains(QStringLiteral("şu anki hâlle aynı")));
+    QVERIFY(!p->findChild<QPushButton*>(QStringLiteral("surum-don-") + QString::fromStdString(id))
+                 ->isEnabled());
+    QVERIFY(p->findChild<QLabel*>(QStringLiteral("surum-bilgi"))
+                ->text()
+                .contains(QStringLiteral("şu anki hâlle aynı")));
 
     // Rename: blanks and the same name do nothing; a new name sticks.
-    surumAdiSor = [](QWidget*, const QString&) { return std::optional<QString>(QStringLiteral("   ")); };
+    surumAdiSor = [](QWidget*, const QString&) {
+      return std::optional<QString>(QStringLiteral("   "));
+    };
     p->adDegistir(id);
     QCOMPARE(p->satirlar()[0].surum.ad, std::string("14 Mart hâli"));
-    surumAdiSor = [](QWidget*, const QString&) { return std::optional<QString>(QStringLiteral(" Müdür onayından önce ")); };
+    surumAdiSor = [](QWidget*, const QString&) {
+      return std::optional<QString>(QStringLiteral(" Müdür onayından önce "));
+    };
     p->adDegistir(id);
-    QTRY_VERIFY(p->yuklendi() && p->satirlar().size() == 1 && p->satirlar()[0].surum.ad == "Müdür onayından önce");
+    QTRY_VERIFY(p->yuklendi() && p->satirlar().size() == 1 &&
+                p->satirlar()[0].surum.ad == "Müdür onayından önce");
 
     // Change two people's days, then compare.
     std::vector<std::string> vardiyalilar;
@@ -83,7 +94,8 @@ class SurumlerPenceresiTesti : public QObject {
     const std::string a = vardiyalilar[0], b = vardiyalilar[1];
     o.durum->degistir([&](Isletme& i) {
       auto& at = i.cizelgeler.at(ay).atamalar;
-      std::erase_if(at, [&](const Atama& x) { return (x.p == a || x.p == b) && x.g == "2026-04-06"; });
+      std::erase_if(at,
+                    [&](const Atama& x) { return (x.p == a || x.p == b) && x.g == "2026-04-06"; });
       at.push_back({"2026-04-06", "", "", a, true});
     });
     p.reset();
@@ -93,10 +105,14 @@ class SurumlerPenceresiTesti : public QObject {
     QVERIFY(!satir.ayni);
     QVERIFY(satir.degisen >= 1);
     QVERIFY(p->findChild<QLabel*>(QStringLiteral("degisenler-") + QString::fromStdString(id)));
-    const QString metin = degisenlerMetni(o.is(), satir.surum.cizelge.atamalar, o.is().cizelgeler.bul(ay)->atamalar);
-    QVERIFY2(metin.startsWith(QStringLiteral("Örnek Güvenlik ve Lojistik · vardiya değişiklikleri\n\n")), qPrintable(metin));
+    const QString metin =
+        degisenlerMetni(o.is(), satir.surum.cizelge.atamalar, o.is().cizelgeler.bul(ay)->atamalar);
+    QVERIFY2(
+        metin.startsWith(QStringLiteral("Örnek Güvenlik ve Lojistik · vardiya değişiklikleri\n\n")),
+        qPrintable(metin));
     for (const std::string& k : {a, b})
-      QVERIFY2(metin.contains(QLatin1Char('\n') + QString::fromStdString(o.is().kisi(k)->ad) + QStringLiteral("\n  6 Nisan Pzt: ")),
+      QVERIFY2(metin.contains(QLatin1Char('\n') + QString::fromStdString(o.is().kisi(k)->ad) +
+                              QStringLiteral("\n  6 Nisan Pzt: ")),
                qPrintable(metin));
     QVERIFY(metin.contains(QStringLiteral(" → tatil")));
     QVERIFY(!metin.endsWith(QLatin1Char('\n')));
@@ -107,7 +123,8 @@ class SurumlerPenceresiTesti : public QObject {
             kutuFarki(o.is().cizelgeler.bul(ay)->atamalar, satir.surum.cizelge.atamalar) == 0);
     QCOMPARE(o.bildirim(), QStringLiteral("Nisan 2026 \"Müdür onayından önce\" sürümüne döndü."));
     const auto surumler = o.durum->surumler(ay);
-    QVERIFY(std::any_of(surumler.begin(), surumler.end(), [](const CizelgeSurumu& s) { return s.ad == "Geri dönmeden önce"; }));
+    QVERIFY(std::any_of(surumler.begin(), surumler.end(),
+                        [](const CizelgeSurumu& s) { return s.ad == "Geri dönmeden önce"; }));
   }
 
   // The list follows its rows, up to 340: after the spinner a single version's buttons show whole,
@@ -122,10 +139,12 @@ class SurumlerPenceresiTesti : public QObject {
     QTRY_VERIFY(p->yuklendi() && p->satirlar().size() == 1);
     QTest::qWait(20);
     const std::string id = p->satirlar()[0].surum.id;
-    auto* don = p->findChild<QPushButton*>(QStringLiteral("surum-don-") + QString::fromStdString(id));
+    auto* don =
+        p->findChild<QPushButton*>(QStringLiteral("surum-don-") + QString::fromStdString(id));
     QVERIFY(don);
     const QRect a(don->mapTo(liste->viewport(), QPoint(0, 0)), don->size());
-    QVERIFY2(liste->viewport()->rect().contains(a), qPrintable(QStringLiteral("liste %1 yüksek").arg(liste->height())));
+    QVERIFY2(liste->viewport()->rect().contains(a),
+             qPrintable(QStringLiteral("liste %1 yüksek").arg(liste->height())));
     const int birSatir = liste->height();
     QVERIFY(birSatir > 66);
     for (int i = 0; i < 6; ++i) {
@@ -167,7 +186,8 @@ class SurumlerPenceresiTesti : public QObject {
     QVERIFY(!p.findChild<QPushButton*>(QStringLiteral("surum-sakla"))->isEnabled());
     bool notVar = false;
     for (auto* l : p.findChildren<QLabel*>())
-      if (l->text() == QStringLiteral("Bu ay henüz dağıtılmadı; saklanacak bir şey yok.")) notVar = true;
+      if (l->text() == QStringLiteral("Bu ay henüz dağıtılmadı; saklanacak bir şey yok."))
+        notVar = true;
     QVERIFY(notVar);
   }
 
@@ -176,14 +196,17 @@ class SurumlerPenceresiTesti : public QObject {
     const Vardiya& s = *is.vardiya("sabah");
     QCOMPARE(gorevYazisi(is, ""), QStringLiteral("tatil"));
     QCOMPARE(gorevYazisi(is, "-"), QStringLiteral("tatil"));
-    QCOMPARE(gorevYazisi(is, "kapi/sabah"),
-             QString::fromStdString(s.ad) + QLatin1Char(' ') + QString::fromStdString(s.saatYazisi()) + QStringLiteral(" (Ana kapı)"));
-    QVERIFY(gorevYazisi(is, "kapi/sabah,depo/yok").endsWith(QStringLiteral(" + Silinmiş vardiya (Depo)")));
+    QCOMPARE(gorevYazisi(is, "kapi/sabah"), QString::fromStdString(s.ad) + QLatin1Char(' ') +
+                                                QString::fromStdString(s.saatYazisi()) +
+                                                QStringLiteral(" (Ana kapı)"));
+    QVERIFY(gorevYazisi(is, "kapi/sabah,depo/yok")
+                .endsWith(QStringLiteral(" + Silinmiş vardiya (Depo)")));
     // A deleted person is listed last as "Silinmiş kişi".
     std::vector<Atama> eski{{"2026-04-02", "kapi", "sabah", "gitti", false},
                             {"2026-04-02", "kapi", "sabah", is.personel[3].id, false}};
     const QString metin = degisenlerMetni(is, eski, {});
-    QVERIFY(metin.indexOf(QString::fromStdString(is.personel[3].ad)) < metin.indexOf(QStringLiteral("Silinmiş kişi")));
+    QVERIFY(metin.indexOf(QString::fromStdString(is.personel[3].ad)) <
+            metin.indexOf(QStringLiteral("Silinmiş kişi")));
   }
 };
 

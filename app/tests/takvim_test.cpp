@@ -1,13 +1,14 @@
 // Phone calendars (.ics): escaping and folding by the octet, then whole files read back with
 // python3-icalendar (events, local times in Europe/Istanbul, a night into the next month, UIDs that
 // stay the same when the month is exported again).
+#include "cikti/takvim.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "cikti/takvim.h"
 #include "cikti_destek.h"
 
 using namespace pilta;
@@ -15,7 +16,8 @@ using namespace pilta::test;
 
 namespace {
 
-// Every event as [uid, dtstart, dtend, tzid of dtstart, summary, location], and the calendar's name.
+// Every event as [uid, dtstart, dtend, tzid of dtstart, summary, location], and the calendar's
+// name.
 const char* kOkuyucu = R"PY(
 import json, sys, icalendar
 cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
@@ -45,7 +47,8 @@ class TakvimTesti : public QObject {
   QJsonObject oku(const std::string& ics) {
     const QString yol = klasor_.filePath(QStringLiteral("takvim%1.ics").arg(++sayac_));
     if (!dosyayaYaz(yol, QByteArray::fromStdString(ics))) return {};
-    const Sonuc s = calistir(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kOkuyucu), yol});
+    const Sonuc s = calistir(QStringLiteral("/usr/bin/python3"),
+                             {QStringLiteral("-c"), QString::fromUtf8(kOkuyucu), yol});
     if (s.kod != 0) qWarning() << s.hata;
     return QJsonDocument::fromJson(s.cikti).object();
   }
@@ -110,17 +113,21 @@ class TakvimTesti : public QObject {
 
     const QJsonObject k = oku(ics);
     QCOMPARE(k[QLatin1String("bolgeler")].toArray(), QJsonArray{QStringLiteral("Europe/Istanbul")});
-    QCOMPARE(k[QLatin1String("ad")].toString(), QStringLiteral("Ayşe Yılmaz · Güneş & Ortak <Ltd> · Mayıs 2026"));
+    QCOMPARE(k[QLatin1String("ad")].toString(),
+             QStringLiteral("Ayşe Yılmaz · Güneş & Ortak <Ltd> · Mayıs 2026"));
     const QJsonArray olaylar = k[QLatin1String("olaylar")].toArray();
-    // 1 May Akşam, 4th Sabah, 5th Sabah and Akşam, 31st Gece; the shift that no longer exists is left out.
+    // 1 May Akşam, 4th Sabah, 5th Sabah and Akşam, 31st Gece; the shift that no longer exists is
+    // left out.
     QCOMPARE(olaylar.size(), 5);
     QCOMPARE(takvimOlaySayisi(is, "2026-05", ayse), 5);
     struct Beklenen {
       const char *bas, *son, *ozet;
     } tablo[] = {
         {"2026-05-01 16:00", "2026-05-02 00:00", "Akşam · Otopark"},
-        {"2026-05-04 08:00", "2026-05-04 16:00", "Sabah, erken; \"uzun\" adlı bir vardiya ki satır katlansın ve bölünsün · Giriş Kapısı"},
-        {"2026-05-05 08:00", "2026-05-05 16:00", "Sabah, erken; \"uzun\" adlı bir vardiya ki satır katlansın ve bölünsün · Giriş Kapısı"},
+        {"2026-05-04 08:00", "2026-05-04 16:00",
+         "Sabah, erken; \"uzun\" adlı bir vardiya ki satır katlansın ve bölünsün · Giriş Kapısı"},
+        {"2026-05-05 08:00", "2026-05-05 16:00",
+         "Sabah, erken; \"uzun\" adlı bir vardiya ki satır katlansın ve bölünsün · Giriş Kapısı"},
         {"2026-05-05 16:00", "2026-05-06 00:00", "Akşam · Otopark"},
         {"2026-05-31 22:00", "2026-06-01 06:00", "Gece · Giriş Kapısı"},
     };
@@ -135,7 +142,8 @@ class TakvimTesti : public QObject {
       uidler << o[0].toString();
     }
     QCOMPARE(olaylar[4].toArray()[5].toString(), QStringLiteral("Giriş Kapısı"));
-    QVERIFY(olaylar[4].toArray()[6].toString().startsWith(QStringLiteral("22.00-06.00 (60 dk ara dinlenme)")));
+    QVERIFY(olaylar[4].toArray()[6].toString().startsWith(
+        QStringLiteral("22.00-06.00 (60 dk ara dinlenme)")));
     uidler.removeDuplicates();
     QCOMPARE(uidler.size(), 5);
 
@@ -143,7 +151,8 @@ class TakvimTesti : public QObject {
     // their UID, so a phone updates its events instead of doubling them.
     c.atamalar.push_back(atamaYap("2026-05-12", "gk", "s", "ayse"));
     std::erase_if(c.atamalar, [](const Atama& a) { return a.g == "2026-05-01" && a.p == "ayse"; });
-    const QJsonArray yeni = oku(takvimOlustur(is, "2026-05", ayse, an(25, 12)))[QLatin1String("olaylar")].toArray();
+    const QJsonArray yeni =
+        oku(takvimOlustur(is, "2026-05", ayse, an(25, 12)))[QLatin1String("olaylar")].toArray();
     QCOMPARE(yeni.size(), 5);
     QStringList yeniUidler;
     for (const auto& o : yeni) yeniUidler << o.toArray()[0].toString();
@@ -159,7 +168,9 @@ class TakvimTesti : public QObject {
     QCOMPARE(bos[QLatin1String("bolgeler")].toArray().size(), 1);
     // The same shift twice on one day (two posts): two events with different UIDs.
     is.cizelgeler.at("2026-05").atamalar.push_back(atamaYap("2026-05-04", "otopark", "s", "ayse"));
-    const QJsonArray o = oku(takvimOlustur(is, "2026-05", is.personel[0], an(20, 9)))[QLatin1String("olaylar")].toArray();
+    const QJsonArray o =
+        oku(takvimOlustur(is, "2026-05", is.personel[0], an(20, 9)))[QLatin1String("olaylar")]
+            .toArray();
     QCOMPARE(o.size(), 5);
     QStringList uidler;
     for (const auto& e : o) uidler << e.toArray()[0].toString();
@@ -179,7 +190,9 @@ class TakvimTesti : public QObject {
         {"Ayşe Kaya", "77", 3, "Ayşe Kaya 77 - Mayıs 2026"},
         {"A/B: C", "", 4, "A-B- C - Mayıs 2026"},
     };
-    for (const auto& d : tablo) QCOMPARE(takvimDosyaAdi(kisiYap("x", d.ad, d.sicil), d.sira, "2026-05", kullanilanlar), d.beklenen);
+    for (const auto& d : tablo)
+      QCOMPARE(takvimDosyaAdi(kisiYap("x", d.ad, d.sicil), d.sira, "2026-05", kullanilanlar),
+               d.beklenen);
   }
 };
 

@@ -1,6 +1,8 @@
 // One program per data folder, inside one process: the request line, the file named on the command
 // line, the lock, the hand-over over the local socket; the file load a hand-over runs; and the font
 // licences the start-up registers for the help window.
+#include "tek_kopya.h"
+
 #include <QLabel>
 #include <QLocalSocket>
 #include <QPlainTextEdit>
@@ -18,7 +20,6 @@
 #include "ekranlar/yardim_penceresi.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "main.h"
-#include "tek_kopya.h"
 #include "tema.h"
 #include "varliklar.h"
 #include "veri/ayarlar.h"
@@ -30,7 +31,9 @@ using test::bildirim;
 
 namespace {
 
-std::filesystem::path yolu(const QTemporaryDir& d) { return std::filesystem::path(d.path().toStdU16String()); }
+std::filesystem::path yolu(const QTemporaryDir& d) {
+  return std::filesystem::path(d.path().toStdU16String());
+}
 
 struct Ortam {
   QTemporaryDir klasor;
@@ -64,9 +67,10 @@ class TekKopyaTesti : public QObject {
     QTest::addColumn<bool>("gecerli");
     QTest::addColumn<QString>("dosya");
     QTest::newRow("öne gel") << QByteArray(R"({"istek":"ac"})") << true << QString();
-    QTest::newRow("dosyayla") << QByteArray(R"({"istek":"ac","dosya":"/ev/ayşe/Fabrika.pilta"})") << true
-                              << QStringLiteral("/ev/ayşe/Fabrika.pilta");
-    QTest::newRow("göreli yol") << QByteArray(R"({"istek":"ac","dosya":"Fabrika.pilta"})") << false << QString();
+    QTest::newRow("dosyayla") << QByteArray(R"({"istek":"ac","dosya":"/ev/ayşe/Fabrika.pilta"})")
+                              << true << QStringLiteral("/ev/ayşe/Fabrika.pilta");
+    QTest::newRow("göreli yol") << QByteArray(R"({"istek":"ac","dosya":"Fabrika.pilta"})") << false
+                                << QString();
     QTest::newRow("dosya sayı") << QByteArray(R"({"istek":"ac","dosya":5})") << false << QString();
     QTest::newRow("başka istek") << QByteArray(R"({"istek":"sil"})") << false << QString();
     QTest::newRow("dizi") << QByteArray("[]") << false << QString();
@@ -90,11 +94,14 @@ class TekKopyaTesti : public QObject {
     const QString ev = QDir::currentPath();
     QTest::newRow("hiçbiri") << QStringList{QStringLiteral("pilta")} << QString();
     QTest::newRow("seçenekler atlanır")
-        << QStringList{QStringLiteral("pilta"), QStringLiteral("-platform"), QStringLiteral("/a/b.pilta")}
+        << QStringList{QStringLiteral("pilta"), QStringLiteral("-platform"),
+                       QStringLiteral("/a/b.pilta")}
         << QStringLiteral("/a/b.pilta");
-    QTest::newRow("göreli") << QStringList{QStringLiteral("pilta"), QStringLiteral("x/../Dükkan.pilta")}
+    QTest::newRow("göreli") << QStringList{QStringLiteral("pilta"),
+                                           QStringLiteral("x/../Dükkan.pilta")}
                             << ev + QStringLiteral("/Dükkan.pilta");
-    QTest::newRow("adres") << QStringList{QStringLiteral("pilta"), QStringLiteral("file:///tmp/%C3%87ay.pilta")}
+    QTest::newRow("adres") << QStringList{QStringLiteral("pilta"),
+                                          QStringLiteral("file:///tmp/%C3%87ay.pilta")}
                            << QStringLiteral("/tmp/Çay.pilta");
   }
   void komutSatiri() {
@@ -131,7 +138,9 @@ class TekKopyaTesti : public QObject {
     QCOMPARE(sonuc, TekKopya::Sonuc::tutuldu);
     const QString dosya = a.filePath(QStringLiteral("gelen.pilta"));
     auto gonder = [&](int sure) {
-      return QtConcurrent::run([yol = yolu(a), dosya, sure] { return calisanKopyayaDevret(yol, DevirIstegi{dosya}, sure); });
+      return QtConcurrent::run([yol = yolu(a), dosya, sure] {
+        return calisanKopyayaDevret(yol, DevirIstegi{dosya}, sure);
+      });
     };
     auto ilk = gonder(10000);
     QTest::qWait(300);
@@ -177,7 +186,8 @@ class TekKopyaTesti : public QObject {
   // Turkish notices for a missing file and for a file that is no business.
   void dosyayiYukler() {
     Ortam o;
-    o.durum->ekle(yeniIsletme("Ege Dokuma", "3x8", {}, {"Ali Veli"}, IsletmeTuru::uretim, hazirDuzen("3x8").vardiyalar));
+    o.durum->ekle(yeniIsletme("Ege Dokuma", "3x8", {}, {"Ali Veli"}, IsletmeTuru::uretim,
+                              hazirDuzen("3x8").vardiyalar));
     const Isletme kayitli = o.durum->acik()->isletme();
     QWidget ekran;
     ekran.resize(800, 600);
@@ -185,7 +195,8 @@ class TekKopyaTesti : public QObject {
 
     const QString yok = o.klasor.filePath(QStringLiteral("yok.pilta"));
     QVERIFY(!dosyayiYukle(&ekran, *o.durum, yok));
-    QVERIFY2(bildirim(&ekran).startsWith(QStringLiteral("Dosya açılamadı: ")), qPrintable(bildirim(&ekran)));
+    QVERIFY2(bildirim(&ekran).startsWith(QStringLiteral("Dosya açılamadı: ")),
+             qPrintable(bildirim(&ekran)));
     QVERIFY(bildirim(&ekran).contains(QStringLiteral("yok.pilta")));
 
     const QString metin = dosyaYaz(o.klasor, QStringLiteral("metin.pilta"), "bu bir metin");
@@ -230,12 +241,14 @@ class TekKopyaTesti : public QObject {
       auto* p = qobject_cast<LisanslarPenceresi*>(QApplication::activeModalWidget());
       if (!p) return;
       for (auto* l : p->findChildren<QLabel*>(QStringLiteral("lisansAdi"))) adlar << l->text();
-      for (auto* m : p->findChildren<QPlainTextEdit*>(QStringLiteral("lisansMetni"))) metinler << m->toPlainText();
+      for (auto* m : p->findChildren<QPlainTextEdit*>(QStringLiteral("lisansMetni")))
+        metinler << m->toPlainText();
       test::goruntuAl(p, QStringLiteral("lisanslar"));
       p->reject();
     });
     QTest::mouseClick(dugme, Qt::LeftButton);
-    QCOMPARE(adlar, (QStringList{QStringLiteral("Inter yazı tipi"), QStringLiteral("TeX Gyre Heros yazı tipi")}));
+    QCOMPARE(adlar, (QStringList{QStringLiteral("Inter yazı tipi"),
+                                 QStringLiteral("TeX Gyre Heros yazı tipi")}));
     QCOMPARE(metinler.size(), 2);
     QVERIFY(metinler[0].contains(QStringLiteral("Open Font License"), Qt::CaseInsensitive));
     QVERIFY(metinler[1].contains(QStringLiteral("GUST Font License")));

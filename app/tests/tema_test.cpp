@@ -1,13 +1,14 @@
 // The shell and the theme: the "tema" setting, the palettes, light/dark/system switching and the
 // repaint of what screens painted, following the desktop in system mode, the save when the
 // program goes to the background and the closing question.
+#include "tema.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,6 @@
 #include "bilesenler/ortak.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "main.h"
-#include "tema.h"
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
@@ -120,7 +120,8 @@ class TemaTesti : public QObject {
 
   void gecis_boyananlariYenidenBoyar() {
     QWidget kap;
-    auto* kutu = new VardiyaKutusu(VardiyaTuru::sabah, QStringLiteral("S"), 40, 30, false, std::nullopt, false, &kap);
+    auto* kutu = new VardiyaKutusu(VardiyaTuru::sabah, QStringLiteral("S"), 40, 30, false,
+                                   std::nullopt, false, &kap);
     auto* etiket = yaziEtiketi(QStringLiteral("Açıklama"), "ikinci", 14, 400, false, &kap);
     etiket->move(0, 40);
     int boyama = 0;

@@ -1,4 +1,6 @@
 // The shifts page: the shift window's arithmetic and checks, the row tags and the page's steps.
+#include "ekranlar/vardiyalar_sayfasi.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,7 +10,6 @@
 
 #include "bilesenler/ortak.h"
 #include "ekran_destek.h"
-#include "ekranlar/vardiyalar_sayfasi.h"
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
@@ -56,10 +57,14 @@ class VardiyalarSayfasiTesti : public QObject {
     QTest::addColumn<QString>("son");
     QTest::addColumn<int>("mola");
     QTest::addColumn<int>("sure");  // -1: no shift
-    QTest::newRow("gece yarısını geçer") << QStringLiteral("22.00") << QStringLiteral("06.00") << 30 << 480;
-    QTest::newRow("eşit saat 24 saattir") << QStringLiteral("08.00") << QStringLiteral("08.00") << 60 << 1440;
-    QTest::newRow("mola süre kadar") << QStringLiteral("08.00") << QStringLiteral("09.00") << 60 << -1;
-    QTest::newRow("anlaşılmayan saat") << QStringLiteral("8 buçuk") << QStringLiteral("16.00") << 30 << -1;
+    QTest::newRow("gece yarısını geçer")
+        << QStringLiteral("22.00") << QStringLiteral("06.00") << 30 << 480;
+    QTest::newRow("eşit saat 24 saattir")
+        << QStringLiteral("08.00") << QStringLiteral("08.00") << 60 << 1440;
+    QTest::newRow("mola süre kadar")
+        << QStringLiteral("08.00") << QStringLiteral("09.00") << 60 << -1;
+    QTest::newRow("anlaşılmayan saat")
+        << QStringLiteral("8 buçuk") << QStringLiteral("16.00") << 30 << -1;
   }
   void sureHesabi() {
     QFETCH(QString, bas);
@@ -92,12 +97,12 @@ class VardiyalarSayfasiTesti : public QObject {
     QTest::addColumn<QStringList>("gorunmeyen");
     const QString saat = QStringLiteral("Saat anlaşılmadı");
     const QString mola = QStringLiteral("Mola, vardiya süresinden kısa olmalı.");
-    QTest::newRow("başlangıç 25.00") << QStringLiteral("25.00") << QStringLiteral("16.00") << 30 << QStringList{saat}
-                                     << QStringList{mola};
-    QTest::newRow("bitiş anlaşılmadı") << QStringLiteral("08.00") << QStringLiteral("x") << 30 << QStringList{saat}
-                                       << QStringList{mola};
-    QTest::newRow("mola uzun") << QStringLiteral("08.00") << QStringLiteral("09.00") << 60 << QStringList{mola}
-                               << QStringList{saat};
+    QTest::newRow("başlangıç 25.00") << QStringLiteral("25.00") << QStringLiteral("16.00") << 30
+                                     << QStringList{saat} << QStringList{mola};
+    QTest::newRow("bitiş anlaşılmadı") << QStringLiteral("08.00") << QStringLiteral("x") << 30
+                                       << QStringList{saat} << QStringList{mola};
+    QTest::newRow("mola uzun") << QStringLiteral("08.00") << QStringLiteral("09.00") << 60
+                               << QStringList{mola} << QStringList{saat};
   }
   void pencereYalnizYanlisAlaniSoyler() {
     QFETCH(QString, bas);
@@ -111,7 +116,8 @@ class VardiyalarSayfasiTesti : public QObject {
     p.molaKutusu()->setCurrentIndex(p.molaKutusu()->findData(mola));
     const QStringList m = p.gorunenMetinler();
     for (const QString& g : gorunen) QVERIFY2(m.contains(g), qPrintable(m.join(QLatin1Char('|'))));
-    for (const QString& g : gorunmeyen) QVERIFY2(!m.contains(g), qPrintable(m.join(QLatin1Char('|'))));
+    for (const QString& g : gorunmeyen)
+      QVERIFY2(!m.contains(g), qPrintable(m.join(QLatin1Char('|'))));
     QVERIFY(!p.kaydetDugmesi()->isEnabled());
   }
 
@@ -156,10 +162,12 @@ class VardiyalarSayfasiTesti : public QObject {
     const Vardiya gece = vardiya("g", "Gece", "G", 22 * 60, 480, 30);
     VardiyaPenceresi p(nullptr, {}, IsletmeTuru::diger, gece);
     bool var = false;
-    for (const QString& m : p.gorunenMetinler()) var = var || m.contains(QStringLiteral("kutudaki gün başlar"));
+    for (const QString& m : p.gorunenMetinler())
+      var = var || m.contains(QStringLiteral("kutudaki gün başlar"));
     QVERIFY(var);
-    IsletmeDurumu durum(isletme(IsletmeTuru::uretim, {vardiya("s", "Sabah", "S", 480, 480, 30), gece}),
-                        std::make_shared<BellekDeposu>(), true, sabitSaat());
+    IsletmeDurumu durum(
+        isletme(IsletmeTuru::uretim, {vardiya("s", "Sabah", "S", 480, 480, 30), gece}),
+        std::make_shared<BellekDeposu>(), true, sabitSaat());
     VardiyalarSayfasi sayfa(durum);
     auto* not_ = sayfa.findChild<UyariKutusu*>(QStringLiteral("geceYarisiNotu"));
     QVERIFY(not_);
@@ -167,7 +175,8 @@ class VardiyalarSayfasiTesti : public QObject {
   }
 
   void kisaAdTekrariVeOneri() {
-    VardiyaPenceresi p(nullptr, {vardiya("a", "Sonra", "s", 480, 480, 0)}, IsletmeTuru::uretim, std::nullopt);
+    VardiyaPenceresi p(nullptr, {vardiya("a", "Sonra", "s", 480, 480, 0)}, IsletmeTuru::uretim,
+                       std::nullopt);
     p.adAlani()->setText(QStringLiteral("Sabah"));
     QVERIFY(!p.kaydetDugmesi()->isEnabled());
     const QStringList m = p.gorunenMetinler();
@@ -183,11 +192,12 @@ class VardiyalarSayfasiTesti : public QObject {
       return l;
     };
     QVERIFY(etiketler(IsletmeTuru::uretim).contains(QStringLiteral("Gece 7,5 saati aşıyor")));
-    QVERIFY(etiketler(IsletmeTuru::guvenlik).contains(QStringLiteral("Gece 7,5 saati aşıyor: yazılı onay gerekir")));
+    QVERIFY(etiketler(IsletmeTuru::guvenlik)
+                .contains(QStringLiteral("Gece 7,5 saati aşıyor: yazılı onay gerekir")));
     QVERIFY(etiketler(IsletmeTuru::uretim).contains(QStringLiteral("Kapı: 2 kişi")));
     VardiyaPenceresi p(nullptr, {}, IsletmeTuru::uretim, gece);
-    QVERIFY(p.gorunenMetinler().contains(
-        QStringLiteral("Gece çalışması 7,5 saati aşıyor; bu işletme türünde kanun buna izin vermez.")));
+    QVERIFY(p.gorunenMetinler().contains(QStringLiteral(
+        "Gece çalışması 7,5 saati aşıyor; bu işletme türünde kanun buna izin vermez.")));
   }
 
   void sayfaEkleDuzenleSil() {
@@ -198,8 +208,8 @@ class VardiyalarSayfasiTesti : public QObject {
     sayfa.show();
     // One shift: no delete button.
     QVERIFY(!sayfa.findChild<QToolButton*>(QStringLiteral("sil")));
-    vardiyaPenceresi = [](QWidget*, const std::vector<Vardiya>&, IsletmeTuru, const std::optional<Vardiya>& v)
-        -> std::optional<Vardiya> {
+    vardiyaPenceresi = [](QWidget*, const std::vector<Vardiya>&, IsletmeTuru,
+                          const std::optional<Vardiya>& v) -> std::optional<Vardiya> {
       if (v) {
         Vardiya x = *v;
         x.ad = "Erken";

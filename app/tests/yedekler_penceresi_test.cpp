@@ -1,5 +1,7 @@
 // The backups window on a real data folder: backup now, return to a backup, export to ".pilta",
 // import with overwrite or as a copy, a file that is no business, and a deleted business restored.
+#include "ekranlar/yedekler_penceresi.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +14,6 @@
 #include "bilesenler/ortak.h"
 #include "duzenler.h"
 #include "ekran_destek.h"
-#include "ekranlar/yedekler_penceresi.h"
 #include "tema.h"
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
@@ -38,11 +39,13 @@ struct Ortam {
   std::shared_ptr<BellekAyarlari> ayarlar = std::make_shared<BellekAyarlari>();
   std::unique_ptr<UygulamaDurumu> durum;
   Ortam() {
-    durum = std::make_unique<UygulamaDurumu>(std::make_shared<DosyaDeposu>(klasor.path().toStdString()), ayarlar);
+    durum = std::make_unique<UygulamaDurumu>(
+        std::make_shared<DosyaDeposu>(klasor.path().toStdString()), ayarlar);
     durum->yukle();
   }
   const Isletme& ekle(const char* ad) {
-    durum->ekle(yeniIsletme(ad, "3x8", {}, {"Ali Veli"}, IsletmeTuru::uretim, hazirDuzen("3x8").vardiyalar));
+    durum->ekle(yeniIsletme(ad, "3x8", {}, {"Ali Veli"}, IsletmeTuru::uretim,
+                            hazirDuzen("3x8").vardiyalar));
     return durum->acik()->isletme();
   }
 };
@@ -59,7 +62,8 @@ class YedeklerPenceresiTesti : public QObject {
  private slots:
   void initTestCase() {
     temayiKur(*qApp);
-    onayIste = [this](QWidget*, const QString& baslik, const QString& dugmesi, const QString& mesaj) {
+    onayIste = [this](QWidget*, const QString& baslik, const QString& dugmesi,
+                      const QString& mesaj) {
       ++sorulan_;
       sonSoru_ = baslik + QLatin1Char('|') + dugmesi + QLatin1Char('|') + mesaj;
       return cevap_;
@@ -121,9 +125,11 @@ class YedeklerPenceresiTesti : public QObject {
     cevap_ = false;
     tikla(&w, don);
     QCOMPARE(sorulan_, 1);
-    QVERIFY(sonSoru_.startsWith(QStringLiteral("Bu yedeğe dönülsün mü?|Geri dön|\"Ege Dokuma\", ")));
-    QVERIFY(sonSoru_.endsWith(QStringLiteral(" yedeğindeki hâline döner. Şu anki hâlinin de yedeği alınır; "
-                                             "isterseniz ona da geri dönebilirsiniz.")));
+    QVERIFY(
+        sonSoru_.startsWith(QStringLiteral("Bu yedeğe dönülsün mü?|Geri dön|\"Ege Dokuma\", ")));
+    QVERIFY(sonSoru_.endsWith(
+        QStringLiteral(" yedeğindeki hâline döner. Şu anki hâlinin de yedeği alınır; "
+                       "isterseniz ona da geri dönebilirsiniz.")));
     QCOMPARE(o.durum->acik()->isletme().ad, std::string("Ege Dokuma"));
 
     cevap_ = true;
@@ -133,10 +139,12 @@ class YedeklerPenceresiTesti : public QObject {
     QVERIFY(bildirim(&w).startsWith(QStringLiteral("\"Ege Dokuma\" ")));
     QVERIFY(bildirim(&w).endsWith(QStringLiteral(" yedeğine döndü.")));
     yedekler = o.durum->depo().yedekler(id);
-    QVERIFY(std::any_of(yedekler.begin(), yedekler.end(), [](const Yedek& y) { return y.neden == "donmeden-once"; }));
+    QVERIFY(std::any_of(yedekler.begin(), yedekler.end(),
+                        [](const Yedek& y) { return y.neden == "donmeden-once"; }));
     // The window stays open and lists the new backup too.
     QVERIFY(w.isVisible());
-    for (const Yedek& y : yedekler) QTRY_VERIFY(gorunur(&w, QStringLiteral("yedek-") + QString::fromStdString(y.anahtar)));
+    for (const Yedek& y : yedekler)
+      QTRY_VERIFY(gorunur(&w, QStringLiteral("yedek-") + QString::fromStdString(y.anahtar)));
     QVERIFY(!w.mesgul());
   }
 
@@ -146,7 +154,8 @@ class YedeklerPenceresiTesti : public QObject {
     const std::string id = is.id;
     const QString yol = o.klasor.filePath(QStringLiteral("aktarma"));
     QString onerilen;
-    kayitYeri = [&](const QString& ad, const QString& etiket, const QString& uzanti) -> std::optional<QString> {
+    kayitYeri = [&](const QString& ad, const QString& etiket,
+                    const QString& uzanti) -> std::optional<QString> {
       onerilen = ad + QLatin1Char('|') + etiket + QLatin1Char('|') + uzanti;
       return yol;
     };
@@ -154,8 +163,10 @@ class YedeklerPenceresiTesti : public QObject {
     w.show();
     tikla(&w, QStringLiteral("dosyayaKaydet"));
     QCOMPARE(onerilen, QStringLiteral("Ege- Tekstil-Dokuma.pilta|Pilta dosyası|pilta"));
-    QCOMPARE(bildirim(&w), QStringLiteral("Dosyaya kaydedildi. Başka bilgisayarda \"Yedekler > Dosyadan yükle\" ile "
-                                          "açabilirsiniz."));
+    QCOMPARE(
+        bildirim(&w),
+        QStringLiteral("Dosyaya kaydedildi. Başka bilgisayarda \"Yedekler > Dosyadan yükle\" ile "
+                       "açabilirsiniz."));
     QFile f(yol + QStringLiteral(".pilta"));  // the extension is added to a name typed without it
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -167,7 +178,8 @@ class YedeklerPenceresiTesti : public QObject {
     degisik.ad = "Dosyadaki hâl";
     const QByteArray degisikBytes = QByteArray::fromStdString(isletmeDosyasi(degisik));
     QStringList acilanTurler;
-    dosyaAc = [&](const QString& etiket, const QStringList& uzantilar) -> std::optional<QByteArray> {
+    dosyaAc = [&](const QString& etiket,
+                  const QStringList& uzantilar) -> std::optional<QByteArray> {
       acilanTurler = QStringList{etiket} + uzantilar;
       return degisikBytes;
     };
@@ -179,7 +191,8 @@ class YedeklerPenceresiTesti : public QObject {
       return secim;
     };
     tikla(&w, QStringLiteral("dosyadanYukle"));
-    QCOMPARE(acilanTurler, (QStringList{QStringLiteral("Pilta dosyası"), QStringLiteral("pilta"), QStringLiteral("json")}));
+    QCOMPARE(acilanTurler, (QStringList{QStringLiteral("Pilta dosyası"), QStringLiteral("pilta"),
+                                        QStringLiteral("json")}));
     QCOMPARE(sorulanVar, 1);
     QCOMPARE(o.durum->kayitlilar().size(), std::size_t(1));
     QCOMPARE(o.durum->acik()->isletme().ad, std::string("Ege: Tekstil/Dokuma"));
@@ -200,7 +213,8 @@ class YedeklerPenceresiTesti : public QObject {
     QCOMPARE(o.durum->bul(id)->ad, std::string("Dosyadaki hâl"));
     QCOMPARE(bildirim(&w), QStringLiteral("\"Dosyadaki hâl\" yüklendi."));
     const auto yedekler = o.durum->depo().yedekler(id);
-    QVERIFY(std::any_of(yedekler.begin(), yedekler.end(), [](const Yedek& y) { return y.neden == "yuklemeden-once"; }));
+    QVERIFY(std::any_of(yedekler.begin(), yedekler.end(),
+                        [](const Yedek& y) { return y.neden == "yuklemeden-once"; }));
     zatenVarSor = varsayilanZatenVarSor;
   }
 
@@ -209,8 +223,11 @@ class YedeklerPenceresiTesti : public QObject {
     o.ekle("Ege");
     YedeklerPenceresi w(nullptr, *o.durum);
     w.show();
-    for (const QByteArray& icerik : {QByteArray("bu bir metin"), QByteArray("{\"pilta\":\"baska\"}")}) {
-      dosyaAc = [&](const QString&, const QStringList&) -> std::optional<QByteArray> { return icerik; };
+    for (const QByteArray& icerik :
+         {QByteArray("bu bir metin"), QByteArray("{\"pilta\":\"baska\"}")}) {
+      dosyaAc = [&](const QString&, const QStringList&) -> std::optional<QByteArray> {
+        return icerik;
+      };
       tikla(&w, QStringLiteral("dosyadanYukle"));
       QVERIFY(bildirim(&w) == QStringLiteral("Bu dosya bir Pilta dosyası değil.") ||
               bildirim(&w) == QStringLiteral("Dosya bozuk; okunamadı."));
@@ -219,7 +236,9 @@ class YedeklerPenceresiTesti : public QObject {
     // Cancelling the file dialog shows nothing.
     gorunenBildirim(&w)->kapat();
     QTRY_VERIFY(!gorunenBildirim(&w));
-    dosyaAc = [](const QString&, const QStringList&) -> std::optional<QByteArray> { return std::nullopt; };
+    dosyaAc = [](const QString&, const QStringList&) -> std::optional<QByteArray> {
+      return std::nullopt;
+    };
     QVERIFY(!dosyadanYukle(&w, *o.durum));
     QVERIFY(!gorunenBildirim(&w));
     dosyaAc = varsayilanDosyaAc;
@@ -239,13 +258,15 @@ class YedeklerPenceresiTesti : public QObject {
     QVERIFY(gorunur(&w, QStringLiteral("silinenlerBasligi")));
     QVERIFY(gorunur(&w, satir));
     const auto yazilar = w.findChild<QWidget*>(satir)->findChildren<QLabel*>();
-    QVERIFY(std::any_of(yazilar.begin(), yazilar.end(),
-                        [](QLabel* l) { return l->text().startsWith(QStringLiteral("Son yedek: ")); }));
+    QVERIFY(std::any_of(yazilar.begin(), yazilar.end(), [](QLabel* l) {
+      return l->text().startsWith(QStringLiteral("Son yedek: "));
+    }));
     o.durum->yedekAl();
     w.yukle();
     goruntuAl(&w, QStringLiteral("yedekler"));
     tikla(&w, QStringLiteral("geriYukle-") + QString::fromStdString(silinecek));
-    QCOMPARE(sonSoru_.section(QLatin1Char('|'), 0, 1), QStringLiteral("\"Eski Depo\" geri yüklensin mi?|Geri yükle"));
+    QCOMPARE(sonSoru_.section(QLatin1Char('|'), 0, 1),
+             QStringLiteral("\"Eski Depo\" geri yüklensin mi?|Geri yükle"));
     QVERIFY(o.durum->bul(silinecek));
     QCOMPARE(o.durum->acik()->isletme().id, silinecek);
     QCOMPARE(bildirim(&w), QStringLiteral("\"Eski Depo\" geri yüklendi."));
@@ -260,11 +281,14 @@ class YedeklerPenceresiTesti : public QObject {
     const std::filesystem::path kok(klasor.path().toStdString());
     DosyaDeposu depo(kok);
     const std::pair<const char*, std::string> bozuklar[] = {
-        {"bos", ""}, {"yarim", "{\"id\":\"yarim\",\"ad\":"}, {"ikili", std::string("\x00\x01\xff", 3)},
-        {"dizi", "[]"}, {"hic", "null"}};
+        {"bos", ""},
+        {"yarim", "{\"id\":\"yarim\",\"ad\":"},
+        {"ikili", std::string("\x00\x01\xff", 3)},
+        {"dizi", "[]"},
+        {"hic", "null"}};
     for (const auto& [id, icerik] : bozuklar) {
-      Isletme i = yeniIsletme(std::string("Sağlam ") + id, "3x8", {}, {"Ali Veli"}, IsletmeTuru::uretim,
-                              hazirDuzen("3x8").vardiyalar);
+      Isletme i = yeniIsletme(std::string("Sağlam ") + id, "3x8", {}, {"Ali Veli"},
+                              IsletmeTuru::uretim, hazirDuzen("3x8").vardiyalar);
       i.id = id;
       depo.kaydet(i);
       depo.yedekAl(i, "gunluk", test::an(2026, 3, 1, 9));
@@ -282,7 +306,8 @@ class YedeklerPenceresiTesti : public QObject {
     QVERIFY(gorunur(&w, QStringLiteral("okunamayanlarBasligi")));
     QVERIFY(!w.findChild<QWidget*>(QStringLiteral("silinenlerBasligi")));
     for (const auto& [id, icerik] : bozuklar) {
-      QVERIFY(w.findChild<QWidget*>(QStringLiteral("okunamayan-") + QString::fromLatin1(id) + QStringLiteral(".json")));
+      QVERIFY(w.findChild<QWidget*>(QStringLiteral("okunamayan-") + QString::fromLatin1(id) +
+                                    QStringLiteral(".json")));
     }
     QVERIFY(w.findChild<QWidget*>(QStringLiteral("okunamayanYedekYok")));
     goruntuAl(&w, QStringLiteral("yedekler-okunamayan"));
@@ -296,7 +321,8 @@ class YedeklerPenceresiTesti : public QObject {
     tikla(&w, QStringLiteral("bozukYedegeDon-yarim-") + QString::fromStdString(yedek.anahtar));
     QVERIFY(durum.acik());
     QCOMPARE(durum.acik()->isletme().ad, std::string("Sağlam yarim"));
-    QVERIFY(bildirim(&w).startsWith(QStringLiteral("Yedeğe dönüldü. Bozuk dosya \"yarim.json.bozuk-")));
+    QVERIFY(
+        bildirim(&w).startsWith(QStringLiteral("Yedeğe dönüldü. Bozuk dosya \"yarim.json.bozuk-")));
     // The damaged file is beside the restored one, unchanged.
     int kenarda = 0;
     for (const auto& g : std::filesystem::directory_iterator(kok / "isletmeler")) {
@@ -328,8 +354,9 @@ class YedeklerPenceresiTesti : public QObject {
     w.show();
     cevap_ = false;
     dosyaAc = [](const QString&, const QStringList&) -> std::optional<QByteArray> {
-      return QByteArray::fromStdString(isletmeDosyasi(yeniIsletme("Karadeniz", "3x8", {}, {"Ali Veli"},
-                                                                  IsletmeTuru::uretim, hazirDuzen("3x8").vardiyalar)));
+      return QByteArray::fromStdString(
+          isletmeDosyasi(yeniIsletme("Karadeniz", "3x8", {}, {"Ali Veli"}, IsletmeTuru::uretim,
+                                     hazirDuzen("3x8").vardiyalar)));
     };
     tikla(&w, QStringLiteral("dosyadanYukle"));
     QCOMPARE(sorulan_, 1);

@@ -1,4 +1,6 @@
 // The replacement window, the open-slot window and the fit question's functions.
+#include "ekranlar/yerine_penceresi.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -10,7 +12,6 @@
 #include "cizelge_destek.h"
 #include "ekranlar/bos_yer_penceresi.h"
 #include "ekranlar/uydur_penceresi.h"
-#include "ekranlar/yerine_penceresi.h"
 
 using namespace pilta;
 using namespace pilta::test;
@@ -111,7 +112,8 @@ class YerinePenceresiTesti : public QObject {
     s.gunSayisi = 1;
     yerineKaydet(o.pencere.get(), *o.durum, g, s);
     const Personel* P = o.is().kisi(g.p);
-    QCOMPARE(o.bildirim(), QString::fromStdString(P->ad) + QStringLiteral(": habersiz gelmedi kaydedildi. Yeri boş kaldı."));
+    QCOMPARE(o.bildirim(), QString::fromStdString(P->ad) +
+                               QStringLiteral(": habersiz gelmedi kaydedildi. Yeri boş kaldı."));
     QVERIFY(o.is().izinli(g.p, "2026-04-07"));
     QVERIFY(hucre(o.is(), g.p, "2026-04-07").empty());
     // One undo step takes it all back.
@@ -128,8 +130,10 @@ class YerinePenceresiTesti : public QObject {
     s.gunSayisi = 3;
     s.yerine = o.is().personel[4].id;
     QCOMPARE(yerineBildirimi(o.is(), g, s, 2),
-             QString::fromStdString(o.is().kisi(g.p)->ad) + QStringLiteral(": rapor kaydedildi (3 gün). Yerine ") +
-                 QString::fromStdString(o.is().personel[4].ad) + QStringLiteral(" yazıldı. Sonraki günlerde 2 yer dolduruldu."));
+             QString::fromStdString(o.is().kisi(g.p)->ad) +
+                 QStringLiteral(": rapor kaydedildi (3 gün). Yerine ") +
+                 QString::fromStdString(o.is().personel[4].ad) +
+                 QStringLiteral(" yazıldı. Sonraki günlerde 2 yer dolduruldu."));
   }
 
   void bosYerPenceresiYaz() {
@@ -138,7 +142,8 @@ class YerinePenceresiTesti : public QObject {
     // Opened on a full day.
     {
       BosYerPenceresi p(o.pencere.get(), *o.durum, gun);
-      if (gununEksikleri(o.is(), gun).empty()) QVERIFY(metinVar(&p, QStringLiteral("Bu günde boş yer yok.")));
+      if (gununEksikleri(o.is(), gun).empty())
+        QVERIFY(metinVar(&p, QStringLiteral("Bu günde boş yer yok.")));
     }
     // Empty one place: take a gate assignment away; its person gets a day-off marker.
     const Atama g = o.gorev(gun);
@@ -151,9 +156,11 @@ class YerinePenceresiTesti : public QObject {
     QCOMPARE(eksikler.size(), std::size_t(1));
     QCOMPARE(eksikler[0], (GunEksigi{g.n, g.v, 1}));
     BosYerPenceresi p(o.pencere.get(), *o.durum, gun);
-    QVERIFY(p.findChild<QWidget*>(QStringLiteral("bos-") + QString::fromStdString(g.n + "-" + g.v)));
+    QVERIFY(
+        p.findChild<QWidget*>(QStringLiteral("bos-") + QString::fromStdString(g.n + "-" + g.v)));
     // Writing back the person who had the day-off marker removes the marker.
-    auto* yaz = p.findChild<QPushButton*>(QStringLiteral("yaz-") + QString::fromStdString(g.n + "-" + g.v + "-" + g.p));
+    auto* yaz = p.findChild<QPushButton*>(QStringLiteral("yaz-") +
+                                          QString::fromStdString(g.n + "-" + g.v + "-" + g.p));
     if (yaz) {
       yaz->click();
     } else {
@@ -167,18 +174,23 @@ class YerinePenceresiTesti : public QObject {
   }
 
   void engelOzetiSirasi() {
-    QCOMPARE(engelOzeti({{"izinli"}, {"gece çalışamaz", "izinli"}, {"gece çalışamaz"}, {"izinli"}, {}}),
-             std::string("2 kişi izinli, 2 kişi gece çalışamaz"));
+    QCOMPARE(
+        engelOzeti({{"izinli"}, {"gece çalışamaz", "izinli"}, {"gece çalışamaz"}, {"izinli"}, {}}),
+        std::string("2 kişi izinli, 2 kişi gece çalışamaz"));
     QCOMPARE(engelOzeti({{"a"}, {"b"}, {"b"}}), std::string("2 kişi b, 1 kişi a"));
   }
 
   void uydurmaMetinleri() {
-    QCOMPARE(uydurmaSonucu({2, 3}), QStringLiteral("3 görev kaldırıldı, 2 yere başkası yazıldı; 1 yer boş kaldı (Çizelge'de kırmızıyla görünür)."));
+    QCOMPARE(uydurmaSonucu({2, 3}),
+             QStringLiteral("3 görev kaldırıldı, 2 yere başkası yazıldı; 1 yer boş kaldı "
+                            "(Çizelge'de kırmızıyla görünür)."));
     QCOMPARE(uydurmaSonucu({3, 3}), QStringLiteral("3 görev kaldırıldı, 3 yere başkası yazıldı."));
-    QCOMPARE(silmeMetni(QStringLiteral("Geri alınabilir."), QStringLiteral("Depo"), {0, 0}, QStringLiteral("x")),
+    QCOMPARE(silmeMetni(QStringLiteral("Geri alınabilir."), QStringLiteral("Depo"), {0, 0},
+                        QStringLiteral("x")),
              QStringLiteral("Depo silinecek; Geri alınabilir."));
     QCOMPARE(silmeMetni(QString(), QStringLiteral("Depo"), {2, 5}, QStringLiteral("Açıklama.")),
-             QStringLiteral("Depo silinirse çizelgelerdeki 7 görevi de silinir; bunların 2 tanesi geçmiş günlerde: o ayların "
+             QStringLiteral("Depo silinirse çizelgelerdeki 7 görevi de silinir; bunların 2 tanesi "
+                            "geçmiş günlerde: o ayların "
                             "çizelgesi ve puantajı da değişir.\n\nAçıklama."));
     QCOMPARE(silmeMetni(QString(), QStringLiteral("Gece"), {0, 4}, QStringLiteral("A.")),
              QStringLiteral("Gece silinirse çizelgelerdeki 4 görevi de silinir.\n\nA."));
@@ -194,7 +206,9 @@ class YerinePenceresiTesti : public QObject {
                   {"2026-03-11", "", "", "p", true}};
     is.cizelgeler.ata("2026-03", c);
     QCOMPARE(gorevSayilari(is, {}, bugunTarihi), (GorevSayilari{1, 2}));
-    QCOMPARE(gorevSayilari(is, [](const Atama& a) { return a.v == "w"; }, bugunTarihi), (GorevSayilari{0, 1}));
+    QCOMPARE(gorevSayilari(
+                 is, [](const Atama& a) { return a.v == "w"; }, bugunTarihi),
+             (GorevSayilari{0, 1}));
   }
 
   void kaldirIleriyiDoldur() {
@@ -212,17 +226,22 @@ class YerinePenceresiTesti : public QObject {
     const Atama dun = bul("2026-03-09"), yarin = bul("2026-03-11");
     auto yerdeki = [&](const Atama& x) {
       const auto& liste = is.cizelgeler.at("2026-03").atamalar;
-      return std::count_if(liste.begin(), liste.end(), [&](const Atama& a) { return a.g == x.g && a.n == x.n && a.v == x.v; });
+      return std::count_if(liste.begin(), liste.end(),
+                           [&](const Atama& a) { return a.g == x.g && a.n == x.n && a.v == x.v; });
     };
     const auto dunOnce = yerdeki(dun);
     const UydurmaMetni m = uydurmaMetni({dun, yarin}, is, QStringLiteral("Ali"), bugunTarihi);
-    QVERIFY2(m.mesaj.startsWith(QStringLiteral("Ali çizelgede 9 ve 11 Mart günlerinde 2 görevde yazılı")), qPrintable(m.mesaj));
-    QVERIFY(m.not_.contains(QStringLiteral(" Bugün ve geçmiş günlerdeki 1 görev yalnızca kaldırılır")));
+    QVERIFY2(m.mesaj.startsWith(
+                 QStringLiteral("Ali çizelgede 9 ve 11 Mart günlerinde 2 görevde yazılı")),
+             qPrintable(m.mesaj));
+    QVERIFY(
+        m.not_.contains(QStringLiteral(" Bugün ve geçmiş günlerdeki 1 görev yalnızca kaldırılır")));
     const UydurmaSonucu r = gorevleriKaldirIleriyiDoldur(is, {dun, yarin}, true, bugunTarihi);
     QCOMPARE(r.kaldirilan, 2);
     QVERIFY(r.eklenen <= 1);
     const auto& sonra = is.cizelgeler.at("2026-03").atamalar;
-    // Tomorrow's place may go to anyone who fits, the same person included; yesterday's stays empty.
+    // Tomorrow's place may go to anyone who fits, the same person included; yesterday's stays
+    // empty.
     QVERIFY(std::none_of(sonra.begin(), sonra.end(), [&](const Atama& a) { return a == dun; }));
     QCOMPARE(yerdeki(dun), dunOnce - 1);
   }

@@ -287,8 +287,9 @@ std::string gzipAc(std::string_view veri) {
 
 void yazmaDenetimiAyarla(std::function<void(const fs::path&)> denetim) {
   std::lock_guard lk(yaziciKilidi());
-  yaziciYeri() = denetim ? std::make_shared<const std::function<void(const fs::path&)>>(std::move(denetim))
-                         : nullptr;
+  yaziciYeri() =
+      denetim ? std::make_shared<const std::function<void(const fs::path&)>>(std::move(denetim))
+              : nullptr;
 }
 
 void guvenliYaz(const fs::path& hedef, std::string_view icerik) {
@@ -320,7 +321,9 @@ std::string dosyaOku(const fs::path& yol) {
   if (!dosya) {
     const int e = errno;
     std::error_code ec;
-    if (!fs::exists(yol, ec)) dosyaHatasi("Dosya açılamadı", yol, std::make_error_code(std::errc::no_such_file_or_directory));
+    if (!fs::exists(yol, ec))
+      dosyaHatasi("Dosya açılamadı", yol,
+                  std::make_error_code(std::errc::no_such_file_or_directory));
     dosyaHatasi("Dosya açılamadı", yol, std::error_code(e ? e : EACCES, std::generic_category()));
   }
   std::string icerik{std::istreambuf_iterator<char>(dosya), std::istreambuf_iterator<char>()};
@@ -351,11 +354,15 @@ std::string sistemHatasiYazisi(std::error_code ec, const std::string& yol) {
   if (ec.category() == std::system_category()) {
     switch (ec.value()) {
       case 32:
-      case 33: return "dosya başka bir program tarafından kullanılıyor";
+      case 33:
+        return "dosya başka bir program tarafından kullanılıyor";
       case 112:
-      case 39: return "diskte yer kalmadı";
-      case 19: return "disk salt okunur";
-      default: break;
+      case 39:
+        return "diskte yer kalmadı";
+      case 19:
+        return "disk salt okunur";
+      default:
+        break;
     }
   }
 #endif
@@ -367,7 +374,8 @@ std::string hataYazisi(const std::exception& e) {
   if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&e)) {
     const fs::path& yol = f->path1();
     const std::string neden = sistemHatasiYazisi(f->code(), yolYazisi(yol));
-    return yol.empty() ? "Dosya işlemi yapılamadı: " + neden : "Dosya işlemi yapılamadı: " + dosyaAdi(yol) + ": " + neden;
+    return yol.empty() ? "Dosya işlemi yapılamadı: " + neden
+                       : "Dosya işlemi yapılamadı: " + dosyaAdi(yol) + ": " + neden;
   }
   if (dynamic_cast<const std::bad_alloc*>(&e)) return "Bellek yetmedi.";
   gunlugeYaz(std::string("Beklenmeyen hata: ") + e.what());
@@ -387,7 +395,8 @@ bool gecerliKimlik(std::string_view id) {
   for (const char* a : ayrilmis) {
     if (kucuk == a) return false;
   }
-  if (kucuk.size() == 4 && (kucuk.starts_with("com") || kucuk.starts_with("lpt")) && rakam(kucuk[3]))
+  if (kucuk.size() == 4 && (kucuk.starts_with("com") || kucuk.starts_with("lpt")) &&
+      rakam(kucuk[3]))
     return false;
   return true;
 }
@@ -629,7 +638,8 @@ std::vector<Isletme> DosyaDeposu::isletmeler() {
   return sonuc;
 }
 
-std::string DosyaDeposu::kenaraAl(const std::string& dosya, std::string_view ek, ZamanDamgasi zaman) {
+std::string DosyaDeposu::kenaraAl(const std::string& dosya, std::string_view ek,
+                                  ZamanDamgasi zaman) {
   // Only a plain file name of the business folder.
   if (dosya.empty() || dosya.find_first_of("/\\:") != std::string::npos || dosya == "." ||
       dosya == "..") {

@@ -661,7 +661,8 @@ void UygulamaDurumu::sec(const std::string& id) {
 
 void UygulamaDurumu::ekle(Isletme isletme) {
   // Never over a file that could not be read, nor over a listed business.
-  if (!gecerliKimlik(isletme.id) || okunamayanId(isletme.id)) isletme = isletme.yeniKimlikle(isletme.ad);
+  if (!gecerliKimlik(isletme.id) || okunamayanId(isletme.id))
+    isletme = isletme.yeniKimlikle(isletme.ad);
   depo_->kaydet(isletme);
   std::string id = isletme.id;
   if (!paylasim(id)) liste_.insert(liste_.begin(), std::make_shared<Isletme>(std::move(isletme)));
@@ -735,7 +736,8 @@ const Isletme& UygulamaDurumu::iceAktar(Isletme isletme, bool uzerineYaz) {
   if (acik_) acik_->kaydetVeBekle();
   // The id becomes a file name: one that could not be a file name, or names a file that could
   // not be read, is replaced.
-  if (!gecerliKimlik(isletme.id) || okunamayanId(isletme.id)) isletme = isletme.yeniKimlikle(isletme.ad);
+  if (!gecerliKimlik(isletme.id) || okunamayanId(isletme.id))
+    isletme = isletme.yeniKimlikle(isletme.ad);
   if (auto mevcut = paylasim(isletme.id)) {
     if (uzerineYaz) {
       if (!geciciMi(mevcut->id)) depo_->yedekAl(*mevcut, "yuklemeden-once", suan());

@@ -31,7 +31,8 @@ QString guncellemeSunucusu = QStringLiteral(PILTA_GUNCELLEME_ADRESI);
 
 std::function<bool()> kurulumlaKurulduMu = [] {
   const QString klasor = QCoreApplication::applicationDirPath();
-  return !klasor.isEmpty() && QFileInfo::exists(QDir(klasor).filePath(QStringLiteral("unins000.exe")));
+  return !klasor.isEmpty() &&
+         QFileInfo::exists(QDir(klasor).filePath(QStringLiteral("unins000.exe")));
 };
 
 std::function<bool(const QString&, const QStringList&)> programBaslat =
@@ -262,7 +263,8 @@ QFuture<std::optional<Guncelleme>> guncellemeDenetle(bool sessiz) {
 
   const QString sunucu = guncellemeSunucusu;
   if (!guvenliAdres(sunucu.toStdString())) {
-    bitir(std::nullopt, std::make_exception_ptr(Hata("Güncelleme adresi güvenli değil: " + metin(sunucu))));
+    bitir(std::nullopt,
+          std::make_exception_ptr(Hata("Güncelleme adresi güvenli değil: " + metin(sunucu))));
     return gelecek;
   }
   QString yol = sunucu;
@@ -303,7 +305,8 @@ QFuture<std::optional<Guncelleme>> guncellemeDenetle(bool sessiz) {
   return gelecek;
 }
 
-QFuture<QString> guncellemeyiIndir(const Guncelleme& guncelleme, std::function<void(double)> ilerleme) {
+QFuture<QString> guncellemeyiIndir(const Guncelleme& guncelleme,
+                                   std::function<void(double)> ilerleme) {
   auto soz = std::make_shared<QPromise<QString>>();
   soz->start();
   QFuture<QString> gelecek = soz->future();
@@ -335,63 +338,65 @@ QFuture<QString> guncellemeyiIndir(const Guncelleme& guncelleme, std::function<v
   QNetworkReply* yanit = ag().get(istek);
   auto bekci = sureBekcisiKur(yanit, indirmeBaglantiSuresi, 0);
 
-  QObject::connect(yanit, &QNetworkReply::readyRead, yanit, [yanit, dosya, ozet, yazmaHatasi, ilerleme] {
-    if (*yazmaHatasi) return;
-    const int kod = durumKodu(yanit);
-    if (kod != 200) return;  // an error page is not the installer
-    const QByteArray parca = yanit->readAll();
-    ozet->addData(parca);
-    if (dosya->write(parca) != parca.size()) {
-      *yazmaHatasi = "İndirilen dosya yazılamadı: " + metin(dosya->errorString());
-      yanit->abort();
-      return;
-    }
-    const qint64 toplam = yanit->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (ilerleme && toplam > 0) ilerleme(std::min(1.0, double(dosya->size()) / double(toplam)));
-  });
+  QObject::connect(
+      yanit, &QNetworkReply::readyRead, yanit, [yanit, dosya, ozet, yazmaHatasi, ilerleme] {
+        if (*yazmaHatasi) return;
+        const int kod = durumKodu(yanit);
+        if (kod != 200) return;  // an error page is not the installer
+        const QByteArray parca = yanit->readAll();
+        ozet->addData(parca);
+        if (dosya->write(parca) != parca.size()) {
+          *yazmaHatasi = "İndirilen dosya yazılamadı: " + metin(dosya->errorString());
+          yanit->abort();
+          return;
+        }
+        const qint64 toplam = yanit->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (ilerleme && toplam > 0) ilerleme(std::min(1.0, double(dosya->size()) / double(toplam)));
+      });
 
-  QObject::connect(yanit, &QNetworkReply::finished, yanit,
-                   [yanit, bekci, soz, dosya, ozet, yazmaHatasi, hedef, beklenen = guncelleme.ozet] {
-    yanit->deleteLater();
-    bekci->baglanti.stop();
-    auto sil = [&] {
-      dosya->close();
-      QFile::remove(hedef);
-    };
-    if (*yazmaHatasi) {
-      sil();
-      soz->setException(std::make_exception_ptr(Hata(**yazmaHatasi)));
-      soz->finish();
-      return;
-    }
-    if (auto hata = indirmeHatasi(yanit, bekci->doldu)) {
-      sil();
-      soz->setException(std::make_exception_ptr(GuncellemeHatasi(*hata)));
-      soz->finish();
-      return;
-    }
-    const QByteArray kalan = yanit->readAll();
-    ozet->addData(kalan);
-    const bool yazildi = dosya->write(kalan) == kalan.size() && dosya->flush();
-    dosya->close();
-    if (!yazildi) {
-      QFile::remove(hedef);
-      soz->setException(std::make_exception_ptr(
-          Hata("İndirilen dosya yazılamadı: " + metin(dosya->errorString()))));
-      soz->finish();
-      return;
-    }
-    const std::string bulunan = ozet->result().toHex().toStdString();
-    if (beklenen && kucukHarf(kirp(*beklenen)) != bulunan) {
-      QFile::remove(hedef);
-      soz->setException(std::make_exception_ptr(
-          GuncellemeHatasi("İndirilen dosya eksik ya da bozuk geldi. Biraz sonra tekrar deneyin.")));
-      soz->finish();
-      return;
-    }
-    soz->addResult(hedef);
-    soz->finish();
-  });
+  QObject::connect(
+      yanit, &QNetworkReply::finished, yanit,
+      [yanit, bekci, soz, dosya, ozet, yazmaHatasi, hedef, beklenen = guncelleme.ozet] {
+        yanit->deleteLater();
+        bekci->baglanti.stop();
+        auto sil = [&] {
+          dosya->close();
+          QFile::remove(hedef);
+        };
+        if (*yazmaHatasi) {
+          sil();
+          soz->setException(std::make_exception_ptr(Hata(**yazmaHatasi)));
+          soz->finish();
+          return;
+        }
+        if (auto hata = indirmeHatasi(yanit, bekci->doldu)) {
+          sil();
+          soz->setException(std::make_exception_ptr(GuncellemeHatasi(*hata)));
+          soz->finish();
+          return;
+        }
+        const QByteArray kalan = yanit->readAll();
+        ozet->addData(kalan);
+        const bool yazildi = dosya->write(kalan) == kalan.size() && dosya->flush();
+        dosya->close();
+        if (!yazildi) {
+          QFile::remove(hedef);
+          soz->setException(std::make_exception_ptr(
+              Hata("İndirilen dosya yazılamadı: " + metin(dosya->errorString()))));
+          soz->finish();
+          return;
+        }
+        const std::string bulunan = ozet->result().toHex().toStdString();
+        if (beklenen && kucukHarf(kirp(*beklenen)) != bulunan) {
+          QFile::remove(hedef);
+          soz->setException(std::make_exception_ptr(GuncellemeHatasi(
+              "İndirilen dosya eksik ya da bozuk geldi. Biraz sonra tekrar deneyin.")));
+          soz->finish();
+          return;
+        }
+        soz->addResult(hedef);
+        soz->finish();
+      });
   return gelecek;
 }
 

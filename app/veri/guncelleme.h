@@ -19,7 +19,6 @@
 #include "json.h"
 #include "pilta_surum.h"
 
-
 namespace pilta {
 
 class UygulamaDurumu;
@@ -29,11 +28,11 @@ inline constexpr const char* programSurumu = PILTA_SURUMU;
 
 // An offered update.
 struct Guncelleme {
-  std::string surum;                 // as the server wrote it
-  QUrl adres;                        // installer (kurulum) or page/package for the browser
-  std::vector<std::string> notlar;   // release notes
-  std::optional<std::string> ozet;   // expected SHA-256, lower-case hex (install mode only)
-  bool kurulum = false;              // installed in place by the downloaded installer
+  std::string surum;                // as the server wrote it
+  QUrl adres;                       // installer (kurulum) or page/package for the browser
+  std::vector<std::string> notlar;  // release notes
+  std::optional<std::string> ozet;  // expected SHA-256, lower-case hex (install mode only)
+  bool kurulum = false;             // installed in place by the downloaded installer
   bool operator==(const Guncelleme&) const = default;
 };
 
@@ -82,7 +81,6 @@ inline GuncellemeDurumu& guncellemeDurumu() { return GuncellemeDurumu::o(); }
 // Asks the server. Silent: failures are logged and answer none. Otherwise a GuncellemeHatasi
 // reaches the caller through the future (result() rethrows it). Stores the answer in the state.
 QFuture<std::optional<Guncelleme>> guncellemeDenetle(bool sessiz = true);
-
 
 // Downloads the installer into the temporary folder while checking its digest; answers the file
 // path. ilerleme gets received / announced length (0…1) after each chunk.

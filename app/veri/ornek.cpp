@@ -37,14 +37,14 @@ const std::set<int> herGun{0, 1, 2, 3, 4, 5, 6};
 // Generated names: first name (a + 7i) mod 36, family name (3a + 5i) mod 24.
 std::vector<std::string> kisiler(int sayi, int a) {
   static const std::array<const char*, 36> adlar{
-      "Ali",   "Ayşe",  "Veli",  "Hatice", "Hüseyin", "Emine", "İbrahim", "Merve", "Murat",
-      "Esra",  "Yusuf", "Sevgi", "Kemal",  "Büşra",   "Serkan", "Tuğba",  "Cem",   "Nur",
-      "Ömer",  "Gizem", "Erkan", "Seda",   "Kadir",   "Dilek", "Uğur",    "Pınar", "Volkan",
-      "Hande", "Tolga", "Özlem", "Halil",  "Sibel",   "Sinan", "Melek",   "Onur",  "Aslı"};
+      "Ali",   "Ayşe",  "Veli",  "Hatice", "Hüseyin", "Emine",  "İbrahim", "Merve", "Murat",
+      "Esra",  "Yusuf", "Sevgi", "Kemal",  "Büşra",   "Serkan", "Tuğba",   "Cem",   "Nur",
+      "Ömer",  "Gizem", "Erkan", "Seda",   "Kadir",   "Dilek",  "Uğur",    "Pınar", "Volkan",
+      "Hande", "Tolga", "Özlem", "Halil",  "Sibel",   "Sinan",  "Melek",   "Onur",  "Aslı"};
   static const std::array<const char*, 24> soyadlar{
-      "Yılmaz", "Kaya",  "Demir", "Şahin", "Çelik",  "Yıldız",  "Yıldırım", "Öztürk",
-      "Aydın",  "Özdemir", "Arslan", "Doğan", "Kılıç", "Aslan", "Çetin",   "Kara",
-      "Koç",    "Kurt",  "Özkan", "Şimşek", "Polat", "Korkmaz", "Erdoğan", "Güneş"};
+      "Yılmaz", "Kaya",    "Demir",  "Şahin",  "Çelik", "Yıldız",  "Yıldırım", "Öztürk",
+      "Aydın",  "Özdemir", "Arslan", "Doğan",  "Kılıç", "Aslan",   "Çetin",    "Kara",
+      "Koç",    "Kurt",    "Özkan",  "Şimşek", "Polat", "Korkmaz", "Erdoğan",  "Güneş"};
   std::vector<std::string> sonuc;
   for (int i = 0; i < sayi; ++i)
     sonuc.push_back(std::string(adlar[static_cast<std::size_t>((a + 7 * i) % 36)]) + " " +
@@ -63,13 +63,15 @@ Isletme kur(const char* ad, IsletmeTuru tur, const char* duzenId, std::vector<No
 
 Isletme ornekIsletme(std::optional<Tarih> bugunTarihi, std::optional<ZamanDamgasi> simdiZamani) {
   const Tarih b = bugunTarihi ? *bugunTarihi : bugun();
-  Isletme is = kur("Örnek Güvenlik ve Lojistik", IsletmeTuru::guvenlik, "3x8",
-                   {nokta("kapi", "Ana kapı", herGun, {{"sabah", 2}, {"aksam", 1}, {"gece", 1}}, TatilDurumu::acik),
-                    nokta("depo", "Depo", {0, 1, 2, 3, 4}, {{"sabah", 2}, {"aksam", 1}}, TatilDurumu::acik)},
-                   {"Ahmet Yılmaz", "Elif Kaya", "Mehmet Demir", "Zeynep Şahin", "Mustafa Çelik",
-                    "Ayşe Arslan", "Emre Koç", "Fatma Öztürk", "Hasan Aydın", "Gül Kılıç", "Burak Doğan",
-                    "Selin Yıldız", "Oğuz Erdem", "Derya Aksoy"},
-                   simdiZamani);
+  Isletme is =
+      kur("Örnek Güvenlik ve Lojistik", IsletmeTuru::guvenlik, "3x8",
+          {nokta("kapi", "Ana kapı", herGun, {{"sabah", 2}, {"aksam", 1}, {"gece", 1}},
+                 TatilDurumu::acik),
+           nokta("depo", "Depo", {0, 1, 2, 3, 4}, {{"sabah", 2}, {"aksam", 1}}, TatilDurumu::acik)},
+          {"Ahmet Yılmaz", "Elif Kaya", "Mehmet Demir", "Zeynep Şahin", "Mustafa Çelik",
+           "Ayşe Arslan", "Emre Koç", "Fatma Öztürk", "Hasan Aydın", "Gül Kılıç", "Burak Doğan",
+           "Selin Yıldız", "Oğuz Erdem", "Derya Aksoy"},
+          simdiZamani);
   auto& p = is.personel;
   p[1].geceCalisamaz = true;
   p[1].not_ = "Emziriyor";
@@ -95,7 +97,8 @@ Isletme ornekFabrika(std::optional<Tarih> bugunTarihi, std::optional<ZamanDamgas
   hat.haftaSonu->ata("gece", 1);
   Isletme is = kur("Örnek Fabrika", IsletmeTuru::uretim, "3x8",
                    {hat,
-                    nokta("paket", "Paketleme", {0, 1, 2, 3, 4, 5}, {{"sabah", 3}, {"aksam", 2}}, TatilDurumu::kapali),
+                    nokta("paket", "Paketleme", {0, 1, 2, 3, 4, 5}, {{"sabah", 3}, {"aksam", 2}},
+                          TatilDurumu::kapali),
                     nokta("depo", "Depo", {0, 1, 2, 3, 4}, {{"sabah", 2}}, TatilDurumu::kapali)},
                    kisiler(34, 1), simdiZamani);
   auto& p = is.personel;
@@ -113,11 +116,12 @@ Isletme ornekFabrika(std::optional<Tarih> bugunTarihi, std::optional<ZamanDamgas
 
 Isletme ornekHuzurevi(std::optional<Tarih> bugunTarihi, std::optional<ZamanDamgasi> simdiZamani) {
   const Tarih b = bugunTarihi ? *bugunTarihi : bugun();
-  Isletme is = kur("Örnek Huzurevi", IsletmeTuru::saglik, "2x12",
-                   {nokta("kat1", "1. kat bakım", herGun, {{"gunduz", 2}, {"gece", 1}}, TatilDurumu::acik),
-                    nokta("kat2", "2. kat bakım", herGun, {{"gunduz", 2}, {"gece", 1}}, TatilDurumu::acik),
-                    nokta("hemsire", "Hemşirelik", herGun, {{"gunduz", 1}, {"gece", 1}}, TatilDurumu::acik)},
-                   kisiler(18, 4), simdiZamani);
+  Isletme is =
+      kur("Örnek Huzurevi", IsletmeTuru::saglik, "2x12",
+          {nokta("kat1", "1. kat bakım", herGun, {{"gunduz", 2}, {"gece", 1}}, TatilDurumu::acik),
+           nokta("kat2", "2. kat bakım", herGun, {{"gunduz", 2}, {"gece", 1}}, TatilDurumu::acik),
+           nokta("hemsire", "Hemşirelik", herGun, {{"gunduz", 1}, {"gece", 1}}, TatilDurumu::acik)},
+          kisiler(18, 4), simdiZamani);
   auto& p = is.personel;
   for (auto& k : p) k.geceOnayi = true;
   for (std::size_t i = 0; i <= 4; ++i) {

@@ -30,9 +30,10 @@ QMap<QString, QString> klasorGoruntusu(const QString& klasor) {
     QFile f(yol);
     QByteArray icerik;
     if (f.open(QIODevice::ReadOnly)) icerik = f.readAll();
-    g.insert(yol, QString::fromLatin1(QCryptographicHash::hash(icerik, QCryptographicHash::Sha256).toHex()) +
-                      QLatin1Char(' ') +
-                      QString::number(QFileInfo(yol).lastModified().toMSecsSinceEpoch()));
+    g.insert(
+        yol,
+        QString::fromLatin1(QCryptographicHash::hash(icerik, QCryptographicHash::Sha256).toHex()) +
+            QLatin1Char(' ') + QString::number(QFileInfo(yol).lastModified().toMSecsSinceEpoch()));
   }
   return g;
 }
@@ -157,7 +158,8 @@ class SurecTesti : public QObject {
     ::kill(static_cast<pid_t>(ilk->processId()), SIGCONT);
     QCOMPARE(ikinci->exitCode(), 1);
     const QString hata = QString::fromUtf8(ikinci->readAllStandardError());
-    QVERIFY2(hata.contains(QStringLiteral("Pilta bu veri klasöründe zaten açık")), qPrintable(hata));
+    QVERIFY2(hata.contains(QStringLiteral("Pilta bu veri klasöründe zaten açık")),
+             qPrintable(hata));
     QCOMPARE(klasorGoruntusu(veri_.path()), once);
     QCOMPARE(ilk->state(), QProcess::Running);
   }

@@ -27,7 +27,9 @@ Nokta nokta(const std::string& id, const std::string& ad, int s, int a, int g) {
 
 Isletme buyukIsletme(int kisiSayisi, const std::string& ay) {
   std::mt19937 r(20260301u + static_cast<unsigned>(kisiSayisi));
-  auto sayi = [&](int a, int b) { return a + static_cast<int>(r() % static_cast<unsigned>(b - a + 1)); };
+  auto sayi = [&](int a, int b) {
+    return a + static_cast<int>(r() % static_cast<unsigned>(b - a + 1));
+  };
 
   Isletme is;
   is.id = "buyuk" + std::to_string(kisiSayisi);
@@ -74,7 +76,9 @@ Isletme buyukIsletme(int kisiSayisi, const std::string& ay) {
     if (z >= 8 && z < 18) {
       p.noktalar.push_back(is.noktalar[static_cast<std::size_t>(sayi(0, noktaSayisi - 1))].id);
       if (sayi(0, 1)) {
-        const auto& ikinci = is.noktalar[static_cast<std::size_t>(sayi(0, static_cast<int>(is.noktalar.size()) - 1))].id;
+        const auto& ikinci =
+            is.noktalar[static_cast<std::size_t>(sayi(0, static_cast<int>(is.noktalar.size()) - 1))]
+                .id;
         if (ikinci != p.noktalar[0]) p.noktalar.push_back(ikinci);
       }
     }
@@ -195,7 +199,8 @@ Isletme fabrikaBenzeri(const std::string& ay) {
   }
   is.personel[2].geceCalisamaz = true;
   is.personel[9].geceCalisamaz = true;
-  for (int k = 30; k <= 33; ++k) is.personel[static_cast<std::size_t>(k)].noktalar = {"depo", "paket"};
+  for (int k = 30; k <= 33; ++k)
+    is.personel[static_cast<std::size_t>(k)].noktalar = {"depo", "paket"};
   is.personel[5].tercihVardiya = "sabah";
   is.personel[14].tatilGunu = 6;
   is.personel[20].bosGunler = {2};

@@ -23,7 +23,12 @@ void BM_AyiDagitFabrika(benchmark::State& durum) {
   const Isletme is = fabrikaBenzeri();
   dagit(durum, is, static_cast<int>(durum.range(0)));
 }
-BENCHMARK(BM_AyiDagitFabrika)->ArgName("is")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AyiDagitFabrika)
+    ->ArgName("is")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_AyiDagit(benchmark::State& durum) {
   const Isletme is = buyukIsletme(static_cast<int>(durum.range(0)));

@@ -53,7 +53,8 @@ Isletme dagitilmisIsletme(int n) {
     if (k % 13 == 0) p.bosGunler = {6};
     if (k % 19 == 0) p.geceCalisamaz = true;
     if (k % 9 == 0)
-      i.izinler.push_back(Izin{"iz" + std::to_string(k), p.id, "2026-03-" + std::to_string(10 + k % 10),
+      i.izinler.push_back(Izin{"iz" + std::to_string(k), p.id,
+                               "2026-03-" + std::to_string(10 + k % 10),
                                "2026-03-" + std::to_string(12 + k % 10), IzinTuru::yillik, ""});
   }
   for (const char* ay : {"2026-02", "2026-03"}) {
@@ -78,7 +79,8 @@ BENCHMARK(BM_cizelgeDenetle)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)
 
 void BM_atamaSorunlari(benchmark::State& state) {
   const Isletme i = denetimIsletmesi(static_cast<int>(state.range(0)), "2026-03");
-  for (auto _ : state) benchmark::DoNotOptimize(atamaSorunlari(i, "2026-03-16", "n1", "kisi5", "s"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(atamaSorunlari(i, "2026-03-16", "n1", "kisi5", "s"));
 }
 BENCHMARK(BM_atamaSorunlari)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

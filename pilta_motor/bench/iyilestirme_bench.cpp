@@ -37,7 +37,12 @@ void BM_Iyilestirme(benchmark::State& durum) {
   durum.counters["alt_sinir"] = s.altSinir;
   durum.counters["adim"] = static_cast<double>(rapor.adim);
 }
-BENCHMARK(BM_Iyilestirme)->ArgName("kisi")->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Iyilestirme)
+    ->ArgName("kisi")
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The bound alone (the rules prepared), and with the preparation.
 void BM_AltSinir(benchmark::State& durum) {
@@ -47,13 +52,22 @@ void BM_AltSinir(benchmark::State& durum) {
   for (auto _ : durum) benchmark::DoNotOptimize(sinir = altSinir(kurallar));
   durum.counters["alt_sinir"] = sinir;
 }
-BENCHMARK(BM_AltSinir)->ArgName("kisi")->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AltSinir)
+    ->ArgName("kisi")
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_AltSinirHazirlikla(benchmark::State& durum) {
   const Isletme is = kisaKadro(static_cast<int>(durum.range(0)));
   for (auto _ : durum) benchmark::DoNotOptimize(altSinir(is, "2026-03"));
 }
-BENCHMARK(BM_AltSinirHazirlikla)->ArgName("kisi")->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AltSinirHazirlikla)
+    ->ArgName("kisi")
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace pilta

@@ -12,8 +12,10 @@ namespace {
 
 // A tab-separated export with a header, unique names, registry numbers, phones and post names.
 std::string buyukListe(int n) {
-  static const char* adlar[] = {"Ayşe", "Mehmet", "Fatma", "Ahmet", "Emine", "Mustafa", "Zeynep", "Hüseyin"};
-  static const char* soyadlar[] = {"Yılmaz", "Kaya", "Demir", "Şahin", "Çelik", "Öztürk", "Aydın", "Arslan"};
+  static const char* adlar[] = {"Ayşe",  "Mehmet",  "Fatma",  "Ahmet",
+                                "Emine", "Mustafa", "Zeynep", "Hüseyin"};
+  static const char* soyadlar[] = {"Yılmaz", "Kaya",   "Demir", "Şahin",
+                                   "Çelik",  "Öztürk", "Aydın", "Arslan"};
   std::string s = "Sıra\tAdı Soyadı\tSicil No\tTelefon\tBölüm\n";
   for (int i = 0; i < n; ++i) {
     s += std::to_string(i + 1) + "\t" + adlar[i % 8] + " " + soyadlar[(i / 8) % 8] + " " +
@@ -31,7 +33,12 @@ void BM_personelListesiCoz(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(personelListesiCoz(metin, mevcut, noktalar));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_personelListesiCoz)->Arg(1000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_personelListesiCoz)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 }  // namespace pilta

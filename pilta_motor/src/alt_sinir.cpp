@@ -43,7 +43,8 @@ class Akis {
     seviye_[static_cast<std::size_t>(s)] = 0;
     for (std::size_t q = 0; q < kuyruk.size(); ++q) {
       const int u = kuyruk[q];
-      for (int e = bas_[static_cast<std::size_t>(u)]; e >= 0; e = kenarlar_[static_cast<std::size_t>(e)].sonraki) {
+      for (int e = bas_[static_cast<std::size_t>(u)]; e >= 0;
+           e = kenarlar_[static_cast<std::size_t>(e)].sonraki) {
         const Kenar& k = kenarlar_[static_cast<std::size_t>(e)];
         if (k.kapasite > 0 && seviye_[static_cast<std::size_t>(k.hedef)] < 0) {
           seviye_[static_cast<std::size_t>(k.hedef)] = seviye_[static_cast<std::size_t>(u)] + 1;
@@ -71,7 +72,9 @@ class Akis {
       int& e = sira_[static_cast<std::size_t>(u)];
       for (; e >= 0; e = kenarlar_[static_cast<std::size_t>(e)].sonraki) {
         const Kenar& k = kenarlar_[static_cast<std::size_t>(e)];
-        if (k.kapasite > 0 && seviye_[static_cast<std::size_t>(k.hedef)] == seviye_[static_cast<std::size_t>(u)] + 1) break;
+        if (k.kapasite > 0 &&
+            seviye_[static_cast<std::size_t>(k.hedef)] == seviye_[static_cast<std::size_t>(u)] + 1)
+          break;
       }
       if (e >= 0) {
         yol.push_back(e);
@@ -133,13 +136,15 @@ int altSinir(const AyKurallari& K) {
       // The days of this calendar week the person could take some place on.
       gunler.clear();
       int sabit = 0;
-      for (int g = std::max(0, hafta * 7 - ilkHaftaGunu); g < std::min(D, hafta * 7 - ilkHaftaGunu + 7); ++g) {
+      for (int g = std::max(0, hafta * 7 - ilkHaftaGunu);
+           g < std::min(D, hafta * 7 - ilkHaftaGunu + 7); ++g) {
         if (K.sabitVar(k, g)) ++sabit;
         if (!K.doldurulur(g) || !K.musait(k, g) || K.sabitVar(k, g)) continue;
         bool yer = false;
         for (int n = 0; n < N && !yer; ++n)
           yer = K.noktadaCalisir(k, n) &&
-                (grup[static_cast<std::size_t>((g * N + n) * 2)] > 0 || (!geceYok && grup[static_cast<std::size_t>((g * N + n) * 2 + 1)] > 0));
+                (grup[static_cast<std::size_t>((g * N + n) * 2)] > 0 ||
+                 (!geceYok && grup[static_cast<std::size_t>((g * N + n) * 2 + 1)] > 0));
         if (yer) gunler.push_back(g);
       }
       int kapasite = std::min(static_cast<int>(gunler.size()), 6 - sabit);

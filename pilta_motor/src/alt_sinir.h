@@ -12,6 +12,7 @@ namespace pilta {
 
 // Open places no schedule can avoid with these options (the same as the distribution's).
 int altSinir(const AyKurallari& kurallar);
-int altSinir(const Isletme& isletme, std::string_view ay, const DagitimSecenekleri& secenekler = {});
+int altSinir(const Isletme& isletme, std::string_view ay,
+             const DagitimSecenekleri& secenekler = {});
 
 }  // namespace pilta

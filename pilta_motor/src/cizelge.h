@@ -12,11 +12,11 @@ namespace pilta {
 // One assignment: person p works shift v at post n on day g. n and v both empty: an empty-day
 // marker (the user left the person free), always hand-made. Assignments are replaced, never edited.
 struct Atama {
-  std::string g;  // day text
-  std::string n;  // post id
-  std::string v;  // shift id
-  std::string p;  // person id
-  bool e = false; // made or changed by hand
+  std::string g;   // day text
+  std::string n;   // post id
+  std::string v;   // shift id
+  std::string p;   // person id
+  bool e = false;  // made or changed by hand
 
   bool bosGun() const { return n.empty() && v.empty(); }
   Json toJson() const;

@@ -47,7 +47,8 @@ int artiKalan(i64 a, int b) {
 bool ayAnahtariGecerli(std::string_view ay) {
   if (ay.size() != 7 || ay[4] != '-') return false;
   for (int i : {0, 1, 2, 3, 5, 6})
-    if (ay[static_cast<std::size_t>(i)] < '0' || ay[static_cast<std::size_t>(i)] > '9') return false;
+    if (ay[static_cast<std::size_t>(i)] < '0' || ay[static_cast<std::size_t>(i)] > '9')
+      return false;
   const int ayNo = (ay[5] - '0') * 10 + (ay[6] - '0');
   return ayNo >= 1 && ayNo <= 12;
 }
@@ -130,9 +131,9 @@ struct Hazirlik {
   std::vector<std::vector<Yer>> yerler;
 
   // Per person.
-  std::vector<char> izin;  // P × N: may work at the post
-  std::vector<std::vector<int>> noktaKisileri;  // per post: people allowed, staff order
-  std::vector<char> herYerde;                   // allowed at every post
+  std::vector<char> izin;                              // P × N: may work at the post
+  std::vector<std::vector<int>> noktaKisileri;         // per post: people allowed, staff order
+  std::vector<char> herYerde;                          // allowed at every post
   std::vector<std::vector<int>> kisitliNoktaKisileri;  // per post: the allowed who are not herYerde
   std::vector<char> geceYasak, geceOnayi;
   std::vector<int> haftalikSaat, haftalikGun, tercihVardiya, tatilGunu;
@@ -157,15 +158,15 @@ struct Hazirlik {
 
   // Preferences.
   bool tercihVar = false;
-  std::vector<char> tercihKaydi;            // P × D
+  std::vector<char> tercihKaydi;             // P × D
   std::vector<int> tercihNokta, tercihVard;  // P × D
 
   // Fixed work ahead, relative day = day number − taban.
   int taban = 0, tabanHafta = 0, R = 0;
-  std::vector<i64> ileriBaslangic;  // P × R: earliest fixed start, absolute minutes
+  std::vector<i64> ileriBaslangic;              // P × R: earliest fixed start, absolute minutes
   std::vector<std::array<int, 3>> oncekiIsler;  // person, day number, shift: the week before
-  std::vector<int> ileriDakika;     // P × R
-  std::vector<char> ileriVar;       // P × R
+  std::vector<int> ileriDakika;                 // P × R
+  std::vector<char> ileriVar;                   // P × R
 
   std::vector<double> tatilGecmisi;
   double tatilOrtalamasi = 0;
@@ -204,7 +205,8 @@ struct Durum {
     const int rg = gunNo - h.taban;
     if (rg >= 0 && rg < 64) s.gunler |= std::uint64_t{1} << rg;
     const int hw = tabanBolum(gunNo, 7) - h.tabanHafta;
-    if (hw >= 0 && hw < static_cast<int>(s.haftalar.size())) s.haftalar[static_cast<std::size_t>(hw)] += vb.calisma;
+    if (hw >= 0 && hw < static_cast<int>(s.haftalar.size()))
+      s.haftalar[static_cast<std::size_t>(hw)] += vb.calisma;
     s.dakika += vb.calisma;
     if (gece) ++s.gece;
     if (haftaSonu) ++s.haftaSonu;
@@ -220,11 +222,13 @@ struct Durum {
 
   // The count of a post, entering it into the person's list on first use.
   int& say(int k, int n) {
-    const std::size_t i = static_cast<std::size_t>(k) * static_cast<std::size_t>(h.N) + static_cast<std::size_t>(n);
+    const std::size_t i =
+        static_cast<std::size_t>(k) * static_cast<std::size_t>(h.N) + static_cast<std::size_t>(n);
     Kisi& s = kisiler[static_cast<std::size_t>(k)];
     bool var = false;
     const std::size_t bas = static_cast<std::size_t>(k) * static_cast<std::size_t>(h.N);
-    for (int j = 0; j < s.siraUzunlugu && !var; ++j) var = sira[bas + static_cast<std::size_t>(j)] == n;
+    for (int j = 0; j < s.siraUzunlugu && !var; ++j)
+      var = sira[bas + static_cast<std::size_t>(j)] == n;
     if (!var) sira[bas + static_cast<std::size_t>(s.siraUzunlugu++)] = n;
     return sayac[i];
   }
@@ -288,8 +292,10 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
   h.kisiler = is.calisanlar(ay);
   h.P = static_cast<int>(h.kisiler.size());
   for (int k = 0; k < h.P; ++k) h.kisiSira.emplace(h.kisiler[static_cast<std::size_t>(k)]->id, k);
-  for (std::size_t n = 0; n < is.noktalar.size(); ++n) h.noktaSira.emplace(is.noktalar[n].id, static_cast<int>(n));
-  for (std::size_t v = 0; v < is.vardiyalar.size(); ++v) h.vardiyaSira.emplace(is.vardiyalar[v].id, static_cast<int>(v));
+  for (std::size_t n = 0; n < is.noktalar.size(); ++n)
+    h.noktaSira.emplace(is.noktalar[n].id, static_cast<int>(n));
+  for (std::size_t v = 0; v < is.vardiyalar.size(); ++v)
+    h.vardiyaSira.emplace(is.vardiyalar[v].id, static_cast<int>(v));
   h.N = static_cast<int>(is.noktalar.size());
   h.S = static_cast<int>(is.vardiyalar.size());
   h.uzunGeceTuru = is.tur == IsletmeTuru::guvenlik || is.tur == IsletmeTuru::saglik ||
@@ -414,7 +420,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
   // 5. Open slots and month totals.
   std::vector<int> korunanSayisi(D * N * static_cast<std::size_t>(h.S), 0);
   auto yerIndeksi = [&](std::size_t gi, int n, int v) {
-    return (gi * N + static_cast<std::size_t>(n)) * static_cast<std::size_t>(h.S) + static_cast<std::size_t>(v);
+    return (gi * N + static_cast<std::size_t>(n)) * static_cast<std::size_t>(h.S) +
+           static_cast<std::size_t>(v);
   };
   for (std::size_t gi = 0; gi < D; ++gi)
     for (const auto& s : h.gunKorunanlari[gi])
@@ -422,7 +429,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
   for (const Atama* a : h.digerKorunanlar) {
     if (a->v.empty()) continue;
     const int n = bul(h.noktaSira, a->n), v = bul(h.vardiyaSira, a->v), gi = bul(gunSira, a->g);
-    if (n >= 0 && v >= 0 && gi >= 0) ++korunanSayisi[yerIndeksi(static_cast<std::size_t>(gi), n, v)];
+    if (n >= 0 && v >= 0 && gi >= 0)
+      ++korunanSayisi[yerIndeksi(static_cast<std::size_t>(gi), n, v)];
   }
   double toplamDakika = 0, toplamGece = 0, toplamHaftaSonu = 0, toplamTatil = 0;
   h.yerler.assign(D, {});
@@ -452,7 +460,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
     for (const auto& s : h.gunKorunanlari[gi]) {
       if (s.nokta < 0) continue;
       korYer[gi * N + static_cast<std::size_t>(s.nokta)] = 1;
-      if (h.vardiya[static_cast<std::size_t>(s.vardiya)].gece) korGece[gi * N + static_cast<std::size_t>(s.nokta)] = 1;
+      if (h.vardiya[static_cast<std::size_t>(s.vardiya)].gece)
+        korGece[gi * N + static_cast<std::size_t>(s.nokta)] = 1;
     }
   }
 
@@ -497,7 +506,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
       const int k = bul(h.kisiSira, z.personel);
       if (k < 0) continue;
       for (std::size_t gi = 0; gi < D; ++gi)
-        if (z.baslangic <= h.gunler[gi].yazi && h.gunler[gi].yazi <= z.bitis) izinde[static_cast<std::size_t>(k) * D + gi] = 1;
+        if (z.baslangic <= h.gunler[gi].yazi && h.gunler[gi].yazi <= z.bitis)
+          izinde[static_cast<std::size_t>(k) * D + gi] = 1;
     }
     for (std::size_t k = 0; k < P; ++k) {
       const Personel& p = *h.kisiler[k];
@@ -603,7 +613,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
         const std::size_t i = k * N + n;
         if (sayi[i] == 0) continue;
         if (enIyi < 0 || sayi[i] > sayi[k * N + static_cast<std::size_t>(enIyi)] ||
-            (sayi[i] == sayi[k * N + static_cast<std::size_t>(enIyi)] && ilkGorulme[i] < ilkGorulme[k * N + static_cast<std::size_t>(enIyi)]))
+            (sayi[i] == sayi[k * N + static_cast<std::size_t>(enIyi)] &&
+             ilkGorulme[i] < ilkGorulme[k * N + static_cast<std::size_t>(enIyi)]))
           enIyi = static_cast<int>(n);
       }
       h.oncekiAnaNokta[k] = enIyi;
@@ -663,7 +674,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
         }
         if (enIyi >= 0) {
           h.atananNokta[static_cast<std::size_t>(k)] = enIyi;
-          kapasite[static_cast<std::size_t>(enIyi)] += agirlik(*h.kisiler[static_cast<std::size_t>(k)]);
+          kapasite[static_cast<std::size_t>(enIyi)] +=
+              agirlik(*h.kisiler[static_cast<std::size_t>(k)]);
         }
       }
     }
@@ -708,7 +720,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
     std::unordered_map<int, std::vector<int>> kullanim;  // team key → count per offset
     auto sayim = [&](int e) -> std::vector<int>& {
       auto it = kullanim.find(e);
-      if (it == kullanim.end()) it = kullanim.emplace(e, std::vector<int>(static_cast<std::size_t>(L), 0)).first;
+      if (it == kullanim.end())
+        it = kullanim.emplace(e, std::vector<int>(static_cast<std::size_t>(L), 0)).first;
       return it->second;
     };
     for (std::size_t k = 0; k < P; ++k)
@@ -751,7 +764,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
           i64 s = 0;
           for (int n = 0; n < h.N; ++n) {
             if (e >= 0 && n != e) continue;
-            s += is.noktalar[static_cast<std::size_t>(n)].gereken(is.vardiyalar[static_cast<std::size_t>(v)].id, g.tarih);
+            s += is.noktalar[static_cast<std::size_t>(n)].gereken(
+                is.vardiyalar[static_cast<std::size_t>(v)].id, g.tarih);
           }
           enCok[static_cast<std::size_t>(v)] = std::max(enCok[static_cast<std::size_t>(v)], s);
           toplam += s;
@@ -765,7 +779,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
       for (int v = 0; v < h.S; ++v) {
         const auto& id = is.vardiyalar[static_cast<std::size_t>(v)].id;
         if (!ihtiyac.count(id))
-          ihtiyac[id] = static_cast<int>(std::min<i64>(enCok[static_cast<std::size_t>(v)], std::numeric_limits<int>::max()));
+          ihtiyac[id] = static_cast<int>(
+              std::min<i64>(enCok[static_cast<std::size_t>(v)], std::numeric_limits<int>::max()));
       }
       auto dongu = donusumUret(is.vardiyalar, ihtiyac, static_cast<int>(grup.size()));
       if (!dongu) continue;
@@ -795,7 +810,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
         if (k < 0) continue;
         auto t = tarihCoz(a->g);
         if (!t) continue;
-        isle(k, gunNo(*t), a->v.empty() ? -1 : bul(h.vardiyaSira, a->v, kBilinmeyen), !a->v.empty());
+        isle(k, gunNo(*t), a->v.empty() ? -1 : bul(h.vardiyaSira, a->v, kBilinmeyen),
+             !a->v.empty());
       }
       struct Aday {
         int puan2;  // twice the score: the stored-offset bonus is one half
@@ -811,14 +827,19 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
           int puan = 0;
           if (gecmisVar[i])
             for (int d = 0; d < 7; ++d)
-              if (gecmis[i][static_cast<std::size_t>(d)] == c[static_cast<std::size_t>(artiKalan(i64{pencereBas} + d + l, CL))]) ++puan;
+              if (gecmis[i][static_cast<std::size_t>(d)] ==
+                  c[static_cast<std::size_t>(artiKalan(i64{pencereBas} + d + l, CL))])
+                ++puan;
           adaylar.push_back({2 * puan + (l == bonusOfset ? 1 : 0), k, l});
         }
       }
-      std::stable_sort(adaylar.begin(), adaylar.end(), [](const Aday& a, const Aday& b) { return a.puan2 > b.puan2; });
+      std::stable_sort(adaylar.begin(), adaylar.end(),
+                       [](const Aday& a, const Aday& b) { return a.puan2 > b.puan2; });
       std::vector<char> ofsetDolu(static_cast<std::size_t>(CL), 0);
       for (const auto& a : adaylar) {
-        if (h.donusumOfset[static_cast<std::size_t>(a.kisi)] >= 0 || ofsetDolu[static_cast<std::size_t>(a.ofset)]) continue;
+        if (h.donusumOfset[static_cast<std::size_t>(a.kisi)] >= 0 ||
+            ofsetDolu[static_cast<std::size_t>(a.ofset)])
+          continue;
         h.donusumOfset[static_cast<std::size_t>(a.kisi)] = a.ofset;
         ofsetDolu[static_cast<std::size_t>(a.ofset)] = 1;
       }
@@ -904,7 +925,8 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
         const int k = bul(h.kisiSira, z.personel);
         if (k < 0) continue;
         for (std::size_t gi = 0; gi < OD; ++gi)
-          if (z.baslangic <= yazilar[gi] && yazilar[gi] <= z.bitis) izinde[static_cast<std::size_t>(k) * OD + gi] = 1;
+          if (z.baslangic <= yazilar[gi] && yazilar[gi] <= z.bitis)
+            izinde[static_cast<std::size_t>(k) * OD + gi] = 1;
       }
       std::vector<double> olabilir(P, 0);
       double S = 0;
@@ -912,9 +934,12 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
         const Personel& p = *h.kisiler[k];
         int gun = 0;
         for (std::size_t gi = 0; gi < OD; ++gi) {
-          if (!p.calisir(yazilar[gi]) || izinde[k * OD + gi] || p.bosGunler.count(oncekiGunler[gi].haftaGunu())) continue;
+          if (!p.calisir(yazilar[gi]) || izinde[k * OD + gi] ||
+              p.bosGunler.count(oncekiGunler[gi].haftaGunu()))
+            continue;
           bool yer = false;
-          for (std::size_t n = 0; n < N && !yer; ++n) yer = h.izin[k * N + n] && noktaAcik[gi * N + n];
+          for (std::size_t n = 0; n < N && !yer; ++n)
+            yer = h.izin[k * N + n] && noktaAcik[gi * N + n];
           if (yer) ++gun;
         }
         olabilir[k] = gun * agirlik(p);
@@ -1006,7 +1031,7 @@ struct DenemeSonucu {
 // Per person, the parts of the obstacle test and the score that stay fixed through one day for
 // everybody not yet placed that day.
 struct GunDurumu {
-  bool uygun = false;    // available, within 7 days in a row, below the weekly day limit
+  bool uygun = false;        // available, within 7 days in a row, below the weekly day limit
   i64 ileriBas = kCokSonra;  // earliest fixed start on the next two days
   int haftaDakika = 0;
   int gelecekDakika = 0;
@@ -1045,7 +1070,8 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
     const GunKaydi& g = h.gunler[gi];
     std::fill(mesgul.begin(), mesgul.end(), 0);
     for (const auto& s : h.gunKorunanlari[gi]) {
-      d.yaz(s.kisi, g.no, s.vardiya, s.nokta, h.vardiya[static_cast<std::size_t>(s.vardiya)].gece, g.haftaSonu, g.tatil);
+      d.yaz(s.kisi, g.no, s.vardiya, s.nokta, h.vardiya[static_cast<std::size_t>(s.vardiya)].gece,
+            g.haftaSonu, g.tatil);
       mesgul[static_cast<std::size_t>(s.kisi)] = 1;
     }
     if (!h.doldur[gi]) continue;
@@ -1064,9 +1090,13 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
       int once = 0;
       while (once < 6 && rg - once - 1 >= 0 && (s.gunler >> (rg - once - 1) & 1)) ++once;
       int sonra = 0;
-      while (once + sonra < 6 && rg + sonra + 1 < h.R && h.ileriVar[k * R + static_cast<std::size_t>(rg + sonra + 1)]) ++sonra;
+      while (once + sonra < 6 && rg + sonra + 1 < h.R &&
+             h.ileriVar[k * R + static_cast<std::size_t>(rg + sonra + 1)])
+        ++sonra;
       if (once + sonra + 1 >= 7) continue;
-      c.haftaDakika = hafta >= 0 && hafta < static_cast<int>(s.haftalar.size()) ? s.haftalar[static_cast<std::size_t>(hafta)] : 0;
+      c.haftaDakika = hafta >= 0 && hafta < static_cast<int>(s.haftalar.size())
+                          ? s.haftalar[static_cast<std::size_t>(hafta)]
+                          : 0;
       c.gelecekDakika = 0;
       if (h.haftalikSaat[k] >= 0 || h.haftalikGun[k] >= 0) {
         int gelecekGun = 0;
@@ -1077,11 +1107,15 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
           ++gelecekGun;
           c.gelecekDakika += h.ileriDakika[k * R + static_cast<std::size_t>(r)];
         }
-        if (h.haftalikGun[k] >= 0 && d.haftadakiGun(static_cast<int>(k), g.no) + gelecekGun >= h.haftalikGun[k]) continue;
+        if (h.haftalikGun[k] >= 0 &&
+            d.haftadakiGun(static_cast<int>(k), g.no) + gelecekGun >= h.haftalikGun[k])
+          continue;
       }
       c.ileriBas = kCokSonra;
       for (int j = 1; j <= 2; ++j)
-        if (rg + j < h.R) c.ileriBas = std::min(c.ileriBas, h.ileriBaslangic[k * R + static_cast<std::size_t>(rg + j)]);
+        if (rg + j < h.R)
+          c.ileriBas =
+              std::min(c.ileriBas, h.ileriBaslangic[k * R + static_cast<std::size_t>(rg + j)]);
       c.uygun = true;
 
       const double f = h.ilerleme[k * D + gi];
@@ -1089,7 +1123,9 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
       if (h.tatilGunu[k] == g.haftaGunu) sb -= 40;
       sb += (h.hedefDakika[k] * f - s.dakika) / 60.0 * kSaat;
       if (g.haftaSonu) sb += (h.hedefHaftaSonu[k] * f - s.haftaSonu) * kHaftaSonu;
-      if (g.tatil) sb += (h.hedefTatil[k] * f - s.tatil) * kTatil - (h.tatilGecmisi[k] - h.tatilOrtalamasi) * 6;
+      if (g.tatil)
+        sb +=
+            (h.hedefTatil[k] * f - s.tatil) * kTatil - (h.tatilGecmisi[k] - h.tatilOrtalamasi) * 6;
       if (once >= 5) sb -= 10;
       c.sabit = sb;
       c.geceTerimi = (h.hedefGece[k] * f - s.gece) * kGece;
@@ -1097,11 +1133,13 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
         const int r = h.donusumOfset[k];
         if (r >= 0) {
           const auto& dongu = h.donusum[static_cast<std::size_t>(h.ekip[k] + 1)];
-          c.istenen = dongu[static_cast<std::size_t>(artiKalan(i64{r} + g.no, static_cast<int>(dongu.size())))];
+          c.istenen = dongu[static_cast<std::size_t>(
+              artiKalan(i64{r} + g.no, static_cast<int>(dongu.size())))];
         } else {
           const int o = std::max(0, h.desenOfset[k]);
           const i64 adim = h.desenHaftalik ? tabanBolum(g.no, 7) : g.no;
-          c.istenen = h.desen[static_cast<std::size_t>(artiKalan(o + adim, static_cast<int>(h.desen.size())))];
+          c.istenen = h.desen[static_cast<std::size_t>(
+              artiKalan(o + adim, static_cast<int>(h.desen.size())))];
         }
       }
     }
@@ -1126,7 +1164,9 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
         const VardiyaBilgisi& vb = h.vardiya[v];
         const int vi = static_cast<int>(v);
         if (vb.gece && h.geceYasak[k]) continue;
-        if (h.haftalikSaat[k] >= 0 && h.haftalikSaat[k] * 60 < c.gelecekDakika + c.haftaDakika + vb.calisma) continue;
+        if (h.haftalikSaat[k] >= 0 &&
+            h.haftalikSaat[k] * 60 < c.gelecekDakika + c.haftaDakika + vb.calisma)
+          continue;
         const i64 bas = i64{g.no} * kGunDakika + vb.bas;
         if (bas - s.sonBitis < kEnAzDinlenme) continue;
         if (c.ileriBas - (bas + vb.sure) < kEnAzDinlenme) continue;
@@ -1198,7 +1238,8 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
           herYerde += h.herYerde[k];
         }
       std::sort(l.begin(), l.end(), [&](int a, int b) {
-        const double ta = vardiyaTaban[static_cast<std::size_t>(a) * S + v], tb = vardiyaTaban[static_cast<std::size_t>(b) * S + v];
+        const double ta = vardiyaTaban[static_cast<std::size_t>(a) * S + v],
+                     tb = vardiyaTaban[static_cast<std::size_t>(b) * S + v];
         return ta > tb || (ta == tb && a < b);
       });
       listeBasi[v] = 0;
@@ -1213,7 +1254,8 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
       adaySayisi[y] = c;
     }
     // The most the post part of a score can add.
-    const double enCokNoktaPuani = (h.tercihVar ? 70 : 0) + (h.koruAcik ? 80 : 0) + (h.ekipModu ? kAnaNokta : 4) + kSonNokta;
+    const double enCokNoktaPuani =
+        (h.tercihVar ? 70 : 0) + (h.koruAcik ? 80 : 0) + (h.ekipModu ? kAnaNokta : 4) + kSonNokta;
 
     // Scarcest slots first; night before day on equal counts.
     yerSirasi.resize(yerler.size());
@@ -1259,7 +1301,8 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
           while (bas < l.size() && mesgul[static_cast<std::size_t>(l[bas])]) ++bas;
           for (std::size_t i = bas; i < l.size(); ++i) {
             const std::size_t k = static_cast<std::size_t>(l[i]);
-            if (enIyi >= 0 && vardiyaTaban[k * S + vs] + enCokNoktaPuani + kGurultu < enIyiPuan) break;
+            if (enIyi >= 0 && vardiyaTaban[k * S + vs] + enCokNoktaPuani + kGurultu < enIyiPuan)
+              break;
             if (mesgul[k] || !h.izin[k * N + static_cast<std::size_t>(y.nokta)]) continue;
             dene(k);
           }
@@ -1308,14 +1351,18 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
     auto enIyiYerde = [&](const YeniAtama& x) {
       const std::size_t k = static_cast<std::size_t>(x.kisi);
       const int simdiki = yerPuani(k, x.nokta, x.vardiya);
-      auto dahaIyi = [&](int n) { return n >= 0 && n != x.nokta && yerPuani(k, n, x.vardiya) > simdiki; };
+      auto dahaIyi = [&](int n) {
+        return n >= 0 && n != x.nokta && yerPuani(k, n, x.vardiya) > simdiki;
+      };
       if (dahaIyi(ilkAna[k]) || dahaIyi(ilkSon[k])) return false;
       if (h.koruAcik && dahaIyi(h.koruNokta[k * D + gi])) return false;
-      if (h.tercihVar && h.tercihKaydi[k * D + gi] && dahaIyi(h.tercihNokta[k * D + gi])) return false;
+      if (h.tercihVar && h.tercihKaydi[k * D + gi] && dahaIyi(h.tercihNokta[k * D + gi]))
+        return false;
       return true;
     };
     enIyide.resize(gunSonu - gunBasi);
-    for (std::size_t i = gunBasi; i < gunSonu; ++i) enIyide[i - gunBasi] = enIyiYerde(sonuc.yeni[i]);
+    for (std::size_t i = gunBasi; i < gunSonu; ++i)
+      enIyide[i - gunBasi] = enIyiYerde(sonuc.yeni[i]);
     for (int tur = 0; tur < 3 && gunSonu - gunBasi >= 2; ++tur) {
       bool degisti = false;
       for (std::size_t a = gunBasi; a < gunSonu; ++a) {
@@ -1326,8 +1373,11 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
           YeniAtama& x = sonuc.yeni[a];
           YeniAtama& y = sonuc.yeni[b];
           if (x.nokta == y.nokta) continue;
-          const std::size_t kx = static_cast<std::size_t>(x.kisi), ky = static_cast<std::size_t>(y.kisi);
-          if (!h.izin[kx * N + static_cast<std::size_t>(y.nokta)] || !h.izin[ky * N + static_cast<std::size_t>(x.nokta)]) continue;
+          const std::size_t kx = static_cast<std::size_t>(x.kisi),
+                            ky = static_cast<std::size_t>(y.kisi);
+          if (!h.izin[kx * N + static_cast<std::size_t>(y.nokta)] ||
+              !h.izin[ky * N + static_cast<std::size_t>(x.nokta)])
+            continue;
           const int kazanc = yerPuani(kx, y.nokta, y.vardiya) + yerPuani(ky, x.nokta, x.vardiya) -
                              yerPuani(kx, x.nokta, x.vardiya) - yerPuani(ky, y.nokta, y.vardiya);
           if (kazanc <= 0) continue;
@@ -1359,7 +1409,8 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
     const Kisi& s = kisiler[i];
     skor += 30.0 * s.haftaAsimi + 15.0 * s.uzunGece + k * s.desenSapmasi + 3.0 * s.degisiklik +
             std::abs(s.dakika - h.hedefDakika[i]) / 60.0 + 4 * std::abs(s.gece - h.hedefGece[i]) +
-            3 * std::abs(s.haftaSonu - h.hedefHaftaSonu[i]) + 4 * std::abs(s.tatil - h.hedefTatil[i]);
+            3 * std::abs(s.haftaSonu - h.hedefHaftaSonu[i]) +
+            4 * std::abs(s.tatil - h.hedefTatil[i]);
   }
   sonuc.skor = skor;
   return sonuc;
@@ -1409,9 +1460,11 @@ DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay, const Dagiti
   const int deneme = std::max(sec.deneme, 1);
   auto tohum = [](int k) { return k == 0 ? 7u : static_cast<std::uint32_t>(k) * 7919u + 7u; };
   std::vector<DenemeSonucu> denemeler(static_cast<std::size_t>(deneme));
-  const int isci = sec.isParcacigi > 0 ? std::min(sec.isParcacigi, deneme) : varsayilanIsParcacigi(h, deneme);
+  const int isci =
+      sec.isParcacigi > 0 ? std::min(sec.isParcacigi, deneme) : varsayilanIsParcacigi(h, deneme);
   if (isci <= 1) {
-    for (int k = 0; k < deneme; ++k) denemeler[static_cast<std::size_t>(k)] = birDeneme(h, tohum(k));
+    for (int k = 0; k < deneme; ++k)
+      denemeler[static_cast<std::size_t>(k)] = birDeneme(h, tohum(k));
   } else {
     std::atomic<int> siradaki{0};
     std::vector<std::exception_ptr> hatalar(static_cast<std::size_t>(isci));
@@ -1436,7 +1489,8 @@ DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay, const Dagiti
 
   // Result list: kept work first, then the new places; then the output order.
   std::vector<Atama> atamalar;
-  atamalar.reserve(h.korunanlar.size() + h.elleBoslar.size() + h.digerKorunanlar.size() + best.yeni.size());
+  atamalar.reserve(h.korunanlar.size() + h.elleBoslar.size() + h.digerKorunanlar.size() +
+                   best.yeni.size());
   for (const Atama* a : h.korunanlar) atamalar.push_back(*a);
   for (const Atama* a : h.elleBoslar) atamalar.push_back(*a);
   for (const Atama* a : h.digerKorunanlar) atamalar.push_back(*a);
@@ -1478,7 +1532,8 @@ DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay, const Dagiti
 
   if (sec.tercih) {
     std::unordered_map<std::string, std::vector<std::string>> sonucYerleri;
-    for (const Atama& a : sonuc.cizelge.atamalar) sonucYerleri[a.p + "|" + a.g].push_back(a.n + "|" + a.v);
+    for (const Atama& a : sonuc.cizelge.atamalar)
+      sonucYerleri[a.p + "|" + a.g].push_back(a.n + "|" + a.v);
     for (const auto& [anahtar, deger] : *sec.tercih) {
       if (anahtar.empty() || anahtar.back() == '|') continue;
       const auto ayr = anahtar.rfind('|');
@@ -1486,7 +1541,8 @@ DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay, const Dagiti
       if (gun.compare(0, ay.size(), ay) != 0) continue;
       ++sonuc.tercihSayisi;
       auto it = sonucYerleri.find(anahtar);
-      if (it != sonucYerleri.end() && std::find(it->second.begin(), it->second.end(), deger) != it->second.end())
+      if (it != sonucYerleri.end() &&
+          std::find(it->second.begin(), it->second.end(), deger) != it->second.end())
         ++sonuc.ayniKalan;
     }
   }
@@ -1494,10 +1550,12 @@ DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay, const Dagiti
   sonuc.desenSirasi = isletme.desenSirasi;
   for (int k = 0; k < h.P; ++k)
     if (h.desenOfset[static_cast<std::size_t>(k)] >= 0)
-      sonuc.desenSirasi.ata(h.kisiler[static_cast<std::size_t>(k)]->id, h.desenOfset[static_cast<std::size_t>(k)]);
+      sonuc.desenSirasi.ata(h.kisiler[static_cast<std::size_t>(k)]->id,
+                            h.desenOfset[static_cast<std::size_t>(k)]);
   for (int k = 0; k < h.P; ++k)
     if (h.donusumOfset[static_cast<std::size_t>(k)] >= 0)
-      sonuc.desenSirasi.ata(h.kisiler[static_cast<std::size_t>(k)]->id, h.donusumOfset[static_cast<std::size_t>(k)]);
+      sonuc.desenSirasi.ata(h.kisiler[static_cast<std::size_t>(k)]->id,
+                            h.donusumOfset[static_cast<std::size_t>(k)]);
   return sonuc;
 }
 
@@ -1514,7 +1572,8 @@ std::optional<DagitimSonucu> gecenAydanKopyala(const Isletme& isletme, std::stri
   for (const Personel* p : isletme.calisanlar(ay)) kadrodaMi[p->id] = true;
   std::unordered_map<std::string, std::vector<Atama>> gunluk;
   for (const Atama& a : onceki->atamalar) {
-    if (a.v.empty() || !kadrodaMi.count(a.p) || !isletme.vardiya(a.v) || !isletme.nokta(a.n)) continue;
+    if (a.v.empty() || !kadrodaMi.count(a.p) || !isletme.vardiya(a.v) || !isletme.nokta(a.n))
+      continue;
     gunluk[a.g].push_back(a);
   }
   std::map<std::string, std::string> tercih;
@@ -1589,9 +1648,11 @@ int istenenVardiya(const Hazirlik& h, std::size_t k, int no) {
 
 }  // namespace
 
-AyKurallari::AyKurallari(const Isletme& isletme, std::string_view ay, const DagitimSecenekleri& sec) {
+AyKurallari::AyKurallari(const Isletme& isletme, std::string_view ay,
+                         const DagitimSecenekleri& sec) {
   if (!ayAnahtariGecerli(ay)) throw Hata("Ay anahtarı geçersiz: \"" + std::string(ay) + "\"");
-  v_ = std::make_unique<AyKurallariVerisi>(AyKurallariVerisi{hazirla(isletme, ay, sec), {}, {}, {}, {}});
+  v_ = std::make_unique<AyKurallariVerisi>(
+      AyKurallariVerisi{hazirla(isletme, ay, sec), {}, {}, {}, {}});
   const Hazirlik& h = v_->h;
   const std::size_t P = static_cast<std::size_t>(h.P), R = static_cast<std::size_t>(h.R),
                     N = static_cast<std::size_t>(h.N), S = static_cast<std::size_t>(h.S);
@@ -1636,7 +1697,9 @@ AyKurallari::AyKurallari(const Isletme& isletme, std::string_view ay, const Dagi
   gereken_.assign(static_cast<std::size_t>(h.D), std::vector<int>(N * S, 0));
   for (std::size_t g = 0; g < static_cast<std::size_t>(h.D); ++g) {
     if (!h.doldur[g]) continue;
-    for (const Yer& y : h.yerler[g]) gereken_[g][static_cast<std::size_t>(y.nokta) * S + static_cast<std::size_t>(y.vardiya)] = y.kalan;
+    for (const Yer& y : h.yerler[g])
+      gereken_[g][static_cast<std::size_t>(y.nokta) * S + static_cast<std::size_t>(y.vardiya)] =
+          y.kalan;
   }
   for (const auto& g : h.gunler) gunYazilari_.push_back(g.yazi);
 }
@@ -1647,28 +1710,45 @@ int AyKurallari::gunSayisi() const { return v_->h.D; }
 int AyKurallari::kisiSayisi() const { return v_->h.P; }
 int AyKurallari::noktaSayisi() const { return v_->h.N; }
 int AyKurallari::vardiyaSayisi() const { return v_->h.S; }
-const std::string& AyKurallari::gunYazisi(int g) const { return gunYazilari_[static_cast<std::size_t>(g)]; }
-const Personel& AyKurallari::kisi(int k) const { return *v_->h.kisiler[static_cast<std::size_t>(k)]; }
+const std::string& AyKurallari::gunYazisi(int g) const {
+  return gunYazilari_[static_cast<std::size_t>(g)];
+}
+const Personel& AyKurallari::kisi(int k) const {
+  return *v_->h.kisiler[static_cast<std::size_t>(k)];
+}
 int AyKurallari::kisiSirasi(const std::string& id) const { return bul(v_->h.kisiSira, id); }
 int AyKurallari::noktaSirasi(const std::string& id) const { return bul(v_->h.noktaSira, id); }
 int AyKurallari::vardiyaSirasi(const std::string& id) const { return bul(v_->h.vardiyaSira, id); }
-int AyKurallari::haftaGunu(int g) const { return v_->h.gunler[static_cast<std::size_t>(g)].haftaGunu; }
-int AyKurallari::vardiyaDakikasi(int v) const { return v_->h.vardiya[static_cast<std::size_t>(v)].calisma; }
-bool AyKurallari::geceVardiyasi(int v) const { return v_->h.vardiya[static_cast<std::size_t>(v)].gece; }
-int AyKurallari::haftalikSaat(int k) const { return v_->h.haftalikSaat[static_cast<std::size_t>(k)]; }
+int AyKurallari::haftaGunu(int g) const {
+  return v_->h.gunler[static_cast<std::size_t>(g)].haftaGunu;
+}
+int AyKurallari::vardiyaDakikasi(int v) const {
+  return v_->h.vardiya[static_cast<std::size_t>(v)].calisma;
+}
+bool AyKurallari::geceVardiyasi(int v) const {
+  return v_->h.vardiya[static_cast<std::size_t>(v)].gece;
+}
+int AyKurallari::haftalikSaat(int k) const {
+  return v_->h.haftalikSaat[static_cast<std::size_t>(k)];
+}
 int AyKurallari::haftalikGun(int k) const { return v_->h.haftalikGun[static_cast<std::size_t>(k)]; }
 bool AyKurallari::doldurulur(int g) const { return v_->h.doldur[static_cast<std::size_t>(g)]; }
 bool AyKurallari::sabitVar(int k, int g) const {
-  return sabitBas_[static_cast<std::size_t>(k) * static_cast<std::size_t>(v_->h.R) + static_cast<std::size_t>(g + 7)] >= 0;
+  return sabitBas_[static_cast<std::size_t>(k) * static_cast<std::size_t>(v_->h.R) +
+                   static_cast<std::size_t>(g + 7)] >= 0;
 }
 int AyKurallari::gereken(int g, int n, int v) const {
-  return gereken_[static_cast<std::size_t>(g)][static_cast<std::size_t>(n) * static_cast<std::size_t>(v_->h.S) + static_cast<std::size_t>(v)];
+  return gereken_[static_cast<std::size_t>(g)]
+                 [static_cast<std::size_t>(n) * static_cast<std::size_t>(v_->h.S) +
+                  static_cast<std::size_t>(v)];
 }
 bool AyKurallari::noktadaCalisir(int k, int n) const {
-  return v_->h.izin[static_cast<std::size_t>(k) * static_cast<std::size_t>(v_->h.N) + static_cast<std::size_t>(n)];
+  return v_->h.izin[static_cast<std::size_t>(k) * static_cast<std::size_t>(v_->h.N) +
+                    static_cast<std::size_t>(n)];
 }
 bool AyKurallari::musait(int k, int g) const {
-  return v_->h.musait[static_cast<std::size_t>(k) * static_cast<std::size_t>(v_->h.D) + static_cast<std::size_t>(g)];
+  return v_->h.musait[static_cast<std::size_t>(k) * static_cast<std::size_t>(v_->h.D) +
+                      static_cast<std::size_t>(g)];
 }
 
 bool AyKurallari::engel(int k, const int* yeni, int g, int v) const {

@@ -18,16 +18,16 @@ namespace pilta {
 
 // One slot (post, shift, day) left short.
 struct EksikYer {
-  int eksik = 1;          // people still missing, ≥ 1
-  std::string g;          // day text
-  std::string n;          // post id
-  std::string v;          // shift id
+  int eksik = 1;  // people still missing, ≥ 1
+  std::string g;  // day text
+  std::string n;  // post id
+  std::string v;  // shift id
   bool operator==(const EksikYer&) const = default;
 };
 
 struct DagitimSonucu {
-  Cizelge cizelge;                              // the new month, dagitim = now
-  SiraliHarita<std::string, int> desenSirasi;   // replaces Isletme::desenSirasi
+  Cizelge cizelge;                             // the new month, dagitim = now
+  SiraliHarita<std::string, int> desenSirasi;  // replaces Isletme::desenSirasi
   std::vector<EksikYer> eksikler;
   int tercihSayisi = 0;  // only with tercih: preferences falling in this month
   int ayniKalan = 0;     // only with tercih: how many the result reproduces exactly
@@ -81,11 +81,11 @@ class AyKurallari {
   int kisiSirasi(const std::string& id) const;  // −1 when not on the month's staff
   int noktaSirasi(const std::string& id) const;
   int vardiyaSirasi(const std::string& id) const;
-  int haftaGunu(int g) const;                   // 0 = Monday
-  int vardiyaDakikasi(int v) const;             // worked minutes
+  int haftaGunu(int g) const;        // 0 = Monday
+  int vardiyaDakikasi(int v) const;  // worked minutes
   bool geceVardiyasi(int v) const;
-  int haftalikSaat(int k) const;                // −1: no limit
-  int haftalikGun(int k) const;                 // −1: no limit
+  int haftalikSaat(int k) const;  // −1: no limit
+  int haftalikGun(int k) const;   // −1: no limit
 
   // The distribution may fill this day (from the start day on, within the chosen days).
   bool doldurulur(int g) const;

@@ -9,9 +9,9 @@
 namespace pilta {
 
 const std::vector<std::string_view> uyariTurleri = {
-    "eksik",   "kapali",   "ayrildi", "baslamadi",  "cakisma", "izinli",
-    "gece",    "dinlenme", "yediGun", "haftalik",   "geceSure", "onay",
-    "gunluk",  "geceDonemi", "kismi", "bosGun",     "nokta",   "fazla"};
+    "eksik",  "kapali",     "ayrildi", "baslamadi", "cakisma",  "izinli",
+    "gece",   "dinlenme",   "yediGun", "haftalik",  "geceSure", "onay",
+    "gunluk", "geceDonemi", "kismi",   "bosGun",    "nokta",    "fazla"};
 
 int uyariSirasi(std::string_view tur) {
   for (std::size_t i = 0; i < uyariTurleri.size(); ++i)
@@ -75,10 +75,10 @@ std::string adListesi(const std::vector<std::string>& adlar) {
 namespace {
 
 constexpr int gunDakika = 1440;
-constexpr int enAzDinlenme = 660;       // 11 hours between two shifts
-constexpr int haftalikSinir = 2700;     // 45 hours a week
-constexpr int gunlukSinir = 660;        // 11 worked hours a day
-constexpr int geceSinir = 450;          // 7.5 worked hours on a night shift
+constexpr int enAzDinlenme = 660;    // 11 hours between two shifts
+constexpr int haftalikSinir = 2700;  // 45 hours a week
+constexpr int gunlukSinir = 660;     // 11 worked hours a day
+constexpr int geceSinir = 450;       // 7.5 worked hours on a night shift
 
 int tabanBol(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int tabanMod(int a, int b) {
@@ -108,8 +108,8 @@ struct GunCozucu {
   }
 
   std::optional<int> coz(std::string_view s) const {
-    if (s.size() == 10 && s[4] == '-' && s[7] == '-' && rakam(s[0]) && rakam(s[1]) &&
-        rakam(s[2]) && rakam(s[3]) && rakam(s[5]) && rakam(s[6]) && rakam(s[8]) && rakam(s[9])) {
+    if (s.size() == 10 && s[4] == '-' && s[7] == '-' && rakam(s[0]) && rakam(s[1]) && rakam(s[2]) &&
+        rakam(s[3]) && rakam(s[5]) && rakam(s[6]) && rakam(s[8]) && rakam(s[9])) {
       int y = (s[0] - '0') * 1000 + (s[1] - '0') * 100 + (s[2] - '0') * 10 + (s[3] - '0');
       int m = (s[5] - '0') * 10 + (s[6] - '0');
       int d = (s[8] - '0') * 10 + (s[9] - '0');
@@ -180,8 +180,8 @@ struct Gorev {
   const Atama* a;
   int kisi;
   int vardiya;
-  int nokta;  // -1 when the post is unknown
-  int gun;    // day number
+  int nokta;         // -1 when the post is unknown
+  int gun;           // day number
   std::int64_t bas;  // absolute minutes: day numbers of far dates times 1440 overflow int
   std::int64_t bit;
   bool buAy;
@@ -323,8 +323,8 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
           Uyari u;
           u.tur = "eksik";
           u.ciddi = true;
-          u.baslik = nk.ad + " · " + vr.ad + ": " + std::to_string(tarihler.size()) +
-                     " günde kişi eksik";
+          u.baslik =
+              nk.ad + " · " + vr.ad + ": " + std::to_string(tarihler.size()) + " günde kişi eksik";
           u.aciklama = gunListesi(tarihler) + " (toplam " + std::to_string(toplam) +
                        " kişi). Personel ekleyin, izinleri ya da kişi sayısını gözden geçirin.";
           u.gunler = std::move(tarihler);
@@ -386,8 +386,8 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
       int f = fazlaUyari[gerekIdx(x.nokta, x.vardiya, gi)];
       if (f >= 0) {
         if (x.kisi >= 0)
-          fazlaHucreleri[f].push_back(
-              (static_cast<std::uint64_t>(kisiSirasi[x.kisi]) << 32) | static_cast<unsigned>(gi));
+          fazlaHucreleri[f].push_back((static_cast<std::uint64_t>(kisiSirasi[x.kisi]) << 32) |
+                                      static_cast<unsigned>(gi));
         else
           fazlaYabancilar[f].push_back(hucre(x.a->p, x.a->g));
       }
@@ -742,7 +742,8 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
     u.baslik = vr.ad + " vardiyası " + birlestir(parcalar, " ve ") + " aşıyor";
     u.aciklama = vr.saatYazisi() + ", " + saatSuresi(c) + " çalışma · bu ay " +
                  std::to_string(uv.sayi) + " kez.";
-    if (gece) u.aciklama += " Bu işletme türünde kanun 7,5 saati aşan gece çalışmasına izin vermez.";
+    if (gece)
+      u.aciklama += " Bu işletme türünde kanun 7,5 saati aşan gece çalışmasına izin vermez.";
     std::sort(uv.tarihler.begin(), uv.tarihler.end());
     uv.tarihler.erase(std::unique(uv.tarihler.begin(), uv.tarihler.end()), uv.tarihler.end());
     u.gunler = std::move(uv.tarihler);
@@ -827,7 +828,9 @@ std::vector<std::string> sorunlar(const Isletme& isletme, const Cizelge* yerine,
     while (once < 7 && calisti[7 - once - 1]) ++once;
     while (sonra < 7 && calisti[7 + sonra + 1]) ++sonra;
     int t = once + 1 + sonra;
-    if (t > 6) sonuc.push_back(std::to_string(t) + " gün ara vermeden çalışmış olur (haftada bir gün tatil)");
+    if (t > 6)
+      sonuc.push_back(std::to_string(t) +
+                      " gün ara vermeden çalışmış olur (haftada bir gün tatil)");
   }
   return sonuc;
 }

@@ -49,7 +49,8 @@ std::vector<std::string> atamaSorunlari(const Isletme& isletme, const Cizelge& a
                                         std::string_view personelId, std::string_view vardiyaId,
                                         bool yediGun = true);
 
-// "3, 5 ve 7 Ocak", "31 Ocak ve 1 Şubat", "… (ve 2 gün daha)"; distinct, sorted, unparsable dropped.
+// "3, 5 ve 7 Ocak", "31 Ocak ve 1 Şubat", "… (ve 2 gün daha)"; distinct, sorted, unparsable
+// dropped.
 std::string gunListesi(const std::vector<std::string>& tarihler);
 
 // "A, B ve C"; more than five: "A, B, C, D ve E (ve 2 kişi daha)".

@@ -37,40 +37,89 @@ std::vector<HazirDuzen> tabloyuKur() {
   const std::set<int> herGun{0, 1, 2, 3, 4, 5, 6};
   const std::set<int> haftaIci{0, 1, 2, 3, 4};
   std::vector<HazirDuzen> t;
-  t.push_back({"3x8", "Üç vardiya, 8 saat", "Sabah 08-16, akşam 16-24, gece 00-08 · her gün",
+  t.push_back({"3x8",
+               "Üç vardiya, 8 saat",
+               "Sabah 08-16, akşam 16-24, gece 00-08 · her gün",
                "2 sabah, 2 akşam, 1 gün tatil, 2 gece, 1 gün tatil",
-               {sabah8(), aksam8(), gece8()}, herGun, std::nullopt, false,
+               {sabah8(), aksam8(), gece8()},
+               herGun,
+               std::nullopt,
+               false,
                {v("sabah"), v("sabah"), v("aksam"), v("aksam"), bos, v("gece"), v("gece"), bos},
                false});
-  t.push_back({"2x12", "İki vardiya, 12 saat", "Gündüz 08-20, gece 20-08 · her gün",
-               "2 gündüz, 2 gece, 4 gün tatil", {gunduz12(), gece12()}, herGun,
+  t.push_back({"2x12",
+               "İki vardiya, 12 saat",
+               "Gündüz 08-20, gece 20-08 · her gün",
+               "2 gündüz, 2 gece, 4 gün tatil",
+               {gunduz12(), gece12()},
+               herGun,
                std::string("12 saatlik vardiya yalnızca özel güvenlik, sağlık ve turizmde "
                            "yapılabilir; gece için işçinin yazılı onayı gerekir. Program uygun "
                            "olmayan yerleri uyarı olarak gösterir."),
-               true, {v("gunduz"), v("gunduz"), v("gece"), v("gece"), bos, bos, bos, bos}, false});
-  t.push_back({"12/24", "12/24", "12 saat çalış, 24 saat dinlen · gündüz 08-20, gece 20-08",
-               "Gündüz, gece, 1 gün tatil", {gunduz12(), gece12()}, herGun,
+               true,
+               {v("gunduz"), v("gunduz"), v("gece"), v("gece"), bos, bos, bos, bos},
+               false});
+  t.push_back({"12/24",
+               "12/24",
+               "12 saat çalış, 24 saat dinlen · gündüz 08-20, gece 20-08",
+               "Gündüz, gece, 1 gün tatil",
+               {gunduz12(), gece12()},
+               herGun,
                std::string("Bu düzende haftalık çalışma ortalama 51 saate çıkar (sınır 45 saat). "
                            "Program fazla çalışmayı uyarı olarak gösterir."),
-               false, {v("gunduz"), v("gece"), bos}, false});
-  t.push_back({"24/48", "24/48", "24 saat çalış, 48 saat dinlen · 08-08", "Tam gün, 2 gün tatil",
-               {tamGun()}, herGun,
+               false,
+               {v("gunduz"), v("gece"), bos},
+               false});
+  t.push_back({"24/48",
+               "24/48",
+               "24 saat çalış, 48 saat dinlen · 08-08",
+               "Tam gün, 2 gün tatil",
+               {tamGun()},
+               herGun,
                std::string("Günlük 11 saat ve gece 7,5 saat sınırlarını aşar. Program her "
                            "vardiyayı uyarı olarak gösterir."),
-               false, {v("tam"), bos, bos}, false});
-  t.push_back({"3x8-hafta", "Üç vardiya, haftalık dönüşüm",
+               false,
+               {v("tam"), bos, bos},
+               false});
+  t.push_back({"3x8-hafta",
+               "Üç vardiya, haftalık dönüşüm",
                "Sabah 08-16, akşam 16-24, gece 00-08 · pazartesi-cumartesi, pazar tatil",
-               "Bir hafta sabah, bir hafta akşam, bir hafta gece", {sabah8(), aksam8(), gece8()},
-               std::set<int>{0, 1, 2, 3, 4, 5}, std::nullopt, false,
-               {v("sabah"), v("aksam"), v("gece")}, true});
-  t.push_back({"2x8", "İki vardiya, hafta içi", "Sabah 08-16, akşam 16-24 · pazartesi-cuma",
-               "Bir hafta sabah, bir hafta akşam", {sabah8(), aksam8()}, haftaIci, std::nullopt,
-               false, {v("sabah"), v("aksam")}, true});
-  t.push_back({"gunduz", "Tek vardiya, gündüz", "Gündüz 08-17 (1 saat mola) · pazartesi-cuma",
-               "Herkes hafta içi gündüz", {gunduz9()}, haftaIci, std::nullopt, false,
-               {v("gunduz")}, true});
-  t.push_back({"ozel", "Kendi saatlerim", "Vardiyaları ve saatleri kendiniz girin",
-               "Kurallara göre serbest dağıtım", {kendi()}, herGun, std::nullopt, false, {},
+               "Bir hafta sabah, bir hafta akşam, bir hafta gece",
+               {sabah8(), aksam8(), gece8()},
+               std::set<int>{0, 1, 2, 3, 4, 5},
+               std::nullopt,
+               false,
+               {v("sabah"), v("aksam"), v("gece")},
+               true});
+  t.push_back({"2x8",
+               "İki vardiya, hafta içi",
+               "Sabah 08-16, akşam 16-24 · pazartesi-cuma",
+               "Bir hafta sabah, bir hafta akşam",
+               {sabah8(), aksam8()},
+               haftaIci,
+               std::nullopt,
+               false,
+               {v("sabah"), v("aksam")},
+               true});
+  t.push_back({"gunduz",
+               "Tek vardiya, gündüz",
+               "Gündüz 08-17 (1 saat mola) · pazartesi-cuma",
+               "Herkes hafta içi gündüz",
+               {gunduz9()},
+               haftaIci,
+               std::nullopt,
+               false,
+               {v("gunduz")},
+               true});
+  t.push_back({"ozel",
+               "Kendi saatlerim",
+               "Vardiyaları ve saatleri kendiniz girin",
+               "Kurallara göre serbest dağıtım",
+               {kendi()},
+               herGun,
+               std::nullopt,
+               false,
+               {},
                false});
   return t;
 }

@@ -325,8 +325,8 @@ Personel Personel::fromJson(const Json& j) {
   p.sicil = yazi(j, kayit, "sicil");
   if (p.ayrildi) p.ayrilis = secimliYazi(j, kayit, "ayrilis");
   // Kept only when it is a valid day text; any other value, of any JSON type, reads as absent.
-  if (auto it = j.find("baslangic"); it != j.end() && it->is_string() &&
-                                      tarihCoz(it->get_ref<const std::string&>()))
+  if (auto it = j.find("baslangic");
+      it != j.end() && it->is_string() && tarihCoz(it->get_ref<const std::string&>()))
     p.baslangic = it->get<std::string>();
   p.haftalikSaat = aralikta(j, "haftalikSaat", 1, 45);
   p.haftalikGun = aralikta(j, "haftalikGun", 1, 6);

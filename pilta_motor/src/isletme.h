@@ -20,13 +20,13 @@ enum class TatilDurumu { acik, haftaSonu, kapali };
 enum class IzinTuru { yillik, rapor, mazeret, ucretsiz, gelmedi, diger };
 
 inline constexpr IsletmeTuru tumIsletmeTurleri[] = {IsletmeTuru::uretim, IsletmeTuru::guvenlik,
-                                                     IsletmeTuru::saglik, IsletmeTuru::turizm,
-                                                     IsletmeTuru::magaza, IsletmeTuru::diger};
+                                                    IsletmeTuru::saglik, IsletmeTuru::turizm,
+                                                    IsletmeTuru::magaza, IsletmeTuru::diger};
 inline constexpr TatilDurumu tumTatilDurumlari[] = {TatilDurumu::acik, TatilDurumu::haftaSonu,
-                                                     TatilDurumu::kapali};
-inline constexpr IzinTuru tumIzinTurleri[] = {IzinTuru::yillik,   IzinTuru::rapor,
-                                               IzinTuru::mazeret,  IzinTuru::ucretsiz,
-                                               IzinTuru::gelmedi,  IzinTuru::diger};
+                                                    TatilDurumu::kapali};
+inline constexpr IzinTuru tumIzinTurleri[] = {IzinTuru::yillik,  IzinTuru::rapor,
+                                              IzinTuru::mazeret, IzinTuru::ucretsiz,
+                                              IzinTuru::gelmedi, IzinTuru::diger};
 
 // Value names as stored ("uretim", "haftaSonu", "yillik" …).
 std::string_view ad(IsletmeTuru t);
@@ -50,7 +50,7 @@ struct Nokta {
   std::string id;
   std::string ad;
   std::set<int> gunler{0, 1, 2, 3, 4, 5, 6};  // open weekdays
-  SiraliHarita<std::string, int> ihtiyac;      // shift id → people on an ordinary day (> 0 only)
+  SiraliHarita<std::string, int> ihtiyac;     // shift id → people on an ordinary day (> 0 only)
   std::optional<SiraliHarita<std::string, int>> haftaSonu;  // absent: weekend as ihtiyac
   TatilDurumu tatil = TatilDurumu::acik;
   std::string kisa;

@@ -26,19 +26,26 @@ struct Arama {
     S = K.vardiyaSayisi();
     yv.assign(static_cast<std::size_t>(P) * static_cast<std::size_t>(D), -1);
     yn = yv;
-    dolu.assign(static_cast<std::size_t>(D) * static_cast<std::size_t>(N) * static_cast<std::size_t>(S), 0);
+    dolu.assign(
+        static_cast<std::size_t>(D) * static_cast<std::size_t>(N) * static_cast<std::size_t>(S), 0);
     noktaAdaylari.assign(static_cast<std::size_t>(N), {});
     for (int n = 0; n < N; ++n)
       for (int kk = 0; kk < P; ++kk)
         if (K.noktadaCalisir(kk, n)) noktaAdaylari[static_cast<std::size_t>(n)].push_back(kk);
   }
 
-  std::size_t i(int k, int g) const { return static_cast<std::size_t>(k) * static_cast<std::size_t>(D) + static_cast<std::size_t>(g); }
+  std::size_t i(int k, int g) const {
+    return static_cast<std::size_t>(k) * static_cast<std::size_t>(D) + static_cast<std::size_t>(g);
+  }
   std::size_t yer(int g, int n, int v) const {
-    return (static_cast<std::size_t>(g) * static_cast<std::size_t>(N) + static_cast<std::size_t>(n)) * static_cast<std::size_t>(S) +
+    return (static_cast<std::size_t>(g) * static_cast<std::size_t>(N) +
+            static_cast<std::size_t>(n)) *
+               static_cast<std::size_t>(S) +
            static_cast<std::size_t>(v);
   }
-  int acik(int g, int n, int v) const { return std::max(0, K.gereken(g, n, v) - dolu[yer(g, n, v)]); }
+  int acik(int g, int n, int v) const {
+    return std::max(0, K.gereken(g, n, v) - dolu[yer(g, n, v)]);
+  }
   int eksik() const {
     int t = 0;
     for (int g = 0; g < D; ++g)
@@ -55,7 +62,8 @@ struct Arama {
       return;
     }
     if (adim >= sinir) dur = true;
-    if (sec.ilerleme) sec.ilerleme(std::min(1.0, static_cast<double>(adim) / static_cast<double>(sinir)));
+    if (sec.ilerleme)
+      sec.ilerleme(std::min(1.0, static_cast<double>(adim) / static_cast<double>(sinir)));
   }
   bool engel(int k, int g, int v) {
     say();
@@ -149,7 +157,8 @@ struct Arama {
       for (int g = 0; g < D && !dur; ++g)
         for (int n = 0; n < N && !dur; ++n)
           for (int v = 0; v < S && !dur; ++v)
-            while (!dur && acik(g, n, v) > 0 && eksikSayisi > sec.altSinir && zincir(g, n, v, derinlik)) {
+            while (!dur && acik(g, n, v) > 0 && eksikSayisi > sec.altSinir &&
+                   zincir(g, n, v, derinlik)) {
               buTur = true;
               --eksikSayisi;
             }
@@ -204,8 +213,9 @@ std::int64_t varsayilanAdimSiniri(const AyKurallari& kurallar) {
   return std::max<std::int64_t>(500000, std::int64_t{50000} * kurallar.kisiSayisi());
 }
 
-IyilestirmeSonucu iyilestir(const Isletme& isletme, std::string_view ay, const DagitimSecenekleri& secenekler,
-                            DagitimSonucu& sonuc, const IyilestirmeSecenekleri& iyilestirme) {
+IyilestirmeSonucu iyilestir(const Isletme& isletme, std::string_view ay,
+                            const DagitimSecenekleri& secenekler, DagitimSonucu& sonuc,
+                            const IyilestirmeSecenekleri& iyilestirme) {
   IyilestirmeSonucu r;
   r.eksikIlk = r.eksikSon = sonuc.eksikSayisi();
   if (r.eksikIlk == 0) return r;
@@ -231,8 +241,10 @@ IyilestirmeSonucu iyilestir(const Isletme& isletme, const AyKurallari& K, Dagiti
     if (t.e || t.v.empty()) continue;
     const auto gi = gunSira.find(t.g);
     if (gi == gunSira.end()) continue;
-    const int g = gi->second, k = K.kisiSirasi(t.p), n = K.noktaSirasi(t.n), v = K.vardiyaSirasi(t.v);
-    if (k < 0 || n < 0 || v < 0 || !K.doldurulur(g) || K.sabitVar(k, g) || a.yv[a.i(k, g)] >= 0) continue;
+    const int g = gi->second, k = K.kisiSirasi(t.p), n = K.noktaSirasi(t.n),
+              v = K.vardiyaSirasi(t.v);
+    if (k < 0 || n < 0 || v < 0 || !K.doldurulur(g) || K.sabitVar(k, g) || a.yv[a.i(k, g)] >= 0)
+      continue;
     a.ata(k, g, n, v);
     yeni[x] = 1;
   }
@@ -268,7 +280,8 @@ IyilestirmeSonucu iyilestir(const Isletme& isletme, const AyKurallari& K, Dagiti
   };
   std::vector<Anahtar> anahtar;
   anahtar.reserve(atamalar.size());
-  for (const Atama& t : atamalar) anahtar.push_back({K.noktaSirasi(t.n), K.vardiyaSirasi(t.v), std::max(0, K.kisiSirasi(t.p))});
+  for (const Atama& t : atamalar)
+    anahtar.push_back({K.noktaSirasi(t.n), K.vardiyaSirasi(t.v), std::max(0, K.kisiSirasi(t.p))});
   std::vector<std::size_t> dizin(atamalar.size());
   for (std::size_t x = 0; x < dizin.size(); ++x) dizin[x] = x;
   std::stable_sort(dizin.begin(), dizin.end(), [&](std::size_t p, std::size_t q) {
@@ -286,7 +299,8 @@ IyilestirmeSonucu iyilestir(const Isletme& isletme, const AyKurallari& K, Dagiti
     for (int n = 0; n < a.N; ++n)
       for (int v = 0; v < a.S; ++v)
         if (const int e = a.acik(g, n, v); e > 0)
-          sonuc.eksikler.push_back({e, K.gunYazisi(g), isletme.noktalar[static_cast<std::size_t>(n)].id,
+          sonuc.eksikler.push_back({e, K.gunYazisi(g),
+                                    isletme.noktalar[static_cast<std::size_t>(n)].id,
                                     isletme.vardiyalar[static_cast<std::size_t>(v)].id});
   r.eksikSon = sonuc.eksikSayisi();
   r.degisti = true;

@@ -26,8 +26,8 @@ struct IyilestirmeSecenekleri {
 };
 
 struct IyilestirmeSonucu {
-  int eksikIlk = 0;   // open places before the pass
-  int eksikSon = 0;   // after
+  int eksikIlk = 0;  // open places before the pass
+  int eksikSon = 0;  // after
   bool degisti = false;
   bool iptalEdildi = false;
   std::int64_t adim = 0;  // steps used
@@ -38,11 +38,12 @@ std::int64_t varsayilanAdimSiniri(const AyKurallari& kurallar);
 
 // Improves `sonuc`, which ayiDagit(isletme, ay, secenekler) returned, in place. Leaves it exactly
 // as it was when no place is open or nothing better is found.
-IyilestirmeSonucu iyilestir(const Isletme& isletme, std::string_view ay, const DagitimSecenekleri& secenekler,
-                            DagitimSonucu& sonuc, const IyilestirmeSecenekleri& iyilestirme = {});
+IyilestirmeSonucu iyilestir(const Isletme& isletme, std::string_view ay,
+                            const DagitimSecenekleri& secenekler, DagitimSonucu& sonuc,
+                            const IyilestirmeSecenekleri& iyilestirme = {});
 
 // The same with the rules already prepared for `sonuc`'s month and options.
-IyilestirmeSonucu iyilestir(const Isletme& isletme, const AyKurallari& kurallar, DagitimSonucu& sonuc,
-                            const IyilestirmeSecenekleri& iyilestirme = {});
+IyilestirmeSonucu iyilestir(const Isletme& isletme, const AyKurallari& kurallar,
+                            DagitimSonucu& sonuc, const IyilestirmeSecenekleri& iyilestirme = {});
 
 }  // namespace pilta

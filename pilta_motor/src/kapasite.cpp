@@ -79,7 +79,8 @@ KisiTahmini kisiTahmini(const Isletme& isletme, std::optional<std::string_view> 
   else
     t.neden = "saat";
   // A reserve of 15 %, at least one person; integer arithmetic keeps the rounding exact.
-  t.onerilen = t.gereken == 0 ? 0 : std::max(doyur(t.gereken + 1LL), yukariBol(t.gereken * 115LL, 100));
+  t.onerilen =
+      t.gereken == 0 ? 0 : std::max(doyur(t.gereken + 1LL), yukariBol(t.gereken * 115LL, 100));
 
   const auto kadro = bugun ? isletme.calisanPersonel(*bugun) : isletme.aktifPersonel();
   t.mevcut = static_cast<int>(kadro.size());

@@ -380,8 +380,7 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
     s = basliktanSutunlar(satirlar.front());
     veriBasi = 1;
   } else {
-    while (veriBasi < satirlar.size() && tekrarBaslikMi(satirlar[veriBasi]))
-      ++veriBasi;
+    while (veriBasi < satirlar.size() && tekrarBaslikMi(satirlar[veriBasi])) ++veriBasi;
     tekrarBaslik += static_cast<int>(veriBasi);
     s = degerlerdenSutunlar(satirlar, veriBasi, noktaAdlari);
   }
@@ -451,8 +450,10 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
     sonuc.notlar.push_back("Tablonun üstündeki " + std::to_string(baslikAtlanan) +
                            " başlık satırı alınmadı.");
   if (tekrarBaslik > 0)
-    sonuc.notlar.push_back(std::to_string(tekrarBaslik) + " satır sütun başlığı olduğu için alınmadı.");
-  if (adsiz > 0) sonuc.notlar.push_back(std::to_string(adsiz) + " satırda ad olmadığı için alınmadı.");
+    sonuc.notlar.push_back(std::to_string(tekrarBaslik) +
+                           " satır sütun başlığı olduğu için alınmadı.");
+  if (adsiz > 0)
+    sonuc.notlar.push_back(std::to_string(adsiz) + " satırda ad olmadığı için alınmadı.");
   if (tekrarSicil > 0)
     sonuc.notlar.push_back(std::to_string(tekrarSicil) +
                            " satır, sicil numarası listede daha önce geçtiği için alınmadı.");

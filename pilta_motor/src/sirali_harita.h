@@ -23,10 +23,12 @@ class SiraliHarita {
   void clear() { ogeler_.clear(); }
 
   iterator find(const K& k) {
-    return std::find_if(ogeler_.begin(), ogeler_.end(), [&](const value_type& o) { return o.first == k; });
+    return std::find_if(ogeler_.begin(), ogeler_.end(),
+                        [&](const value_type& o) { return o.first == k; });
   }
   const_iterator find(const K& k) const {
-    return std::find_if(ogeler_.begin(), ogeler_.end(), [&](const value_type& o) { return o.first == k; });
+    return std::find_if(ogeler_.begin(), ogeler_.end(),
+                        [&](const value_type& o) { return o.first == k; });
   }
   bool contains(const K& k) const { return find(k) != end(); }
   const V* bul(const K& k) const {

@@ -116,10 +116,11 @@ std::vector<KutuDegisikligi> kutuDegisiklikleri(const std::vector<Atama>& eski,
   for (const auto& [k, _] : e) bak(k);
   for (const auto& [k, _] : y)
     if (!e.count(k)) bak(k);
-  std::stable_sort(sonuc.begin(), sonuc.end(), [](const KutuDegisikligi& a, const KutuDegisikligi& b) {
-    if (a.personel != b.personel) return a.personel < b.personel;
-    return a.gun < b.gun;
-  });
+  std::stable_sort(sonuc.begin(), sonuc.end(),
+                   [](const KutuDegisikligi& a, const KutuDegisikligi& b) {
+                     if (a.personel != b.personel) return a.personel < b.personel;
+                     return a.gun < b.gun;
+                   });
   return sonuc;
 }
 

@@ -21,7 +21,7 @@ struct CizelgeSurumu {
 
   static std::string kimlikYap(ZamanDamgasi zaman);
 
-  int elleSayisi() const;  // hand-made assignments with a shift
+  int elleSayisi() const;   // hand-made assignments with a shift
   int gorevSayisi() const;  // assignments with a shift
 
   // Keys id, ad, zaman, otomatik (only when true), cizelge.

@@ -49,9 +49,9 @@ std::vector<Atama> takasla(const std::vector<Atama>& atamalar, const TakasHucres
 }
 
 SiraliHarita<TakasHucresi, std::vector<std::string>> takasSorunlari(const Isletme& isletme,
-                                                                   std::string_view ay,
-                                                                   const TakasHucresi& a,
-                                                                   const TakasHucresi& b) {
+                                                                    std::string_view ay,
+                                                                    const TakasHucresi& a,
+                                                                    const TakasHucresi& b) {
   SiraliHarita<TakasHucresi, std::vector<std::string>> sonuc;
   const Cizelge* c = isletme.cizelgeler.bul(std::string(ay));
   if (!c) return sonuc;

@@ -26,8 +26,8 @@ std::vector<Atama> takasla(const std::vector<Atama>& atamalar, const TakasHucres
 // The problems the two cells would have after the exchange: only cells with at least one text,
 // a before b. Empty when the month has no schedule.
 SiraliHarita<TakasHucresi, std::vector<std::string>> takasSorunlari(const Isletme& isletme,
-                                                                   std::string_view ay,
-                                                                   const TakasHucresi& a,
-                                                                   const TakasHucresi& b);
+                                                                    std::string_view ay,
+                                                                    const TakasHucresi& a,
+                                                                    const TakasHucresi& b);
 
 }  // namespace pilta

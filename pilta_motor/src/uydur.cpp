@@ -127,7 +127,8 @@ UydurmaSonucu gorevleriKaldirVeDoldur(Isletme& isletme, const std::vector<Atama>
     s.yalnizBosluklar = true;
     s.yalnizGunler = gunSecimi;
     auto dagitim = ayiDagit(isletme, ay, s);
-    if (dagitim.eksikSayisi() > 0) sonuc.iyilestirme = iyilestir(isletme, ay, s, dagitim).eksikIlk - dagitim.eksikSayisi();
+    if (dagitim.eksikSayisi() > 0)
+      sonuc.iyilestirme = iyilestir(isletme, ay, s, dagitim).eksikIlk - dagitim.eksikSayisi();
     auto yeni = std::move(dagitim.cizelge);
     yeni.dagitim = eski->dagitim;
     sonuc.eklenen +=

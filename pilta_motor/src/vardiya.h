@@ -20,7 +20,7 @@ struct Vardiya {
   int sure = 480;       // minutes from start to end, break included, 1..1440
   int mola = 0;         // unpaid break, 0..sure-1
 
-  int bitis() const { return baslangic + sure; }      // may exceed 1440
+  int bitis() const { return baslangic + sure; }       // may exceed 1440
   int calismaDakikasi() const { return sure - mola; }  // worked minutes
   int geceDakikasi() const;                            // minutes within 20:00–06:00
   bool geceVardiyasi() const { return 2 * geceDakikasi() > sure; }

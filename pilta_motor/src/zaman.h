@@ -1,5 +1,6 @@
 #pragma once
-// Calendar, clock and timestamps. Days are held as day texts (YYYY-MM-DD), months as keys (YYYY-MM).
+// Calendar, clock and timestamps. Days are held as day texts (YYYY-MM-DD), months as keys
+// (YYYY-MM).
 #include <array>
 #include <chrono>
 #include <optional>
@@ -26,7 +27,8 @@ ZamanDamgasi simdi();
 // Today's local date.
 Tarih bugun();
 
-// ISO-8601 local time: milliseconds always, microseconds when not zero (2026-03-19T14:05:09.123456).
+// ISO-8601 local time: milliseconds always, microseconds when not zero
+// (2026-03-19T14:05:09.123456).
 std::string damgaYaz(ZamanDamgasi an);
 // Lenient ISO-8601 reader; absent when the text does not parse.
 std::optional<ZamanDamgasi> damgaCoz(std::string_view metin);

@@ -12,8 +12,8 @@
 
 #include "alt_sinir.h"
 #include "duzenler.h"
-#include "iyilestirme.h"
 #include "hata.h"
+#include "iyilestirme.h"
 #include "ortak_isletmeler.h"
 #include "tatiller.h"
 #include "zaman.h"
@@ -53,7 +53,8 @@ std::vector<const Atama*> gunun(const Cizelge& c, const std::string& g) {
 }
 
 int isSayisi(const Cizelge& c) {
-  return static_cast<int>(std::count_if(c.atamalar.begin(), c.atamalar.end(), [](const Atama& a) { return !a.v.empty(); }));
+  return static_cast<int>(std::count_if(c.atamalar.begin(), c.atamalar.end(),
+                                        [](const Atama& a) { return !a.v.empty(); }));
 }
 
 std::string gun(int d) { return std::string(kAy) + (d < 10 ? "-0" : "-") + std::to_string(d); }
@@ -95,8 +96,9 @@ TEST(AyiDagit, TamDagitimKurallaraUyarVeIhtiyaciKarsilar) {
   EXPECT_EQ(r.cizelge.ay, kAy);
   EXPECT_TRUE(r.cizelge.dagitim.has_value());
   // Output order: by day, then post, shift and staff order.
-  EXPECT_TRUE(std::is_sorted(r.cizelge.atamalar.begin(), r.cizelge.atamalar.end(),
-                             [](const Atama& a, const Atama& b) { return a.g < b.g || (a.g == b.g && a.p < b.p); }));
+  EXPECT_TRUE(std::is_sorted(
+      r.cizelge.atamalar.begin(), r.cizelge.atamalar.end(),
+      [](const Atama& a, const Atama& b) { return a.g < b.g || (a.g == b.g && a.p < b.p); }));
   // Fair: six people share 60 places, nobody far from ten.
   std::map<std::string, int> say;
   for (const auto& a : r.cizelge.atamalar) ++say[a.p];
@@ -122,9 +124,9 @@ TEST(AyiDagit, ElleYapilanlarKorunurElleBosGunKisiyiSerbestBirakir) {
   Isletme is = basit(3, 1);
   Cizelge c;
   c.ay = kAy;
-  c.atamalar = {atama(gun(5), "n", "s", "k2", true),   // hand-made work
-                atama(gun(6), "", "", "k0", true),     // hand-made day off
-                atama(gun(7), "n", "s", "k1", false)}; // ordinary, replaced
+  c.atamalar = {atama(gun(5), "n", "s", "k2", true),    // hand-made work
+                atama(gun(6), "", "", "k0", true),      // hand-made day off
+                atama(gun(7), "n", "s", "k1", false)};  // ordinary, replaced
   is.cizelgeler.ata(kAy, c);
   is.personel[1].noktalar = {"n"};
   const auto r = ayiDagit(is, kAy);
@@ -132,8 +134,10 @@ TEST(AyiDagit, ElleYapilanlarKorunurElleBosGunKisiyiSerbestBirakir) {
   ASSERT_EQ(g5.size(), 1u);
   EXPECT_EQ(*g5[0], c.atamalar[0]);
   const auto g6 = gunun(r.cizelge, gun(6));
-  EXPECT_TRUE(std::any_of(g6.begin(), g6.end(), [](const Atama* a) { return a->bosGun() && a->p == "k0" && a->e; }));
-  EXPECT_FALSE(std::any_of(g6.begin(), g6.end(), [](const Atama* a) { return !a->v.empty() && a->p == "k0"; }));
+  EXPECT_TRUE(std::any_of(g6.begin(), g6.end(),
+                          [](const Atama* a) { return a->bosGun() && a->p == "k0" && a->e; }));
+  EXPECT_FALSE(std::any_of(g6.begin(), g6.end(),
+                           [](const Atama* a) { return !a->v.empty() && a->p == "k0"; }));
   EXPECT_EQ(r.eksikSayisi(), 0);
 }
 
@@ -141,7 +145,8 @@ TEST(AyiDagit, YalnizBosluklarHerMevcutAtamayiKorur) {
   Isletme is = basit(4, 2);
   Cizelge c;
   c.ay = kAy;
-  c.atamalar = {atama(gun(3), "n", "s", "k0"), atama(gun(3), "n", "s", "k1"), atama(gun(4), "n", "s", "k3"),
+  c.atamalar = {atama(gun(3), "n", "s", "k0"), atama(gun(3), "n", "s", "k1"),
+                atama(gun(4), "n", "s", "k3"),
                 // a person no longer on staff: still kept, and still counted against the need
                 atama(gun(4), "n", "s", "eski")};
   is.cizelgeler.ata(kAy, c);
@@ -150,7 +155,9 @@ TEST(AyiDagit, YalnizBosluklarHerMevcutAtamayiKorur) {
   s.deneme = 3;
   const auto r = ayiDagit(is, kAy, s);
   for (const auto& a : c.atamalar)
-    EXPECT_NE(std::find(r.cizelge.atamalar.begin(), r.cizelge.atamalar.end(), a), r.cizelge.atamalar.end()) << a.p << a.g;
+    EXPECT_NE(std::find(r.cizelge.atamalar.begin(), r.cizelge.atamalar.end(), a),
+              r.cizelge.atamalar.end())
+        << a.p << a.g;
   EXPECT_EQ(gunun(r.cizelge, gun(3)).size(), 2u);
   EXPECT_EQ(gunun(r.cizelge, gun(4)).size(), 2u);
   EXPECT_EQ(isSayisi(r.cizelge), 60);
@@ -161,7 +168,8 @@ TEST(AyiDagit, KorunanFazlaAtamaEksiIhtiyacYaratmaz) {
   Cizelge c;
   c.ay = kAy;
   // Three hand-made people on a slot that needs one.
-  c.atamalar = {atama(gun(2), "n", "s", "k0", true), atama(gun(2), "n", "s", "k1", true), atama(gun(2), "n", "s", "k2", true)};
+  c.atamalar = {atama(gun(2), "n", "s", "k0", true), atama(gun(2), "n", "s", "k1", true),
+                atama(gun(2), "n", "s", "k2", true)};
   is.cizelgeler.ata(kAy, c);
   const auto r = ayiDagit(is, kAy);
   EXPECT_EQ(gunun(r.cizelge, gun(2)).size(), 3u);
@@ -218,7 +226,8 @@ TEST(AyiDagit, OncekiAyAltiGunArdArdaIseIlkGunBos) {
   Isletme is = basit(1, 1);
   Cizelge onceki;
   onceki.ay = "2025-08";
-  for (int d = 26; d <= 31; ++d) onceki.atamalar.push_back(atama("2025-08-" + std::to_string(d), "n", "s", "k0"));
+  for (int d = 26; d <= 31; ++d)
+    onceki.atamalar.push_back(atama("2025-08-" + std::to_string(d), "n", "s", "k0"));
   is.cizelgeler.ata("2025-08", onceki);
   const auto r = ayiDagit(is, kAy);
   EXPECT_TRUE(gunun(r.cizelge, gun(1)).empty());
@@ -229,7 +238,8 @@ TEST(AyiDagit, SonrakiAyinSabitIsiSonGunleriSinirlar) {
   Isletme is = basit(1, 1);
   Cizelge sonraki;
   sonraki.ay = "2025-10";
-  for (int d = 1; d <= 6; ++d) sonraki.atamalar.push_back(atama("2025-10-0" + std::to_string(d), "n", "s", "k0"));
+  for (int d = 1; d <= 6; ++d)
+    sonraki.atamalar.push_back(atama("2025-10-0" + std::to_string(d), "n", "s", "k0"));
   is.cizelgeler.ata("2025-10", sonraki);
   const auto r = ayiDagit(is, kAy);
   // Six fixed days follow, so the 30th would make seven in a row.
@@ -242,7 +252,8 @@ TEST(AyiDagit, HaftalikGunSiniriSabitIsleriSayar) {
   Cizelge c;
   c.ay = kAy;
   // Week of Monday the 8th: Monday, Tuesday and Friday fixed by hand.
-  c.atamalar = {atama(gun(8), "n", "s", "k0", true), atama(gun(9), "n", "s", "k0", true), atama(gun(12), "n", "s", "k0", true)};
+  c.atamalar = {atama(gun(8), "n", "s", "k0", true), atama(gun(9), "n", "s", "k0", true),
+                atama(gun(12), "n", "s", "k0", true)};
   is.cizelgeler.ata(kAy, c);
   const auto r = ayiDagit(is, kAy);
   for (int d : {10, 11, 13, 14}) EXPECT_TRUE(gunun(r.cizelge, gun(d)).empty()) << d;
@@ -276,14 +287,19 @@ TEST(AyiDagit, YasaklarEngeller) {
     void (*hazirla)(Isletme&);
   };
   const Durum durumlar[] = {
-      {"izin", [](Isletme& is) { is.izinler.push_back(Izin{"z", "k0", gun(10), gun(10), IzinTuru::yillik, ""}); }},
+      {"izin",
+       [](Isletme& is) {
+         is.izinler.push_back(Izin{"z", "k0", gun(10), gun(10), IzinTuru::yillik, ""});
+       }},
       {"bosGun", [](Isletme& is) { is.personel[0].bosGunler = {2}; }},
       {"baslamadan", [](Isletme& is) { is.personel[0].baslangic = gun(11); }},
-      {"ayrilis", [](Isletme& is) {
+      {"ayrilis",
+       [](Isletme& is) {
          is.personel[0].ayrildi = true;
          is.personel[0].ayrilis = gun(9);
        }},
-      {"gece", [](Isletme& is) {
+      {"gece",
+       [](Isletme& is) {
          is.vardiyalar = {vardiya("s", 1320, 480)};
          is.personel[0].geceCalisamaz = true;
        }},
@@ -304,10 +320,8 @@ TEST(AyiDagit, YasaklarEngeller) {
 
 TEST(AyiDagit, TercihYalnizBuAyinKayitlariniSayar) {
   Isletme is = basit(3, 1);
-  std::map<std::string, std::string> t{{"k0|" + gun(1), "n|s"},
-                                       {"k1|" + gun(2), "n|s"},
-                                       {"k0|2025-10-01", "n|s"},
-                                       {"k2|", "n|s"}};
+  std::map<std::string, std::string> t{
+      {"k0|" + gun(1), "n|s"}, {"k1|" + gun(2), "n|s"}, {"k0|2025-10-01", "n|s"}, {"k2|", "n|s"}};
   DagitimSecenekleri s;
   s.tercih = t;
   const auto r = ayiDagit(is, kAy, s);
@@ -341,7 +355,8 @@ TEST(AyiDagit, AzDegistirMevcutAyaYakinKalir) {
     DagitimSecenekleri s;
     s.koru = koru;
     int ayni = 0;
-    for (const auto& a : ayiDagit(is, kAy, s).cizelge.atamalar) ayni += static_cast<int>(eski.count({a.g, a.n, a.v, a.p}));
+    for (const auto& a : ayiDagit(is, kAy, s).cizelge.atamalar)
+      ayni += static_cast<int>(eski.count({a.g, a.n, a.v, a.p}));
     return ayni;
   };
   const int koruyarak = ayniSayisi(true);
@@ -457,20 +472,24 @@ TEST(DesenSirasi, DonusumGecmisiIzler) {
   EXPECT_EQ(ekim.desenSirasi, eylul.desenSirasi);
 }
 
-// --- carry-over -----------------------------------------------------------------------------------
+// --- carry-over
+// -----------------------------------------------------------------------------------
 
 TEST(AyiDagit, DevirGecenAyAzCalisanaDahaCokVerir) {
   Isletme is = basit(2, 1);
   Cizelge onceki;
   onceki.ay = "2025-08";
-  for (int d = 1; d <= 24; ++d) onceki.atamalar.push_back(atama("2025-08-" + std::string(d < 10 ? "0" : "") + std::to_string(d), "n", "s", "k0"));
+  for (int d = 1; d <= 24; ++d)
+    onceki.atamalar.push_back(
+        atama("2025-08-" + std::string(d < 10 ? "0" : "") + std::to_string(d), "n", "s", "k0"));
   is.cizelgeler.ata("2025-08", onceki);
   const auto r = ayiDagit(is, kAy);
   auto o = kisiOzetleri(is, r.cizelge);
   EXPECT_GT(o["k1"].gun, o["k0"].gun);
 }
 
-// --- summaries ------------------------------------------------------------------------------------
+// --- summaries
+// ------------------------------------------------------------------------------------
 
 TEST(KisiOzetleri, SayilarVeAtlananlar) {
   Isletme is = basit(2);
@@ -480,7 +499,7 @@ TEST(KisiOzetleri, SayilarVeAtlananlar) {
   c.atamalar = {atama("2025-08-30", "n", "s", "k0"),  // Saturday, public holiday
                 atama("2025-08-29", "n", "g", "k0"),  // Friday night
                 atama("2025-08-28", "", "", "k0", true), atama("2025-08-27", "n", "yok", "k0"),
-                atama("bozuk", "n", "s", "k1"), atama("2025-08-26", "n", "s", "k1")};
+                atama("bozuk", "n", "s", "k1"),          atama("2025-08-26", "n", "s", "k1")};
   const auto o = kisiOzetleri(is, c);
   ASSERT_EQ(o.size(), 2u);
   EXPECT_EQ(o.at("k0"), (KisiOzeti{900, 2, 1, 1, 1}));
@@ -495,7 +514,8 @@ TEST(DagitimAgirliklari, Tablo) {
   EXPECT_EQ(t.at("ayniVardiya"), 10.0);
 }
 
-// --- copy from the previous month -----------------------------------------------------------------
+// --- copy from the previous month
+// -----------------------------------------------------------------
 
 TEST(GecenAydanKopyala, OtuzBirGunlukAyIlkGunleriTekrarlar) {
   Isletme is = basit(7, 1);
@@ -503,7 +523,8 @@ TEST(GecenAydanKopyala, OtuzBirGunlukAyIlkGunleriTekrarlar) {
   Cizelge subat;
   subat.ay = "2026-02";
   for (int d = 1; d <= 28; ++d)
-    subat.atamalar.push_back(atama("2026-02-" + std::string(d < 10 ? "0" : "") + std::to_string(d), "n", "s", "k" + std::to_string(d % 7)));
+    subat.atamalar.push_back(atama("2026-02-" + std::string(d < 10 ? "0" : "") + std::to_string(d),
+                                   "n", "s", "k" + std::to_string(d % 7)));
   is.cizelgeler.ata("2026-02", subat);
   const auto r = gecenAydanKopyala(is, "2026-03");
   ASSERT_TRUE(r.has_value());
@@ -542,7 +563,8 @@ TEST(GecenAydanKopyala, AyrilanSilinenVardiyaVeNoktaKopyalanmaz) {
   EXPECT_EQ(r->ayniKalan, 2);
 }
 
-// --- property: every added assignment keeps the hard rules ----------------------------------------
+// --- property: every added assignment keeps the hard rules
+// ----------------------------------------
 
 struct Is {
   int bas, son;  // absolute minutes
@@ -552,7 +574,8 @@ struct Is {
 };
 
 // Checks the rules from the records alone, written without the engine's helpers.
-void kurallariDenetle(const Isletme& is, const DagitimSonucu& r, const std::set<std::string>& eskiler, int tohum) {
+void kurallariDenetle(const Isletme& is, const DagitimSonucu& r,
+                      const std::set<std::string>& eskiler, int tohum) {
   const auto kadro = is.calisanlar(kAy);
   std::map<std::string, const Personel*> kimde;
   for (auto* p : kadro) kimde[p->id] = p;
@@ -561,7 +584,8 @@ void kurallariDenetle(const Isletme& is, const DagitimSonucu& r, const std::set<
     const Vardiya* v = is.vardiya(a.v);
     if (!v || !kimde.count(a.p)) return;
     const int no = gunNo(a.g);
-    isler[a.p].push_back({no * 1440 + v->baslangic, no * 1440 + v->baslangic + v->sure, no, v->calismaDakikasi(), yeni});
+    isler[a.p].push_back({no * 1440 + v->baslangic, no * 1440 + v->baslangic + v->sure, no,
+                          v->calismaDakikasi(), yeni});
   };
   for (const char* ay : {"2025-08", "2025-10"})
     if (auto* c = is.cizelgeler.bul(ay))
@@ -584,7 +608,8 @@ void kurallariDenetle(const Isletme& is, const DagitimSonucu& r, const std::set<
     EXPECT_FALSE(p.bosGunler.count(t.haftaGunu()));
     EXPECT_FALSE(p.baslangic && a.g < *p.baslangic);
     EXPECT_FALSE(p.ayrildi && (!p.ayrilis || a.g > *p.ayrilis));
-    for (const auto& z : is.izinler) EXPECT_FALSE(z.personel == a.p && z.baslangic <= a.g && a.g <= z.bitis);
+    for (const auto& z : is.izinler)
+      EXPECT_FALSE(z.personel == a.p && z.baslangic <= a.g && a.g <= z.bitis);
     EXPECT_GT(n.gereken(a.v, t), 0);
   }
   for (auto& [pid, liste] : isler) {
@@ -622,8 +647,12 @@ void kurallariDenetle(const Isletme& is, const DagitimSonucu& r, const std::set<
 }
 
 Isletme rastgeleIsletme(std::mt19937& r) {
-  auto sayi = [&](int a, int b) { return a + static_cast<int>(r() % static_cast<unsigned>(b - a + 1)); };
-  auto gunYazi = [&](const char* ay, int d) { return std::string(ay) + (d < 10 ? "-0" : "-") + std::to_string(d); };
+  auto sayi = [&](int a, int b) {
+    return a + static_cast<int>(r() % static_cast<unsigned>(b - a + 1));
+  };
+  auto gunYazi = [&](const char* ay, int d) {
+    return std::string(ay) + (d < 10 ? "-0" : "-") + std::to_string(d);
+  };
   Isletme is;
   is.id = "r";
   is.duzen = hazirDuzenler()[static_cast<std::size_t>(sayi(0, 7))].id;
@@ -632,7 +661,9 @@ Isletme rastgeleIsletme(std::mt19937& r) {
     is.vardiyalar = hazirDuzen(is.duzen).vardiyalar;
   } else {
     const int vs = sayi(1, 4);
-    for (int v = 0; v < vs; ++v) is.vardiyalar.push_back(vardiya("v" + std::to_string(v), sayi(0, 1439), sayi(240, 720), sayi(0, 60)));
+    for (int v = 0; v < vs; ++v)
+      is.vardiyalar.push_back(
+          vardiya("v" + std::to_string(v), sayi(0, 1439), sayi(240, 720), sayi(0, 60)));
   }
   const int ns = sayi(1, 3);
   for (int n = 0; n < ns; ++n) {
@@ -665,26 +696,33 @@ Isletme rastgeleIsletme(std::mt19937& r) {
     is.personel.push_back(p);
     if (sayi(0, 3) == 0) {
       const int b = sayi(1, 30);
-      is.izinler.push_back(Izin{"z" + std::to_string(k), p.id, gunYazi(kAy, b), gunYazi(kAy, std::min(30, b + sayi(0, 6))), IzinTuru::yillik, ""});
+      is.izinler.push_back(Izin{"z" + std::to_string(k), p.id, gunYazi(kAy, b),
+                                gunYazi(kAy, std::min(30, b + sayi(0, 6))), IzinTuru::yillik, ""});
     }
   }
   auto rastgeleAtama = [&](const char* ay, int d, bool elle) {
-    const auto& v = is.vardiyalar[static_cast<std::size_t>(sayi(0, static_cast<int>(is.vardiyalar.size()) - 1))];
+    const auto& v = is.vardiyalar[static_cast<std::size_t>(
+        sayi(0, static_cast<int>(is.vardiyalar.size()) - 1))];
     return atama(gunYazi(ay, d), is.noktalar[static_cast<std::size_t>(sayi(0, ns - 1))].id, v.id,
                  is.personel[static_cast<std::size_t>(sayi(0, ks - 1))].id, elle);
   };
   Cizelge onceki;
   onceki.ay = "2025-08";
-  for (int i = 0; i < sayi(0, 20); ++i) onceki.atamalar.push_back(rastgeleAtama("2025-08", sayi(24, 31), false));
+  for (int i = 0; i < sayi(0, 20); ++i)
+    onceki.atamalar.push_back(rastgeleAtama("2025-08", sayi(24, 31), false));
   is.cizelgeler.ata("2025-08", onceki);
   Cizelge sonraki;
   sonraki.ay = "2025-10";
-  for (int i = 0; i < sayi(0, 8); ++i) sonraki.atamalar.push_back(rastgeleAtama("2025-10", sayi(1, 7), false));
+  for (int i = 0; i < sayi(0, 8); ++i)
+    sonraki.atamalar.push_back(rastgeleAtama("2025-10", sayi(1, 7), false));
   is.cizelgeler.ata("2025-10", sonraki);
   Cizelge bu;
   bu.ay = kAy;
-  for (int i = 0; i < sayi(0, 15); ++i) bu.atamalar.push_back(rastgeleAtama(kAy, sayi(1, 30), sayi(0, 1)));
-  for (int i = 0; i < sayi(0, 3); ++i) bu.atamalar.push_back(atama(gunYazi(kAy, sayi(1, 30)), "", "", is.personel[static_cast<std::size_t>(sayi(0, ks - 1))].id, true));
+  for (int i = 0; i < sayi(0, 15); ++i)
+    bu.atamalar.push_back(rastgeleAtama(kAy, sayi(1, 30), sayi(0, 1)));
+  for (int i = 0; i < sayi(0, 3); ++i)
+    bu.atamalar.push_back(atama(gunYazi(kAy, sayi(1, 30)), "", "",
+                                is.personel[static_cast<std::size_t>(sayi(0, ks - 1))].id, true));
   is.cizelgeler.ata(kAy, bu);
   return is;
 }
@@ -697,23 +735,33 @@ TEST(AyiDagitOzellik, EklenenHerAtamaKurallaraUyar) {
     s.deneme = 2;
     s.isParcacigi = 1;
     switch (tohum % 4) {
-      case 1: s.baslangic = gun(1 + tohum % 28); break;
-      case 2: s.yalnizBosluklar = true; break;
-      case 3: s.koru = true; break;
-      default: break;
+      case 1:
+        s.baslangic = gun(1 + tohum % 28);
+        break;
+      case 2:
+        s.yalnizBosluklar = true;
+        break;
+      case 3:
+        s.koru = true;
+        break;
+      default:
+        break;
     }
     std::set<std::string> eskiler;
-    for (const auto& a : is.cizelgeler.at(kAy).atamalar) eskiler.insert(a.g + a.n + a.v + a.p + (a.e ? "e" : ""));
+    for (const auto& a : is.cizelgeler.at(kAy).atamalar)
+      eskiler.insert(a.g + a.n + a.v + a.p + (a.e ? "e" : ""));
     const auto sonuc = ayiDagit(is, kAy, s);
     kurallariDenetle(is, sonuc, eskiler, tohum);
     // Nothing hand-made is lost.
     const auto kadro = is.calisanlar(kAy);
     auto kadroda = [&](const std::string& id) {
-      return std::any_of(kadro.begin(), kadro.end(), [&](const Personel* p) { return p->id == id; });
+      return std::any_of(kadro.begin(), kadro.end(),
+                         [&](const Personel* p) { return p->id == id; });
     };
     for (const auto& a : is.cizelgeler.at(kAy).atamalar)
       if (a.e && kadroda(a.p) && (a.v.empty() || (is.vardiya(a.v) && is.nokta(a.n)))) {
-        EXPECT_NE(std::find(sonuc.cizelge.atamalar.begin(), sonuc.cizelge.atamalar.end(), a), sonuc.cizelge.atamalar.end())
+        EXPECT_NE(std::find(sonuc.cizelge.atamalar.begin(), sonuc.cizelge.atamalar.end(), a),
+                  sonuc.cizelge.atamalar.end())
             << "tohum " << tohum;
       }
     if (HasFailure()) break;
@@ -730,13 +778,21 @@ TEST(IyilestirmeOzellik, KurallarKorunanlarVeIsParcacigi) {
     DagitimSecenekleri s;
     s.deneme = 2;
     switch (tohum % 4) {
-      case 1: s.baslangic = gun(1 + tohum % 28); break;
-      case 2: s.yalnizBosluklar = true; break;
-      case 3: s.koru = true; break;
-      default: break;
+      case 1:
+        s.baslangic = gun(1 + tohum % 28);
+        break;
+      case 2:
+        s.yalnizBosluklar = true;
+        break;
+      case 3:
+        s.koru = true;
+        break;
+      default:
+        break;
     }
     std::set<std::string> eskiler;
-    for (const auto& a : is.cizelgeler.at(kAy).atamalar) eskiler.insert(a.g + a.n + a.v + a.p + (a.e ? "e" : ""));
+    for (const auto& a : is.cizelgeler.at(kAy).atamalar)
+      eskiler.insert(a.g + a.n + a.v + a.p + (a.e ? "e" : ""));
     auto calistir = [&](int isParcacigi) {
       s.isParcacigi = isParcacigi;
       auto sonuc = ayiDagit(is, kAy, s);
@@ -759,10 +815,12 @@ TEST(IyilestirmeOzellik, KurallarKorunanlarVeIsParcacigi) {
     doldurulan += once.eksikSayisi() - sonuc.eksikSayisi();
     // Hand-made work, days before the start day and kept places stay exactly as they were.
     for (const auto& a : once.cizelge.atamalar) {
-      const bool sabit = a.e || (s.baslangic && a.g < *s.baslangic) ||
-                         (s.yalnizBosluklar && eskiler.count(a.g + a.n + a.v + a.p + (a.e ? "e" : "")));
+      const bool sabit =
+          a.e || (s.baslangic && a.g < *s.baslangic) ||
+          (s.yalnizBosluklar && eskiler.count(a.g + a.n + a.v + a.p + (a.e ? "e" : "")));
       if (sabit) {
-        EXPECT_NE(std::find(sonuc.cizelge.atamalar.begin(), sonuc.cizelge.atamalar.end(), a), sonuc.cizelge.atamalar.end())
+        EXPECT_NE(std::find(sonuc.cizelge.atamalar.begin(), sonuc.cizelge.atamalar.end(), a),
+                  sonuc.cizelge.atamalar.end())
             << a.g << " " << a.p;
       }
     }

@@ -19,11 +19,11 @@ Isletme kur(IsletmeTuru tur = IsletmeTuru::uretim) {
   i.ad = "Deneme";
   i.tur = tur;
   i.vardiyalar = {
-      Vardiya{"s", "Sabah", "S", 480, 480, 0},    // 08.00-16.00
-      Vardiya{"a", "Akşam", "A", 960, 480, 0},    // 16.00-24.00
-      Vardiya{"g", "Gece", "G", 1320, 480, 0},    // 22.00-06.00
-      Vardiya{"u", "Uzun", "U", 1200, 720, 60},   // 20.00-08.00, 11 h worked
-      Vardiya{"k", "Kısa", "K", 420, 480, 0},     // 07.00-15.00
+      Vardiya{"s", "Sabah", "S", 480, 480, 0},   // 08.00-16.00
+      Vardiya{"a", "Akşam", "A", 960, 480, 0},   // 16.00-24.00
+      Vardiya{"g", "Gece", "G", 1320, 480, 0},   // 22.00-06.00
+      Vardiya{"u", "Uzun", "U", 1200, 720, 60},  // 20.00-08.00, 11 h worked
+      Vardiya{"k", "Kısa", "K", 420, 480, 0},    // 07.00-15.00
   };
   Nokta n1;
   n1.id = "n1";
@@ -211,51 +211,73 @@ INSTANTIATE_TEST_SUITE_P(
                      ata(i, gun(3), "a", "p1", "n2");
                      ata(i, gun(5), "s", "p1");
                    },
-                   "cakisma", "Ali: aynı gün birden çok vardiyada", "3 Haziran", {gun(3)},
+                   "cakisma",
+                   "Ali: aynı gün birden çok vardiyada",
+                   "3 Haziran",
+                   {gun(3)},
                    {"dinlenme"}},
         KisiDurumu{"izinli",
                    [](Isletme& i) {
                      i.izinler.push_back(Izin{"z", "p1", gun(10), gun(12), IzinTuru::yillik, ""});
                      for (int d : {9, 11, 12, 14}) ata(i, gun(d), "s", "p1");
                    },
-                   "izinli", "Ali: izinliyken vardiyaya yazılmış", "11 ve 12 Haziran",
-                   {gun(11), gun(12)}, {}},
+                   "izinli",
+                   "Ali: izinliyken vardiyaya yazılmış",
+                   "11 ve 12 Haziran",
+                   {gun(11), gun(12)},
+                   {}},
         KisiDurumu{"ayrildi",
                    [](Isletme& i) {
                      i.personel[0].ayrildi = true;
                      i.personel[0].ayrilis = gun(10);
                      for (int d : {10, 12}) ata(i, gun(d), "s", "p1");
                    },
-                   "ayrildi", "Ali: işten ayrıldı ama vardiyada", "12 Haziran", {gun(12)}, {}},
+                   "ayrildi",
+                   "Ali: işten ayrıldı ama vardiyada",
+                   "12 Haziran",
+                   {gun(12)},
+                   {}},
         KisiDurumu{"baslamadi",
                    [](Isletme& i) {
                      i.personel[0].baslangic = gun(10);
                      for (int d : {5, 10}) ata(i, gun(d), "s", "p1");
                    },
-                   "baslamadi", "Ali: işe başlamadan vardiyaya yazılmış",
-                   "5 Haziran. İşe başlama tarihi: 10 Haziran.", {gun(5)}, {}},
+                   "baslamadi",
+                   "Ali: işe başlamadan vardiyaya yazılmış",
+                   "5 Haziran. İşe başlama tarihi: 10 Haziran.",
+                   {gun(5)},
+                   {}},
         KisiDurumu{"gece",
                    [](Isletme& i) {
                      i.personel[0].geceCalisamaz = true;
                      ata(i, gun(3), "s", "p1");
                      ata(i, gun(8), "g", "p1");
                    },
-                   "gece", "Ali: gece çalışamaz ama gece vardiyasında", "8 Haziran", {gun(8)},
+                   "gece",
+                   "Ali: gece çalışamaz ama gece vardiyasında",
+                   "8 Haziran",
+                   {gun(8)},
                    {}},
         KisiDurumu{"dinlenme hiç",
                    [](Isletme& i) {
                      ata(i, gun(3), "u", "p1");  // 20.00-08.00
                      ata(i, gun(4), "s", "p1");  // 08.00
                    },
-                   "dinlenme", "Ali: 1 kez 11 saatten az dinlenme",
-                   "3→4 Haziran: hiç" + dinlenmeSonu, {gun(3), gun(4)}, {"cakisma"}},
+                   "dinlenme",
+                   "Ali: 1 kez 11 saatten az dinlenme",
+                   "3→4 Haziran: hiç" + dinlenmeSonu,
+                   {gun(3), gun(4)},
+                   {"cakisma"}},
         KisiDurumu{"dinlenme önceki ay",
                    [](Isletme& i) {
                      ata(i, "2026-05-31", "a", "p1");  // ends 24.00
-                     ata(i, gun(1), "s", "p1");         // 08.00
+                     ata(i, gun(1), "s", "p1");        // 08.00
                    },
-                   "dinlenme", "Ali: 1 kez 11 saatten az dinlenme",
-                   "31→1 Haziran: 8 saat" + dinlenmeSonu, {gun(1)}, {}},
+                   "dinlenme",
+                   "Ali: 1 kez 11 saatten az dinlenme",
+                   "31→1 Haziran: 8 saat" + dinlenmeSonu,
+                   {gun(1)},
+                   {}},
         KisiDurumu{"dinlenme altıdan çok",
                    [](Isletme& i) {
                      // Evening then morning, six times: each morning follows 8 hours of rest.
@@ -264,27 +286,32 @@ INSTANTIATE_TEST_SUITE_P(
                        ata(i, gun(d + 1), "s", "p1");
                      }
                    },
-                   "dinlenme", "Ali: 6 kez 11 saatten az dinlenme",
+                   "dinlenme",
+                   "Ali: 6 kez 11 saatten az dinlenme",
                    "1→2 Haziran: 8 saat; 3→4 Haziran: 8 saat; 5→6 Haziran: 8 saat; 7→8 "
                    "Haziran: 8 saat; 9→10 Haziran: 8 saat…" +
                        dinlenmeSonu,
-                   {gun(1), gun(2), gun(3), gun(4), gun(5), gun(6), gun(7), gun(8), gun(9),
-                    gun(10), gun(11), gun(12)},
+                   {gun(1), gun(2), gun(3), gun(4), gun(5), gun(6), gun(7), gun(8), gun(9), gun(10),
+                    gun(11), gun(12)},
                    {}},
         KisiDurumu{"yediGun önceki ay",
                    [](Isletme& i) {
-                     for (int d = 27; d <= 31; ++d) ata(i, "2026-05-" + std::to_string(d), "s", "p1");
+                     for (int d = 27; d <= 31; ++d)
+                       ata(i, "2026-05-" + std::to_string(d), "s", "p1");
                      for (int d : {1, 2, 4}) ata(i, gun(d), "s", "p1");
                    },
-                   "yediGun", "Ali: 7 gün ara vermeden çalışıyor",
+                   "yediGun",
+                   "Ali: 7 gün ara vermeden çalışıyor",
                    "1 ve 2 Haziran. Haftada en az bir gün (24 saat) tatil gerekir.",
-                   {gun(1), gun(2)}, {}},
+                   {gun(1), gun(2)},
+                   {}},
         KisiDurumu{"haftalik",
                    [](Isletme& i) {
-                     for (int d = 1; d <= 6; ++d) ata(i, gun(d), "s", "p1");  // 48 h
+                     for (int d = 1; d <= 6; ++d) ata(i, gun(d), "s", "p1");   // 48 h
                      for (int d = 8; d <= 12; ++d) ata(i, gun(d), "s", "p1");  // 40 h
                    },
-                   "haftalik", "Ali: 1 haftada 45 saati aşıyor",
+                   "haftalik",
+                   "Ali: 1 haftada 45 saati aşıyor",
                    "En çok 48 saat. 45 saati aşan çalışma fazla çalışmadır (yılda en çok 270 "
                    "saat).",
                    {gun(1), gun(2), gun(3), gun(4), gun(5), gun(6)},
@@ -296,28 +323,34 @@ INSTANTIATE_TEST_SUITE_P(
                      for (int d = 1; d <= 4; ++d) ata(i, gun(d), "s", "p1");  // 32 h, 4 days
                      for (int d = 8; d <= 10; ++d) ata(i, gun(d), "s", "p1");
                    },
-                   "kismi", "Ali: kısmi süreli sınırını 1 haftada aşıyor",
+                   "kismi",
+                   "Ali: kısmi süreli sınırını 1 haftada aşıyor",
                    "Haftada en çok 40 saat ve 3 gün çalışır. Kısmi süreli çalışana fazla "
                    "çalışma yaptırılamaz.",
-                   {gun(1), gun(2), gun(3), gun(4)}, {}},
+                   {gun(1), gun(2), gun(3), gun(4)},
+                   {}},
         KisiDurumu{"kismi saat",
                    [](Isletme& i) {
                      i.personel[0].haftalikSaat = 20;
                      for (int d = 15; d <= 17; ++d) ata(i, gun(d), "s", "p1");  // 24 h
                    },
-                   "kismi", "Ali: kısmi süreli sınırını 1 haftada aşıyor",
+                   "kismi",
+                   "Ali: kısmi süreli sınırını 1 haftada aşıyor",
                    "Haftada en çok 20 saat çalışır. Kısmi süreli çalışana fazla çalışma "
                    "yaptırılamaz.",
-                   {gun(15), gun(16), gun(17)}, {}},
+                   {gun(15), gun(16), gun(17)},
+                   {}},
         KisiDurumu{"geceDonemi boşluktan sonra",
                    [](Isletme& i) {
                      // Night-only week, an empty week, then three night-only weeks.
                      for (int d : {1, 15, 22, 29}) ata(i, gun(d), "g", "p1");
                    },
-                   "geceDonemi", "Ali: 3 haftadır yalnızca gece vardiyasında",
+                   "geceDonemi",
+                   "Ali: 3 haftadır yalnızca gece vardiyasında",
                    "Gece postasında en çok bir (ya da iki) hafta çalışılır; sonra gündüz "
                    "postasına geçilmelidir.",
-                   {gun(15), gun(22), gun(29)}, {}},
+                   {gun(15), gun(22), gun(29)},
+                   {}},
         KisiDurumu{"geceDonemi önceki ay",
                    [](Isletme& i) {
                      ata(i, "2026-05-20", "g", "p1");
@@ -325,21 +358,32 @@ INSTANTIATE_TEST_SUITE_P(
                      ata(i, gun(2), "g", "p1");
                      ata(i, gun(9), "s", "p1");
                    },
-                   "geceDonemi", "Ali: 3 haftadır yalnızca gece vardiyasında", "", {gun(2)}, {}},
+                   "geceDonemi",
+                   "Ali: 3 haftadır yalnızca gece vardiyasında",
+                   "",
+                   {gun(2)},
+                   {}},
         KisiDurumu{"bosGun",
                    [](Isletme& i) {
                      i.personel[0].bosGunler = {2};  // Wednesday
                      for (int d : {2, 3, 10}) ata(i, gun(d), "s", "p1");
                    },
-                   "bosGun", "Ali: çalışamayacağı güne yazılmış", "3 ve 10 Haziran",
-                   {gun(3), gun(10)}, {}},
+                   "bosGun",
+                   "Ali: çalışamayacağı güne yazılmış",
+                   "3 ve 10 Haziran",
+                   {gun(3), gun(10)},
+                   {}},
         KisiDurumu{"nokta",
                    [](Isletme& i) {
                      i.personel[0].noktalar = {"n2"};
                      ata(i, gun(2), "s", "p1", "n2");
                      ata(i, gun(4), "s", "p1", "n1");
                    },
-                   "nokta", "Ali: çalışmadığı noktaya yazılmış", "4 Haziran", {gun(4)}, {}}),
+                   "nokta",
+                   "Ali: çalışmadığı noktaya yazılmış",
+                   "4 Haziran",
+                   {gun(4)},
+                   {}}),
     [](const auto& bilgi) {
       std::string s;
       for (char c : std::string(bilgi.param.ad))
@@ -514,16 +558,39 @@ TEST(AtamaSorunlari, Metinler) {
          i.vardiyalar.push_back(Vardiya{"x", "Geç", "X", 900, 480, 0});  // 15.00-23.00
          ata(i, gun(9), "x", "p1");
        },
-       gun(10), "n1", "k", true, {"11 saat dinlenme yok (8 saat)"}},
+       gun(10),
+       "n1",
+       "k",
+       true,
+       {"11 saat dinlenme yok (8 saat)"}},
       {"ertesi gün erken",
        [](Isletme& i) { ata(i, gun(11), "k", "p1"); },
-       gun(10), "n1", "a", true, {"11 saat dinlenme yok (7 saat)"}},
-      {"çakışan gece", [](Isletme& i) { ata(i, gun(9), "u", "p1"); }, gun(10), "n1", "k", true,
+       gun(10),
+       "n1",
+       "a",
+       true,
+       {"11 saat dinlenme yok (7 saat)"}},
+      {"çakışan gece",
+       [](Isletme& i) { ata(i, gun(9), "u", "p1"); },
+       gun(10),
+       "n1",
+       "k",
+       true,
        {"11 saat dinlenme yok (hiç)"}},
-      {"önceki ayın son günü", [](Isletme& i) { ata(i, "2026-05-31", "a", "p1"); }, gun(1), "n1",
-       "s", true, {"11 saat dinlenme yok (8 saat)"}},
-      {"aynı gün bakılmaz", [](Isletme& i) { ata(i, gun(10), "a", "p1"); }, gun(10), "n1", "s",
-       true, {}},
+      {"önceki ayın son günü",
+       [](Isletme& i) { ata(i, "2026-05-31", "a", "p1"); },
+       gun(1),
+       "n1",
+       "s",
+       true,
+       {"11 saat dinlenme yok (8 saat)"}},
+      {"aynı gün bakılmaz",
+       [](Isletme& i) { ata(i, gun(10), "a", "p1"); },
+       gun(10),
+       "n1",
+       "s",
+       true,
+       {}},
       {"hepsi",
        [](Isletme& i) {
          auto& p = i.personel[0];
@@ -534,7 +601,10 @@ TEST(AtamaSorunlari, Metinler) {
          p.bosGunler = {2};
          i.izinler.push_back(Izin{"z", "p1", gun(1), gun(30), IzinTuru::rapor, ""});
        },
-       gun(10), "n1", "g", true,
+       gun(10),
+       "n1",
+       "g",
+       true,
        {"işten ayrıldı", "henüz işe başlamadı", "raporlu", "gece çalışamaz",
         "bu noktada çalışmıyor", "çalışamayacağı gün"}},
       {"ayrılış gününde çalışabilir",
@@ -543,29 +613,49 @@ TEST(AtamaSorunlari, Metinler) {
          i.personel[0].ayrilis = gun(10);
          i.izinler.push_back(Izin{"z", "p1", gun(10), gun(10), IzinTuru::yillik, ""});
        },
-       gun(10), "n1", "s", true, {"izinli"}},
+       gun(10),
+       "n1",
+       "s",
+       true,
+       {"izinli"}},
       {"yedi gün",
        [](Isletme& i) {
          for (int d : {7, 8, 9, 11, 12, 13}) ata(i, gun(d), "s", "p1");
          ata(i, gun(6), "", "p1", "", true);  // a day off ends the run
        },
-       gun(10), "n1", "s", true, {"7 gün ara vermeden çalışmış olur (haftada bir gün tatil)"}},
+       gun(10),
+       "n1",
+       "s",
+       true,
+       {"7 gün ara vermeden çalışmış olur (haftada bir gün tatil)"}},
       {"yedi gün istenmedi",
        [](Isletme& i) {
          for (int d : {7, 8, 9, 11, 12, 13}) ata(i, gun(d), "s", "p1");
        },
-       gun(10), "n1", "s", false, {}},
+       gun(10),
+       "n1",
+       "s",
+       false,
+       {}},
       {"altı gün yeter",
        [](Isletme& i) {
          for (int d : {8, 9, 11, 12, 13}) ata(i, gun(d), "s", "p1");
        },
-       gun(10), "n1", "s", true, {}},
+       gun(10),
+       "n1",
+       "s",
+       true,
+       {}},
       {"ayları aşan yedi gün",
        [](Isletme& i) {
          for (int d = 25; d <= 31; ++d) ata(i, "2026-05-" + std::to_string(d), "s", "p1");
          for (int d = 2; d <= 8; ++d) ata(i, gun(d), "s", "p1");
        },
-       gun(1), "n1", "s", true, {"15 gün ara vermeden çalışmış olur (haftada bir gün tatil)"}},
+       gun(1),
+       "n1",
+       "s",
+       true,
+       {"15 gün ara vermeden çalışmış olur (haftada bir gün tatil)"}},
       {"bilinmeyen vardiya", [](Isletme&) {}, gun(10), "n1", "yok", true, {}},
       {"bozuk tarih", [](Isletme&) {}, "2026-06-31", "n1", "s", true, {}},
   };

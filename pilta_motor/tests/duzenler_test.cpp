@@ -22,11 +22,13 @@ TEST(HazirDuzen, TabloSirasiVeArama) {
   const auto& t = hazirDuzenler();
   std::vector<std::string> idler;
   for (const auto& d : t) idler.push_back(d.id);
-  EXPECT_EQ(idler, (std::vector<std::string>{"3x8", "2x12", "12/24", "24/48", "3x8-hafta", "2x8", "gunduz", "ozel"}));
+  EXPECT_EQ(idler, (std::vector<std::string>{"3x8", "2x12", "12/24", "24/48", "3x8-hafta", "2x8",
+                                             "gunduz", "ozel"}));
   EXPECT_EQ(hazirDuzen("yok").id, "ozel");
   EXPECT_EQ(hazirDuzen("").id, "ozel");
   EXPECT_EQ(hazirDuzen("2x12").vardiyalar.at(1).baslangic, 1200);
-  EXPECT_EQ(hazirDuzen("3x8").sira, dongu({"sabah", "sabah", "aksam", "aksam", nullptr, "gece", "gece", nullptr}));
+  EXPECT_EQ(hazirDuzen("3x8").sira,
+            dongu({"sabah", "sabah", "aksam", "aksam", nullptr, "gece", "gece", nullptr}));
   EXPECT_TRUE(hazirDuzen("3x8-hafta").haftalik);
   EXPECT_EQ(hazirDuzen("3x8-hafta").gunler, (std::set<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_TRUE(hazirDuzen("ozel").sira.empty());
@@ -43,14 +45,16 @@ TEST(HazirDuzen, UyariIsletmeTurunaGore) {
     IsletmeTuru tur;
     bool uyariVar;
   };
-  for (const Durum& d : {Durum{"2x12", IsletmeTuru::saglik, false}, Durum{"2x12", IsletmeTuru::guvenlik, false},
-                         Durum{"2x12", IsletmeTuru::turizm, false}, Durum{"2x12", IsletmeTuru::uretim, true},
-                         Durum{"12/24", IsletmeTuru::saglik, true}, Durum{"24/48", IsletmeTuru::guvenlik, true},
-                         Durum{"3x8", IsletmeTuru::uretim, false}}) {
+  for (const Durum& d :
+       {Durum{"2x12", IsletmeTuru::saglik, false}, Durum{"2x12", IsletmeTuru::guvenlik, false},
+        Durum{"2x12", IsletmeTuru::turizm, false}, Durum{"2x12", IsletmeTuru::uretim, true},
+        Durum{"12/24", IsletmeTuru::saglik, true}, Durum{"24/48", IsletmeTuru::guvenlik, true},
+        Durum{"3x8", IsletmeTuru::uretim, false}}) {
     EXPECT_EQ(hazirDuzen(d.id).uyariFor(d.tur).has_value(), d.uyariVar) << d.id;
   }
   EXPECT_EQ(*hazirDuzen("2x12").uyariFor(IsletmeTuru::uretim),
-            "12 saatlik vardiya yalnızca özel güvenlik, sağlık ve turizmde yapılabilir; gece için işçinin "
+            "12 saatlik vardiya yalnızca özel güvenlik, sağlık ve turizmde yapılabilir; gece için "
+            "işçinin "
             "yazılı onayı gerekir. Program uygun olmayan yerleri uyarı olarak gösterir.");
 }
 
@@ -65,20 +69,39 @@ TEST(DonusumUret, Tablo) {
     std::optional<Dongu> beklenen;
   };
   const Durum durumlar[] = {
-      {"3x8 2/2/1, 8 kişi", ucSekiz, {{"sabah", 2}, {"aksam", 2}, {"gece", 1}}, 8,
+      {"3x8 2/2/1, 8 kişi",
+       ucSekiz,
+       {{"sabah", 2}, {"aksam", 2}, {"gece", 1}},
+       8,
        dongu({"sabah", "sabah", nullptr, "aksam", "aksam", nullptr, "gece", nullptr})},
-      {"3x8 2/2/1, 5 kişi: dinlenme yok", ucSekiz, {{"sabah", 2}, {"aksam", 2}, {"gece", 1}}, 5, std::nullopt},
-      {"ekip ihtiyaçtan küçük", ucSekiz, {{"sabah", 2}, {"aksam", 2}, {"gece", 1}}, 4, std::nullopt},
+      {"3x8 2/2/1, 5 kişi: dinlenme yok",
+       ucSekiz,
+       {{"sabah", 2}, {"aksam", 2}, {"gece", 1}},
+       5,
+       std::nullopt},
+      {"ekip ihtiyaçtan küçük",
+       ucSekiz,
+       {{"sabah", 2}, {"aksam", 2}, {"gece", 1}},
+       4,
+       std::nullopt},
       {"ihtiyaç yok", ucSekiz, {}, 4, std::nullopt},
       {"12 saat 1/1, 2 kişi", onIki, {{"gunduz", 1}, {"gece", 1}}, 2, std::nullopt},
-      {"12 saat 1/1, 4 kişi", onIki, {{"gunduz", 1}, {"gece", 1}}, 4, dongu({"gunduz", "gece", nullptr, nullptr})},
+      {"12 saat 1/1, 4 kişi",
+       onIki,
+       {{"gunduz", 1}, {"gece", 1}},
+       4,
+       dongu({"gunduz", "gece", nullptr, nullptr})},
       {"tek vardiya, 7 kişi 7 gün", {vardiya("s", 480, 480)}, {{"s", 7}}, 7, std::nullopt},
       // Read circularly the single day off still leaves seven working days in a row.
       {"tek vardiya, 8 kişi 7 gün", {vardiya("s", 480, 480)}, {{"s", 7}}, 8, std::nullopt},
-      {"tek vardiya, 8 kişi 6 gün", {vardiya("s", 480, 480)}, {{"s", 6}}, 8,
+      {"tek vardiya, 8 kişi 6 gün",
+       {vardiya("s", 480, 480)},
+       {{"s", 6}},
+       8,
        dongu({"s", "s", "s", nullptr, "s", "s", "s", nullptr})},
   };
-  for (const auto& d : durumlar) EXPECT_EQ(donusumUret(d.vardiyalar, d.ihtiyac, d.n), d.beklenen) << d.ad;
+  for (const auto& d : durumlar)
+    EXPECT_EQ(donusumUret(d.vardiyalar, d.ihtiyac, d.n), d.beklenen) << d.ad;
 }
 
 TEST(DonusumUret, DonguBoyuEkipBoyunaEsitVeHerGunIhtiyaciKarsilar) {
@@ -88,7 +111,8 @@ TEST(DonusumUret, DonguBoyuEkipBoyunaEsitVeHerGunIhtiyaciKarsilar) {
     const auto d = donusumUret(v, ihtiyac, n);
     if (!d) continue;
     ASSERT_EQ(static_cast<int>(d->size()), n);
-    for (const auto& [id, k] : ihtiyac) EXPECT_EQ(std::count(d->begin(), d->end(), std::optional<std::string>(id)), k) << n;
+    for (const auto& [id, k] : ihtiyac)
+      EXPECT_EQ(std::count(d->begin(), d->end(), std::optional<std::string>(id)), k) << n;
   }
 }
 
@@ -130,8 +154,8 @@ TEST(YeniIsletme, AlanlarVeKimlikler) {
   const auto an = *damgaCoz("2026-03-19T14:05:09.123");
   Nokta n;
   n.id = "kapi";
-  const auto is = yeniIsletme("  Deneme A.Ş.  ", "3x8", {n}, {"Ali", "Veli", "Ali"}, IsletmeTuru::guvenlik,
-                              hazirDuzen("3x8").vardiyalar, an);
+  const auto is = yeniIsletme("  Deneme A.Ş.  ", "3x8", {n}, {"Ali", "Veli", "Ali"},
+                              IsletmeTuru::guvenlik, hazirDuzen("3x8").vardiyalar, an);
   EXPECT_EQ(is.ad, "Deneme A.Ş.");
   EXPECT_EQ(is.duzen, "3x8");
   EXPECT_EQ(is.tur, IsletmeTuru::guvenlik);

@@ -15,7 +15,9 @@
 namespace pilta {
 namespace {
 
-std::string veriYolu(const std::string& ad) { return std::string(PILTA_KAYNAK_KLASORU) + "/pilta_motor/tests/veri/" + ad; }
+std::string veriYolu(const std::string& ad) {
+  return std::string(PILTA_KAYNAK_KLASORU) + "/pilta_motor/tests/veri/" + ad;
+}
 
 Json jsonOku(const std::string& ad) {
   std::ifstream f(veriYolu(ad));
@@ -42,8 +44,8 @@ TEST(Iyilestirme, KaynakAylarEnAzaYakinSinirAltinda) {
     IyilestirmeSecenekleri i;
     i.altSinir = sinir;
     const auto rapor = iyilestir(is, kurallar, sonuc, i);
-    std::cout << "[ bilgi ] " << ad << ": önce " << rapor.eksikIlk << ", sonra " << rapor.eksikSon << ", sınır " << sinir
-              << ", en az " << enAz << ", adım " << rapor.adim << "\n";
+    std::cout << "[ bilgi ] " << ad << ": önce " << rapor.eksikIlk << ", sonra " << rapor.eksikSon
+              << ", sınır " << sinir << ", en az " << enAz << ", adım " << rapor.adim << "\n";
     EXPECT_LE(sinir, enAz);
     EXPECT_LE(sinir, rapor.eksikSon);
     EXPECT_LE(100 * rapor.eksikSon, 100 * enAz + yer);
@@ -92,7 +94,8 @@ TEST(AltSinir, KorunanIsIhtiyactanDusulur) {
   using deneme::vardiya;
   Isletme is = deneme::tekNoktali({vardiya("S", 480, 480)}, {"a"});
   // Hand-made work on the first three days: those places are filled and count as days worked.
-  for (const char* g : {"2026-03-02", "2026-03-03", "2026-03-04"}) deneme::ata(is, g, "a", "S", true);
+  for (const char* g : {"2026-03-02", "2026-03-03", "2026-03-04"})
+    deneme::ata(is, g, "a", "S", true);
   EXPECT_EQ(altSinir(is, "2026-03"), 4);
 }
 

@@ -253,12 +253,15 @@ TEST(PersonelListesiKayipsiz, TablonunUstundekiBasliklarAtlanir) {
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.ad);
     const auto c = personelListesiCoz(d.ust + tablo);
-    EXPECT_EQ(c.kisiler, (std::vector<ListeKisisi>{{"Ali Veli", "1001"}, {"Ayşe Kaya", "1002"}, {"Can Er", "1003"}}));
+    EXPECT_EQ(c.kisiler, (std::vector<ListeKisisi>{
+                             {"Ali Veli", "1001"}, {"Ayşe Kaya", "1002"}, {"Can Er", "1003"}}));
     EXPECT_EQ(c.notlar, (Notlar{siraNotu, sicilNotu,
-                                "Tablonun üstündeki " + std::to_string(d.atlanan) + " başlık satırı alınmadı."}));
+                                "Tablonun üstündeki " + std::to_string(d.atlanan) +
+                                    " başlık satırı alınmadı."}));
   }
   // Without a header row the title is still not a person.
-  const auto basliksiz = personelListesiCoz("ACME A.Ş.\nAli Veli;0532 111 22 33\nAyşe Kaya;0533 111 22 33\n");
+  const auto basliksiz =
+      personelListesiCoz("ACME A.Ş.\nAli Veli;0532 111 22 33\nAyşe Kaya;0533 111 22 33\n");
   EXPECT_EQ(adlar(basliksiz), (std::vector<std::string>{"Ali Veli", "Ayşe Kaya"}));
 }
 
@@ -266,10 +269,10 @@ TEST(PersonelListesiKayipsiz, AtlananHerSatirSayilir) {
   const auto c = personelListesiCoz(
       "Adı Soyadı\tSicil No\n"
       "Ali Veli\t1\n"
-      "Adı Soyadı\tSicil No\n"   // repeated header
-      "\t2\n"                     // no name
-      "123\t3\n"                  // a number is no name
-      "Ayşe Kaya\t1\n"            // registry number seen before
+      "Adı Soyadı\tSicil No\n"  // repeated header
+      "\t2\n"                   // no name
+      "123\t3\n"                // a number is no name
+      "Ayşe Kaya\t1\n"          // registry number seen before
       "Adı Soyadı\tSicil No\n"
       "Can Er\t4\n");
   EXPECT_EQ(adlar(c), (std::vector<std::string>{"Ali Veli", "Can Er"}));
@@ -288,8 +291,10 @@ TEST(PersonelListesiKayipsiz, IsletmeyeEklenir) {
   var.id = "p0";
   var.ad = "Ali Veli";
   is.personel.push_back(var);
-  const auto c = isletmeyeGoreCoz("Adı\tTelefon\tGörev Yeri\nAli Veli\t05321112233\tana kapı\n"
-                                  "Ayşe Kaya\t05331112233\tANA KAPI\nCan Er\t\tDepo\n", is);
+  const auto c = isletmeyeGoreCoz(
+      "Adı\tTelefon\tGörev Yeri\nAli Veli\t05321112233\tana kapı\n"
+      "Ayşe Kaya\t05331112233\tANA KAPI\nCan Er\t\tDepo\n",
+      is);
   EXPECT_EQ(c.zatenKayitli, 1);
   EXPECT_EQ(listeyiEkle(is, c), 2);
   ASSERT_EQ(is.personel.size(), 3u);

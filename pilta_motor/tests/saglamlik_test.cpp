@@ -101,7 +101,8 @@ TEST(TekrarliKimlik, SonrakiKayitYeniKimlikAlirVeSoylenir) {
     EXPECT_EQ(ids.size(), n) << tur;
   }
   ASSERT_EQ(notlar.size(), 4u);
-  EXPECT_EQ(notlar[2], "Başka bir kayıtla aynı kimliği taşıyan personel \"Cem\" yeni bir kimlik aldı.");
+  EXPECT_EQ(notlar[2],
+            "Başka bir kayıtla aynı kimliği taşıyan personel \"Cem\" yeni bir kimlik aldı.");
   // Read again, nothing is left to mend.
   std::vector<std::string> ikinci;
   const Isletme tekrar = Isletme::fromJson(is.toJson(), &ikinci);
@@ -188,7 +189,8 @@ TEST(TanimliHesap, UzakTarihlerdeDinlenmeDogruSayilir) {
   EXPECT_EQ(turdekiler(cizelgeDenetle(is, "0000-01"), "dinlenme").size(), 1u);
 }
 
-// --- gap-filling next to work at a deleted post ----------------------------------------------------
+// --- gap-filling next to work at a deleted post
+// ----------------------------------------------------
 
 TEST(BoslukDoldurma, SilinenNoktadakiIsGunuDoluSayar) {
   Isletme is = deneme::tekNoktali({deneme::vardiya("S", 480, 480), deneme::vardiya("G", 1320, 480)},
@@ -201,7 +203,8 @@ TEST(BoslukDoldurma, SilinenNoktadakiIsGunuDoluSayar) {
   s.yalnizBosluklar = true;
   const auto r = ayiDagit(is, kAy, s);
   for (const auto& a : is.cizelgeler.at(kAy).atamalar)
-    EXPECT_NE(std::find(r.cizelge.atamalar.begin(), r.cizelge.atamalar.end(), a), r.cizelge.atamalar.end());
+    EXPECT_NE(std::find(r.cizelge.atamalar.begin(), r.cizelge.atamalar.end(), a),
+              r.cizelge.atamalar.end());
   is.cizelgeler.ata(kAy, r.cizelge);
   const auto u = cizelgeDenetle(is, kAy);
   EXPECT_TRUE(turdekiler(u, "cakisma").empty());
@@ -209,12 +212,14 @@ TEST(BoslukDoldurma, SilinenNoktadakiIsGunuDoluSayar) {
   EXPECT_EQ(r.eksikSayisi(), 0);
 }
 
-// --- back from leave -------------------------------------------------------------------------------
+// --- back from leave
+// -------------------------------------------------------------------------------
 
 TEST(IzindenDonen, HaftadaKirkBesSaatiAsmaz) {
   // Two places a day of 8 worked hours; five people, one of them on leave until the 15th. Six
   // shifts in a week would be 48 hours: room enough for everyone to stay within 45.
-  Isletme is = deneme::tekNoktali({deneme::vardiya("S", 480, 540, 60)}, {"k0", "k1", "k2", "k3", "k4"});
+  Isletme is =
+      deneme::tekNoktali({deneme::vardiya("S", 480, 540, 60)}, {"k0", "k1", "k2", "k3", "k4"});
   is.noktalar[0].ihtiyac.ata("S", 2);
   is.izinler.push_back(deneme::izin("k0", "2025-09-01", "2025-09-15", IzinTuru::yillik));
   for (bool tekIs : {true, false}) {
@@ -233,7 +238,8 @@ TEST(IzindenDonen, HaftadaKirkBesSaatiAsmaz) {
   }
 }
 
-// --- a computed holiday month ------------------------------------------------------------------------
+// --- a computed holiday month
+// ------------------------------------------------------------------------
 
 TEST(HesaplananTatil, MayisIkiBinYirmiSekizDagitimVePuantaj) {
   // May 2028: 1 and 19 May, the Kurban Bayramı 5–8 May; its eve on 4 May is a half day.
@@ -270,9 +276,11 @@ namespace {
 // --- values kept only when they fit --------------------------------------------------------------
 
 TEST(UygunsaKorunur, BaslangicYanlisTurdeYokSayilir) {
-  for (const char* deger : {"20260101", "true", "[\"2026-01-01\"]", "{}", "\"2026-02-30\"", "null"}) {
+  for (const char* deger :
+       {"20260101", "true", "[\"2026-01-01\"]", "{}", "\"2026-02-30\"", "null"}) {
     SCOPED_TRACE(deger);
-    const Json j = Json::parse(std::string(R"({"id": "k", "ad": "Ali", "baslangic": )") + deger + "}");
+    const Json j =
+        Json::parse(std::string(R"({"id": "k", "ad": "Ali", "baslangic": )") + deger + "}");
     const Personel p = Personel::fromJson(j);
     EXPECT_FALSE(p.baslangic.has_value());
     EXPECT_EQ(p.ad, "Ali");
@@ -281,7 +289,8 @@ TEST(UygunsaKorunur, BaslangicYanlisTurdeYokSayilir) {
   EXPECT_NO_THROW(Isletme::fromJson(is));
 }
 
-// --- timestamps ------------------------------------------------------------------------------------
+// --- timestamps
+// ------------------------------------------------------------------------------------
 
 TEST(DamgaGidisDonus, OkunanHerDamgaYazilipGeriOkunur) {
   struct Durum {

@@ -71,9 +71,11 @@ TEST(ResmiTatil, DiniBayramlarHerYil) {
         {kaydir(y.kurban, -1), "Kurban Bayramı arefesi", true},
     };
     for (int i = 0; i < 3; ++i)
-      beklenen.push_back({kaydir(y.ramazan, i), "Ramazan Bayramı " + std::to_string(i + 1) + ". gün", false});
+      beklenen.push_back(
+          {kaydir(y.ramazan, i), "Ramazan Bayramı " + std::to_string(i + 1) + ". gün", false});
     for (int i = 0; i < 4; ++i)
-      beklenen.push_back({kaydir(y.kurban, i), "Kurban Bayramı " + std::to_string(i + 1) + ". gün", false});
+      beklenen.push_back(
+          {kaydir(y.kurban, i), "Kurban Bayramı " + std::to_string(i + 1) + ". gün", false});
     for (const auto& b : beklenen) {
       SCOPED_TRACE(tarihYaz(b.gun));
       const auto t = resmiTatil(b.gun);
