@@ -80,7 +80,7 @@ QString temiz(QString s) {
   return s;
 }
 
-QString q(std::string_view s) {
+QString temizMetin(std::string_view s) {
   return temiz(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
 }
 
@@ -635,7 +635,7 @@ class Cizici {
     const bool dagitildi = std::any_of(cizelge_.atamalar.begin(), cizelge_.atamalar.end(),
                                        [](const Atama& a) { return !a.v.empty(); });
     if (!dagitildi) {
-      tekMesaj(q(ayGoster(istek_.ay)) + QStringLiteral(" henüz dağıtılmadı."));
+      tekMesaj(temizMetin(ayGoster(istek_.ay)) + QStringLiteral(" henüz dağıtılmadı."));
     } else {
       switch (istek_.tur) {
         case CiktiTuru::nokta:
@@ -671,11 +671,11 @@ class Cizici {
         }
       }
       if (b_.bos()) {
-        tekMesaj(QStringLiteral("Bu çıktıda ") + q(ayGoster(istek_.ay)) +
+        tekMesaj(QStringLiteral("Bu çıktıda ") + temizMetin(ayGoster(istek_.ay)) +
                  QStringLiteral(" için gösterilecek görev yok."));
       }
     }
-    b_.bitir(q(is_.ad) + QStringLiteral(" · ") + q(tarihGoster(olusturma_)) +
+    b_.bitir(temizMetin(is_.ad) + QStringLiteral(" · ") + temizMetin(tarihGoster(olusturma_)) +
              QStringLiteral(" · Pilta ile hazırlandı"));
   }
 
@@ -749,11 +749,11 @@ class Cizici {
       ogeler.push_back(std::move(o));
     };
     for (const Vardiya& v : is_.vardiyalar) {
-      QString yazi = q(v.ad) + QLatin1Char(' ') + q(v.saatYazisi());
+      QString yazi = temizMetin(v.ad) + QLatin1Char(' ') + temizMetin(v.saatYazisi());
       if (v.mola > 0) yazi += QStringLiteral(" (%1 dk ara dinlenme)").arg(v.mola);
       const double w = b_.en(yazi, st) + 1;
       const VardiyaRengi r = vardiyaRengi(v);
-      const QString kisa = q(v.kisa);
+      const QString kisa = temizMetin(v.kisa);
       ogeler.push_back({14 + 4 + w,
                         [this, kisa, r, yazi, st, lh, w](double x, double y) {
                           isaret(x, y, kisa, r.zemin, r.yazi);
@@ -779,11 +779,12 @@ class Cizici {
       QStringList parcalar;
       for (const auto& [id, kisa] : is_.noktaKisalari()) {
         const Nokta* n = is_.nokta(id);
-        parcalar << q(kisa) + QStringLiteral(": ") + (n ? q(n->ad) : QStringLiteral("?"));
+        parcalar << temizMetin(kisa) + QStringLiteral(": ") +
+                        (n ? temizMetin(n->ad) : QStringLiteral("?"));
       }
       if (!parcalar.isEmpty()) metinOgesi(parcalar.join(QStringLiteral(" · ")));
     }
-    if (auto not_ = geceYarisiNotu(is_.vardiyalar)) metinOgesi(q(*not_));
+    if (auto not_ = geceYarisiNotu(is_.vardiyalar)) metinOgesi(temizMetin(*not_));
 
     double x = x0, y = b_.y;
     bool satirBos = true;
@@ -815,7 +816,7 @@ class Cizici {
     const auto not_ = tatilNotu(istek_.ay);
     if (!not_) return false;
     const Stil st = s_(7.5, false, kTatilYazi);
-    const QString yazi = q(*not_);
+    const QString yazi = temizMetin(*not_);
     const double h = b_.sarilmisYukseklik(yazi, st, genislik);
     b_.yerAc(h);
     b_.metin(QRectF(b_.sol(), b_.y, genislik, h), yazi, st,
@@ -864,7 +865,7 @@ class Cizici {
 
   QString saatYazisi(const std::string& kisiId) const {
     auto it = ozetler_.find(kisiId);
-    return it == ozetler_.end() ? QString() : q(saatKisa(it->second.dakika));
+    return it == ozetler_.end() ? QString() : temizMetin(saatKisa(it->second.dakika));
   }
 
   // --- the monthly chart ---
@@ -886,10 +887,10 @@ class Cizici {
     }
     if (kisiler.empty()) return;
 
-    const QString baslik = q(is_.ad);
+    const QString baslik = temizMetin(is_.ad);
     QString altBaslik = QStringLiteral("Aylık vardiya çizelgesi · ");
-    if (nokta) altBaslik += q(nokta->ad) + QStringLiteral(" · ");
-    altBaslik += q(ayGoster(istek_.ay));
+    if (nokta) altBaslik += temizMetin(nokta->ad) + QStringLiteral(" · ");
+    altBaslik += temizMetin(ayGoster(istek_.ay));
     const QString sagYazi = QString::number(kisiler.size()) + QStringLiteral(" kişi");
     b_.akisBaslat(true, 22, [this, baslik, altBaslik, sagYazi] {
       ust(baslik, altBaslik, sagYazi);
@@ -918,7 +919,8 @@ class Cizici {
         const double y = r.top() + (r.height() - h1 - h2) / 2;
         b_.metin(QRectF(r.left(), y, r.width(), h1), QString::number(g.tarih.gun), ns,
                  Qt::AlignCenter | Qt::TextSingleLine);
-        b_.metin(QRectF(r.left(), y + h1, r.width(), h2), q(kisaGunAdlari[g.tarih.haftaGunu()]), gs,
+        b_.metin(QRectF(r.left(), y + h1, r.width(), h2),
+                 temizMetin(kisaGunAdlari[g.tarih.haftaGunu()]), gs,
                  Qt::AlignCenter | Qt::TextSingleLine);
       } else {
         b_.metin(r, QStringLiteral("Saat"), s_(7, true, kYazi2),
@@ -940,7 +942,8 @@ class Cizici {
     const double ch = b_.sarilmisYukseklik(cumle, cs, b_.icGenislik());
     double kuyruk = 8 + ch + 18 + imzaYuksekligi();
     if (const auto not_ = tatilNotu(istek_.ay)) {
-      kuyruk += b_.sarilmisYukseklik(q(*not_), s_(7.5, false, kTatilYazi), b_.icGenislik()) + 4;
+      kuyruk +=
+          b_.sarilmisYukseklik(temizMetin(*not_), s_(7.5, false, kTatilYazi), b_.icGenislik()) + 4;
     }
     // Rows get lower only down to what still reads well: one name line, or a mark over a post.
     const double satirH = cokNokta_ ? 19 : 14;
@@ -955,8 +958,8 @@ class Cizici {
       const double h = plan.yukseklikler[sira++];
       const auto not_ = p.ayrilisNotu(istek_.ay);
       const bool ayrildi = not_ && *not_ == "ayrıldı";
-      QString ad = q(p.ad);
-      if (not_ && !ayrildi) ad += QStringLiteral(" (") + q(*not_) + QLatin1Char(')');
+      QString ad = temizMetin(p.ad);
+      if (not_ && !ayrildi) ad += QStringLiteral(" (") + temizMetin(*not_) + QLatin1Char(')');
       akis.satir(h, [&](int i, const QRectF& r) {
         if (i == 0) {
           b_.sigdir(r.adjusted(3, 0, -2, 0), ad, s_(7.5, false, ayrildi ? kSoluk : kYazi),
@@ -970,7 +973,7 @@ class Cizici {
             const Atama& a = *liste.front();
             const Vardiya& v = *is_.vardiya(a.v);
             const VardiyaRengi renk = vardiyaRengi(v);
-            QString yazi = q(v.kisa);
+            QString yazi = temizMetin(v.kisa);
             if (liste.size() > 1) yazi += QLatin1Char('+');
             if (istek_.renkli) {
               b_.kutu(ic, renk.zemin, kYok, 0, 2);
@@ -986,7 +989,7 @@ class Cizici {
                        Qt::AlignCenter | Qt::TextSingleLine);
               const std::string* kisa = kisalar.bul(a.n);
               b_.metin(QRectF(ic.left(), y + h1, ic.width(), h2),
-                       kisa ? q(*kisa) : QStringLiteral("?"), ns,
+                       kisa ? temizMetin(*kisa) : QStringLiteral("?"), ns,
                        Qt::AlignCenter | Qt::TextSingleLine);
             } else {
               b_.metin(ic, yazi, vs, Qt::AlignCenter | Qt::TextSingleLine);
@@ -1026,15 +1029,16 @@ class Cizici {
             std::any_of(cizelge_.atamalar.begin(), cizelge_.atamalar.end(), [&](const Atama& a) {
               return a.p == p.id && a.n == n.id && !a.v.empty() && is_.vardiya(a.v);
             });
-        if (var) yerler << q(n.ad);
+        if (var) yerler << temizMetin(n.ad);
       }
     }
     const QString sag = yerler.isEmpty()
                             ? QString()
                             : QStringLiteral("Görev yerleri: ") + yerler.join(QStringLiteral(", "));
-    const QString altBaslik =
-        q(is_.ad) + QStringLiteral(" · Kişiye özel vardiya çizelgesi · ") + q(ayGoster(istek_.ay));
-    const QString ad = q(p.ad);
+    const QString altBaslik = temizMetin(is_.ad) +
+                              QStringLiteral(" · Kişiye özel vardiya çizelgesi · ") +
+                              temizMetin(ayGoster(istek_.ay));
+    const QString ad = temizMetin(p.ad);
     b_.akisBaslat(true, 24, [this, ad, altBaslik, sag] { ust(ad, altBaslik, sag); });
     const double tabloUst = b_.y;
 
@@ -1078,7 +1082,7 @@ class Cizici {
       t.baslikYuksekligi = 16;
       t.izgaraKalinligi = 0.6;
       t.baslikHucresi = [this](int i, const QRectF& r) {
-        b_.metin(r, q(gunAdlari[static_cast<std::size_t>(i)]), s_(7.5, true, kYazi2),
+        b_.metin(r, temizMetin(gunAdlari[static_cast<std::size_t>(i)]), s_(7.5, true, kYazi2),
                  Qt::AlignCenter | Qt::TextSingleLine);
       };
       TabloAkisi akis(b_, std::move(t));
@@ -1149,7 +1153,7 @@ class Cizici {
     KisiOzeti oz;
     if (auto it = ozetler_.find(p.id); it != ozetler_.end()) oz = it->second;
     std::vector<std::pair<QString, QString>> cipler{
-        {q(saatKisa(oz.dakika)), QStringLiteral("saat çalışma")},
+        {temizMetin(saatKisa(oz.dakika)), QStringLiteral("saat çalışma")},
         {QString::number(oz.gun), QStringLiteral("vardiya")},
         {QString::number(oz.gece), QStringLiteral("gece vardiyası")},
         {QString::number(oz.haftaSonu), QStringLiteral("hafta sonu")},
@@ -1201,8 +1205,8 @@ class Cizici {
     y += b_.satir(gs);
     if (g.tatil) {
       const Stil ts = s_(5.5, false, kTatilYazi);
-      b_.tekSatir(QRectF(ic.left(), y, ic.width(), b_.satir(ts)), q(tatilEtiketi(*g.tatil)), ts,
-                  Qt::AlignLeft | Qt::AlignVCenter);
+      b_.tekSatir(QRectF(ic.left(), y, ic.width(), b_.satir(ts)),
+                  temizMetin(tatilEtiketi(*g.tatil)), ts, Qt::AlignLeft | Qt::AlignVCenter);
       y += b_.satir(ts);
     }
     const auto& liste = gununAtamalari(p.id, g);
@@ -1232,16 +1236,17 @@ class Cizici {
         QStringList kisalar, tam;
         for (const Atama* a : liste) {
           const Vardiya& v = *is_.vardiya(a->v);
-          kisalar << q(v.kisa);
-          QString t = q(v.ad) + QLatin1Char(' ') + q(v.saatYazisi());
+          kisalar << temizMetin(v.kisa);
+          QString t = temizMetin(v.ad) + QLatin1Char(' ') + temizMetin(v.saatYazisi());
           if (cokNokta_) {
             const Nokta* n = is_.nokta(a->n);
-            t += QStringLiteral(" (") + (n ? q(n->ad) : QStringLiteral("?")) + QLatin1Char(')');
+            t += QStringLiteral(" (") + (n ? temizMetin(n->ad) : QStringLiteral("?")) +
+                 QLatin1Char(')');
           }
           tam << t;
         }
         ayrinti << QString::number(g.tarih.gun) + QLatin1Char(' ') +
-                       q(ayAdlari[static_cast<std::size_t>(g.tarih.ay - 1)]) +
+                       temizMetin(ayAdlari[static_cast<std::size_t>(g.tarih.ay - 1)]) +
                        QStringLiteral(": ") + tam.join(QStringLiteral(", "));
         const Vardiya& ilk = *is_.vardiya(liste.front()->v);
         const VardiyaRengi renk = vardiyaRengi(ilk);
@@ -1266,7 +1271,7 @@ class Cizici {
       } else {
         b_.kutu(blok, kYok, kKenar, 0.5, 3);
       }
-      b_.tekSatir(blok.adjusted(3, 0, -3, 0), q(izinAdi(iz->tur)), is,
+      b_.tekSatir(blok.adjusted(3, 0, -3, 0), temizMetin(izinAdi(iz->tur)), is,
                   Qt::AlignLeft | Qt::AlignVCenter);
     } else {
       const Stil ts = s_(7, false, kSoluk);
@@ -1296,11 +1301,11 @@ class Cizici {
     }
     const QRectF satir1(blok.left() + 3, blok.top() + d.dolgu, blok.width() - 6, b_.satir(adStil));
     const int hiza = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    const QString vad = b_.kisalt(q(v.ad), adStil, satir1.width());
+    const QString vad = b_.kisalt(temizMetin(v.ad), adStil, satir1.width());
     double wx = b_.en(vad, adStil) + 1;
     b_.metin(satir1, vad, adStil, hiza);
     const double bosluk = b_.en(d.tekSatir ? QStringLiteral(" ") : QStringLiteral("  "), adStil);
-    const QString saat = q(v.saatYazisi());
+    const QString saat = temizMetin(v.saatYazisi());
     if (wx + bosluk < satir1.width()) {
       const QRectF alan(satir1.left() + wx + bosluk, satir1.top(), satir1.width() - wx - bosluk,
                         satir1.height());
@@ -1309,7 +1314,7 @@ class Cizici {
     }
     if (cokNokta_) {
       const Nokta* n = is_.nokta(a.n);
-      const QString nokta = n ? q(n->ad) : QStringLiteral("?");
+      const QString nokta = n ? temizMetin(n->ad) : QStringLiteral("?");
       if (!d.tekSatir) {
         b_.tekSatir(QRectF(satir1.left(), satir1.bottom(), satir1.width(), b_.satir(noktaStil)),
                     nokta, noktaStil, hiza);
@@ -1349,9 +1354,10 @@ class Cizici {
       });
     }
 
-    const QString baslik = q(is_.ad);
-    const QString altBaslik = QStringLiteral("Nokta çizelgesi · ") + q(ayGoster(istek_.ay));
-    const QString noktaAdi = q(n.ad);
+    const QString baslik = temizMetin(is_.ad);
+    const QString altBaslik =
+        QStringLiteral("Nokta çizelgesi · ") + temizMetin(ayGoster(istek_.ay));
+    const QString noktaAdi = temizMetin(n.ad);
     b_.akisBaslat(false, 26,
                   [this, baslik, altBaslik, noktaAdi] { ust(baslik, altBaslik, noktaAdi); });
     const double ustAlt = b_.y;  // where a continuation page's table starts
@@ -1361,7 +1367,7 @@ class Cizici {
                 Qt::AlignLeft | Qt::AlignVCenter);
     b_.y += b_.satir(bs) + 2;
     const Stil gs = s_(8.5, false, kYazi2);
-    const QString acik = QStringLiteral("Açık günler: ") + q(n.gunlerYazisi());
+    const QString acik = QStringLiteral("Açık günler: ") + temizMetin(n.gunlerYazisi());
     const double ah = b_.sarilmisYukseklik(acik, gs, b_.icGenislik());
     b_.metin(QRectF(b_.sol(), b_.y, b_.icGenislik(), ah), acik, gs,
              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
@@ -1377,8 +1383,8 @@ class Cizici {
     double baslikH = b_.satir(hs) + 6;
     for (std::size_t i = 0; i < vardiyalar.size(); ++i) {
       const Vardiya& v = *vardiyalar[i];
-      QString yazi =
-          q(v.ad) + QStringLiteral(" · ") + QString::number(n.kisi(v.id)) + QStringLiteral(" kişi");
+      QString yazi = temizMetin(v.ad) + QStringLiteral(" · ") + QString::number(n.kisi(v.id)) +
+                     QStringLiteral(" kişi");
       if (n.kisi(v.id) != n.haftaSonuKisi(v.id))
         yazi += QStringLiteral(", hafta sonu ") + QString::number(n.haftaSonuKisi(v.id));
       basliklar.push_back(yazi);
@@ -1408,8 +1414,8 @@ class Cizici {
       const double y = ic.top() + (ic.height() - h1 - b_.satir(alt)) / 2;
       b_.metin(QRectF(ic.left(), y, ic.width(), h1), yazi, ust,
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
-      b_.metin(QRectF(ic.left(), y + h1, ic.width(), b_.satir(alt)), q(v.saatYazisi()), alt,
-               Qt::AlignCenter | Qt::TextSingleLine);
+      b_.metin(QRectF(ic.left(), y + h1, ic.width(), b_.satir(alt)), temizMetin(v.saatYazisi()),
+               alt, Qt::AlignCenter | Qt::TextSingleLine);
     };
     const std::vector<double> gen = sutunlar(tanim, b_.icGenislik());
 
@@ -1442,7 +1448,7 @@ class Cizici {
         auto it = adlar.find(v->id + "|" + g.yazi);
         const auto& kisiler = it == adlar.end() ? bos : it->second;
         QStringList ql;
-        for (const auto& k : kisiler) ql << q(k);
+        for (const auto& k : kisiler) ql << temizMetin(k);
         const QString isimler = ql.join(QStringLiteral(", "));
         const int gereken = n.gereken(v->id, g.tarih);
         if (!acikGun && kisiler.empty()) {
@@ -1461,10 +1467,10 @@ class Cizici {
       }
       // First cell: day and weekday, the holiday's name under it (at most two lines, "…" when cut).
       const Stil gunS = s_(8, true, g.tatil ? kTatilYazi : kYazi);
-      sr.gunYazisi =
-          QString::number(g.tarih.gun) + QLatin1Char(' ') + q(kisaGunAdlari[g.tarih.haftaGunu()]);
+      sr.gunYazisi = QString::number(g.tarih.gun) + QLatin1Char(' ') +
+                     temizMetin(kisaGunAdlari[g.tarih.haftaGunu()]);
       if (g.tatil)
-        sr.tatilSatirlari = b_.satirlar(q(tatilEtiketi(*g.tatil)), tatilS, gen[0] - 6, 2);
+        sr.tatilSatirlari = b_.satirlar(temizMetin(tatilEtiketi(*g.tatil)), tatilS, gen[0] - 6, 2);
       double h = b_.satir(gunS) + sr.tatilSatirlari.size() * b_.satir(tatilS);
       for (std::size_t i = 0; i < sr.hucreler.size(); ++i) {
         const double w = gen[i + 1] - 6;
@@ -1486,7 +1492,8 @@ class Cizici {
     }
     double kuyruk = 0;
     if (const auto not_ = tatilNotu(istek_.ay)) {
-      kuyruk = 6 + b_.sarilmisYukseklik(q(*not_), s_(7.5, false, kTatilYazi), b_.icGenislik());
+      kuyruk =
+          6 + b_.sarilmisYukseklik(temizMetin(*not_), s_(7.5, false, kTatilYazi), b_.icGenislik());
     }
     const SayfaPlani plan =
         sayfaPlani(normal, enAz, b_.alt() - b_.y, b_.alt() - ustAlt - baslikH, kuyruk);
@@ -1595,7 +1602,7 @@ QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek,
     tampon.open(QIODevice::WriteOnly);
     QPdfWriter yazici(&tampon);
     // Control characters would make the title unreadable and the XMP packet invalid XML.
-    const QString baslik = q(ciktiAdi(isletme, istek));
+    const QString baslik = temizMetin(ciktiAdi(isletme, istek));
     yazici.setTitle(baslik);
     yazici.setCreator(QStringLiteral("Pilta"));
     // The writer has no author field of its own; the XMP packet carries the business name.
@@ -1610,7 +1617,7 @@ QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek,
             "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">") +
         xml(baslik) +
         QByteArrayLiteral("</rdf:li></rdf:Alt></dc:title><dc:creator><rdf:Seq><rdf:li>") +
-        xml(q(isletme.ad)) +
+        xml(temizMetin(isletme.ad)) +
         QByteArrayLiteral("</rdf:li></rdf:Seq></dc:creator><xmp:CreatorTool>Pilta</xmp:CreatorTool>"
                           "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>"));
     Cizici cizici(isletme, istek, kaynaklar, yazici);

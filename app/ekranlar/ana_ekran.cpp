@@ -48,14 +48,11 @@
 #include "metin.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
+#include "veri/metin.h"
 
 namespace pilta {
 
 namespace {
-
-QString q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // A frame that acts like a button: click, Enter or Space run the action.
 class Tiklanir : public QFrame {
@@ -494,7 +491,7 @@ AnaEkran::AnaEkran(UygulamaDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), 
 
 AnaEkran::~AnaEkran() = default;
 
-Tarih AnaEkran::bugunTarihi() const { return damgaTarihi(durum_.saat ? durum_.saat() : simdi()); }
+Tarih AnaEkran::bugunTarihi() const { return damgaTarihi(durum_.suan()); }
 
 void AnaEkran::yenile() {
   // The state may notify after the open business went away; never keep a section without one.
@@ -1368,7 +1365,7 @@ void AnaEkran::bugunListesi(const std::string& vardiyaId, bool yarin) {
 
 QWidget* AnaEkran::yedekHatirlatmasi(IsletmeDurumu& durum) {
   const Isletme& i = durum.isletme();
-  const ZamanDamgasi simdiZamani = durum_.saat ? durum_.saat() : simdi();
+  const ZamanDamgasi simdiZamani = durum_.suan();
   if (!yedekHatirlatilsin(durum_.ayarlar(), i, simdiZamani)) return nullptr;
   auto* kutu = new QFrame;
   kutu->setObjectName(QStringLiteral("yedekHatirlatmasi"));
@@ -1396,8 +1393,7 @@ QWidget* AnaEkran::yedekHatirlatmasi(IsletmeDurumu& durum) {
   connect(sonra, &QPushButton::clicked, this, [ben, id, kutu] {
     if (!ben) return;
     try {
-      yedekHatirlatmasiniErtele(ben->durum_.ayarlar(), id,
-                                ben->durum_.saat ? ben->durum_.saat() : simdi());
+      yedekHatirlatmasiniErtele(ben->durum_.ayarlar(), id, ben->durum_.suan());
     } catch (const std::exception& e) {
       gunlugeYaz(std::string("Ayar yazılamadı: yedekErtele-") + id + ": " + e.what());
     }

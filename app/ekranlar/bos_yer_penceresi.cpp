@@ -9,13 +9,12 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "veri/durum.h"
+#include "veri/metin.h"
 #include "zaman.h"
 
 namespace pilta {
 
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+namespace {}  // namespace
 
 std::vector<GunEksigi> gununEksikleri(const Isletme& isletme, const std::string& gun) {
   std::vector<GunEksigi> sonuc;

@@ -29,13 +29,12 @@
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
+#include "veri/metin.h"
 #include "zaman.h"
 
 namespace pilta {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The batch window must survive a stray click beside it: only "Vazgeç" (or Escape) stops the work.
 class IlerlemePenceresi : public Pencere {

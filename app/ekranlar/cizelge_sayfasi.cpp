@@ -41,13 +41,11 @@
 #include "uydur.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
+#include "veri/metin.h"
 
 namespace pilta {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 QString ayAdi(const Tarih& t) { return q(ayAdlari[static_cast<std::size_t>(t.ay - 1)]); }
 QString gunVeAy(const Tarih& t) { return QString::number(t.gun) + QLatin1Char(' ') + ayAdi(t); }
@@ -327,7 +325,7 @@ CizelgeSayfasi::~CizelgeSayfasi() {
 }
 
 Tarih CizelgeSayfasi::bugun() const { return durumBugunu(durum_); }
-ZamanDamgasi CizelgeSayfasi::suan() const { return durum_.saat ? durum_.saat() : simdi(); }
+ZamanDamgasi CizelgeSayfasi::suan() const { return durum_.suan(); }
 
 void CizelgeSayfasi::ustuKur() {
   auto* duzen = new QVBoxLayout(this);

@@ -7,13 +7,11 @@
 #include "metin.h"
 #include "puantaj.h"
 #include "tema.h"
+#include "veri/metin.h"
 
 namespace pilta {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 std::string hucreAnahtari(const std::string& kisi, const std::string& gun) {
   return kisi + "|" + gun;

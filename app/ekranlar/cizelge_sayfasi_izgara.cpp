@@ -14,12 +14,11 @@
 #include <map>
 
 #include "tema.h"
+#include "veri/metin.h"
 
 namespace pilta {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QColor seciliRengi(const Uyari& u) { return renk(u.ciddi ? palet().hata : palet().uyari); }
 

@@ -13,12 +13,11 @@
 #include "bilesenler/simgeler.h"
 #include "ekranlar/cizelge_sayfasi_hesap.h"
 #include "tema.h"
+#include "veri/metin.h"
 
 namespace pilta {
 
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+namespace {}  // namespace
 
 UyariKarti::UyariKarti(QWidget* ebeveyn) : QFrame(ebeveyn) {
   setObjectName(QStringLiteral("uyari-karti"));

@@ -20,13 +20,11 @@
 #include "tema.h"
 #include "uydur.h"
 #include "veri/durum.h"
+#include "veri/metin.h"
 
 namespace pilta {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 Tarih gunEkle(const Tarih& t, int n) { return gunTarihi(gunNo(t) + n); }
 

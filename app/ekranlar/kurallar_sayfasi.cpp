@@ -9,6 +9,7 @@
 #include "bilesenler/simgeler.h"
 #include "metin.h"
 #include "veri/durum.h"
+#include "veri/metin.h"
 
 namespace pilta {
 
@@ -16,8 +17,6 @@ namespace {
 
 // Worked minutes of a night shift above which the law asks for written consent (or forbids it).
 constexpr int geceSiniri = 450;
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* satirAralikli(const QString& metin, const char* rol, double boyut) {
   // Plain text: a line height given by rich text is not counted in the label's height for
@@ -146,7 +145,7 @@ KurallarSayfasi::KurallarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
 
 void KurallarSayfasi::yenile() {
   duzeniBosalt(bolumler_);
-  const ZamanDamgasi an = durum_.saat ? durum_.saat() : simdi();
+  const ZamanDamgasi an = durum_.suan();
   const auto bolumler = kuralBolumleri(durum_.isletme(), damgaTarihi(an));
   int no = 0;
   for (const KuralBolumu& b : bolumler) {

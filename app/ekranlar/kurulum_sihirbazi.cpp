@@ -30,15 +30,12 @@
 #include "kapasite.h"
 #include "liste.h"
 #include "metin.h"
+#include "veri/metin.h"
 #include "veri/ornek.h"
 
 namespace pilta {
 
 namespace {
-
-QString q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // ---------------------------------------------------------------------------------------------
 // Icons of the business kinds, drawn like the shared line icons.

@@ -23,13 +23,12 @@
 #include "metin.h"
 #include "tema.h"
 #include "veri/durum.h"
+#include "veri/metin.h"
 #include "zaman.h"
 
 namespace pilta {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 bool haftaSonuAcik(const Nokta& n) { return n.gunler.contains(5) || n.gunler.contains(6); }
 

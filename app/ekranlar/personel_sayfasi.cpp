@@ -28,12 +28,11 @@
 #include "tema.h"
 #include "uydur.h"
 #include "veri/durum.h"
+#include "veri/metin.h"
 
 namespace pilta {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const char* const gunKisa[] = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
 const char* const gunUzun[] = {"Pazartesi", "Salı",      "Çarşamba", "Perşembe",

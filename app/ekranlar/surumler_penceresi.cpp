@@ -17,12 +17,12 @@
 #include "ekranlar/uydur_penceresi.h"
 #include "metin.h"
 #include "veri/durum.h"
+#include "veri/metin.h"
 
 namespace pilta {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 QString tirnak(const std::string& s) { return QLatin1Char('"') + q(s) + QLatin1Char('"'); }
 
 }  // namespace

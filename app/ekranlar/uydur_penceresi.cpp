@@ -6,11 +6,11 @@
 #include "bilesenler/ortak.h"
 #include "denetim.h"
 #include "veri/durum.h"
+#include "veri/metin.h"
 
 namespace pilta {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string yarin(const Tarih& bugun) { return tarihYaz(gunTarihi(gunNo(bugun) + 1)); }
 }  // namespace
 

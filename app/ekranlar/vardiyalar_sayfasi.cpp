@@ -18,13 +18,12 @@
 #include "metin.h"
 #include "tema.h"
 #include "veri/durum.h"
+#include "veri/metin.h"
 #include "zaman.h"
 
 namespace pilta {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const int molalar[] = {0, 15, 30, 45, 60, 90, 120};
 

@@ -13,12 +13,12 @@
 #include "bilesenler/simgeler.h"
 #include "veri/ayarlar.h"
 #include "veri/durum.h"
+#include "veri/metin.h"
 
 namespace pilta {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 QString tirnakli(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 QString hataMetni(std::exception_ptr hata) {
@@ -451,7 +451,7 @@ void YedeklerPenceresi::dosyayaKaydet() {
                            QStringLiteral("Pilta dosyası"), QStringLiteral("pilta"));
   if (!yazildi || !ben) return;
   try {
-    disaKayitYapildi(durum_.ayarlar(), id, durum_.saat ? durum_.saat() : simdi());
+    disaKayitYapildi(durum_.ayarlar(), id, durum_.suan());
   } catch (const std::exception& e) {
     // The file is written; only the reminder's note of it is lost.
     gunlugeYaz(std::string("Ayar yazılamadı: ") + e.what());

@@ -19,13 +19,13 @@
 #include "metin.h"
 #include "tema.h"
 #include "veri/durum.h"
+#include "veri/metin.h"
 #include "zaman.h"
 
 namespace pilta {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 QString ayAdi(const Tarih& t) {
   return QString::fromUtf8(ayAdlari[static_cast<std::size_t>(t.ay - 1)]);
 }

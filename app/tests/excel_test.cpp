@@ -17,8 +17,6 @@ using namespace pilta::test;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 std::uint16_t oku16(const QByteArray& b, qsizetype i) {
   return static_cast<std::uint16_t>(static_cast<unsigned char>(b[i]) |
                                     (static_cast<unsigned char>(b[i + 1]) << 8));
@@ -476,3 +474,4 @@ class ExcelTesti : public QObject {
 
 QTEST_MAIN(ExcelTesti)
 #include "excel_test.moc"
+#include "veri/metin.h"

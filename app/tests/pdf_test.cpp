@@ -17,8 +17,6 @@ using namespace pilta::test;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 struct Kelime {
   double x, y, x2, y2;
   QString yazi;
@@ -650,3 +648,4 @@ class PdfTesti : public QObject {
 
 QTEST_MAIN(PdfTesti)
 #include "pdf_test.moc"
+#include "veri/metin.h"
