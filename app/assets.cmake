@@ -90,4 +90,9 @@ if(PILTA_BENCH AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/cikti_bench.cpp)
     target_include_directories(pilta_durum_bench PRIVATE ${PROJECT_SOURCE_DIR}/pilta_motor/bench)
     target_link_libraries(pilta_durum_bench PRIVATE pilta_ayarlari pilta_ekranlar benchmark::benchmark)
   endif()
+  # The schedule page on a 300-person month (Qt's QBENCHMARK: month computation, rebuild after a
+  # change, painting the grid); it shares the page fixtures of the tests.
+  add_executable(pilta_cizelge_olcum ${CMAKE_CURRENT_SOURCE_DIR}/bench/cizelge_olcum.cpp)
+  target_include_directories(pilta_cizelge_olcum PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_link_libraries(pilta_cizelge_olcum PRIVATE pilta_ayarlari pilta_ekranlar Qt6::Test)
 endif()

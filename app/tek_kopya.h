@@ -57,6 +57,8 @@ class TekKopya : public QObject {
 
   void isleyiciAyarla(Isleyici isleyici);
   bool dinliyor() const;
+  // Requests that arrived and wait for a handler.
+  std::size_t bekleyenSayisi() const { return bekleyenler_.size(); }
 
  private:
   TekKopya(std::unique_ptr<QLockFile> kilit, const QString& sunucuAdi);

@@ -29,6 +29,7 @@
 #include "ekranlar/cizelge_sayfasi.h"
 #include "ekranlar/cizelge_sayfasi_menu.h"
 #include "ekranlar/kurulum_sihirbazi.h"
+#include "kancalar.h"
 #include "main.h"
 #include "tema.h"
 #include "veri/ayarlar.h"
@@ -106,13 +107,12 @@ class AnaEkranTesti : public QObject {
     return ekran()->findChild<T*>(ad);
   }
 
- private slots:
-  void initTestCase() {
-    temaModuAyarla(TemaModu::acik);
-    temayiKur(*qApp);
-  }
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
 
-  void cleanup() {
+  // Closes the window without questions and drops the state.
+  void kapat() {
     kaydedilemeyenKapanisSor = [](QWidget*, const QString&) { return KapanisSecimi::yineDeKapat; };
     if (pencere_) {
       kapanirkenSor = [](QWidget*) { return true; };
@@ -120,19 +120,18 @@ class AnaEkranTesti : public QObject {
     }
     pencere_.reset();
     durum_.reset();
-    kapanirkenSor = varsayilanKapanirkenSor;
-    kurulumSihirbazi = varsayilanKurulumSihirbazi;
-    ornekSecici = varsayilanOrnekSecici;
-    onayIste = varsayilanOnayIste;
-    isletmeBilgileriSor = varsayilanIsletmeBilgileriSor;
-    yerineKimPenceresiAc = nullptr;
-    yazmaDenetimiAyarla(nullptr);
-    kaydedilemeyenKapanisSor = varsayilanKaydedilemeyenKapanisSor;
-    kayitYeri = varsayilanKayitYeri;
-    dagitimCalistir = varsayilanDagitimCalistir;
-    kopyalaCalistir = varsayilanKopyalaCalistir;
-    hangiGundenSor = varsayilanHangiGundenSor;
-    yenidenDagitilsinMi = varsayilanYenidenDagitilsinMi;
+  }
+
+ private slots:
+  void init() { kancalar_.emplace(); }
+  void initTestCase() {
+    temaModuAyarla(TemaModu::acik);
+    temayiKur(*qApp);
+  }
+
+  void cleanup() {
+    kapat();
+    kancalar_.reset();
   }
 
   void isletmeYokken_menuVeUyari() {
@@ -561,8 +560,7 @@ class AnaEkranTesti : public QObject {
           menu->findChild<QAction*>(QStringLiteral("isletme-") + QString::fromStdString(digerId));
       QVERIFY(eylem);
       eylem->trigger();
-      QTest::qWait(0);
-      QCoreApplication::processEvents();
+      test::olaylariBitir();
       delete menu;
     };
     gec();
@@ -725,13 +723,13 @@ class AnaEkranTesti : public QObject {
     ornek.cizelgeler.ata("2026-03", sonuc.cizelge);
     ornek.desenSirasi = sonuc.desenSirasi;
     ac({ornek});
-    // Every section in both palettes; the pause lets the pages finish their deferred rebuilds.
+    // Every section in both palettes, each after the pages finished their deferred rebuilds.
     for (TemaModu m : {TemaModu::acik, TemaModu::koyu}) {
       temaModuAyarla(m);
       const QString ad = m == TemaModu::acik ? QStringLiteral("acik") : QStringLiteral("koyu");
       for (Bolum b : tumBolumler) {
         ekran()->git(b);
-        QTest::qWait(150);
+        test::olaylariBitir();
         const QString dosya = b == Bolum::baslangic ? QStringLiteral("ana-ekran") : bolumAdi(b);
         QVERIFY(pencere_->grab().save(hedef + QLatin1Char('/') + dosya + QLatin1Char('-') + ad +
                                       QStringLiteral(".png")));
@@ -748,7 +746,7 @@ class AnaEkranTesti : public QObject {
     });
     bul<QToolButton>(QStringLiteral("yardim"))->click();
     temaModuAyarla(TemaModu::acik);
-    cleanup();
+    kapat();
     ac();
     for (TemaModu m : {TemaModu::acik, TemaModu::koyu}) {
       temaModuAyarla(m);

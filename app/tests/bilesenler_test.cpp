@@ -20,6 +20,7 @@
 #include "bilesenler/ortak.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "ekranlar/yardim_penceresi.h"
+#include "kancalar.h"
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
@@ -63,7 +64,13 @@ class BilesenlerTesti : public QObject {
 
   std::unique_ptr<QWidget> pencere_;
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
+  void cleanup() { kancalar_.reset(); }
+  void init() { kancalar_.emplace(); }
   void initTestCase() {
     temayiKur(*qApp);
     pencere_ = std::make_unique<QWidget>();
@@ -107,7 +114,7 @@ class BilesenlerTesti : public QObject {
     Pencere p(pencere_.get(), QStringLiteral("Deneme"), 440);
     p.icerikDuzeni()->addWidget(new QLabel(QStringLiteral("Kısa")));
     p.show();
-    QTest::qWait(20);
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
     const int once = p.kart()->height();
     auto* uzun = new QWidget;
     uzun->setFixedHeight(200);

@@ -20,6 +20,7 @@
 #include "cikti_destek.h"
 #include "ekran_destek.h"
 #include "ekranlar/onizleme_ekrani.h"
+#include "kancalar.h"
 #include "puantaj.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -62,14 +63,13 @@ Isletme kalabalik(const std::vector<std::pair<std::string, std::string>>& adlar)
 class CiktilarSayfasiTest : public QObject {
   Q_OBJECT
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
-  void init() {
-    kayitYeri = varsayilanKayitYeri;
-    klasorSec = varsayilanKlasorSec;
-    onizlemeAc = varsayilanOnizlemeAc;
-    yazdirici = varsayilanYazdirici;
-    pdfGosterici = varsayilanPdfGosterici;
-  }
+  void cleanup() { kancalar_.reset(); }
+  void init() { kancalar_.emplace(); }
 
   void kartlarSeritVeDugmeler() {
     auto durum = durumYap(test::ornekCiktiIsletmesi());
@@ -328,7 +328,7 @@ class CiktilarSayfasiTest : public QObject {
     {
       auto* ekran = new OnizlemeEkrani(QStringLiteral("Büyük"), uretici);
       ekran->show();
-      QTest::qWait(50);
+      test::olaylariBitir();
       QVERIFY(!ekran->hazir());
       ekran->close();
       delete ekran;
@@ -476,7 +476,6 @@ class CiktilarSayfasiTest : public QObject {
              QStringLiteral("3 kişinin çizelgesi ayrı PDF dosyaları olarak kaydedildi (yarıda "
                             "bırakıldı). Her dosyayı ilgili kişiye e-postayla ya da mesajla "
                             "gönderebilirsiniz."));
-    QTest::qWait(50);
     QCOMPARE(QDir(klasor.path()).entryList(QDir::Files).size(), 3);
   }
 

@@ -21,10 +21,12 @@
 
 #include "bilesenler/ortak.h"
 #include "cizelge_destek.h"
+#include "ekran_destek.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/cizelge_sayfasi.h"
 #include "ekranlar/cizelge_sayfasi_izgara.h"
 #include "ekranlar/cizelge_sayfasi_menu.h"
+#include "kancalar.h"
 #include "main.h"
 #include "tema.h"
 #include "veri/ayarlar.h"
@@ -92,8 +94,7 @@ class CizelgeEkraniTesti : public QObject {
     pencere_->show();
     QVERIFY(QTest::qWaitForWindowExposed(pencere_.get()));
     pencere_->anaEkran()->git(Bolum::cizelge);
-    QTest::qWait(30);
-    QVERIFY(sayfa());
+    QTRY_VERIFY(sayfa());
   }
   CizelgeSayfasi* sayfa() const { return pencere_->findChild<CizelgeSayfasi*>(); }
   IsletmeDurumu& isletmeDurumu() const { return *durum_->acik(); }
@@ -105,7 +106,20 @@ class CizelgeEkraniTesti : public QObject {
         20000);
   }
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
+  // The cell menu that was open has gone and its window events have arrived, so a new menu is
+  // not closed by the old one's late activation change.
+  bool oncekiMenuGitti() const {
+    test::olaylariBitir();
+    return !pencere_->findChild<HucreMenusu*>(QStringLiteral("hucre-menusu")) &&
+           !QApplication::activePopupWidget();
+  }
+
  private slots:
+  void init() { kancalar_.emplace(); }
   void initTestCase() {
     temaModuAyarla(TemaModu::acik);
     temayiKur(*qApp);
@@ -119,8 +133,8 @@ class CizelgeEkraniTesti : public QObject {
     }
     pencere_.reset();
     durum_.reset();
-    kapanirkenSor = varsayilanKapanirkenSor;
     temaModuAyarla(TemaModu::acik);
+    kancalar_.reset();
   }
 
   // With 12 posts × 3 shifts the 36 places scroll inside the menu; the actions stay in view, and
@@ -185,8 +199,8 @@ class CizelgeEkraniTesti : public QObject {
     QVERIFY(atamalar[0].bosGun() && atamalar[0].e);
 
     // Typing filters the places; Enter takes the first one shown. (Each menu opens after the
-    // previous one's window activation change has arrived, as a person's next click would.)
-    QTest::qWait(50);
+    // previous one has gone and the window is active again, as a person's next click would.)
+    QTRY_VERIFY(oncekiMenuGitti());
     menu = sayfa()->hucreMenusu(kisi, "2026-03-10", pencere_->mapToGlobal(QPoint(200, 200)));
     QTest::keyClicks(odak(menu), QStringLiteral("devriye gece"));
     int gorunen = 0;
@@ -200,7 +214,7 @@ class CizelgeEkraniTesti : public QObject {
     QCOMPARE(atamalar[0].v, std::string("gece"));
 
     // Mouse: the wheel scrolls the list to its last place, and a click there writes it.
-    QTest::qWait(50);
+    QTRY_VERIFY(oncekiMenuGitti());
     menu = sayfa()->hucreMenusu(kisi, "2026-03-11", pencere_->mapToGlobal(QPoint(200, 200)));
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -220,7 +234,7 @@ class CizelgeEkraniTesti : public QObject {
     QCOMPARE(atamalar.size(), std::size_t(1));
     QCOMPARE(atamalar[0].n, std::string("n12"));
     // And a click on an action row of a fresh menu.
-    QTest::qWait(50);
+    QTRY_VERIFY(oncekiMenuGitti());
     menu = sayfa()->hucreMenusu(kisi, "2026-03-11", pencere_->mapToGlobal(QPoint(200, 200)));
     QWidget* bos = menu->satir(menu->findChild<QAction*>(QStringLiteral("bos-birak")));
     QTest::mouseClick(bos, Qt::LeftButton, {}, bos->rect().center());
@@ -257,7 +271,7 @@ class CizelgeEkraniTesti : public QObject {
     QFETCH(int, genislik);
     ac(onIkiNoktali(40), QSize(genislik, 700));
     QVERIFY(dagit());
-    QTest::qWait(30);
+    test::olaylariBitir();
     CizelgeSayfasi* s = sayfa();
     std::vector<QRect> alanlar;
     for (const char* ad : {"cizelge-ay", "mod-vardiya", "mod-nokta", "cizelge-uyari-dugmesi",
@@ -289,9 +303,8 @@ class CizelgeEkraniTesti : public QObject {
   void sonSatirKaydirmaCubugununAltindaKalmaz() {
     ac(onIkiNoktali(12), QSize(1100, 900));
     QVERIFY(dagit());
-    QTest::qWait(30);
     CizelgeIzgarasi* iz = sayfa()->izgara();
-    QVERIFY(iz->yatay()->isVisible());
+    QTRY_VERIFY(iz->yatay()->isVisible());
     QVERIFY(!iz->dikey()->isVisible());
     const int R = iz->satirSayisi();
     QWidget* govde = iz->govde();
@@ -299,8 +312,7 @@ class CizelgeEkraniTesti : public QObject {
     QVERIFY(kokte(govde, iz).bottom() < kokte(iz->yatay(), iz).top());
     // A wider window: no horizontal bar, still every row.
     pencere_->resize(1900, 900);
-    QTest::qWait(50);
-    QVERIFY(!iz->yatay()->isVisible());
+    QTRY_VERIFY(!iz->yatay()->isVisible());
     QVERIFY(!iz->dikey()->isVisible());
     QCOMPARE(govde->height(), R * CizelgeIzgarasi::satirYuksekligi);
   }
@@ -347,10 +359,10 @@ class CizelgeEkraniTesti : public QObject {
       pencere_->resize(boyut);
       for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
         temaModuAyarla(mod);
-        QTest::qWait(120);
+        test::olaylariBitir();
         CizelgeIzgarasi* iz = sayfa()->izgara();
         iz->dikey()->setValue(iz->dikey()->maximum());
-        QTest::qWait(30);
+        test::olaylariBitir();
         const QString ad =
             QStringLiteral("/cizelge-nokta-%1x%2-%3.png")
                 .arg(boyut.width())
@@ -362,7 +374,7 @@ class CizelgeEkraniTesti : public QObject {
     // The cell menu of a 12-post business over the window, at 1366×768.
     pencere_->resize(1366, 768);
     temaModuAyarla(TemaModu::acik);
-    QTest::qWait(80);
+    test::olaylariBitir();
     auto* menu = sayfa()->hucreMenusu(isletmeDurumu().isletme().personel[3].id, "2026-03-12",
                                       pencere_->mapToGlobal(QPoint(600, 300)));
     QVERIFY(QTest::qWaitForWindowExposed(menu));

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "cizelge_destek.h"
+#include "ekran_destek.h"
 #include "ekranlar/cizelge_sayfasi_hesap.h"
 #include "ekranlar/cizelge_sayfasi_izgara.h"
 #include "ekranlar/cizelge_sayfasi_menu.h"
@@ -26,6 +27,7 @@
 #include "ekranlar/uydur_penceresi.h"
 #include "ekranlar/yerine_penceresi.h"
 #include "hata.h"
+#include "kancalar.h"
 
 using namespace pilta;
 using namespace pilta::test;
@@ -102,12 +104,18 @@ struct BekleyenDagitim {
 class CizelgeSayfasiTesti : public QObject {
   Q_OBJECT
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
+  void cleanup() { kancalar_.reset(); }
   void initTestCase() {
     temayiKur(*qApp);
     yerindeCalistir();
   }
   void init() {
+    kancalar_.emplace();
     hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };
     yenidenDagitilsinMi = [](QWidget*, const std::string&, bool,
                              const std::optional<std::string>&) {
@@ -306,10 +314,9 @@ class CizelgeSayfasiTesti : public QObject {
   void tekerlekIzgarayiKaydirir() {
     SayfaOrtami o(ornekFabrika(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
     o.pencere->resize(1000, 600);
-    QTest::qWait(30);
     CizelgeIzgarasi* iz = o.sayfa->izgara();
     QWidget* govde = iz->govde();
-    QVERIFY(iz->dikey()->isVisible() && iz->yatay()->isVisible());
+    QTRY_VERIFY(iz->dikey()->isVisible() && iz->yatay()->isVisible());
     auto teker = [&](QWidget* w, QPoint yer, QPoint aci, QPoint piksel, Qt::KeyboardModifiers m) {
       QWheelEvent e(QPointF(yer), QPointF(w->mapToGlobal(yer)), piksel, aci, Qt::NoButton, m,
                     Qt::NoScrollPhase, false);
@@ -345,8 +352,8 @@ class CizelgeSayfasiTesti : public QObject {
   void aramaIlkEslesmeyeKaydirir() {
     SayfaOrtami o(ornekFabrika(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
     o.pencere->resize(1300, 500);
-    QTest::qWait(30);
     CizelgeIzgarasi* iz = o.sayfa->izgara();
+    QTRY_VERIFY(iz->dikey()->maximum() > 0);
     iz->dikey()->setValue(iz->dikey()->maximum());
     QVERIFY(iz->dikey()->value() > 0);
     auto* ara = o.sayfa->findChild<QLineEdit*>(QStringLiteral("cizelge-kisi-ara"));
@@ -696,7 +703,7 @@ class CizelgeSayfasiTesti : public QObject {
     fareOlayi(govde, QEvent::MouseMove, ka.center(), Qt::LeftButton);
     fareOlayi(govde, QEvent::MouseButtonRelease, ka.center(), Qt::NoButton);
     QCOMPARE(o.durum->degisiklikNo(), no);
-    QTest::qWait(20);
+    test::olaylariBitir();
     QVERIFY(!o.sayfa->findChild<HucreMenusu*>(QStringLiteral("hucre-menusu")));
 
     // A real drop swaps the two cells; both become hand-made.
@@ -723,11 +730,10 @@ class CizelgeSayfasiTesti : public QObject {
     SayfaOrtami o(std::move(is), "2026-04");
     QVERIFY(o.dagitVeBekle());
     o.pencere->resize(1500, 600);
-    QTest::qWait(20);
     CizelgeIzgarasi* izgara = o.sayfa->izgara();
     QWidget* govde = izgara->govde();
     QScrollBar* dikey = izgara->dikey();
-    QVERIFY(dikey->isVisible() && dikey->maximum() > 0);
+    QTRY_VERIFY(dikey->isVisible() && dikey->maximum() > 0);
     const auto [a, b] = vardiyaliIkiKisi(o.is(), "2026-04-07");
     Q_UNUSED(b);
     const QRect ka = o.hucreAlani(a, "2026-04-07");
@@ -738,10 +744,14 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(izgara->kenarKaydiriyor());
     int onceki = dikey->value();
     QTRY_VERIFY(dikey->value() > onceki);
+    // One step of the edge scroll moves a few pixels to a few rows, not the whole grid.
+    QSignalSpy adimlar(dikey, &QScrollBar::valueChanged);
     onceki = dikey->value();
-    QTest::qWait(35);
-    const int adim = dikey->value() - onceki;
-    QVERIFY2(adim == 0 || (adim >= 6 && adim <= 40 * 3), qPrintable(QString::number(adim)));
+    QTRY_VERIFY(!adimlar.isEmpty());
+    const int sonraki = adimlar.first().first().toInt();
+    const int adim = sonraki - onceki;
+    QVERIFY2((adim >= 6 && adim <= 40 * 3) || sonraki == dikey->maximum(),
+             qPrintable(QString::number(adim)));
     QTRY_COMPARE_WITH_TIMEOUT(dikey->value(), dikey->maximum(), 10000);
     QTRY_VERIFY(!izgara->kenarKaydiriyor());
     QTest::keyClick(govde, Qt::Key_Escape);
@@ -751,7 +761,7 @@ class CizelgeSayfasiTesti : public QObject {
   void paneldenUyariSecmek() {
     SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
     o.pencere->resize(1800, 950);
-    QTest::qWait(10);
+    test::olaylariBitir();
     // A shift on a leave day gives a serious warning and shows the panel when it fits.
     o.durum->degistir([&](Isletme& i) {
       Cizelge& c = i.cizelgeler["2026-03"];
@@ -832,14 +842,14 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(o.sayfa->panelGorunur());
     for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
       temaModuAyarla(mod);
-      QTest::qWait(80);
+      test::olaylariBitir();
       o.pencere->grab().save(klasor + (mod == TemaModu::koyu
                                            ? QStringLiteral("/cizelge-koyu.png")
                                            : QStringLiteral("/cizelge-acik.png")));
     }
     temaModuAyarla(TemaModu::acik);
     o.pencere->resize(1280, 800);
-    QTest::qWait(50);
+    test::olaylariBitir();
     o.pencere->grab().save(klasor + QStringLiteral("/cizelge-dar.png"));
   }
 };

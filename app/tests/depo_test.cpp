@@ -11,8 +11,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
+#include "kancalar.h"
 #include "veri_destek.h"
 
 namespace fs = std::filesystem;
@@ -75,8 +75,16 @@ class DepoTesti : public QObject {
   GeciciKlasor gecici_;
   fs::path kok() const { return gecici_.kok(); }
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
-  void init() { QVERIFY(gecici_.bosalt()); }
+  void cleanup() { kancalar_.reset(); }
+  void init() {
+    kancalar_.emplace();
+    QVERIFY(gecici_.bosalt());
+  }
 
   void yedekAnahtarlari() {
     QCOMPARE(Yedek::anahtarYap(an(2026, 3, 19, 8, 30, 15), "gunluk"),
@@ -532,49 +540,78 @@ class DepoTesti : public QObject {
     QCOMPARE(hataYazisi(std::runtime_error("boom")), std::string("Beklenmeyen bir hata oluştu."));
   }
 
-  // A writer killed at random moments never leaves a damaged business file: it always holds
-  // either the previous or the new content.
+  // A writer killed in the middle of a save never leaves a damaged business file: it holds the
+  // previous content until the new one has replaced it in one step. The writer stops itself at
+  // each point of the safe write in turn and is killed exactly there, in the first save and in a
+  // later one.
+  void oldurulenYaziciDosyayiBozmaz_data() {
+    QTest::addColumn<int>("adim");
+    QTest::addColumn<int>("kacinciKayit");
+    QTest::addColumn<bool>("yeniIcerik");   // after the kill the file holds what was being saved
+    QTest::addColumn<bool>("geciciKalir");  // the half-written ".yeni" file is left behind
+    const auto adim = [](YazmaAdimi a) { return static_cast<int>(a); };
+    for (int kayit : {1, 2}) {
+      QTest::addRow("yarisi yazilmis, kayit %d", kayit)
+          << adim(YazmaAdimi::yarisiYazildi) << kayit << false << true;
+      QTest::addRow("gecici tamam, kayit %d", kayit)
+          << adim(YazmaAdimi::geciciYazildi) << kayit << false << true;
+      QTest::addRow("yerine konmus, kayit %d", kayit)
+          << adim(YazmaAdimi::yerineKondu) << kayit << true << false;
+    }
+  }
   void oldurulenYaziciDosyayiBozmaz() {
+    QFETCH(int, adim);
+    QFETCH(int, kacinciKayit);
+    QFETCH(bool, yeniIcerik);
+    QFETCH(bool, geciciKalir);
     DosyaDeposu depo(kok());
     const std::string id = kimlikUret();
-    Isletme a = isletmeYap("Eski hali", 400, id);
-    Isletme b = isletmeYap("Yeni hali", 500, id);
-    const std::string metinA = a.jsonYazisi();
-    const std::string metinB = b.jsonYazisi();
-    // The kill moments spread over two whole saves, however fast this disk is.
-    auto bas = steady_clock::now();
-    for (int k = 0; k < 3; ++k) depo.kaydet(k % 2 ? b : a);
+    const Isletme a = isletmeYap("Eski hali", 400, id);
+    const Isletme b = isletmeYap("Yeni hali", 500, id);
     depo.kaydet(a);
-    auto birKayit = duration_cast<microseconds>(steady_clock::now() - bas).count() / 4;
-    std::mt19937 rastgele(12345);
-    std::uniform_int_distribution<long long> bekleme(0, std::max<long long>(2000, 2 * birKayit));
-    int yarida = 0;
-    for (int tur = 0; tur < 100; ++tur) {
-      pid_t cocuk = ::fork();
-      QVERIFY(cocuk >= 0);
-      if (cocuk == 0) {
-        for (int k = 0;; ++k) {
-          try {
-            depo.kaydet(k % 2 ? a : b);
-          } catch (...) {
-            ::_exit(3);
-          }
-        }
+    const fs::path dosya = kok() / "isletmeler" / (id + ".json");
+    const fs::path gecici = kok() / "isletmeler" / (id + ".json.yeni");
+    // The child saves b, then a: the file holds a before the first save, b before the second.
+    const std::string beklenen = yeniIcerik ? (kacinciKayit == 1 ? b : a).jsonYazisi()
+                                            : (kacinciKayit == 1 ? a : b).jsonYazisi();
+
+    int kanal[2];
+    QVERIFY(::pipe(kanal) == 0);
+    pid_t cocuk = ::fork();
+    QVERIFY(cocuk >= 0);
+    if (cocuk == 0) {
+      ::close(kanal[0]);
+      int gorulen = 0;
+      yazmaAdimiIzleyicisiAyarla([&](YazmaAdimi a) {
+        if (static_cast<int>(a) != adim || ++gorulen != kacinciKayit) return;
+        const char hazir = 'x';
+        (void)!::write(kanal[1], &hazir, 1);
+        for (;;) ::pause();  // stopped here until killed
+      });
+      try {
+        for (int k = 0; k < kacinciKayit; ++k) depo.kaydet(k % 2 ? a : b);
+      } catch (...) {
+        ::_exit(3);
       }
-      ::usleep(static_cast<useconds_t>(bekleme(rastgele)));
-      ::kill(cocuk, SIGKILL);
-      int durum = 0;
-      ::waitpid(cocuk, &durum, 0);
-      QVERIFY(WIFSIGNALED(durum));
-      if (fs::exists(kok() / "isletmeler" / (id + ".json.yeni"))) ++yarida;
-      std::string metin = dosyaOku(kok() / "isletmeler" / (id + ".json"));
-      QVERIFY2(metin == metinA || metin == metinB, "yarım kalmış içerik");
-      auto liste = depo.isletmeler();
-      QCOMPARE(liste.size(), std::size_t(1));
+      ::_exit(4);  // the point was never reached
     }
-    // Whether a kill lands half-way through a write depends on the machine's timing; a run where
-    // none did proved less, so say so instead of failing on the scheduler's luck.
-    if (yarida == 0) qWarning("Hiçbir öldürme yazmanın ortasına denk gelmedi.");
+    ::close(kanal[1]);
+    char gelen = 0;
+    const ssize_t okunan = ::read(kanal[0], &gelen, 1);
+    ::close(kanal[0]);
+    ::kill(cocuk, SIGKILL);
+    int durum = 0;
+    ::waitpid(cocuk, &durum, 0);
+    QCOMPARE(okunan, ssize_t(1));
+    QVERIFY(WIFSIGNALED(durum));
+
+    QCOMPARE(fs::exists(gecici), geciciKalir);
+    QVERIFY2(dosyaOku(dosya) == beklenen, "yarım kalmış ya da yanlış içerik");
+    // The store reads the business as before and a later save goes through.
+    QCOMPARE(depo.isletmeler().size(), std::size_t(1));
+    depo.kaydet(b);
+    QCOMPARE(dosyaOku(dosya), b.jsonYazisi());
+    QVERIFY(!fs::exists(gecici));
   }
 };
 

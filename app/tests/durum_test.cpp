@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "kancalar.h"
 #include "veri_destek.h"
 
 namespace fs = std::filesystem;
@@ -65,14 +66,19 @@ class DurumTesti : public QObject {
   }
   std::size_t yedekSayisi(const std::string& id) { return DosyaDeposu(kok()).yedekler(id).size(); }
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
   void init() {
+    kancalar_.emplace();
     QVERIFY(gecici_.bosalt());
     simdiki_ = an(2026, 3, 19, 8, 30, 0);
     gunluk_.clear();
     gunlukYazici = [this](const std::string& s) { gunluk_.push_back(s); };
   }
-  void cleanup() { gunlukYazici = nullptr; }
+  void cleanup() { kancalar_.reset(); }
 
   void bosKlasorleBaslangic() {
     auto d = durumYap();
@@ -379,8 +385,8 @@ class DurumTesti : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(bitti.count(), 1, 5000);
     QVERIFY(!s->kirli());
     QCOMPARE(DosyaDeposu(kok()).isletmeler().front(), s->isletme());
-    QTest::qWait(800);
-    QCOMPARE(bitti.count(), 1);  // a burst of changes writes once
+    QVERIFY(!s->kayitPlanli());  // a burst of changes writes once: nothing more is planned
+    QCOMPARE(bitti.count(), 1);
   }
 
   void basarisizKayit() {

@@ -19,6 +19,16 @@ inline Saat sabitSaat() {
   };
 }
 
+// Delivers everything the event queue holds (layout requests, polish and palette changes, timers
+// due now, deferred deletes) until it stays empty, so what a test reads is what would be painted.
+inline void olaylariBitir() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}
+
 // A child widget called `ad` that is shown on screen.
 inline bool gorunur(QWidget* kok, const QString& ad) {
   auto* w = kok->findChild<QWidget*>(ad);
@@ -39,7 +49,7 @@ inline void goruntuAl(QWidget* w, const QString& ad) {
   Tema::o().gecisSuresiAyarla(0);  // the pictures show the new palette, not the fade
   for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
     temaModuAyarla(mod);
-    QTest::qWait(50);
+    olaylariBitir();
     w->grab().save(
         klasor + QLatin1Char('/') + ad +
         (mod == TemaModu::koyu ? QStringLiteral("-koyu.png") : QStringLiteral("-acik.png")));

@@ -22,6 +22,7 @@
 #include "bilesenler/ortak.h"
 #include "duzenler.h"
 #include "ekranlar/guncelleme_seridi.h"
+#include "kancalar.h"
 #include "tema.h"
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
@@ -127,7 +128,12 @@ class GuncellemeTesti : public QObject {
   const QByteArray kurulum_ = QByteArray("PILTA-KURULUM-").repeated(5000);
   QString ozet_;
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
+  void cleanup() { kancalar_.reset(); }
   void initTestCase() {
     temayiKur(*qApp);
     QVERIFY(klasor_.isValid());
@@ -167,6 +173,7 @@ class GuncellemeTesti : public QObject {
   }
 
   void init() {
+    kancalar_.emplace();
     gunluk_.clear();
     guncellemeSunucusu = sunucu_.adres();
     guncellemeDurumu().ayarla(std::nullopt);

@@ -9,6 +9,7 @@
 #include "bilesenler/ortak.h"
 #include "ekran_destek.h"
 #include "ekranlar/uydur_penceresi.h"
+#include "kancalar.h"
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
@@ -62,7 +63,13 @@ std::shared_ptr<Isletme> isletme() {
 class IzinlerSayfasiTesti : public QObject {
   Q_OBJECT
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
+  void cleanup() { kancalar_.reset(); }
+  void init() { kancalar_.emplace(); }
   void initTestCase() { temayiKur(*qApp); }
 
   void tarihYazisi_data() {

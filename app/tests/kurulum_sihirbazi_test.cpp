@@ -18,6 +18,7 @@
 #include "duzenler.h"
 #include "ekran_destek.h"
 #include "ekranlar/vardiyalar_sayfasi.h"
+#include "kancalar.h"
 #include "tema.h"
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
@@ -65,7 +66,12 @@ class KurulumSihirbaziTesti : public QObject {
   int sorulan_ = 0;
   bool cevap_ = false;
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
+  void cleanup() { kancalar_.reset(); }
   void initTestCase() {
     temayiKur(*qApp);
     onayIste = [this](QWidget*, const QString& baslik, const QString& dugmesi,
@@ -80,6 +86,7 @@ class KurulumSihirbaziTesti : public QObject {
     };
   }
   void init() {
+    kancalar_.emplace();
     sorulan_ = 0;
     cevap_ = false;
   }

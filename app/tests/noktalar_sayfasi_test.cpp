@@ -12,6 +12,7 @@
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/ortak.h"
 #include "ekran_destek.h"
+#include "kancalar.h"
 #include "metin.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -42,7 +43,13 @@ std::shared_ptr<Isletme> isletme(int noktaSayisi) {
 class NoktalarSayfasiTesti : public QObject {
   Q_OBJECT
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
+  void cleanup() { kancalar_.reset(); }
+  void init() { kancalar_.emplace(); }
   void initTestCase() { temayiKur(*qApp); }
 
   void yeniNoktaHerGunHerVardiya() {

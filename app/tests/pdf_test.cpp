@@ -10,6 +10,8 @@
 
 #include "cikti/pdf_ciktilari.h"
 #include "cikti_destek.h"
+#include "kancalar.h"
+#include "veri/metin_donusumu.h"
 #include "zaman.h"
 
 using namespace pilta;
@@ -243,7 +245,13 @@ class PdfTesti : public QObject {
       QVERIFY2(yazi.contains(p), qPrintable(p + QStringLiteral("  ⟵ yok:  ") + yazi.left(3000)));
   }
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
+  void cleanup() { kancalar_.reset(); }
+  void init() { kancalar_.emplace(); }
   void initTestCase() {
     QVERIFY(klasor_.isValid());
     QVERIFY(PdfKaynaklari::yukle().tamam);
@@ -648,4 +656,3 @@ class PdfTesti : public QObject {
 
 QTEST_MAIN(PdfTesti)
 #include "pdf_test.moc"
-#include "veri/metin.h"

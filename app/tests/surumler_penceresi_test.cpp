@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "cizelge_destek.h"
+#include "kancalar.h"
 
 using namespace pilta;
 using namespace pilta::test;
@@ -41,9 +42,15 @@ struct SurumOrtami : Ortam {
 class SurumlerPenceresiTesti : public QObject {
   Q_OBJECT
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
+  void cleanup() { kancalar_.reset(); }
   void initTestCase() { temayiKur(*qApp); }
   void init() {
+    kancalar_.emplace();
     onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; };
   }
 
@@ -137,14 +144,14 @@ class SurumlerPenceresiTesti : public QObject {
     QVERIFY(liste);
     p->findChild<QPushButton*>(QStringLiteral("surum-sakla"))->click();
     QTRY_VERIFY(p->yuklendi() && p->satirlar().size() == 1);
-    QTest::qWait(20);
     const std::string id = p->satirlar()[0].surum.id;
-    auto* don =
-        p->findChild<QPushButton*>(QStringLiteral("surum-don-") + QString::fromStdString(id));
-    QVERIFY(don);
-    const QRect a(don->mapTo(liste->viewport(), QPoint(0, 0)), don->size());
-    QVERIFY2(liste->viewport()->rect().contains(a),
-             qPrintable(QStringLiteral("liste %1 yüksek").arg(liste->height())));
+    QPushButton* don = nullptr;
+    QTRY_VERIFY((don = p->findChild<QPushButton*>(QStringLiteral("surum-don-") +
+                                                  QString::fromStdString(id))));
+    // The list measures again once the new row is shown.
+    QTRY_VERIFY2(liste->viewport()->rect().contains(
+                     QRect(don->mapTo(liste->viewport(), QPoint(0, 0)), don->size())),
+                 qPrintable(QStringLiteral("liste %1 yüksek").arg(liste->height())));
     const int birSatir = liste->height();
     QVERIFY(birSatir > 66);
     for (int i = 0; i < 6; ++i) {
@@ -153,8 +160,7 @@ class SurumlerPenceresiTesti : public QObject {
       p->findChild<QPushButton*>(QStringLiteral("surum-sakla"))->click();
       QTRY_VERIFY(p->yuklendi() && p->satirlar().size() == static_cast<std::size_t>(i + 2));
     }
-    QTest::qWait(20);
-    QVERIFY(liste->height() > birSatir);
+    QTRY_VERIFY(liste->height() > birSatir);
     QVERIFY(liste->height() <= 340);
   }
 

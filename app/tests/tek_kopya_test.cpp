@@ -19,6 +19,7 @@
 #include "ekran_destek.h"
 #include "ekranlar/yardim_penceresi.h"
 #include "ekranlar/yedekler_penceresi.h"
+#include "kancalar.h"
 #include "main.h"
 #include "tema.h"
 #include "varliklar.h"
@@ -57,10 +58,15 @@ QString dosyaYaz(const QTemporaryDir& d, const QString& ad, const QByteArray& ic
 class TekKopyaTesti : public QObject {
   Q_OBJECT
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
+  void init() { kancalar_.emplace(); }
   void initTestCase() { temayiKur(*qApp); }
 
-  void cleanup() { zatenVarSor = varsayilanZatenVarSor; }
+  void cleanup() { kancalar_.reset(); }
 
   void istekSatiri_data() {
     QTest::addColumn<QByteArray>("satir");
@@ -143,7 +149,7 @@ class TekKopyaTesti : public QObject {
       });
     };
     auto ilk = gonder(10000);
-    QTest::qWait(300);
+    QTRY_COMPARE(kopya->bekleyenSayisi(), std::size_t(1));
     QVERIFY(!ilk.isFinished());  // no handler yet: the request waits for the window
     QStringList gelenler;
     kopya->isleyiciAyarla([&](const DevirIstegi& i) {

@@ -16,6 +16,7 @@
 
 #include "bilesenler/ortak.h"
 #include "bilesenler/vardiya_kutusu.h"
+#include "kancalar.h"
 #include "main.h"
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
@@ -38,7 +39,12 @@ QColor ortaRenk(QWidget* w) {
 class TemaTesti : public QObject {
   Q_OBJECT
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
+  void init() { kancalar_.emplace(); }
   void initTestCase() {
     sistemKoyuMu = [] { return sistemKoyu; };
     temayiKur(*qApp);
@@ -47,6 +53,7 @@ class TemaTesti : public QObject {
   void cleanup() {
     sistemKoyu = false;
     temaModuAyarla(TemaModu::acik);
+    kancalar_.reset();
   }
 
   void temaAyari_okunmasi_data() {

@@ -10,6 +10,7 @@
 
 #include "bilesenler/ortak.h"
 #include "ekran_destek.h"
+#include "kancalar.h"
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
@@ -49,7 +50,13 @@ std::shared_ptr<Isletme> isletme(IsletmeTuru tur, std::vector<Vardiya> v) {
 class VardiyalarSayfasiTesti : public QObject {
   Q_OBJECT
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
+  void cleanup() { kancalar_.reset(); }
+  void init() { kancalar_.emplace(); }
   void initTestCase() { temayiKur(*qApp); }
 
   void sureHesabi_data() {
@@ -138,13 +145,14 @@ class VardiyalarSayfasiTesti : public QObject {
     VardiyaPenceresi p(&ana, {}, IsletmeTuru::uretim, std::nullopt);
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
-    QTest::qWait(50);
+    test::olaylariBitir();
     const int ust = p.adAlani()->mapTo(&p, QPoint(0, 0)).y();
+    const int kartYuksekligi = p.kart()->height();
     // A 13-hour night shift brings the 11-hour and night warnings below the fields.
     p.basAlani()->setText(QStringLiteral("19.00"));
     p.sonAlani()->setText(QStringLiteral("08.00"));
     QTRY_VERIFY(p.gorunenMetinler().size() >= 3);
-    QTest::qWait(50);
+    QTRY_VERIFY(p.kart()->height() > kartYuksekligi);
     QCOMPARE(p.adAlani()->mapTo(&p, QPoint(0, 0)).y(), ust);
   }
 

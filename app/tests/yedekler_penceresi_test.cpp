@@ -14,6 +14,7 @@
 #include "bilesenler/ortak.h"
 #include "duzenler.h"
 #include "ekran_destek.h"
+#include "kancalar.h"
 #include "tema.h"
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
@@ -59,7 +60,12 @@ class YedeklerPenceresiTesti : public QObject {
   bool cevap_ = true;
   QString sonSoru_;
 
+ private:
+  // Every service a test replaces goes back after it, even when the test fails half-way.
+  std::optional<pilta::test::KancaYedegi> kancalar_;
+
  private slots:
+  void cleanup() { kancalar_.reset(); }
   void initTestCase() {
     temayiKur(*qApp);
     onayIste = [this](QWidget*, const QString& baslik, const QString& dugmesi,
@@ -70,6 +76,7 @@ class YedeklerPenceresiTesti : public QObject {
     };
   }
   void init() {
+    kancalar_.emplace();
     sorulan_ = 0;
     cevap_ = true;
     sonSoru_.clear();

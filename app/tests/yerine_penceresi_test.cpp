@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "cizelge_destek.h"
+#include "ekran_destek.h"
 #include "ekranlar/bos_yer_penceresi.h"
 #include "ekranlar/uydur_penceresi.h"
 
@@ -77,8 +78,8 @@ class YerinePenceresiTesti : public QObject {
     QVERIFY(cip && gun);
     const QPoint cipYeri = cip->mapTo(&p, QPoint(0, 0)), gunYeri = gun->mapTo(&p, QPoint(0, 0));
     QTest::mouseClick(cip, Qt::LeftButton);
-    QTest::qWait(20);
-    QVERIFY(p.kaydetDugmesi()->isEnabled());
+    QTRY_VERIFY(p.kaydetDugmesi()->isEnabled());
+    test::olaylariBitir();
     QCOMPARE(cip->mapTo(&p, QPoint(0, 0)), cipYeri);
     QCOMPARE(gun->mapTo(&p, QPoint(0, 0)), gunYeri);
 
@@ -87,9 +88,9 @@ class YerinePenceresiTesti : public QObject {
     QVERIFY(radyo);
     for (TemaModu mod : {TemaModu::koyu, TemaModu::acik}) {
       temaModuAyarla(mod);
-      QTest::qWait(20);
-      const QString stil = radyo->parentWidget()->parentWidget()->styleSheet();
-      QVERIFY2(stil.contains(renk(palet().ana).name()), qPrintable(stil));
+      QTRY_VERIFY2(
+          radyo->parentWidget()->parentWidget()->styleSheet().contains(renk(palet().ana).name()),
+          qPrintable(radyo->parentWidget()->parentWidget()->styleSheet()));
     }
   }
 

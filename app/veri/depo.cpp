@@ -82,6 +82,14 @@ std::shared_ptr<const std::function<void(const fs::path&)>>& yaziciYeri() {
   static std::shared_ptr<const std::function<void(const fs::path&)>> y;
   return y;
 }
+using AdimIzleyici = std::function<void(YazmaAdimi)>;
+std::shared_ptr<const AdimIzleyici>& adimIzleyiciYeri() {
+  static std::shared_ptr<const AdimIzleyici> y;
+  return y;
+}
+void adimBildir(const AdimIzleyici* izleyici, YazmaAdimi adim) {
+  if (izleyici) (*izleyici)(adim);
+}
 
 [[noreturn]] void dosyaHatasi(const std::string& ne, const fs::path& yol, std::error_code ec) {
   throw Hata(ne + ": " + dosyaAdi(yol) + ": " + sistemHatasiYazisi(ec, yolYazisi(yol)));
@@ -97,23 +105,28 @@ std::error_code sonHata() {
 }
 
 // The whole content, then FlushFileBuffers: the data is on the disk before the rename.
-void tumunuYaz(const fs::path& yol, std::string_view icerik) {
+void tumunuYaz(const fs::path& yol, std::string_view icerik, const AdimIzleyici* izleyici) {
   HANDLE h = ::CreateFileW(yol.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) yazmaHatasi(yol, sonHata());
-  const char* p = icerik.data();
-  std::size_t kalan = icerik.size();
-  while (kalan > 0) {
-    const DWORD parca = static_cast<DWORD>(std::min<std::size_t>(kalan, std::size_t{1} << 30));
-    DWORD yazilan = 0;
-    if (!::WriteFile(h, p, parca, &yazilan, nullptr)) {
-      const std::error_code e = sonHata();
-      ::CloseHandle(h);
-      yazmaHatasi(yol, e);
+  auto yaz = [&](std::string_view kisim) {
+    const char* p = kisim.data();
+    std::size_t kalan = kisim.size();
+    while (kalan > 0) {
+      const DWORD parca = static_cast<DWORD>(std::min<std::size_t>(kalan, std::size_t{1} << 30));
+      DWORD yazilan = 0;
+      if (!::WriteFile(h, p, parca, &yazilan, nullptr)) {
+        const std::error_code e = sonHata();
+        ::CloseHandle(h);
+        yazmaHatasi(yol, e);
+      }
+      p += yazilan;
+      kalan -= yazilan;
     }
-    p += yazilan;
-    kalan -= yazilan;
-  }
+  };
+  yaz(icerik.substr(0, icerik.size() / 2));
+  adimBildir(izleyici, YazmaAdimi::yarisiYazildi);
+  yaz(icerik.substr(icerik.size() / 2));
   if (!::FlushFileBuffers(h)) {
     const std::error_code e = sonHata();
     ::CloseHandle(h);
@@ -134,22 +147,27 @@ void klasoruDiskeYaz(const fs::path&) {}
 #else
 std::error_code errnoHatasi(int e) { return std::error_code(e, std::generic_category()); }
 
-void tumunuYaz(const fs::path& yol, std::string_view icerik) {
+void tumunuYaz(const fs::path& yol, std::string_view icerik, const AdimIzleyici* izleyici) {
   int fd = ::open(yol.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) yazmaHatasi(yol, errnoHatasi(errno));
-  const char* p = icerik.data();
-  std::size_t kalan = icerik.size();
-  while (kalan > 0) {
-    ssize_t n = ::write(fd, p, kalan);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      yazmaHatasi(yol, errnoHatasi(e));
+  auto yaz = [&](std::string_view parca) {
+    const char* p = parca.data();
+    std::size_t kalan = parca.size();
+    while (kalan > 0) {
+      ssize_t n = ::write(fd, p, kalan);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        int e = errno;
+        ::close(fd);
+        yazmaHatasi(yol, errnoHatasi(e));
+      }
+      p += n;
+      kalan -= static_cast<std::size_t>(n);
     }
-    p += n;
-    kalan -= static_cast<std::size_t>(n);
-  }
+  };
+  yaz(icerik.substr(0, icerik.size() / 2));
+  adimBildir(izleyici, YazmaAdimi::yarisiYazildi);
+  yaz(icerik.substr(icerik.size() / 2));
   if (::fsync(fd) != 0) {
     int e = errno;
     ::close(fd);
@@ -292,11 +310,19 @@ void yazmaDenetimiAyarla(std::function<void(const fs::path&)> denetim) {
               : nullptr;
 }
 
+void yazmaAdimiIzleyicisiAyarla(std::function<void(YazmaAdimi)> izleyici) {
+  std::lock_guard lk(yaziciKilidi());
+  adimIzleyiciYeri() =
+      izleyici ? std::make_shared<const AdimIzleyici>(std::move(izleyici)) : nullptr;
+}
+
 void guvenliYaz(const fs::path& hedef, std::string_view icerik) {
   std::shared_ptr<const std::function<void(const fs::path&)>> denetim;
+  std::shared_ptr<const AdimIzleyici> izleyici;
   {
     std::lock_guard lk(yaziciKilidi());
     denetim = yaziciYeri();
+    izleyici = adimIzleyiciYeri();
   }
   if (denetim) {
     try {
@@ -311,8 +337,10 @@ void guvenliYaz(const fs::path& hedef, std::string_view icerik) {
   if (!klasor.empty()) klasorOlustur(klasor);
   fs::path gecici = hedef;
   gecici += yeniEki;
-  tumunuYaz(gecici, icerik);
+  tumunuYaz(gecici, icerik, izleyici.get());
+  adimBildir(izleyici.get(), YazmaAdimi::geciciYazildi);
   yerineKoy(gecici, hedef);
+  adimBildir(izleyici.get(), YazmaAdimi::yerineKondu);
   klasoruDiskeYaz(klasor);
 }
 

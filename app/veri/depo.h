@@ -42,6 +42,11 @@ std::string dosyaOku(const std::filesystem::path& yol);
 // Fault injection for tests: called with the target before every safe write; what it throws
 // fails that write as a system error would. Empty: no check. Safe to set while writes run.
 void yazmaDenetimiAyarla(std::function<void(const std::filesystem::path&)> denetim);
+// The points of a safe write where a test can stop the writer, e.g. to kill it exactly there:
+// half of the temporary file written, the temporary file complete, the target replaced (its
+// folder not yet flushed). Empty: nothing is called.
+enum class YazmaAdimi { yarisiYazildi, geciciYazildi, yerineKondu };
+void yazmaAdimiIzleyicisiAyarla(std::function<void(YazmaAdimi)> izleyici);
 
 // The Turkish reason of a system error ("diskte yer kalmadı", "disk salt okunur", "izin yok",
 // "dosya başka bir program tarafından kullanılıyor", "dosya yolu çok uzun", "bulunamadı", …).

@@ -41,7 +41,7 @@ Isletme buyukFabrika() {
 
 }  // namespace
 
-class CizelgeOlcumTesti : public QObject {
+class CizelgeOlcumu : public QObject {
   Q_OBJECT
   std::unique_ptr<Ortam> o_;
   CizelgeSayfasi* sayfa_ = nullptr;
@@ -95,5 +95,5 @@ class CizelgeOlcumTesti : public QObject {
   }
 };
 
-QTEST_MAIN(CizelgeOlcumTesti)
-#include "cizelge_olcum_test.moc"
+QTEST_MAIN(CizelgeOlcumu)
+#include "cizelge_olcum.moc"
