@@ -658,7 +658,8 @@ class Cizici {
           ozetler_ = kisiOzetleri(is_, cizelge_);
           const auto bulgular = cizelgeDenetle(is_, istek_.ay);
           dinlenmeTamam_ = std::none_of(bulgular.begin(), bulgular.end(), [](const Uyari& u) {
-            return u.tur == "dinlenme" || u.tur == "yediGun" || u.tur == "cakisma";
+            return u.tur == UyariTuru::dinlenme || u.tur == UyariTuru::yediGun ||
+                   u.tur == UyariTuru::cakisma;
           });
           if (!istek_.hedef) {
             asilacak(nullptr);
