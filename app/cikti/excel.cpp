@@ -407,32 +407,29 @@ QByteArray zipYaz(const std::vector<std::pair<std::string, std::string>>& girdil
     const unsigned yontem = sikistirildi ? 8 : 0;
     const auto konum = static_cast<std::uint32_t>(arsiv.size());
 
+    // The fields the local header and the central directory share: version needed … extra
+    // field length.
+    auto ortakAlanlar = [&](QByteArray& b) {
+      u16(b, kSurum);
+      u16(b, kBayrak);
+      u16(b, yontem);
+      u16(b, 0);
+      u16(b, kTarih);
+      u32(b, crc);
+      u32(b, static_cast<std::uint32_t>(saklanan.size()));
+      u32(b, static_cast<std::uint32_t>(veri.size()));
+      u16(b, static_cast<unsigned>(yol.size()));
+      u16(b, 0);
+    };
+
     u32(arsiv, 0x04034B50);
-    u16(arsiv, kSurum);
-    u16(arsiv, kBayrak);
-    u16(arsiv, yontem);
-    u16(arsiv, 0);
-    u16(arsiv, kTarih);
-    u32(arsiv, crc);
-    u32(arsiv, static_cast<std::uint32_t>(saklanan.size()));
-    u32(arsiv, static_cast<std::uint32_t>(veri.size()));
-    u16(arsiv, static_cast<unsigned>(yol.size()));
-    u16(arsiv, 0);
+    ortakAlanlar(arsiv);
     arsiv.append(yol.data(), static_cast<qsizetype>(yol.size()));
     arsiv.append(saklanan.data(), static_cast<qsizetype>(saklanan.size()));
 
     u32(dizin, 0x02014B50);
     u16(dizin, kSurum);
-    u16(dizin, kSurum);
-    u16(dizin, kBayrak);
-    u16(dizin, yontem);
-    u16(dizin, 0);
-    u16(dizin, kTarih);
-    u32(dizin, crc);
-    u32(dizin, static_cast<std::uint32_t>(saklanan.size()));
-    u32(dizin, static_cast<std::uint32_t>(veri.size()));
-    u16(dizin, static_cast<unsigned>(yol.size()));
-    u16(dizin, 0);
+    ortakAlanlar(dizin);
     u16(dizin, 0);
     u16(dizin, 0);
     u16(dizin, 0);

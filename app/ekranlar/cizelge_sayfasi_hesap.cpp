@@ -188,7 +188,7 @@ std::shared_ptr<const AyHesabi> ayHesapla(const Isletme& isletme, const std::str
 }
 
 std::string uyariAnahtari(const Uyari& u) {
-  return u.tur + "|" + u.kisi.value_or("") + "|" + u.baslik;
+  return std::string(uyariKodu(u.tur)) + "|" + u.kisi.value_or("") + "|" + u.baslik;
 }
 
 std::optional<QColor> gunZemini(const GunBilgisi& gun) {
@@ -384,9 +384,10 @@ std::optional<std::string> duzeltmeBasi(const std::string& ay, const Tarih& bugu
 bool duzeltilebilir(const std::vector<Uyari>& uyarilar, const std::string& ay, const Tarih& bugun) {
   const auto F = duzeltmeBasi(ay, bugun);
   if (!F) return false;
-  static const std::set<std::string> turler{"eksik", "izinli", "gece", "ayrildi", "kapali"};
+  static const std::set<UyariTuru> turler{UyariTuru::eksik, UyariTuru::izinli, UyariTuru::gece,
+                                          UyariTuru::ayrildi, UyariTuru::kapali};
   for (const Uyari& u : uyarilar) {
-    if (!((u.ciddi && turler.contains(u.tur)) || u.tur == "fazla")) continue;
+    if (!((u.ciddi && turler.contains(u.tur)) || u.tur == UyariTuru::fazla)) continue;
     for (const auto& g : u.gunler)
       if (g >= *F) return true;
   }

@@ -62,7 +62,7 @@ void UyariKarti::ayarla(const Uyari& uyari, bool secili) {
   }
   baslik_->setText(q(uyari.baslik));
   aciklama_->setText(q(uyari.aciklama));
-  kimi_->setVisible(uyari.tur == "eksik" && !uyari.gunler.empty());
+  kimi_->setVisible(uyari.tur == UyariTuru::eksik && !uyari.gunler.empty());
   if (secili != secili_) {
     secili_ = secili;
     update();

@@ -172,15 +172,15 @@ class CizelgeSayfasiTesti : public QObject {
     QCOMPARE(duzeltmeBasi("2026-03", Tarih{2026, 3, 31}), std::nullopt);
     // A problem only before the fix start does not offer the button.
     Uyari u;
-    u.tur = "izinli";
+    u.tur = UyariTuru::izinli;
     u.ciddi = true;
     u.gunler = {"2026-03-05"};
     QVERIFY(!duzeltilebilir({u}, "2026-03", b));
     u.gunler.push_back("2026-03-12");
     QVERIFY(duzeltilebilir({u}, "2026-03", b));
-    u.tur = "dinlenme";
+    u.tur = UyariTuru::dinlenme;
     QVERIFY(!duzeltilebilir({u}, "2026-03", b));
-    u.tur = "fazla";
+    u.tur = UyariTuru::fazla;
     u.ciddi = false;
     QVERIFY(duzeltilebilir({u}, "2026-03", b));
   }

@@ -26,7 +26,8 @@ class OrnekDenetimTesti : public QObject {
     const auto& secenek = ornekSecenekleri()[static_cast<std::size_t>(sira)];
     const Tarih bugun{2026, 3, 19};
     Isletme isletme = secenek.olustur(bugun);
-    const std::set<std::string> yasak{"dinlenme", "yediGun", "cakisma", "izinli", "gece", "nokta"};
+    const std::set<UyariTuru> yasak{UyariTuru::dinlenme, UyariTuru::yediGun, UyariTuru::cakisma,
+                                    UyariTuru::izinli,   UyariTuru::gece,    UyariTuru::nokta};
 
     // Consecutive months, so that each audit also sees the end of the month before; March holds
     // the Ramadan holiday and the sample's leaves.
@@ -40,8 +41,9 @@ class OrnekDenetimTesti : public QObject {
         if (!yasak.count(u.tur)) continue;
         std::string hucreler;
         for (const auto& h : u.hucreler) hucreler += (hucreler.empty() ? "" : ", ") + h;
-        bulgular << QString::fromStdString(std::string(ay) + " " + u.tur + ": " + u.baslik + " — " +
-                                           u.aciklama + " [" + hucreler + "]");
+        bulgular << QString::fromStdString(std::string(ay) + " " + std::string(uyariKodu(u.tur)) +
+                                           ": " + u.baslik + " — " + u.aciklama + " [" + hucreler +
+                                           "]");
       }
     }
     QVERIFY2(bulgular.isEmpty(),

@@ -269,363 +269,521 @@ struct Durum {
 
 // --- preparation --------------------------------------------------------------------------------
 
-Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekleri& sec) {
+// The preparation, one step after another. Steps share what they found through the members below
+// the steps; each reads only what earlier steps set.
+struct Hazirlayici {
+  const Isletme& is;
+  const std::string_view ay;
+  const DagitimSecenekleri& sec;
   Hazirlik h;
-  h.isletme = &is;
-  h.ay = std::string(ay);
 
-  // 1. Days, staff, index maps.
-  for (const Tarih& t : ayGunleri(ay)) {
-    GunKaydi g;
-    g.tarih = t;
-    g.haftaGunu = t.haftaGunu();
-    g.haftaSonu = g.haftaGunu >= 5;
-    g.no = gunNo(t);
-    g.tatil = resmiTatil(t).has_value();
-    g.yazi = tarihYaz(t);
-    h.gunler.push_back(std::move(g));
-  }
-  h.D = static_cast<int>(h.gunler.size());
-  if (h.D == 0) throw Hata("Ay anahtarı geçersiz: \"" + std::string(ay) + "\"");
-  std::unordered_map<std::string, int> gunSira;
-  for (int i = 0; i < h.D; ++i) gunSira.emplace(h.gunler[static_cast<std::size_t>(i)].yazi, i);
-  h.kisiler = is.calisanlar(ay);
-  h.P = static_cast<int>(h.kisiler.size());
-  for (int k = 0; k < h.P; ++k) h.kisiSira.emplace(h.kisiler[static_cast<std::size_t>(k)]->id, k);
-  for (std::size_t n = 0; n < is.noktalar.size(); ++n)
-    h.noktaSira.emplace(is.noktalar[n].id, static_cast<int>(n));
-  for (std::size_t v = 0; v < is.vardiyalar.size(); ++v)
-    h.vardiyaSira.emplace(is.vardiyalar[v].id, static_cast<int>(v));
-  h.N = static_cast<int>(is.noktalar.size());
-  h.S = static_cast<int>(is.vardiyalar.size());
-  h.uzunGeceTuru = is.tur == IsletmeTuru::guvenlik || is.tur == IsletmeTuru::saglik ||
-                   is.tur == IsletmeTuru::turizm;
-  for (const auto& v : is.vardiyalar) {
-    VardiyaBilgisi b;
-    b.bas = v.baslangic;
-    b.sure = v.sure;
-    b.calisma = v.calismaDakikasi();
-    b.gece = v.geceVardiyasi();
-    b.uzunGece = b.gece && b.calisma > 450;
-    h.vardiya.push_back(b);
-  }
-  const std::size_t P = static_cast<std::size_t>(h.P), D = static_cast<std::size_t>(h.D),
-                    N = static_cast<std::size_t>(h.N);
-  const int ilkNo = h.gunler.front().no, sonNo = h.gunler.back().no;
-  h.taban = ilkNo - 7;
-  h.tabanHafta = tabanBolum(h.taban, 7);
-  h.R = h.D + 14;
-
-  // 2. What the existing month keeps.
-  const Cizelge* mevcut = is.cizelgeler.bul(h.ay);
-  auto korumada = [&](const std::string& g) {
-    if (sec.yalnizBosluklar) return true;
-    if (sec.baslangic) return g < *sec.baslangic;
-    return false;
-  };
-  std::vector<char> elleBos(P * D, 0);
-  h.gunKorunanlari.assign(D, {});
-  if (mevcut) {
-    for (const Atama& a : mevcut->atamalar) {
-      const int k = bul(h.kisiSira, a.p), v = bul(h.vardiyaSira, a.v), n = bul(h.noktaSira, a.n);
-      const int gi = bul(gunSira, a.g);
-      const bool aralikta = korumada(a.g);
-      if ((a.e || aralikta) && k >= 0 && v >= 0 && n >= 0 && gi >= 0) {
-        h.korunanlar.push_back(&a);
-        h.gunKorunanlari[static_cast<std::size_t>(gi)].push_back({k, n, v});
-      } else if (a.e && a.v.empty() && k >= 0) {
-        h.elleBoslar.push_back(&a);
-        if (gi >= 0) elleBos[static_cast<std::size_t>(k) * D + static_cast<std::size_t>(gi)] = 1;
-      } else if (aralikta || (a.e && k >= 0 && v >= 0 && n >= 0)) {
-        // The second case is hand-made work dated outside the month: kept, never lost.
-        h.digerKorunanlar.push_back(&a);
-        // Kept work at a post deleted since is still work for the audit: the person is busy
-        // that day and owes the rest after it, so it is fixed work here too (no post).
-        if (aralikta && n < 0 && k >= 0 && v >= 0 && gi >= 0)
-          h.gunKorunanlari[static_cast<std::size_t>(gi)].push_back({k, -1, v});
-      }
-    }
+  Hazirlayici(const Isletme& isletme, std::string_view ayAnahtari, const DagitimSecenekleri& s)
+      : is(isletme), ay(ayAnahtari), sec(s) {
+    h.isletme = &is;
+    h.ay = std::string(ay);
   }
 
-  // 3. Change little.
-  bool mevcuttaIsVar = false;
-  if (mevcut)
-    for (const Atama& a : mevcut->atamalar)
-      if (!a.v.empty()) {
-        mevcuttaIsVar = true;
-        break;
-      }
-  h.koruAcik = sec.koru && mevcuttaIsVar;
-  if (h.koruAcik) {
-    h.koruNokta.assign(P * D, -1);
-    h.koruVardiya.assign(P * D, -1);
-    h.isiVardi.assign(P, 0);
-    for (const Atama& a : mevcut->atamalar) {
-      if (a.v.empty()) continue;
-      const int k = bul(h.kisiSira, a.p);
-      if (k < 0) continue;
-      h.isiVardi[static_cast<std::size_t>(k)] = 1;
-      const int gi = bul(gunSira, a.g);
-      if (gi < 0) continue;
-      const std::size_t i = static_cast<std::size_t>(k) * D + static_cast<std::size_t>(gi);
-      h.koruNokta[i] = bul(h.noktaSira, a.n, kBilinmeyen);
-      h.koruVardiya[i] = bul(h.vardiyaSira, a.v, kBilinmeyen);
-    }
+  Hazirlik hazirla() {
+    gunleriKur();
+    kadroVeSiralar();
+    vardiyaBilgileri();
+    boyutlar();
+    korunanlariAyir();
+    koruHaritasi();
+    oncekiHaftayiOku();
+    baslangicGunu();
+    yeniBaslayanlar();
+    doldurulacakGunler();
+    acikYerleriSay();
+    kisiBilgileri();
+    musaitlik();
+    ilerlemeHesapla();
+    hedefler();
+    oncekiAnaNoktalar();
+    noktaAta();
+    ekipModu();
+    desenOfsetleri();
+    donusumleriKur();
+    tercihler();
+    ileriIsler();
+    devirHesapla();
+    tatilGecmisi();
+    ilkDurumlar();
+    return std::move(h);
   }
 
-  // 4. Previous week, start index, newcomers.
-  const std::string oncekiAy = ayKaydir(ay, -1);
-  const Cizelge* onceki = is.cizelgeler.bul(oncekiAy);
+  // Work of the previous month in the week before this one.
   struct DisIs {
     int kisi, no, vardiya, nokta;
   };
+
+  std::size_t P = 0, D = 0, N = 0;
+  int ilkNo = 0, sonNo = 0;
+  std::unordered_map<std::string, int> gunSira;  // day text → day index
+  const Cizelge* mevcut = nullptr;               // the month as it is
+  std::vector<char> elleBos;                     // P × D: a day off written by hand
+  std::string oncekiAy;
+  const Cizelge* onceki = nullptr;
   std::vector<DisIs> oncekiHafta;
-  if (onceki) {
-    for (const Atama& a : onceki->atamalar) {
+  double toplamDakika = 0, toplamGece = 0, toplamHaftaSonu = 0, toplamTatil = 0;
+  // Per day and post, whether an open or a protected place exists (any / night).
+  std::vector<char> acikYer, acikGece, korYer, korGece;
+  std::vector<double> devirDakika, devirGece, devirHs;  // per person
+  bool devirVar = false;
+
+  // The month's days, with their weekday, number, holiday and text.
+  void gunleriKur() {
+    for (const Tarih& t : ayGunleri(ay)) {
+      GunKaydi g;
+      g.tarih = t;
+      g.haftaGunu = t.haftaGunu();
+      g.haftaSonu = g.haftaGunu >= 5;
+      g.no = gunNo(t);
+      g.tatil = resmiTatil(t).has_value();
+      g.yazi = tarihYaz(t);
+      h.gunler.push_back(std::move(g));
+    }
+    h.D = static_cast<int>(h.gunler.size());
+    if (h.D == 0) throw Hata("Ay anahtarı geçersiz: \"" + std::string(ay) + "\"");
+    for (int i = 0; i < h.D; ++i) gunSira.emplace(h.gunler[static_cast<std::size_t>(i)].yazi, i);
+  }
+
+  // The month's staff and the index of every person, post and shift id.
+  void kadroVeSiralar() {
+    h.kisiler = is.calisanlar(ay);
+    h.P = static_cast<int>(h.kisiler.size());
+    for (int k = 0; k < h.P; ++k) h.kisiSira.emplace(h.kisiler[static_cast<std::size_t>(k)]->id, k);
+    for (std::size_t n = 0; n < is.noktalar.size(); ++n)
+      h.noktaSira.emplace(is.noktalar[n].id, static_cast<int>(n));
+    for (std::size_t v = 0; v < is.vardiyalar.size(); ++v)
+      h.vardiyaSira.emplace(is.vardiyalar[v].id, static_cast<int>(v));
+    h.N = static_cast<int>(is.noktalar.size());
+    h.S = static_cast<int>(is.vardiyalar.size());
+  }
+
+  // What the distribution needs to know of each shift.
+  void vardiyaBilgileri() {
+    h.uzunGeceTuru = is.tur == IsletmeTuru::guvenlik || is.tur == IsletmeTuru::saglik ||
+                     is.tur == IsletmeTuru::turizm;
+    for (const auto& v : is.vardiyalar) {
+      VardiyaBilgisi b;
+      b.bas = v.baslangic;
+      b.sure = v.sure;
+      b.calisma = v.calismaDakikasi();
+      b.gece = v.geceVardiyasi();
+      b.uzunGece = b.gece && b.calisma > 450;
+      h.vardiya.push_back(b);
+    }
+  }
+
+  // Sizes and the frame of relative days and weeks.
+  void boyutlar() {
+    P = static_cast<std::size_t>(h.P);
+    D = static_cast<std::size_t>(h.D);
+    N = static_cast<std::size_t>(h.N);
+    ilkNo = h.gunler.front().no;
+    sonNo = h.gunler.back().no;
+    h.taban = ilkNo - 7;
+    h.tabanHafta = tabanBolum(h.taban, 7);
+    h.R = h.D + 14;
+  }
+
+  // What the existing month keeps: protected work per day, hand-made days off, and the rest kept
+  // as it is.
+  void korunanlariAyir() {
+    mevcut = is.cizelgeler.bul(h.ay);
+    auto korumada = [&](const std::string& g) {
+      if (sec.yalnizBosluklar) return true;
+      if (sec.baslangic) return g < *sec.baslangic;
+      return false;
+    };
+    elleBos.assign(P * D, 0);
+    h.gunKorunanlari.assign(D, {});
+    if (mevcut) {
+      for (const Atama& a : mevcut->atamalar) {
+        const int k = bul(h.kisiSira, a.p), v = bul(h.vardiyaSira, a.v), n = bul(h.noktaSira, a.n);
+        const int gi = bul(gunSira, a.g);
+        const bool aralikta = korumada(a.g);
+        if ((a.e || aralikta) && k >= 0 && v >= 0 && n >= 0 && gi >= 0) {
+          h.korunanlar.push_back(&a);
+          h.gunKorunanlari[static_cast<std::size_t>(gi)].push_back({k, n, v});
+        } else if (a.e && a.v.empty() && k >= 0) {
+          h.elleBoslar.push_back(&a);
+          if (gi >= 0) elleBos[static_cast<std::size_t>(k) * D + static_cast<std::size_t>(gi)] = 1;
+        } else if (aralikta || (a.e && k >= 0 && v >= 0 && n >= 0)) {
+          // The second case is hand-made work dated outside the month: kept, never lost.
+          h.digerKorunanlar.push_back(&a);
+          // Kept work at a post deleted since is still work for the audit: the person is busy
+          // that day and owes the rest after it, so it is fixed work here too (no post).
+          if (aralikta && n < 0 && k >= 0 && v >= 0 && gi >= 0)
+            h.gunKorunanlari[static_cast<std::size_t>(gi)].push_back({k, -1, v});
+        }
+      }
+    }
+  }
+
+  // Change little: where everyone worked in the existing month.
+  void koruHaritasi() {
+    bool mevcuttaIsVar = false;
+    if (mevcut)
+      for (const Atama& a : mevcut->atamalar)
+        if (!a.v.empty()) {
+          mevcuttaIsVar = true;
+          break;
+        }
+    h.koruAcik = sec.koru && mevcuttaIsVar;
+    if (h.koruAcik) {
+      h.koruNokta.assign(P * D, -1);
+      h.koruVardiya.assign(P * D, -1);
+      h.isiVardi.assign(P, 0);
+      for (const Atama& a : mevcut->atamalar) {
+        if (a.v.empty()) continue;
+        const int k = bul(h.kisiSira, a.p);
+        if (k < 0) continue;
+        h.isiVardi[static_cast<std::size_t>(k)] = 1;
+        const int gi = bul(gunSira, a.g);
+        if (gi < 0) continue;
+        const std::size_t i = static_cast<std::size_t>(k) * D + static_cast<std::size_t>(gi);
+        h.koruNokta[i] = bul(h.noktaSira, a.n, kBilinmeyen);
+        h.koruVardiya[i] = bul(h.vardiyaSira, a.v, kBilinmeyen);
+      }
+    }
+  }
+
+  // Calls f(person, day number, shift, assignment) for each assignment in `c` of a person of
+  // the month on a shift of the business, with a readable date.
+  template <class F>
+  void bilinenIsler(const Cizelge& c, F f) const {
+    for (const Atama& a : c.atamalar) {
       const int k = bul(h.kisiSira, a.p), v = bul(h.vardiyaSira, a.v);
       if (k < 0 || v < 0) continue;
       auto t = tarihCoz(a.g);
       if (!t) continue;
-      const int no = gunNo(*t);
-      if (no >= ilkNo - 7 && no < ilkNo) oncekiHafta.push_back({k, no, v, bul(h.noktaSira, a.n)});
+      f(k, gunNo(*t), v, a);
     }
   }
-  for (const auto& o : oncekiHafta) h.oncekiIsler.push_back({o.kisi, o.no, o.vardiya});
-  h.baslangicIndeksi = 0;
-  if (sec.baslangic) {
-    for (int i = 0; i < h.D; ++i)
-      if (h.gunler[static_cast<std::size_t>(i)].yazi >= *sec.baslangic) {
-        h.baslangicIndeksi = i;
-        break;
-      }
+
+  // The work of the week before the month.
+  void oncekiHaftayiOku() {
+    oncekiAy = ayKaydir(ay, -1);
+    onceki = is.cizelgeler.bul(oncekiAy);
+    if (onceki)
+      bilinenIsler(*onceki, [&](int k, int no, int v, const Atama& a) {
+        if (no >= ilkNo - 7 && no < ilkNo) oncekiHafta.push_back({k, no, v, bul(h.noktaSira, a.n)});
+      });
+    for (const auto& o : oncekiHafta) h.oncekiIsler.push_back({o.kisi, o.no, o.vardiya});
   }
-  h.yeniBaslayan.assign(P, 0);
-  if (h.baslangicIndeksi > 0) {
-    std::vector<char> onceIsi(P, 0);
-    if (mevcut)
-      for (const Atama& a : mevcut->atamalar)
-        if (!a.v.empty() && a.g < *sec.baslangic) {
-          const int k = bul(h.kisiSira, a.p);
-          if (k >= 0) onceIsi[static_cast<std::size_t>(k)] = 1;
+
+  // The first day filled.
+  void baslangicGunu() {
+    h.baslangicIndeksi = 0;
+    if (sec.baslangic) {
+      for (int i = 0; i < h.D; ++i)
+        if (h.gunler[static_cast<std::size_t>(i)].yazi >= *sec.baslangic) {
+          h.baslangicIndeksi = i;
+          break;
         }
-    for (std::size_t k = 0; k < P; ++k) h.yeniBaslayan[k] = !onceIsi[k];
-  }
-  h.doldur.assign(D, 0);
-  for (std::size_t i = 0; i < D; ++i) {
-    const auto& y = h.gunler[i].yazi;
-    h.doldur[i] = (!sec.yalnizGunler || sec.yalnizGunler->count(y)) &&
-                  (!sec.baslangic || y >= *sec.baslangic);
+    }
   }
 
-  // 5. Open slots and month totals.
-  std::vector<int> korunanSayisi(D * N * static_cast<std::size_t>(h.S), 0);
-  auto yerIndeksi = [&](std::size_t gi, int n, int v) {
-    return (gi * N + static_cast<std::size_t>(n)) * static_cast<std::size_t>(h.S) +
-           static_cast<std::size_t>(v);
-  };
-  for (std::size_t gi = 0; gi < D; ++gi)
-    for (const auto& s : h.gunKorunanlari[gi])
-      if (s.nokta >= 0) ++korunanSayisi[yerIndeksi(gi, s.nokta, s.vardiya)];
-  for (const Atama* a : h.digerKorunanlar) {
-    if (a->v.empty()) continue;
-    const int n = bul(h.noktaSira, a->n), v = bul(h.vardiyaSira, a->v), gi = bul(gunSira, a->g);
-    if (n >= 0 && v >= 0 && gi >= 0)
-      ++korunanSayisi[yerIndeksi(static_cast<std::size_t>(gi), n, v)];
+  // People with no work in the month before the first day filled.
+  void yeniBaslayanlar() {
+    h.yeniBaslayan.assign(P, 0);
+    if (h.baslangicIndeksi > 0) {
+      std::vector<char> onceIsi(P, 0);
+      if (mevcut)
+        for (const Atama& a : mevcut->atamalar)
+          if (!a.v.empty() && a.g < *sec.baslangic) {
+            const int k = bul(h.kisiSira, a.p);
+            if (k >= 0) onceIsi[static_cast<std::size_t>(k)] = 1;
+          }
+      for (std::size_t k = 0; k < P; ++k) h.yeniBaslayan[k] = !onceIsi[k];
+    }
   }
-  double toplamDakika = 0, toplamGece = 0, toplamHaftaSonu = 0, toplamTatil = 0;
-  h.yerler.assign(D, {});
-  // For yeriVar: per day and post, whether an open or a protected place exists (any / night).
-  std::vector<char> acikYer(D * N, 0), acikGece(D * N, 0), korYer(D * N, 0), korGece(D * N, 0);
-  for (std::size_t gi = 0; gi < D; ++gi) {
-    const GunKaydi& g = h.gunler[gi];
-    for (int n = 0; n < h.N; ++n) {
-      const Nokta& nk = is.noktalar[static_cast<std::size_t>(n)];
-      if (!nk.acik(g.tarih)) continue;
-      for (int v = 0; v < h.S; ++v) {
-        const int gereken = nk.gereken(is.vardiyalar[static_cast<std::size_t>(v)].id, g.tarih);
-        if (gereken <= 0) continue;
-        const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
-        toplamDakika += static_cast<double>(gereken) * vb.calisma;
-        if (vb.gece) toplamGece += gereken;
-        if (g.haftaSonu) toplamHaftaSonu += gereken;
-        if (g.tatil) toplamTatil += gereken;
-        const int kalan = gereken - korunanSayisi[yerIndeksi(gi, n, v)];
-        if (kalan > 0) {
-          h.yerler[gi].push_back({n, v, kalan});
-          acikYer[gi * N + static_cast<std::size_t>(n)] = 1;
-          if (vb.gece) acikGece[gi * N + static_cast<std::size_t>(n)] = 1;
+
+  // The days filled.
+  void doldurulacakGunler() {
+    h.doldur.assign(D, 0);
+    for (std::size_t i = 0; i < D; ++i) {
+      const auto& y = h.gunler[i].yazi;
+      h.doldur[i] = (!sec.yalnizGunler || sec.yalnizGunler->count(y)) &&
+                    (!sec.baslangic || y >= *sec.baslangic);
+    }
+  }
+
+  // Open places per day (need less protected work) and the month's totals to share out.
+  void acikYerleriSay() {
+    std::vector<int> korunanSayisi(D * N * static_cast<std::size_t>(h.S), 0);
+    auto yerIndeksi = [&](std::size_t gi, int n, int v) {
+      return (gi * N + static_cast<std::size_t>(n)) * static_cast<std::size_t>(h.S) +
+             static_cast<std::size_t>(v);
+    };
+    for (std::size_t gi = 0; gi < D; ++gi)
+      for (const auto& s : h.gunKorunanlari[gi])
+        if (s.nokta >= 0) ++korunanSayisi[yerIndeksi(gi, s.nokta, s.vardiya)];
+    for (const Atama* a : h.digerKorunanlar) {
+      if (a->v.empty()) continue;
+      const int n = bul(h.noktaSira, a->n), v = bul(h.vardiyaSira, a->v), gi = bul(gunSira, a->g);
+      if (n >= 0 && v >= 0 && gi >= 0)
+        ++korunanSayisi[yerIndeksi(static_cast<std::size_t>(gi), n, v)];
+    }
+    h.yerler.assign(D, {});
+    // For yeriVar: per day and post, whether an open or a protected place exists (any / night).
+    acikYer.assign(D * N, 0);
+    acikGece.assign(D * N, 0);
+    korYer.assign(D * N, 0);
+    korGece.assign(D * N, 0);
+    for (std::size_t gi = 0; gi < D; ++gi) {
+      const GunKaydi& g = h.gunler[gi];
+      for (int n = 0; n < h.N; ++n) {
+        const Nokta& nk = is.noktalar[static_cast<std::size_t>(n)];
+        if (!nk.acik(g.tarih)) continue;
+        for (int v = 0; v < h.S; ++v) {
+          const int gereken = nk.gereken(is.vardiyalar[static_cast<std::size_t>(v)].id, g.tarih);
+          if (gereken <= 0) continue;
+          const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
+          toplamDakika += static_cast<double>(gereken) * vb.calisma;
+          if (vb.gece) toplamGece += gereken;
+          if (g.haftaSonu) toplamHaftaSonu += gereken;
+          if (g.tatil) toplamTatil += gereken;
+          const int kalan = gereken - korunanSayisi[yerIndeksi(gi, n, v)];
+          if (kalan > 0) {
+            h.yerler[gi].push_back({n, v, kalan});
+            acikYer[gi * N + static_cast<std::size_t>(n)] = 1;
+            if (vb.gece) acikGece[gi * N + static_cast<std::size_t>(n)] = 1;
+          }
         }
       }
-    }
-    for (const auto& s : h.gunKorunanlari[gi]) {
-      if (s.nokta < 0) continue;
-      korYer[gi * N + static_cast<std::size_t>(s.nokta)] = 1;
-      if (h.vardiya[static_cast<std::size_t>(s.vardiya)].gece)
-        korGece[gi * N + static_cast<std::size_t>(s.nokta)] = 1;
-    }
-  }
-
-  // Person facts.
-  h.izin.assign(P * N, 0);
-  h.noktaKisileri.assign(N, {});
-  h.geceYasak.assign(P, 0);
-  h.herYerde.assign(P, 0);
-  h.geceOnayi.assign(P, 0);
-  h.haftalikSaat.assign(P, -1);
-  h.haftalikGun.assign(P, -1);
-  h.tercihVardiya.assign(P, -1);
-  h.tatilGunu.assign(P, -1);
-  for (std::size_t k = 0; k < P; ++k) {
-    const Personel& p = *h.kisiler[k];
-    for (int n = 0; n < h.N; ++n)
-      if (p.noktadaCalisir(is.noktalar[static_cast<std::size_t>(n)].id)) {
-        h.izin[k * N + static_cast<std::size_t>(n)] = 1;
-        h.noktaKisileri[static_cast<std::size_t>(n)].push_back(static_cast<int>(k));
+      for (const auto& s : h.gunKorunanlari[gi]) {
+        if (s.nokta < 0) continue;
+        korYer[gi * N + static_cast<std::size_t>(s.nokta)] = 1;
+        if (h.vardiya[static_cast<std::size_t>(s.vardiya)].gece)
+          korGece[gi * N + static_cast<std::size_t>(s.nokta)] = 1;
       }
-    h.herYerde[k] = 1;
-    for (std::size_t n = 0; n < N; ++n) h.herYerde[k] = h.herYerde[k] && h.izin[k * N + n];
-    h.geceYasak[k] = p.geceCalisamaz;
-    h.geceOnayi[k] = p.geceOnayi;
-    if (p.haftalikSaat) h.haftalikSaat[k] = *p.haftalikSaat;
-    if (p.haftalikGun) h.haftalikGun[k] = *p.haftalikGun;
-    if (p.tercihVardiya) h.tercihVardiya[k] = bul(h.vardiyaSira, *p.tercihVardiya);
-    if (p.tatilGunu) h.tatilGunu[k] = *p.tatilGunu;
+    }
   }
 
-  h.kisitliNoktaKisileri.assign(N, {});
-  for (std::size_t n = 0; n < N; ++n)
-    for (int k : h.noktaKisileri[n])
-      if (!h.herYerde[static_cast<std::size_t>(k)]) h.kisitliNoktaKisileri[n].push_back(k);
-
-  // 6. Availability.
-  h.musait.assign(P * D, 0);
-  h.neden.assign(P * D, Neden::yok);
-  {
-    std::vector<char> izinde(P * D, 0);
-    for (const Izin& z : is.izinler) {
-      const int k = bul(h.kisiSira, z.personel);
-      if (k < 0) continue;
-      for (std::size_t gi = 0; gi < D; ++gi)
-        if (z.baslangic <= h.gunler[gi].yazi && h.gunler[gi].yazi <= z.bitis)
-          izinde[static_cast<std::size_t>(k) * D + gi] = 1;
-    }
+  // Person facts: allowed posts, night work, part-time limits, preferred shift and rest day.
+  void kisiBilgileri() {
+    h.izin.assign(P * N, 0);
+    h.noktaKisileri.assign(N, {});
+    h.geceYasak.assign(P, 0);
+    h.herYerde.assign(P, 0);
+    h.geceOnayi.assign(P, 0);
+    h.haftalikSaat.assign(P, -1);
+    h.haftalikGun.assign(P, -1);
+    h.tercihVardiya.assign(P, -1);
+    h.tatilGunu.assign(P, -1);
     for (std::size_t k = 0; k < P; ++k) {
       const Personel& p = *h.kisiler[k];
-      for (std::size_t gi = 0; gi < D; ++gi) {
-        const GunKaydi& g = h.gunler[gi];
-        Neden nd = Neden::yok;
-        if (!p.calisir(g.yazi))
-          nd = Neden::calisma;
-        else if (elleBos[k * D + gi])
-          nd = Neden::elle;
-        else if (izinde[k * D + gi])
-          nd = Neden::izin;
-        else if (p.bosGunler.count(g.haftaGunu))
-          nd = Neden::bosGun;
-        h.neden[k * D + gi] = nd;
-        h.musait[k * D + gi] = nd == Neden::yok;
+      for (int n = 0; n < h.N; ++n)
+        if (p.noktadaCalisir(is.noktalar[static_cast<std::size_t>(n)].id)) {
+          h.izin[k * N + static_cast<std::size_t>(n)] = 1;
+          h.noktaKisileri[static_cast<std::size_t>(n)].push_back(static_cast<int>(k));
+        }
+      h.herYerde[k] = 1;
+      for (std::size_t n = 0; n < N; ++n) h.herYerde[k] = h.herYerde[k] && h.izin[k * N + n];
+      h.geceYasak[k] = p.geceCalisamaz;
+      h.geceOnayi[k] = p.geceOnayi;
+      if (p.haftalikSaat) h.haftalikSaat[k] = *p.haftalikSaat;
+      if (p.haftalikGun) h.haftalikGun[k] = *p.haftalikGun;
+      if (p.tercihVardiya) h.tercihVardiya[k] = bul(h.vardiyaSira, *p.tercihVardiya);
+      if (p.tatilGunu) h.tatilGunu[k] = *p.tatilGunu;
+    }
+
+    h.kisitliNoktaKisileri.assign(N, {});
+    for (std::size_t n = 0; n < N; ++n)
+      for (int k : h.noktaKisileri[n])
+        if (!h.herYerde[static_cast<std::size_t>(k)]) h.kisitliNoktaKisileri[n].push_back(k);
+  }
+
+  // Availability of everyone on every day, with the reason when not.
+  void musaitlik() {
+    h.musait.assign(P * D, 0);
+    h.neden.assign(P * D, Neden::yok);
+    {
+      std::vector<char> izinde(P * D, 0);
+      for (const Izin& z : is.izinler) {
+        const int k = bul(h.kisiSira, z.personel);
+        if (k < 0) continue;
+        for (std::size_t gi = 0; gi < D; ++gi)
+          if (z.baslangic <= h.gunler[gi].yazi && h.gunler[gi].yazi <= z.bitis)
+            izinde[static_cast<std::size_t>(k) * D + gi] = 1;
+      }
+      for (std::size_t k = 0; k < P; ++k) {
+        const Personel& p = *h.kisiler[k];
+        for (std::size_t gi = 0; gi < D; ++gi) {
+          const GunKaydi& g = h.gunler[gi];
+          Neden nd = Neden::yok;
+          if (!p.calisir(g.yazi))
+            nd = Neden::calisma;
+          else if (elleBos[k * D + gi])
+            nd = Neden::elle;
+          else if (izinde[k * D + gi])
+            nd = Neden::izin;
+          else if (p.bosGunler.count(g.haftaGunu))
+            nd = Neden::bosGun;
+          h.neden[k * D + gi] = nd;
+          h.musait[k * D + gi] = nd == Neden::yok;
+        }
       }
     }
   }
 
-  // 6b. Progress through the month, counted over the days each person can work at all. Counted
+  // Progress through the month, counted over the days each person can work at all. Counted
   // over every day, a person back from a long leave would be far "behind" on return and the
   // pull towards the target would outweigh the weekly limit.
-  h.ilerleme.assign(P * D, 0);
-  for (std::size_t k = 0; k < P; ++k) {
-    const std::size_t ilk = h.yeniBaslayan[k] ? static_cast<std::size_t>(h.baslangicIndeksi) : 0;
-    auto sayilir = [&](std::size_t gi) {
-      const Neden nd = h.neden[k * D + gi];
-      return nd != Neden::izin && nd != Neden::calisma;
-    };
-    std::size_t toplam = 0;
-    for (std::size_t gi = ilk; gi < D; ++gi) toplam += sayilir(gi);
-    std::size_t sayac = 0;
-    for (std::size_t gi = 0; gi < D; ++gi) {
-      if (gi >= ilk) sayac += sayilir(gi);
-      h.ilerleme[k * D + gi] =
-          toplam > 0 ? static_cast<double>(sayac) / static_cast<double>(toplam) : 1.0;
-    }
-  }
-
-  // 7. Fair shares and targets.
-  h.hedefDakika.assign(P, 0);
-  h.hedefGece.assign(P, 0);
-  h.hedefHaftaSonu.assign(P, 0);
-  h.hedefTatil.assign(P, 0);
-  {
-    std::vector<double> payTum(P, 0), payGece(P, 0), payHs(P, 0), payTatil(P, 0);
-    double sTum = 0, sGece = 0, sHs = 0, sTatil = 0;
+  void ilerlemeHesapla() {
+    h.ilerleme.assign(P * D, 0);
     for (std::size_t k = 0; k < P; ++k) {
-      const double w = agirlik(*h.kisiler[k]);
       const std::size_t ilk = h.yeniBaslayan[k] ? static_cast<std::size_t>(h.baslangicIndeksi) : 0;
-      int nTum = 0, nGece = 0, nHs = 0, nTatil = 0;
-      for (std::size_t gi = ilk; gi < D; ++gi) {
-        if (!h.musait[k * D + gi]) continue;
-        bool yer = false, geceYer = false;
+      auto sayilir = [&](std::size_t gi) {
+        const Neden nd = h.neden[k * D + gi];
+        return nd != Neden::izin && nd != Neden::calisma;
+      };
+      std::size_t toplam = 0;
+      for (std::size_t gi = ilk; gi < D; ++gi) toplam += sayilir(gi);
+      std::size_t sayac = 0;
+      for (std::size_t gi = 0; gi < D; ++gi) {
+        if (gi >= ilk) sayac += sayilir(gi);
+        h.ilerleme[k * D + gi] =
+            toplam > 0 ? static_cast<double>(sayac) / static_cast<double>(toplam) : 1.0;
+      }
+    }
+  }
+
+  // Fair shares and targets.
+  void hedefler() {
+    h.hedefDakika.assign(P, 0);
+    h.hedefGece.assign(P, 0);
+    h.hedefHaftaSonu.assign(P, 0);
+    h.hedefTatil.assign(P, 0);
+    {
+      std::vector<double> payTum(P, 0), payGece(P, 0), payHs(P, 0), payTatil(P, 0);
+      double sTum = 0, sGece = 0, sHs = 0, sTatil = 0;
+      for (std::size_t k = 0; k < P; ++k) {
+        const double w = agirlik(*h.kisiler[k]);
+        const std::size_t ilk =
+            h.yeniBaslayan[k] ? static_cast<std::size_t>(h.baslangicIndeksi) : 0;
+        int nTum = 0, nGece = 0, nHs = 0, nTatil = 0;
+        for (std::size_t gi = ilk; gi < D; ++gi) {
+          if (!h.musait[k * D + gi]) continue;
+          bool yer = false, geceYer = false;
+          for (std::size_t n = 0; n < N; ++n) {
+            if (!h.izin[k * N + n]) continue;
+            const std::size_t j = gi * N + n;
+            if (acikYer[j] || korYer[j]) yer = true;
+            if ((acikGece[j] && !h.geceYasak[k]) || korGece[j]) geceYer = true;
+          }
+          if (yer) {
+            ++nTum;
+            if (h.gunler[gi].haftaSonu) ++nHs;
+            if (h.gunler[gi].tatil) ++nTatil;
+          }
+          if (geceYer) ++nGece;
+        }
+        payTum[k] = nTum * w;
+        payGece[k] = nGece * w;
+        payHs[k] = nHs * w;
+        payTatil[k] = nTatil * w;
+        sTum += payTum[k];
+        sGece += payGece[k];
+        sHs += payHs[k];
+        sTatil += payTatil[k];
+      }
+      for (std::size_t k = 0; k < P; ++k) {
+        h.hedefDakika[k] = sTum > 0 ? toplamDakika * payTum[k] / sTum : 0;
+        h.hedefGece[k] = sGece > 0 ? toplamGece * payGece[k] / sGece : 0;
+        h.hedefHaftaSonu[k] = sHs > 0 ? toplamHaftaSonu * payHs[k] / sHs : 0;
+        h.hedefTatil[k] = sTatil > 0 ? toplamTatil * payTatil[k] / sTatil : 0;
+      }
+    }
+  }
+
+  // Home post of the previous month. A post deleted since then cannot be a home post.
+  void oncekiAnaNoktalar() {
+    h.oncekiAnaNokta.assign(P, -1);
+    if (onceki && N > 0) {
+      std::vector<int> sayi(P * N, 0), ilkGorulme(P * N, -1);
+      int sira = 0;
+      for (const Atama& a : onceki->atamalar) {
+        if (a.v.empty()) continue;
+        const int k = bul(h.kisiSira, a.p), n = bul(h.noktaSira, a.n);
+        if (k < 0 || n < 0) continue;
+        const std::size_t i = static_cast<std::size_t>(k) * N + static_cast<std::size_t>(n);
+        if (ilkGorulme[i] < 0) ilkGorulme[i] = sira;
+        ++sayi[i];
+        ++sira;
+      }
+      for (std::size_t k = 0; k < P; ++k) {
+        int enIyi = -1;
         for (std::size_t n = 0; n < N; ++n) {
-          if (!h.izin[k * N + n]) continue;
-          const std::size_t j = gi * N + n;
-          if (acikYer[j] || korYer[j]) yer = true;
-          if ((acikGece[j] && !h.geceYasak[k]) || korGece[j]) geceYer = true;
+          const std::size_t i = k * N + n;
+          if (sayi[i] == 0) continue;
+          if (enIyi < 0 || sayi[i] > sayi[k * N + static_cast<std::size_t>(enIyi)] ||
+              (sayi[i] == sayi[k * N + static_cast<std::size_t>(enIyi)] &&
+               ilkGorulme[i] < ilkGorulme[k * N + static_cast<std::size_t>(enIyi)]))
+            enIyi = static_cast<int>(n);
         }
-        if (yer) {
-          ++nTum;
-          if (h.gunler[gi].haftaSonu) ++nHs;
-          if (h.gunler[gi].tatil) ++nTatil;
-        }
-        if (geceYer) ++nGece;
+        h.oncekiAnaNokta[k] = enIyi;
       }
-      payTum[k] = nTum * w;
-      payGece[k] = nGece * w;
-      payHs[k] = nHs * w;
-      payTatil[k] = nTatil * w;
-      sTum += payTum[k];
-      sGece += payGece[k];
-      sHs += payHs[k];
-      sTatil += payTatil[k];
-    }
-    for (std::size_t k = 0; k < P; ++k) {
-      h.hedefDakika[k] = sTum > 0 ? toplamDakika * payTum[k] / sTum : 0;
-      h.hedefGece[k] = sGece > 0 ? toplamGece * payGece[k] / sGece : 0;
-      h.hedefHaftaSonu[k] = sHs > 0 ? toplamHaftaSonu * payHs[k] / sHs : 0;
-      h.hedefTatil[k] = sTatil > 0 ? toplamTatil * payTatil[k] / sTatil : 0;
     }
   }
 
-  // 8. Home post of the previous month. A post deleted since then cannot be a home post.
-  h.oncekiAnaNokta.assign(P, -1);
-  if (onceki && N > 0) {
-    std::vector<int> sayi(P * N, 0), ilkGorulme(P * N, -1);
-    int sira = 0;
-    for (const Atama& a : onceki->atamalar) {
-      if (a.v.empty()) continue;
-      const int k = bul(h.kisiSira, a.p), n = bul(h.noktaSira, a.n);
-      if (k < 0 || n < 0) continue;
-      const std::size_t i = static_cast<std::size_t>(k) * N + static_cast<std::size_t>(n);
-      if (ilkGorulme[i] < 0) ilkGorulme[i] = sira;
-      ++sayi[i];
-      ++sira;
-    }
-    for (std::size_t k = 0; k < P; ++k) {
-      int enIyi = -1;
-      for (std::size_t n = 0; n < N; ++n) {
-        const std::size_t i = k * N + n;
-        if (sayi[i] == 0) continue;
-        if (enIyi < 0 || sayi[i] > sayi[k * N + static_cast<std::size_t>(enIyi)] ||
-            (sayi[i] == sayi[k * N + static_cast<std::size_t>(enIyi)] &&
-             ilkGorulme[i] < ilkGorulme[k * N + static_cast<std::size_t>(enIyi)]))
-          enIyi = static_cast<int>(n);
+  // Posts for people without a previous home post.
+  void noktaAta() {
+    h.atananNokta.assign(P, -1);
+    if (h.N >= 2) {
+      const std::vector<double> haftalikIhtiyac = haftalikIhtiyaclar();
+      double T = 0, C = 0;
+      for (double t : haftalikIhtiyac)
+        if (t > 0) T += t;
+      for (std::size_t k = 0; k < P; ++k) C += agirlik(*h.kisiler[k]);
+      if (T > 0) {
+        std::vector<double> kapasite(N, 0);
+        std::vector<int> bekleyen;
+        for (std::size_t k = 0; k < P; ++k) {
+          const int o = h.oncekiAnaNokta[k];
+          if (o >= 0)
+            kapasite[static_cast<std::size_t>(o)] += agirlik(*h.kisiler[k]);
+          else
+            bekleyen.push_back(static_cast<int>(k));
+        }
+        auto secenekSayisi = [&](int k) {
+          int c = 0;
+          for (std::size_t n = 0; n < N; ++n)
+            if (haftalikIhtiyac[n] > 0 && h.izin[static_cast<std::size_t>(k) * N + n]) ++c;
+          return c;
+        };
+        std::vector<int> secenek(P, 0);
+        for (int k : bekleyen) secenek[static_cast<std::size_t>(k)] = secenekSayisi(k);
+        std::stable_sort(bekleyen.begin(), bekleyen.end(), [&](int a, int b) {
+          return secenek[static_cast<std::size_t>(a)] < secenek[static_cast<std::size_t>(b)];
+        });
+        for (int k : bekleyen) {
+          int enIyi = -1;
+          double enIyiAcik = 0;
+          for (std::size_t n = 0; n < N; ++n) {
+            if (haftalikIhtiyac[n] <= 0 || !h.izin[static_cast<std::size_t>(k) * N + n]) continue;
+            const double acik = haftalikIhtiyac[n] * C / T - kapasite[n];
+            if (enIyi < 0 || acik > enIyiAcik) {
+              enIyi = static_cast<int>(n);
+              enIyiAcik = acik;
+            }
+          }
+          if (enIyi >= 0) {
+            h.atananNokta[static_cast<std::size_t>(k)] = enIyi;
+            kapasite[static_cast<std::size_t>(enIyi)] +=
+                agirlik(*h.kisiler[static_cast<std::size_t>(k)]);
+          }
+        }
       }
-      h.oncekiAnaNokta[k] = enIyi;
     }
   }
 
-  // 9. Posts for people without a previous home post.
-  h.atananNokta.assign(P, -1);
-  if (h.N >= 2) {
+  // Worked minutes a week each post needs, from its open weekdays and crews.
+  std::vector<double> haftalikIhtiyaclar() const {
     std::vector<double> haftalikIhtiyac(N, 0);
-    double T = 0, C = 0;
     for (std::size_t n = 0; n < N; ++n) {
       const Nokta& nk = is.noktalar[n];
       double t = 0;
@@ -637,387 +795,403 @@ Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekler
           t += static_cast<double>(h.vardiya[v].calisma) * sayi;
         }
       haftalikIhtiyac[n] = t;
-      if (t > 0) T += t;
     }
-    for (std::size_t k = 0; k < P; ++k) C += agirlik(*h.kisiler[k]);
-    if (T > 0) {
-      std::vector<double> kapasite(N, 0);
-      std::vector<int> bekleyen;
+    return haftalikIhtiyac;
+  }
+
+  // Team mode: every post with a need uses the same shifts.
+  void ekipModu() {
+    {
+      std::vector<const Nokta*> talepli;
+      for (const auto& nk : is.noktalar) {
+        bool var = false;
+        for (const auto& v : is.vardiyalar) var = var || nk.vardiyaVar(v.id);
+        if (var) talepli.push_back(&nk);
+      }
+      h.ekipModu = talepli.size() >= 2;
+      for (std::size_t i = 1; i < talepli.size() && h.ekipModu; ++i)
+        for (const auto& v : is.vardiyalar)
+          if (talepli[i]->vardiyaVar(v.id) != talepli[0]->vardiyaVar(v.id)) {
+            h.ekipModu = false;
+            break;
+          }
+    }
+    h.ekip.assign(P, -1);
+    if (h.ekipModu)
+      for (std::size_t k = 0; k < P; ++k)
+        h.ekip[k] = h.oncekiAnaNokta[k] >= 0 ? h.oncekiAnaNokta[k] : h.atananNokta[k];
+  }
+
+  // Pattern offsets: stored ones kept, the others spread evenly within each team.
+  void desenOfsetleri() {
+    const HazirDuzen& duzen = hazirDuzen(is.duzen);
+    h.desenHaftalik = duzen.haftalik;
+    for (const auto& e : duzen.sira)
+      h.desen.push_back(e ? bul(h.vardiyaSira, *e, kBilinmeyen) : -1);
+    h.desenKullanilir = desenKullanilir(is, duzen);
+    h.desenOfset.assign(P, -1);
+    const int L = static_cast<int>(h.desen.size());
+    if (L > 0) {
+      for (const auto& [id, deger] : is.desenSirasi) {
+        const int k = bul(h.kisiSira, id);
+        if (k >= 0) h.desenOfset[static_cast<std::size_t>(k)] = artiKalan(deger, L);
+      }
+    }
+    if (h.desenKullanilir) {
+      const std::vector<int> yerSirasi = desenYerSirasi(L);
+      std::unordered_map<int, std::vector<int>> kullanim;  // team key → count per offset
+      auto sayim = [&](int e) -> std::vector<int>& {
+        auto it = kullanim.find(e);
+        if (it == kullanim.end())
+          it = kullanim.emplace(e, std::vector<int>(static_cast<std::size_t>(L), 0)).first;
+        return it->second;
+      };
+      for (std::size_t k = 0; k < P; ++k)
+        if (h.desenOfset[k] >= 0) ++sayim(h.ekip[k])[static_cast<std::size_t>(h.desenOfset[k])];
       for (std::size_t k = 0; k < P; ++k) {
-        const int o = h.oncekiAnaNokta[k];
-        if (o >= 0)
-          kapasite[static_cast<std::size_t>(o)] += agirlik(*h.kisiler[k]);
-        else
-          bekleyen.push_back(static_cast<int>(k));
-      }
-      auto secenekSayisi = [&](int k) {
-        int c = 0;
-        for (std::size_t n = 0; n < N; ++n)
-          if (haftalikIhtiyac[n] > 0 && h.izin[static_cast<std::size_t>(k) * N + n]) ++c;
-        return c;
-      };
-      std::vector<int> secenek(P, 0);
-      for (int k : bekleyen) secenek[static_cast<std::size_t>(k)] = secenekSayisi(k);
-      std::stable_sort(bekleyen.begin(), bekleyen.end(), [&](int a, int b) {
-        return secenek[static_cast<std::size_t>(a)] < secenek[static_cast<std::size_t>(b)];
-      });
-      for (int k : bekleyen) {
-        int enIyi = -1;
-        double enIyiAcik = 0;
-        for (std::size_t n = 0; n < N; ++n) {
-          if (haftalikIhtiyac[n] <= 0 || !h.izin[static_cast<std::size_t>(k) * N + n]) continue;
-          const double acik = haftalikIhtiyac[n] * C / T - kapasite[n];
-          if (enIyi < 0 || acik > enIyiAcik) {
-            enIyi = static_cast<int>(n);
-            enIyiAcik = acik;
+        if (h.desenOfset[k] >= 0) continue;
+        auto& c = sayim(h.ekip[k]);
+        const int enAz = *std::min_element(c.begin(), c.end());
+        for (int o : yerSirasi)
+          if (c[static_cast<std::size_t>(o)] == enAz) {
+            h.desenOfset[k] = o;
+            ++c[static_cast<std::size_t>(o)];
+            break;
           }
-        }
-        if (enIyi >= 0) {
-          h.atananNokta[static_cast<std::size_t>(k)] = enIyi;
-          kapasite[static_cast<std::size_t>(enIyi)] +=
-              agirlik(*h.kisiler[static_cast<std::size_t>(k)]);
-        }
       }
     }
   }
 
-  // 10. Team mode: every post with a need uses the same shifts.
-  {
-    std::vector<const Nokta*> talepli;
-    for (const auto& nk : is.noktalar) {
-      bool var = false;
-      for (const auto& v : is.vardiyalar) var = var || nk.vardiyaVar(v.id);
-      if (var) talepli.push_back(&nk);
-    }
-    h.ekipModu = talepli.size() >= 2;
-    for (std::size_t i = 1; i < talepli.size() && h.ekipModu; ++i)
-      for (const auto& v : is.vardiyalar)
-        if (talepli[i]->vardiyaVar(v.id) != talepli[0]->vardiyaVar(v.id)) {
-          h.ekipModu = false;
-          break;
-        }
-  }
-  h.ekip.assign(P, -1);
-  if (h.ekipModu)
-    for (std::size_t k = 0; k < P; ++k)
-      h.ekip[k] = h.oncekiAnaNokta[k] >= 0 ? h.oncekiAnaNokta[k] : h.atananNokta[k];
-
-  // 11. Pattern offsets and rotations.
-  const HazirDuzen& duzen = hazirDuzen(is.duzen);
-  h.desenHaftalik = duzen.haftalik;
-  for (const auto& e : duzen.sira) h.desen.push_back(e ? bul(h.vardiyaSira, *e, kBilinmeyen) : -1);
-  h.desenKullanilir = desenKullanilir(is, duzen);
-  h.desenOfset.assign(P, -1);
-  const int L = static_cast<int>(h.desen.size());
-  if (L > 0) {
-    for (const auto& [id, deger] : is.desenSirasi) {
-      const int k = bul(h.kisiSira, id);
-      if (k >= 0) h.desenOfset[static_cast<std::size_t>(k)] = artiKalan(deger, L);
-    }
-  }
-  if (h.desenKullanilir) {
-    const std::vector<int> yerSirasi = desenYerSirasi(L);
-    std::unordered_map<int, std::vector<int>> kullanim;  // team key → count per offset
-    auto sayim = [&](int e) -> std::vector<int>& {
-      auto it = kullanim.find(e);
-      if (it == kullanim.end())
-        it = kullanim.emplace(e, std::vector<int>(static_cast<std::size_t>(L), 0)).first;
-      return it->second;
-    };
-    for (std::size_t k = 0; k < P; ++k)
-      if (h.desenOfset[k] >= 0) ++sayim(h.ekip[k])[static_cast<std::size_t>(h.desenOfset[k])];
-    for (std::size_t k = 0; k < P; ++k) {
-      if (h.desenOfset[k] >= 0) continue;
-      auto& c = sayim(h.ekip[k]);
-      const int enAz = *std::min_element(c.begin(), c.end());
-      for (int o : yerSirasi)
-        if (c[static_cast<std::size_t>(o)] == enAz) {
-          h.desenOfset[k] = o;
-          ++c[static_cast<std::size_t>(o)];
-          break;
-        }
-    }
-  }
-  h.donusumOfset.assign(P, -1);
-  h.donusum.assign(N + 1, {});
-  if (!sec.tercih && duzen.id != "gunduz" && !duzen.haftalik && h.S <= 8) {
-    std::vector<int> gruplar;  // team keys in the order first met
-    std::unordered_map<int, std::vector<int>> uyeler;
-    for (std::size_t k = 0; k < P; ++k) {
-      if (!desende(is, *h.kisiler[k])) continue;
-      const int e = h.ekip[k];
-      auto [it, yeni] = uyeler.try_emplace(e);
-      if (yeni) gruplar.push_back(e);
-      it->second.push_back(static_cast<int>(k));
-    }
-    const int pencereBas = h.gunler[static_cast<std::size_t>(h.baslangicIndeksi)].no - 7;
-    for (int e : gruplar) {
-      const auto& grup = uyeler[e];
-      // Sums of needs in 64 bits: a business built in code may hold needs near the int limit.
-      std::vector<i64> enCok(static_cast<std::size_t>(h.S), 0);
-      i64 gunEnCok = 0, gunEnAz = 0;
-      bool ilkGun = true;
-      for (const auto& g : h.gunler) {
-        if (g.tatil) continue;
-        i64 toplam = 0;
-        for (int v = 0; v < h.S; ++v) {
-          i64 s = 0;
-          for (int n = 0; n < h.N; ++n) {
-            if (e >= 0 && n != e) continue;
-            s += is.noktalar[static_cast<std::size_t>(n)].gereken(
-                is.vardiyalar[static_cast<std::size_t>(v)].id, g.tarih);
-          }
-          enCok[static_cast<std::size_t>(v)] = std::max(enCok[static_cast<std::size_t>(v)], s);
-          toplam += s;
-        }
-        gunEnCok = ilkGun ? toplam : std::max(gunEnCok, toplam);
-        gunEnAz = ilkGun ? toplam : std::min(gunEnAz, toplam);
-        ilkGun = false;
+  // Rotations of the teams whose needs hardly change from day to day, and who follows a
+  // pattern or a rotation.
+  void donusumleriKur() {
+    const HazirDuzen& duzen = hazirDuzen(is.duzen);
+    h.donusumOfset.assign(P, -1);
+    h.donusum.assign(N + 1, {});
+    if (!sec.tercih && duzen.id != "gunduz" && !duzen.haftalik && h.S <= 8) {
+      std::vector<int> gruplar;  // team keys in the order first met
+      std::unordered_map<int, std::vector<int>> uyeler;
+      for (std::size_t k = 0; k < P; ++k) {
+        if (!desende(is, *h.kisiler[k])) continue;
+        const int e = h.ekip[k];
+        auto [it, yeni] = uyeler.try_emplace(e);
+        if (yeni) gruplar.push_back(e);
+        it->second.push_back(static_cast<int>(k));
       }
-      if (gunEnCok == 0 || gunEnAz < 0.7 * gunEnCok) continue;
-      std::map<std::string, int> ihtiyac;
+      const int pencereBas = h.gunler[static_cast<std::size_t>(h.baslangicIndeksi)].no - 7;
+      for (int e : gruplar) {
+        grubaDonusumKur(e, uyeler[e], pencereBas);
+      }
+    }
+    h.desenli.assign(P, 0);
+    for (std::size_t k = 0; k < P; ++k) h.desenli[k] = h.donusumOfset[k] >= 0 || h.desenKullanilir;
+  }
+
+  // The rotation of one team and each member's place in it: the offsets that best continue
+  // the members' recent history, a stored offset breaking ties.
+  void grubaDonusumKur(int e, const std::vector<int>& grup, int pencereBas) {
+    const auto ihtiyac = grubunIhtiyaci(e);
+    if (!ihtiyac) return;
+    auto dongu = donusumUret(is.vardiyalar, *ihtiyac, static_cast<int>(grup.size()));
+    if (!dongu) return;
+    std::vector<int> c;
+    for (const auto& x : *dongu) c.push_back(x ? bul(h.vardiyaSira, *x) : -1);
+    h.donusum[static_cast<std::size_t>(e + 1)] = c;
+    ofsetleriSec(grup, c, pencereBas, grubunGecmisi(grup, pencereBas));
+  }
+
+  // The most people each shift needs on a working day at the team's post (every post for the
+  // team −1); none when the day totals vary too much for a rotation (the least below 70 % of
+  // the most).
+  std::optional<std::map<std::string, int>> grubunIhtiyaci(int e) const {
+    // Sums of needs in 64 bits: a business built in code may hold needs near the int limit.
+    std::vector<i64> enCok(static_cast<std::size_t>(h.S), 0);
+    i64 gunEnCok = 0, gunEnAz = 0;
+    bool ilkGun = true;
+    for (const auto& g : h.gunler) {
+      if (g.tatil) continue;
+      i64 toplam = 0;
       for (int v = 0; v < h.S; ++v) {
-        const auto& id = is.vardiyalar[static_cast<std::size_t>(v)].id;
-        if (!ihtiyac.count(id))
-          ihtiyac[id] = static_cast<int>(
-              std::min<i64>(enCok[static_cast<std::size_t>(v)], std::numeric_limits<int>::max()));
+        i64 s = 0;
+        for (int n = 0; n < h.N; ++n) {
+          if (e >= 0 && n != e) continue;
+          s += is.noktalar[static_cast<std::size_t>(n)].gereken(
+              is.vardiyalar[static_cast<std::size_t>(v)].id, g.tarih);
+        }
+        enCok[static_cast<std::size_t>(v)] = std::max(enCok[static_cast<std::size_t>(v)], s);
+        toplam += s;
       }
-      auto dongu = donusumUret(is.vardiyalar, ihtiyac, static_cast<int>(grup.size()));
-      if (!dongu) continue;
-      std::vector<int> c;
-      for (const auto& x : *dongu) c.push_back(x ? bul(h.vardiyaSira, *x) : -1);
-      const int CL = static_cast<int>(c.size());
-      h.donusum[static_cast<std::size_t>(e + 1)] = c;
+      gunEnCok = ilkGun ? toplam : std::max(gunEnCok, toplam);
+      gunEnAz = ilkGun ? toplam : std::min(gunEnAz, toplam);
+      ilkGun = false;
+    }
+    if (gunEnCok == 0 || gunEnAz < 0.7 * gunEnCok) return std::nullopt;
+    std::map<std::string, int> ihtiyac;
+    for (int v = 0; v < h.S; ++v) {
+      const auto& id = is.vardiyalar[static_cast<std::size_t>(v)].id;
+      if (!ihtiyac.count(id))
+        ihtiyac[id] = static_cast<int>(
+            std::min<i64>(enCok[static_cast<std::size_t>(v)], std::numeric_limits<int>::max()));
+    }
+    return ihtiyac;
+  }
 
-      // Recent history of each member over the 7 days before the first refilled day.
-      std::unordered_map<int, int> grupSira;
-      for (std::size_t i = 0; i < grup.size(); ++i) grupSira[grup[i]] = static_cast<int>(i);
-      std::vector<std::array<int, 7>> gecmis(grup.size());
-      std::vector<char> gecmisVar(grup.size(), 0);
-      for (auto& g : gecmis) g.fill(-1);
-      auto isle = [&](int k, int no, int v, bool vardiyaDolu) {
-        auto it = grupSira.find(k);
-        if (it == grupSira.end() || no < pencereBas || no >= pencereBas + 7) return;
-        const std::size_t gi = static_cast<std::size_t>(it->second);
-        gecmisVar[gi] = 1;
-        if (vardiyaDolu) gecmis[gi][static_cast<std::size_t>(no - pencereBas)] = v;
-      };
-      for (const auto& o : oncekiHafta) isle(o.kisi, o.no, o.vardiya, true);
-      for (const Atama* a : h.korunanlar)
-        isle(bul(h.kisiSira, a->p), gunNo(a->g), bul(h.vardiyaSira, a->v), true);
-      for (const Atama* a : h.digerKorunanlar) {
-        const int k = bul(h.kisiSira, a->p);
-        if (k < 0) continue;
-        auto t = tarihCoz(a->g);
-        if (!t) continue;
-        isle(k, gunNo(*t), a->v.empty() ? -1 : bul(h.vardiyaSira, a->v, kBilinmeyen),
-             !a->v.empty());
+  // Each member's shifts over the 7 days before the first refilled day (−1: none or a day off).
+  struct GrupGecmisi {
+    std::vector<std::array<int, 7>> vardiyalar;
+    std::vector<char> var;  // anything known of the member in those days
+  };
+  GrupGecmisi grubunGecmisi(const std::vector<int>& grup, int pencereBas) const {
+    std::unordered_map<int, int> grupSira;
+    for (std::size_t i = 0; i < grup.size(); ++i) grupSira[grup[i]] = static_cast<int>(i);
+    GrupGecmisi r;
+    auto& gecmis = r.vardiyalar;
+    auto& gecmisVar = r.var;
+    gecmis.resize(grup.size());
+    gecmisVar.assign(grup.size(), 0);
+    for (auto& g : gecmis) g.fill(-1);
+    auto isle = [&](int k, int no, int v, bool vardiyaDolu) {
+      auto it = grupSira.find(k);
+      if (it == grupSira.end() || no < pencereBas || no >= pencereBas + 7) return;
+      const std::size_t gi = static_cast<std::size_t>(it->second);
+      gecmisVar[gi] = 1;
+      if (vardiyaDolu) gecmis[gi][static_cast<std::size_t>(no - pencereBas)] = v;
+    };
+    for (const auto& o : oncekiHafta) isle(o.kisi, o.no, o.vardiya, true);
+    for (const Atama* a : h.korunanlar)
+      isle(bul(h.kisiSira, a->p), gunNo(a->g), bul(h.vardiyaSira, a->v), true);
+    for (const Atama* a : h.digerKorunanlar) {
+      const int k = bul(h.kisiSira, a->p);
+      if (k < 0) continue;
+      auto t = tarihCoz(a->g);
+      if (!t) continue;
+      isle(k, gunNo(*t), a->v.empty() ? -1 : bul(h.vardiyaSira, a->v, kBilinmeyen), !a->v.empty());
+    }
+    return r;
+  }
+
+  // Offsets in the rotation `c`: the pairs of member and offset are taken best first, each
+  // member and each offset once.
+  void ofsetleriSec(const std::vector<int>& grup, const std::vector<int>& c, int pencereBas,
+                    const GrupGecmisi& g) {
+    const auto& gecmis = g.vardiyalar;
+    const auto& gecmisVar = g.var;
+    const int CL = static_cast<int>(c.size());
+    struct Aday {
+      int puan2;  // twice the score: the stored-offset bonus is one half
+      int kisi;
+      int ofset;
+    };
+    std::vector<Aday> adaylar;
+    for (std::size_t i = 0; i < grup.size(); ++i) {
+      const int k = grup[i];
+      const int* kayitli = is.desenSirasi.bul(h.kisiler[static_cast<std::size_t>(k)]->id);
+      const int bonusOfset = artiKalan(kayitli ? *kayitli : -1, CL);
+      for (int l = 0; l < CL; ++l) {
+        int puan = 0;
+        if (gecmisVar[i])
+          for (int d = 0; d < 7; ++d)
+            if (gecmis[i][static_cast<std::size_t>(d)] ==
+                c[static_cast<std::size_t>(artiKalan(i64{pencereBas} + d + l, CL))])
+              ++puan;
+        adaylar.push_back({2 * puan + (l == bonusOfset ? 1 : 0), k, l});
       }
-      struct Aday {
-        int puan2;  // twice the score: the stored-offset bonus is one half
-        int kisi;
-        int ofset;
-      };
-      std::vector<Aday> adaylar;
-      for (std::size_t i = 0; i < grup.size(); ++i) {
-        const int k = grup[i];
-        const int* kayitli = is.desenSirasi.bul(h.kisiler[static_cast<std::size_t>(k)]->id);
-        const int bonusOfset = artiKalan(kayitli ? *kayitli : -1, CL);
-        for (int l = 0; l < CL; ++l) {
-          int puan = 0;
-          if (gecmisVar[i])
-            for (int d = 0; d < 7; ++d)
-              if (gecmis[i][static_cast<std::size_t>(d)] ==
-                  c[static_cast<std::size_t>(artiKalan(i64{pencereBas} + d + l, CL))])
-                ++puan;
-          adaylar.push_back({2 * puan + (l == bonusOfset ? 1 : 0), k, l});
+    }
+    std::stable_sort(adaylar.begin(), adaylar.end(),
+                     [](const Aday& a, const Aday& b) { return a.puan2 > b.puan2; });
+    std::vector<char> ofsetDolu(static_cast<std::size_t>(CL), 0);
+    for (const auto& a : adaylar) {
+      if (h.donusumOfset[static_cast<std::size_t>(a.kisi)] >= 0 ||
+          ofsetDolu[static_cast<std::size_t>(a.ofset)])
+        continue;
+      h.donusumOfset[static_cast<std::size_t>(a.kisi)] = a.ofset;
+      ofsetDolu[static_cast<std::size_t>(a.ofset)] = 1;
+    }
+  }
+
+  // Preferences: the post and shift wished for each person and day.
+  void tercihler() {
+    h.tercihVar = sec.tercih.has_value();
+    if (h.tercihVar) {
+      h.tercihKaydi.assign(P * D, 0);
+      h.tercihNokta.assign(P * D, kBilinmeyen);
+      h.tercihVard.assign(P * D, kBilinmeyen);
+      for (const auto& [anahtar, deger] : *sec.tercih) {
+        const auto ayr = anahtar.rfind('|');
+        if (ayr == std::string::npos) continue;
+        const int k = bul(h.kisiSira, anahtar.substr(0, ayr));
+        const int gi = bul(gunSira, anahtar.substr(ayr + 1));
+        if (k < 0 || gi < 0) continue;
+        const std::size_t i = static_cast<std::size_t>(k) * D + static_cast<std::size_t>(gi);
+        h.tercihKaydi[i] = 1;
+        const auto da = deger.rfind('|');
+        if (da != std::string::npos) {
+          h.tercihNokta[i] = bul(h.noktaSira, deger.substr(0, da), kBilinmeyen);
+          h.tercihVard[i] = bul(h.vardiyaSira, deger.substr(da + 1), kBilinmeyen);
         }
       }
-      std::stable_sort(adaylar.begin(), adaylar.end(),
-                       [](const Aday& a, const Aday& b) { return a.puan2 > b.puan2; });
-      std::vector<char> ofsetDolu(static_cast<std::size_t>(CL), 0);
-      for (const auto& a : adaylar) {
-        if (h.donusumOfset[static_cast<std::size_t>(a.kisi)] >= 0 ||
-            ofsetDolu[static_cast<std::size_t>(a.ofset)])
-          continue;
-        h.donusumOfset[static_cast<std::size_t>(a.kisi)] = a.ofset;
-        ofsetDolu[static_cast<std::size_t>(a.ofset)] = 1;
-      }
-    }
-  }
-  h.desenli.assign(P, 0);
-  for (std::size_t k = 0; k < P; ++k) h.desenli[k] = h.donusumOfset[k] >= 0 || h.desenKullanilir;
-
-  // Preferences.
-  h.tercihVar = sec.tercih.has_value();
-  if (h.tercihVar) {
-    h.tercihKaydi.assign(P * D, 0);
-    h.tercihNokta.assign(P * D, kBilinmeyen);
-    h.tercihVard.assign(P * D, kBilinmeyen);
-    for (const auto& [anahtar, deger] : *sec.tercih) {
-      const auto ayr = anahtar.rfind('|');
-      if (ayr == std::string::npos) continue;
-      const int k = bul(h.kisiSira, anahtar.substr(0, ayr));
-      const int gi = bul(gunSira, anahtar.substr(ayr + 1));
-      if (k < 0 || gi < 0) continue;
-      const std::size_t i = static_cast<std::size_t>(k) * D + static_cast<std::size_t>(gi);
-      h.tercihKaydi[i] = 1;
-      const auto da = deger.rfind('|');
-      if (da != std::string::npos) {
-        h.tercihNokta[i] = bul(h.noktaSira, deger.substr(0, da), kBilinmeyen);
-        h.tercihVard[i] = bul(h.vardiyaSira, deger.substr(da + 1), kBilinmeyen);
-      }
     }
   }
 
-  // 12. Fixed work ahead: protected work of the month and the next month's first week.
-  const std::size_t R = static_cast<std::size_t>(h.R);
-  h.ileriBaslangic.assign(P * R, kCokSonra);
-  h.ileriDakika.assign(P * R, 0);
-  h.ileriVar.assign(P * R, 0);
-  auto ileriEkle = [&](int k, int no, int v) {
-    const int rg = no - h.taban;
-    if (rg < 0 || rg >= h.R) return;
-    const std::size_t i = static_cast<std::size_t>(k) * R + static_cast<std::size_t>(rg);
-    const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
-    h.ileriBaslangic[i] = std::min(h.ileriBaslangic[i], i64{no} * kGunDakika + vb.bas);
-    h.ileriDakika[i] += vb.calisma;
-    h.ileriVar[i] = 1;
-  };
-  for (std::size_t gi = 0; gi < D; ++gi)
-    for (const auto& s : h.gunKorunanlari[gi]) ileriEkle(s.kisi, h.gunler[gi].no, s.vardiya);
-  if (const Cizelge* sonraki = is.cizelgeler.bul(ayKaydir(ay, 1))) {
-    for (const Atama& a : sonraki->atamalar) {
-      const int k = bul(h.kisiSira, a.p), v = bul(h.vardiyaSira, a.v);
-      if (k < 0 || v < 0) continue;
-      auto t = tarihCoz(a.g);
-      if (!t) continue;
-      const int no = gunNo(*t);
-      if (no > sonNo && no <= sonNo + 7) ileriEkle(k, no, v);
-    }
+  // Fixed work ahead: protected work of the month and the next month's first week.
+  void ileriIsler() {
+    const std::size_t R = static_cast<std::size_t>(h.R);
+    h.ileriBaslangic.assign(P * R, kCokSonra);
+    h.ileriDakika.assign(P * R, 0);
+    h.ileriVar.assign(P * R, 0);
+    auto ileriEkle = [&](int k, int no, int v) {
+      const int rg = no - h.taban;
+      if (rg < 0 || rg >= h.R) return;
+      const std::size_t i = static_cast<std::size_t>(k) * R + static_cast<std::size_t>(rg);
+      const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
+      h.ileriBaslangic[i] = std::min(h.ileriBaslangic[i], i64{no} * kGunDakika + vb.bas);
+      h.ileriDakika[i] += vb.calisma;
+      h.ileriVar[i] = 1;
+    };
+    for (std::size_t gi = 0; gi < D; ++gi)
+      for (const auto& s : h.gunKorunanlari[gi]) ileriEkle(s.kisi, h.gunler[gi].no, s.vardiya);
+    if (const Cizelge* sonraki = is.cizelgeler.bul(ayKaydir(ay, 1)))
+      bilinenIsler(*sonraki, [&](int k, int no, int v, const Atama&) {
+        if (no > sonNo && no <= sonNo + 7) ileriEkle(k, no, v);
+      });
   }
 
-  // 13. Carry-over from the previous month.
-  std::vector<double> devirDakika(P, 0), devirGece(P, 0), devirHs(P, 0);
-  bool devirVar = false;
-  if (!sec.tercih && !sec.yalnizBosluklar && onceki) {
+  // Carry-over from the previous month: how far each person was above or below a fair share.
+  void devirHesapla() {
+    devirDakika.assign(P, 0);
+    devirGece.assign(P, 0);
+    devirHs.assign(P, 0);
+    if (sec.tercih || sec.yalnizBosluklar || !onceki) return;
     bool oncekiIsVar = false;
     for (const Atama& a : onceki->atamalar) oncekiIsVar = oncekiIsVar || !a.v.empty();
-    if (oncekiIsVar) {
-      const auto oncekiGunler = ayGunleri(oncekiAy);
-      const std::size_t OD = oncekiGunler.size();
-      std::vector<std::string> yazilar;
-      std::vector<char> noktaAcik(OD * N, 0);
-      for (std::size_t gi = 0; gi < OD; ++gi) {
-        yazilar.push_back(tarihYaz(oncekiGunler[gi]));
-        for (std::size_t n = 0; n < N; ++n) {
-          const Nokta& nk = is.noktalar[n];
-          if (!nk.acik(oncekiGunler[gi])) continue;
-          for (const auto& v : is.vardiyalar)
-            if (nk.gereken(v.id, oncekiGunler[gi]) > 0) {
-              noktaAcik[gi * N + n] = 1;
-              break;
-            }
-        }
-      }
-      std::vector<char> izinde(P * OD, 0);
-      for (const Izin& z : is.izinler) {
-        const int k = bul(h.kisiSira, z.personel);
-        if (k < 0) continue;
-        for (std::size_t gi = 0; gi < OD; ++gi)
-          if (z.baslangic <= yazilar[gi] && yazilar[gi] <= z.bitis)
-            izinde[static_cast<std::size_t>(k) * OD + gi] = 1;
-      }
-      std::vector<double> olabilir(P, 0);
-      double S = 0;
-      for (std::size_t k = 0; k < P; ++k) {
-        const Personel& p = *h.kisiler[k];
-        int gun = 0;
-        for (std::size_t gi = 0; gi < OD; ++gi) {
-          if (!p.calisir(yazilar[gi]) || izinde[k * OD + gi] ||
-              p.bosGunler.count(oncekiGunler[gi].haftaGunu()))
-            continue;
-          bool yer = false;
-          for (std::size_t n = 0; n < N && !yer; ++n)
-            yer = h.izin[k * N + n] && noktaAcik[gi * N + n];
-          if (yer) ++gun;
-        }
-        olabilir[k] = gun * agirlik(p);
-        S += olabilir[k];
-      }
-      if (S > 0) {
-        const auto ozet = kisiOzetleri(is, *onceki);
-        double tDak = 0, tGece = 0, tHs = 0;
-        std::vector<KisiOzeti> kendi(P);
-        for (std::size_t k = 0; k < P; ++k) {
-          auto it = ozet.find(h.kisiler[k]->id);
-          if (it == ozet.end()) continue;
-          kendi[k] = it->second;
-          tDak += it->second.dakika;
-          tGece += it->second.gece;
-          tHs += it->second.haftaSonu;
-        }
-        devirVar = true;
-        for (std::size_t k = 0; k < P; ++k) {
-          const double s = olabilir[k] / S;
-          devirDakika[k] = std::clamp(tDak * s - kendi[k].dakika, -1440.0, 1440.0);
-          devirGece[k] = std::clamp(tGece * s - kendi[k].gece, -3.0, 3.0);
-          devirHs[k] = std::clamp(tHs * s - kendi[k].haftaSonu, -3.0, 3.0);
-        }
-      }
+    if (!oncekiIsVar) return;
+    const std::vector<double> olabilir = oncekiAydakiPaylar();
+    double S = 0;
+    for (std::size_t k = 0; k < P; ++k) S += olabilir[k];
+    if (!(S > 0)) return;
+    const auto ozet = kisiOzetleri(is, *onceki);
+    double tDak = 0, tGece = 0, tHs = 0;
+    std::vector<KisiOzeti> kendi(P);
+    for (std::size_t k = 0; k < P; ++k) {
+      auto it = ozet.find(h.kisiler[k]->id);
+      if (it == ozet.end()) continue;
+      kendi[k] = it->second;
+      tDak += it->second.dakika;
+      tGece += it->second.gece;
+      tHs += it->second.haftaSonu;
+    }
+    devirVar = true;
+    for (std::size_t k = 0; k < P; ++k) {
+      const double s = olabilir[k] / S;
+      devirDakika[k] = std::clamp(tDak * s - kendi[k].dakika, -1440.0, 1440.0);
+      devirGece[k] = std::clamp(tGece * s - kendi[k].gece, -3.0, 3.0);
+      devirHs[k] = std::clamp(tHs * s - kendi[k].haftaSonu, -3.0, 3.0);
     }
   }
 
-  // 14. Holidays worked over the last 12 months.
-  h.tatilGecmisi.assign(P, 0);
-  if (!sec.tercih && !sec.yalnizBosluklar && P > 0) {
-    std::unordered_map<std::string, bool> tatilMi;
-    double toplam = 0;
-    for (int m = 1; m <= 12; ++m) {
-      const Cizelge* c = is.cizelgeler.bul(ayKaydir(ay, -m));
-      if (!c) continue;
-      for (const Atama& a : c->atamalar) {
-        if (a.v.empty()) continue;
-        const int k = bul(h.kisiSira, a.p);
-        if (k < 0) continue;
-        auto it = tatilMi.find(a.g);
-        if (it == tatilMi.end()) {
-          auto t = tarihCoz(a.g);
-          it = tatilMi.emplace(a.g, t && resmiTatil(*t).has_value()).first;
-        }
-        if (it->second) {
-          h.tatilGecmisi[static_cast<std::size_t>(k)] += 1;
-          toplam += 1;
-        }
+  // Each person's share of the previous month: the days the person could have worked in it
+  // (employed, not on leave, not a rest day, an open post allowed) times the person's weight.
+  std::vector<double> oncekiAydakiPaylar() const {
+    const auto oncekiGunler = ayGunleri(oncekiAy);
+    const std::size_t OD = oncekiGunler.size();
+    std::vector<std::string> yazilar;
+    std::vector<char> noktaAcik(OD * N, 0);
+    for (std::size_t gi = 0; gi < OD; ++gi) {
+      yazilar.push_back(tarihYaz(oncekiGunler[gi]));
+      for (std::size_t n = 0; n < N; ++n) {
+        const Nokta& nk = is.noktalar[n];
+        if (!nk.acik(oncekiGunler[gi])) continue;
+        for (const auto& v : is.vardiyalar)
+          if (nk.gereken(v.id, oncekiGunler[gi]) > 0) {
+            noktaAcik[gi * N + n] = 1;
+            break;
+          }
       }
     }
-    h.tatilOrtalamasi = toplam / static_cast<double>(P);
+    std::vector<char> izinde(P * OD, 0);
+    for (const Izin& z : is.izinler) {
+      const int k = bul(h.kisiSira, z.personel);
+      if (k < 0) continue;
+      for (std::size_t gi = 0; gi < OD; ++gi)
+        if (z.baslangic <= yazilar[gi] && yazilar[gi] <= z.bitis)
+          izinde[static_cast<std::size_t>(k) * OD + gi] = 1;
+    }
+    std::vector<double> olabilir(P, 0);
+    for (std::size_t k = 0; k < P; ++k) {
+      const Personel& p = *h.kisiler[k];
+      int gun = 0;
+      for (std::size_t gi = 0; gi < OD; ++gi) {
+        if (!p.calisir(yazilar[gi]) || izinde[k * OD + gi] ||
+            p.bosGunler.count(oncekiGunler[gi].haftaGunu()))
+          continue;
+        bool yer = false;
+        for (std::size_t n = 0; n < N && !yer; ++n)
+          yer = h.izin[k * N + n] && noktaAcik[gi * N + n];
+        if (yer) ++gun;
+      }
+      olabilir[k] = gun * agirlik(p);
+    }
+    return olabilir;
+  }
+
+  // Holidays worked over the last 12 months.
+  void tatilGecmisi() {
+    h.tatilGecmisi.assign(P, 0);
+    if (!sec.tercih && !sec.yalnizBosluklar && P > 0) {
+      std::unordered_map<std::string, bool> tatilMi;
+      double toplam = 0;
+      for (int m = 1; m <= 12; ++m) {
+        const Cizelge* c = is.cizelgeler.bul(ayKaydir(ay, -m));
+        if (!c) continue;
+        for (const Atama& a : c->atamalar) {
+          if (a.v.empty()) continue;
+          const int k = bul(h.kisiSira, a.p);
+          if (k < 0) continue;
+          auto it = tatilMi.find(a.g);
+          if (it == tatilMi.end()) {
+            auto t = tarihCoz(a.g);
+            it = tatilMi.emplace(a.g, t && resmiTatil(*t).has_value()).first;
+          }
+          if (it->second) {
+            h.tatilGecmisi[static_cast<std::size_t>(k)] += 1;
+            toplam += 1;
+          }
+        }
+      }
+      h.tatilOrtalamasi = toplam / static_cast<double>(P);
+    }
   }
 
   // Initial person states: targets with carry-over, the previous week, the home post.
-  h.ilkKisiler.assign(P, Kisi{});
-  h.ilkSayac.assign(P * N, 0);
-  h.ilkSira.assign(P * N, 0);
-  for (std::size_t k = 0; k < P; ++k) {
-    if (devirVar) {
-      h.hedefDakika[k] = std::max(0.0, h.hedefDakika[k] + 0.7 * devirDakika[k]);
-      h.hedefGece[k] = std::max(0.0, h.hedefGece[k] + 0.7 * devirGece[k]);
-      h.hedefHaftaSonu[k] = std::max(0.0, h.hedefHaftaSonu[k] + 0.7 * devirHs[k]);
-    }
-  }
-  {
-    Durum d{h, h.ilkKisiler, h.ilkSayac, h.ilkSira};
-    for (const auto& o : oncekiHafta) d.yaz(o.kisi, o.no, o.vardiya, o.nokta, false, false, false);
-    std::fill(h.ilkSayac.begin(), h.ilkSayac.end(), 0);
+  void ilkDurumlar() {
+    h.ilkKisiler.assign(P, Kisi{});
+    h.ilkSayac.assign(P * N, 0);
+    h.ilkSira.assign(P * N, 0);
     for (std::size_t k = 0; k < P; ++k) {
-      Kisi& s = h.ilkKisiler[k];
-      s.dakika = 0;
-      s.siraUzunlugu = 0;
-      s.anaNokta = h.oncekiAnaNokta[k] >= 0 ? h.oncekiAnaNokta[k] : h.atananNokta[k];
-      if (s.anaNokta >= 0) d.say(static_cast<int>(k), s.anaNokta) = 3;
+      if (devirVar) {
+        h.hedefDakika[k] = std::max(0.0, h.hedefDakika[k] + 0.7 * devirDakika[k]);
+        h.hedefGece[k] = std::max(0.0, h.hedefGece[k] + 0.7 * devirGece[k]);
+        h.hedefHaftaSonu[k] = std::max(0.0, h.hedefHaftaSonu[k] + 0.7 * devirHs[k]);
+      }
+    }
+    {
+      Durum d{h, h.ilkKisiler, h.ilkSayac, h.ilkSira};
+      for (const auto& o : oncekiHafta)
+        d.yaz(o.kisi, o.no, o.vardiya, o.nokta, false, false, false);
+      std::fill(h.ilkSayac.begin(), h.ilkSayac.end(), 0);
+      for (std::size_t k = 0; k < P; ++k) {
+        Kisi& s = h.ilkKisiler[k];
+        s.dakika = 0;
+        s.siraUzunlugu = 0;
+        s.anaNokta = h.oncekiAnaNokta[k] >= 0 ? h.oncekiAnaNokta[k] : h.atananNokta[k];
+        if (s.anaNokta >= 0) d.say(static_cast<int>(k), s.anaNokta) = 3;
+      }
     }
   }
-  return h;
+};
+
+Hazirlik hazirla(const Isletme& is, std::string_view ay, const DagitimSecenekleri& sec) {
+  return Hazirlayici(is, ay, sec).hazirla();
 }
 
 // --- one attempt --------------------------------------------------------------------------------

@@ -8,20 +8,24 @@
 
 namespace pilta {
 
-const std::vector<std::string_view> uyariTurleri = {
-    "eksik",  "kapali",     "ayrildi", "baslamadi", "cakisma",  "izinli",
-    "gece",   "dinlenme",   "yediGun", "haftalik",  "geceSure", "onay",
-    "gunluk", "geceDonemi", "kismi",   "bosGun",    "nokta",    "fazla"};
+std::string_view uyariKodu(UyariTuru tur) { return uyariTurleri[static_cast<std::size_t>(tur)]; }
 
-int uyariSirasi(std::string_view tur) {
+std::optional<UyariTuru> uyariTuruCoz(std::string_view kod) {
   for (std::size_t i = 0; i < uyariTurleri.size(); ++i)
-    if (uyariTurleri[i] == tur) return static_cast<int>(i) + 1;
-  return 99;
+    if (uyariTurleri[i] == kod) return static_cast<UyariTuru>(i);
+  return std::nullopt;
+}
+
+int uyariSirasi(UyariTuru tur) { return static_cast<int>(tur) + 1; }
+
+int uyariSirasi(std::string_view kod) {
+  const auto tur = uyariTuruCoz(kod);
+  return tur ? uyariSirasi(*tur) : 99;
 }
 
 Json Uyari::toJson() const {
   Json j = Json::object();
-  j["tur"] = tur;
+  j["tur"] = std::string(uyariKodu(tur));
   j["ciddi"] = ciddi;
   j["baslik"] = baslik;
   j["aciklama"] = aciklama;
@@ -200,220 +204,410 @@ const Cizelge* ayCizelgesi(const Isletme& isletme, const Cizelge* yerine, std::s
   return isletme.cizelgeler.bul(std::string(ay));
 }
 
-std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
-  std::vector<Uyari> uyarilar;
-  const std::string& ay = cizelge.ay;
-  const auto gunlerListesi = ayGunleri(ay);
-  if (gunlerListesi.empty()) return uyarilar;
-  const int L = static_cast<int>(gunlerListesi.size());
-  const int ilkNo = gunNo(gunlerListesi.front());
-  const int sonNo = ilkNo + L - 1;
-  std::vector<std::string> gunMetni(L);
-  for (int i = 0; i < L; ++i) gunMetni[i] = tarihYaz(gunlerListesi[i]);
+// One assignment of the audited month with a known shift, its ids resolved (−1: unknown).
+struct AyAtamasi {
+  const Atama* a;
+  int gun;
+  int vardiya;
+  int nokta;
+  int kisi;
+};
 
-  const auto& vardiyalar = isletme.vardiyalar;
-  const auto& noktalar = isletme.noktalar;
-  const auto& personel = isletme.personel;
-  const int V = static_cast<int>(vardiyalar.size());
-  const int P = static_cast<int>(noktalar.size());
-  const int K = static_cast<int>(personel.size());
-  const IdDizini vBul(vardiyalar), nBul(noktalar), kBul(personel);
+// One calendar week of a person's shifts: shifts come ordered by start, so a week is one
+// contiguous stretch [ilk, son).
+struct Hafta {
+  int no, ilk, son, dakika, gunSayisi;
+  bool buAy, gece, diger;
+};
 
-  std::vector<char> geceV(V);
-  std::vector<int> calismaV(V);
-  for (int v = 0; v < V; ++v) {
-    geceV[v] = vardiyalar[v].geceVardiyasi();
-    calismaV[v] = vardiyalar[v].calismaDakikasi();
-  }
-
-  // Opening and needs of every post on every day of the month, computed once.
-  std::vector<char> tamTatil(L), haftaSonuGun(L);
-  std::vector<int> haftaGunu(L);
-  for (int i = 0; i < L; ++i) {
-    tamTatil[i] = Nokta::tamGunTatil(gunlerListesi[i]);
-    haftaGunu[i] = tabanMod(ilkNo + i, 7);
-    haftaSonuGun[i] = haftaGunu[i] >= 5;
-  }
-  std::vector<char> acik(static_cast<std::size_t>(P) * L);
-  std::vector<int> gereken(static_cast<std::size_t>(P) * V * L);
-  auto gerekIdx = [&](int n, int v, int g) {
-    return (static_cast<std::size_t>(n) * V + v) * L + g;
-  };
-  for (int n = 0; n < P; ++n) {
-    const Nokta& nk = noktalar[n];
-    std::vector<int> kisi(V), hsKisi(V);
-    for (int v = 0; v < V; ++v) {
-      kisi[v] = nk.kisi(vardiyalar[v].id);
-      hsKisi[v] = nk.haftaSonuKisi(vardiyalar[v].id);
-    }
-    for (int g = 0; g < L; ++g) {
-      bool a = nk.gunler.count(haftaGunu[g]) && !(nk.tatil == TatilDurumu::kapali && tamTatil[g]);
-      acik[static_cast<std::size_t>(n) * L + g] = a;
-      bool hs = haftaSonuGun[g] || (nk.tatil == TatilDurumu::haftaSonu && tamTatil[g]);
-      for (int v = 0; v < V; ++v) gereken[gerekIdx(n, v, g)] = !a ? 0 : hs ? hsKisi[v] : kisi[v];
-    }
-  }
-
-  const GunCozucu cozucu(ay);
-
-  // This month's assignments with a shift, counted per day, post and shift.
-  std::vector<int> sayi(static_cast<std::size_t>(P) * V * L, 0);
-  struct AyAtamasi {
-    const Atama* a;
-    int gun;
-    int vardiya;
-    int nokta;
-    int kisi;
-  };
+// What the checks read, worked out once per audit: the month's days, the opening and needs of
+// every post, the counted assignments, and every person's shifts (this month and the last two
+// weeks of the one before) grouped by person and ordered by start.
+struct AyDenetimi {
+  const Isletme& isletme;
+  const Cizelge& cizelge;
+  const std::vector<Vardiya>& vardiyalar;
+  const std::vector<Nokta>& noktalar;
+  const std::vector<Personel>& personel;
+  const int L, ilkNo, sonNo;
+  const int V, P, K;
+  const bool istisnaVar;
+  std::vector<std::string> gunMetni;  // per day of the month
+  std::vector<char> geceV;            // per shift
+  std::vector<int> calismaV;          // per shift: worked minutes
+  std::vector<char> acik;             // P × L: the post is open
+  std::vector<int> gereken;           // P × V × L: people needed
+  std::vector<int> sayi;              // P × V × L: people written
   std::vector<AyAtamasi> ayAtamalari;
-  ayAtamalari.reserve(cizelge.atamalar.size());
-  std::vector<Gorev> gorevler;
-  gorevler.reserve(cizelge.atamalar.size() + cizelge.atamalar.size() / 2);
+  std::vector<int> bas;  // person k's shifts are sirali[bas[k], bas[k + 1])
+  std::vector<Gorev> sirali;
+  std::vector<std::vector<const Izin*>> izinleri;  // per person, list order
 
-  auto gorevEkle = [&](const Atama& a, int k, int gun, int v, int n, bool buAy) {
-    if (k < 0) return;
-    const std::int64_t bas = std::int64_t{gun} * gunDakika + vardiyalar[v].baslangic;
-    gorevler.push_back({&a, k, v, n, gun, bas, bas + vardiyalar[v].sure, buAy});
-  };
+  AyDenetimi(const Isletme& is, const Cizelge& c, const std::vector<Tarih>& gunler)
+      : isletme(is),
+        cizelge(c),
+        vardiyalar(is.vardiyalar),
+        noktalar(is.noktalar),
+        personel(is.personel),
+        L(static_cast<int>(gunler.size())),
+        ilkNo(gunNo(gunler.front())),
+        sonNo(ilkNo + L - 1),
+        V(static_cast<int>(is.vardiyalar.size())),
+        P(static_cast<int>(is.noktalar.size())),
+        K(static_cast<int>(is.personel.size())),
+        istisnaVar(istisna(is.tur)) {
+    gunMetni.resize(static_cast<std::size_t>(L));
+    for (int i = 0; i < L; ++i) gunMetni[i] = tarihYaz(gunler[i]);
+    vardiyaBilgileri();
+    ihtiyaclariHesapla(gunler);
+    kisilereGoreSirala(gorevleriTopla());
+    izinleriTopla();
+  }
 
-  // Previous month first: its last 14 days feed the rest, 7-day, weekly and night checks.
-  if (const Cizelge* onceki = ayCizelgesi(isletme, nullptr, ayKaydir(ay, -1))) {
-    for (const Atama& a : onceki->atamalar) {
+  std::size_t gerekIdx(int n, int v, int g) const {
+    return (static_cast<std::size_t>(n) * V + v) * L + g;
+  }
+  bool acikMi(int n, int g) const { return acik[static_cast<std::size_t>(n) * L + g]; }
+
+ private:
+  void vardiyaBilgileri() {
+    geceV.resize(V);
+    calismaV.resize(V);
+    for (int v = 0; v < V; ++v) {
+      geceV[v] = vardiyalar[v].geceVardiyasi();
+      calismaV[v] = vardiyalar[v].calismaDakikasi();
+    }
+  }
+
+  // Opening and needs of every post on every day of the month.
+  void ihtiyaclariHesapla(const std::vector<Tarih>& gunler) {
+    std::vector<char> tamTatil(L), haftaSonuGun(L);
+    std::vector<int> haftaGunu(L);
+    for (int i = 0; i < L; ++i) {
+      tamTatil[i] = Nokta::tamGunTatil(gunler[i]);
+      haftaGunu[i] = tabanMod(ilkNo + i, 7);
+      haftaSonuGun[i] = haftaGunu[i] >= 5;
+    }
+    acik.assign(static_cast<std::size_t>(P) * L, 0);
+    gereken.assign(static_cast<std::size_t>(P) * V * L, 0);
+    for (int n = 0; n < P; ++n) {
+      const Nokta& nk = noktalar[n];
+      std::vector<int> kisi(V), hsKisi(V);
+      for (int v = 0; v < V; ++v) {
+        kisi[v] = nk.kisi(vardiyalar[v].id);
+        hsKisi[v] = nk.haftaSonuKisi(vardiyalar[v].id);
+      }
+      for (int g = 0; g < L; ++g) {
+        bool a = nk.gunler.count(haftaGunu[g]) && !(nk.tatil == TatilDurumu::kapali && tamTatil[g]);
+        acik[static_cast<std::size_t>(n) * L + g] = a;
+        bool hs = haftaSonuGun[g] || (nk.tatil == TatilDurumu::haftaSonu && tamTatil[g]);
+        for (int v = 0; v < V; ++v) gereken[gerekIdx(n, v, g)] = !a ? 0 : hs ? hsKisi[v] : kisi[v];
+      }
+    }
+  }
+
+  // The shifts of the month, counted per day, post and shift, and of the previous month's last
+  // 14 days, which feed the rest, 7-day, weekly and night checks.
+  std::vector<Gorev> gorevleriTopla() {
+    const IdDizini vBul(vardiyalar), nBul(noktalar), kBul(personel);
+    const GunCozucu cozucu(cizelge.ay);
+    sayi.assign(static_cast<std::size_t>(P) * V * L, 0);
+    ayAtamalari.reserve(cizelge.atamalar.size());
+    std::vector<Gorev> gorevler;
+    gorevler.reserve(cizelge.atamalar.size() + cizelge.atamalar.size() / 2);
+    auto gorevEkle = [&](const Atama& a, int k, int gun, int v, int n, bool buAy) {
+      if (k < 0) return;
+      const std::int64_t b = std::int64_t{gun} * gunDakika + vardiyalar[v].baslangic;
+      gorevler.push_back({&a, k, v, n, gun, b, b + vardiyalar[v].sure, buAy});
+    };
+    if (const Cizelge* onceki = ayCizelgesi(isletme, nullptr, ayKaydir(cizelge.ay, -1))) {
+      for (const Atama& a : onceki->atamalar) {
+        if (a.v.empty()) continue;
+        int v = vBul(a.v);
+        if (v < 0) continue;
+        auto g = cozucu.coz(a.g);
+        if (!g || *g < ilkNo - 14) continue;
+        gorevEkle(a, kBul(a.p), *g, v, nBul(a.n), false);
+      }
+    }
+    for (const Atama& a : cizelge.atamalar) {
       if (a.v.empty()) continue;
       int v = vBul(a.v);
       if (v < 0) continue;
       auto g = cozucu.coz(a.g);
-      if (!g || *g < ilkNo - 14) continue;
-      gorevEkle(a, kBul(a.p), *g, v, nBul(a.n), false);
+      if (!g) continue;
+      int n = nBul(a.n);
+      int gi = *g - ilkNo;
+      if (n >= 0 && gi >= 0 && gi < L) ++sayi[gerekIdx(n, v, gi)];
+      const int k = kBul(a.p);
+      ayAtamalari.push_back({&a, *g, v, n, k});
+      gorevEkle(a, k, *g, v, n, true);
     }
-  }
-  for (const Atama& a : cizelge.atamalar) {
-    if (a.v.empty()) continue;
-    int v = vBul(a.v);
-    if (v < 0) continue;
-    auto g = cozucu.coz(a.g);
-    if (!g) continue;
-    int n = nBul(a.n);
-    int gi = *g - ilkNo;
-    if (n >= 0 && gi >= 0 && gi < L) ++sayi[gerekIdx(n, v, gi)];
-    const int k = kBul(a.p);
-    ayAtamalari.push_back({&a, *g, v, n, k});
-    gorevEkle(a, k, *g, v, n, true);
+    return gorevler;
   }
 
-  // Shortage and surplus per post and shift, business order.
-  std::vector<int> fazlaUyari(static_cast<std::size_t>(P) * V * L, -1);
-  std::vector<Uyari> eksikler, fazlalar;
-  for (int n = 0; n < P; ++n) {
-    const Nokta& nk = noktalar[n];
-    for (int v = 0; v < V; ++v) {
-      const Vardiya& vr = vardiyalar[v];
-      if (nk.vardiyaVar(vr.id)) {
-        std::vector<std::string> tarihler;
-        int toplam = 0;
-        for (int g = 0; g < L; ++g) {
-          int ger = gereken[gerekIdx(n, v, g)];
-          int say = sayi[gerekIdx(n, v, g)];
-          if (ger > 0 && say < ger) {
-            tarihler.push_back(gunMetni[g]);
-            toplam += ger - say;
-          }
-        }
-        if (!tarihler.empty()) {
-          Uyari u;
-          u.tur = "eksik";
-          u.ciddi = true;
-          u.baslik =
-              nk.ad + " · " + vr.ad + ": " + std::to_string(tarihler.size()) + " günde kişi eksik";
-          u.aciklama = gunListesi(tarihler) + " (toplam " + std::to_string(toplam) +
-                       " kişi). Personel ekleyin, izinleri ya da kişi sayısını gözden geçirin.";
-          u.gunler = std::move(tarihler);
-          eksikler.push_back(std::move(u));
-        }
+  // Each person's shifts, grouped by person (stable), then ordered by start.
+  void kisilereGoreSirala(const std::vector<Gorev>& gorevler) {
+    bas.assign(static_cast<std::size_t>(K) + 1, 0);
+    for (const auto& g : gorevler) ++bas[g.kisi + 1];
+    for (int k = 0; k < K; ++k) bas[k + 1] += bas[k];
+    sirali.resize(gorevler.size());
+    {
+      std::vector<int> yer(bas.begin(), bas.end() - 1);
+      for (const auto& g : gorevler) sirali[yer[g.kisi]++] = g;
+    }
+    // Lists are short and nearly always in order already: a stable insertion sort.
+    // Indices, not pointers: with no shift at all the vector is empty and has no storage.
+    for (int k = 0; k < K; ++k) {
+      const int ilk = bas[k], son = bas[k + 1];
+      for (int i = ilk + 1; i < son; ++i) {
+        if (!(sirali[i].bas < sirali[i - 1].bas)) continue;
+        Gorev x = sirali[i];
+        int j = i;
+        for (; j > ilk && x.bas < sirali[j - 1].bas; --j) sirali[j] = sirali[j - 1];
+        sirali[j] = x;
       }
+    }
+  }
+
+  void izinleriTopla() {
+    const IdDizini kBul(personel);
+    izinleri.resize(static_cast<std::size_t>(K));
+    for (const Izin& iz : isletme.izinler) {
+      int k = kBul(iz.personel);
+      if (k >= 0) izinleri[k].push_back(&iz);
+    }
+  }
+};
+
+// One kind of warning as the checks write it: every kind has one seriousness.
+struct Kontrol {
+  UyariTuru tur;
+  bool ciddi;
+
+  Uyari uyari() const {
+    Uyari u;
+    u.tur = tur;
+    u.ciddi = ciddi;
+    return u;
+  }
+};
+
+// One person's shifts while the person checks run on them. A check collects the shifts of this
+// month it is about into `toplanan`, in date order, and writes one warning for them.
+struct KisiDenetimi {
+  const AyDenetimi& ay;
+  const int k;
+  const Personel& kisi;
+  const Gorev* const ilk;
+  const int adet;
+  std::vector<Hafta> haftalar;
+  std::vector<const Gorev*> toplanan;
+  const Kontrol* kontrol = nullptr;
+  std::vector<Uyari>* cikti = nullptr;
+
+  KisiDenetimi(const AyDenetimi& a, int kisiNo)
+      : ay(a),
+        k(kisiNo),
+        kisi(a.personel[kisiNo]),
+        ilk(a.sirali.data() + a.bas[kisiNo]),
+        adet(a.bas[kisiNo + 1] - a.bas[kisiNo]) {
+    haftalariTopla();
+  }
+
+  const Gorev& operator[](int i) const { return ilk[i]; }
+
+  // The collected shifts as one warning; the explanation defaults to their dates.
+  void yaz(std::string baslikMetni, std::optional<std::string> aciklama = std::nullopt) {
+    if (toplanan.empty()) return;
+    Uyari u = kontrol->uyari();
+    u.baslik = kisi.ad + ": " + baslikMetni;
+    u.kisi = kisi.id;
+    // The collected shifts come in date order, so equal dates are neighbours and the cells
+    // arrive sorted.
+    for (const Gorev* g : toplanan) {
+      if (!u.gunler.empty() && u.gunler.back() == g->a->g) continue;
+      u.gunler.push_back(g->a->g);
+      u.hucreler.insert(u.hucreler.end(), hucre(kisi.id, g->a->g));
+    }
+    u.aciklama = aciklama ? std::move(*aciklama) : gunListesi(u.gunler);
+    cikti->push_back(std::move(u));
+  }
+
+  template <class Kosul>
+  void buAyTopla(Kosul kosul) {
+    toplanan.clear();
+    for (int i = 0; i < adet; ++i)
+      if (ilk[i].buAy && kosul(ilk[i])) toplanan.push_back(&ilk[i]);
+  }
+
+  template <class Secili>
+  void haftalardanTopla(Secili secili) {
+    toplanan.clear();
+    for (const Hafta& w : haftalar)
+      if (secili(w))
+        for (int i = w.ilk; i < w.son; ++i)
+          if (ilk[i].buAy) toplanan.push_back(&ilk[i]);
+  }
+
+  std::vector<std::string> toplananTarihler() const {
+    std::vector<std::string> tarihler;
+    for (const Gorev* g : toplanan) tarihler.push_back(g->a->g);
+    return tarihler;
+  }
+
+ private:
+  void haftalariTopla() {
+    for (int i = 0; i < adet; ++i) {
+      int h = tabanBol(ilk[i].gun, 7);
+      if (haftalar.empty() || haftalar.back().no != h)
+        haftalar.push_back({h, i, i, 0, 0, false, false, false});
+      Hafta& w = haftalar.back();
+      w.son = i + 1;
+      w.dakika += ay.calismaV[ilk[i].vardiya];
+      if (i == w.ilk || ilk[i - 1].gun != ilk[i].gun) ++w.gunSayisi;
+      w.buAy |= ilk[i].buAy;
+      if (ay.geceV[ilk[i].vardiya])
+        w.gece = true;
+      else
+        w.diger = true;
+    }
+  }
+};
+
+// Calls `f(k)` for every person with a shift this month, in personnel order.
+template <class F>
+void buAyCalisanlar(const AyDenetimi& ay, F f) {
+  for (int k = 0; k < ay.K; ++k)
+    for (int i = ay.bas[k]; i < ay.bas[k + 1]; ++i)
+      if (ay.sirali[i].buAy) {
+        f(k);
+        break;
+      }
+}
+
+// --- checks of the whole month -----------------------------------------------------------------
+
+// Fewer people than needed, per post and shift, business order.
+void eksikDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& cikti) {
+  for (int n = 0; n < ay.P; ++n) {
+    const Nokta& nk = ay.noktalar[n];
+    for (int v = 0; v < ay.V; ++v) {
+      const Vardiya& vr = ay.vardiyalar[v];
+      if (!nk.vardiyaVar(vr.id)) continue;
       std::vector<std::string> tarihler;
       int toplam = 0;
-      for (int g = 0; g < L; ++g) {
-        if (!acik[static_cast<std::size_t>(n) * L + g]) continue;
-        int ger = gereken[gerekIdx(n, v, g)];
-        int say = sayi[gerekIdx(n, v, g)];
-        if (say > ger) {
-          tarihler.push_back(gunMetni[g]);
-          toplam += say - ger;
-          fazlaUyari[gerekIdx(n, v, g)] = static_cast<int>(fazlalar.size());
+      for (int g = 0; g < ay.L; ++g) {
+        int ger = ay.gereken[ay.gerekIdx(n, v, g)];
+        int say = ay.sayi[ay.gerekIdx(n, v, g)];
+        if (ger > 0 && say < ger) {
+          tarihler.push_back(ay.gunMetni[g]);
+          toplam += ger - say;
         }
       }
-      if (!tarihler.empty()) {
-        Uyari u;
-        u.tur = "fazla";
-        u.ciddi = false;
-        u.baslik = nk.ad + " · " + vr.ad + ": " + std::to_string(tarihler.size()) +
-                   " günde gerekenden fazla kişi";
-        u.aciklama = gunListesi(tarihler) + " (toplam " + std::to_string(toplam) +
-                     " kişi fazla). Kişi sayısı sonradan azaltıldıysa \"Sorunları düzelt\" fazla "
-                     "görevleri kaldırır (elle yazılanlar kalır).";
-        u.gunler = std::move(tarihler);
-        fazlalar.push_back(std::move(u));
-      }
+      if (tarihler.empty()) continue;
+      Uyari u = c.uyari();
+      u.baslik =
+          nk.ad + " · " + vr.ad + ": " + std::to_string(tarihler.size()) + " günde kişi eksik";
+      u.aciklama = gunListesi(tarihler) + " (toplam " + std::to_string(toplam) +
+                   " kişi). Personel ekleyin, izinleri ya da kişi sayısını gözden geçirin.";
+      u.gunler = std::move(tarihler);
+      cikti.push_back(std::move(u));
     }
   }
+}
 
-  // Assignments on days when their post is closed, and the cells of the surplus.
-  std::vector<std::vector<const AyAtamasi*>> kapaliGorevler(P);
-  // Surplus cells are gathered as (rank of the person's cell prefix, day) and written out in
-  // order, which is the order of the cell texts; cells of unknown people go in as texts.
+// The cells of the surplus warnings `uyarilar[0, adet)`; `fazlaUyari` gives the warning of each
+// post, shift and day (−1: none).
+void fazlaHucreleri(const AyDenetimi& ay, const std::vector<int>& fazlaUyari, Uyari* uyarilar,
+                    std::size_t adet) {
+  if (adet == 0) return;
+  // Cells are gathered as (rank of the person's cell prefix, day) and written out in order,
+  // which is the order of the cell texts; cells of unknown people go in as texts.
+  const int K = ay.K;
   std::vector<int> kisiSirasi(K), siradakiKisi(K);
-  bool fazlaVar = false;
-  for (const auto& f : fazlaUyari) fazlaVar |= f >= 0;
-  if (fazlaVar) {
-    std::vector<std::string> onekler(K);
-    for (int k = 0; k < K; ++k) {
-      onekler[k] = hucre(personel[k].id, "");
-      siradakiKisi[k] = k;
-    }
-    std::sort(siradakiKisi.begin(), siradakiKisi.end(),
-              [&](int x, int y) { return onekler[x] < onekler[y]; });
-    for (int r = 0; r < K; ++r) kisiSirasi[siradakiKisi[r]] = r;
+  std::vector<std::string> onekler(K);
+  for (int k = 0; k < K; ++k) {
+    onekler[k] = hucre(ay.personel[k].id, "");
+    siradakiKisi[k] = k;
   }
-  std::vector<std::vector<std::uint64_t>> fazlaHucreleri(fazlalar.size());
-  std::vector<std::vector<std::string>> fazlaYabancilar(fazlalar.size());
-  for (const auto& x : ayAtamalari) {
-    if (x.nokta < 0) continue;
-    int gi = x.gun - ilkNo;
-    bool a;
-    if (gi >= 0 && gi < L) {
-      a = acik[static_cast<std::size_t>(x.nokta) * L + gi];
-      int f = fazlaUyari[gerekIdx(x.nokta, x.vardiya, gi)];
-      if (f >= 0) {
-        if (x.kisi >= 0)
-          fazlaHucreleri[f].push_back((static_cast<std::uint64_t>(kisiSirasi[x.kisi]) << 32) |
-                                      static_cast<unsigned>(gi));
-        else
-          fazlaYabancilar[f].push_back(hucre(x.a->p, x.a->g));
-      }
-    } else {
-      a = noktalar[x.nokta].acik(gunTarihi(x.gun));
-    }
-    if (!a) kapaliGorevler[x.nokta].push_back(&x);
+  std::sort(siradakiKisi.begin(), siradakiKisi.end(),
+            [&](int x, int y) { return onekler[x] < onekler[y]; });
+  for (int r = 0; r < K; ++r) kisiSirasi[siradakiKisi[r]] = r;
+  std::vector<std::vector<std::uint64_t>> hucreleri(adet);
+  std::vector<std::vector<std::string>> yabancilar(adet);
+  for (const auto& x : ay.ayAtamalari) {
+    const int gi = x.gun - ay.ilkNo;
+    if (x.nokta < 0 || gi < 0 || gi >= ay.L) continue;
+    const int f = fazlaUyari[ay.gerekIdx(x.nokta, x.vardiya, gi)];
+    if (f < 0) continue;
+    if (x.kisi >= 0)
+      hucreleri[f].push_back((static_cast<std::uint64_t>(kisiSirasi[x.kisi]) << 32) |
+                             static_cast<unsigned>(gi));
+    else
+      yabancilar[f].push_back(hucre(x.a->p, x.a->g));
   }
-  for (std::size_t f = 0; f < fazlalar.size(); ++f) {
-    auto& h = fazlaHucreleri[f];
+  for (std::size_t f = 0; f < adet; ++f) {
+    auto& h = hucreleri[f];
     std::sort(h.begin(), h.end());
-    auto& hs = fazlalar[f].hucreler;
+    auto& hs = uyarilar[f].hucreler;
     for (std::uint64_t x : h) {
       const int k = siradakiKisi[static_cast<std::size_t>(x >> 32)];
-      hs.insert(hs.end(), hucre(personel[k].id, gunMetni[x & 0xffffffffu]));
+      hs.insert(hs.end(), hucre(ay.personel[k].id, ay.gunMetni[x & 0xffffffffu]));
     }
-    for (auto& y : fazlaYabancilar[f]) hs.insert(std::move(y));
+    for (auto& y : yabancilar[f]) hs.insert(std::move(y));
   }
-  for (auto& u : eksikler) uyarilar.push_back(std::move(u));
-  for (int n = 0; n < P; ++n) {
+}
+
+// More people than needed on open days, per post and shift, business order, with their cells.
+void fazlaDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& cikti) {
+  const std::size_t ilkUyari = cikti.size();
+  std::vector<int> fazlaUyari(static_cast<std::size_t>(ay.P) * ay.V * ay.L, -1);
+  for (int n = 0; n < ay.P; ++n) {
+    const Nokta& nk = ay.noktalar[n];
+    for (int v = 0; v < ay.V; ++v) {
+      const Vardiya& vr = ay.vardiyalar[v];
+      std::vector<std::string> tarihler;
+      int toplam = 0;
+      for (int g = 0; g < ay.L; ++g) {
+        if (!ay.acikMi(n, g)) continue;
+        int ger = ay.gereken[ay.gerekIdx(n, v, g)];
+        int say = ay.sayi[ay.gerekIdx(n, v, g)];
+        if (say > ger) {
+          tarihler.push_back(ay.gunMetni[g]);
+          toplam += say - ger;
+          fazlaUyari[ay.gerekIdx(n, v, g)] = static_cast<int>(cikti.size() - ilkUyari);
+        }
+      }
+      if (tarihler.empty()) continue;
+      Uyari u = c.uyari();
+      u.baslik = nk.ad + " · " + vr.ad + ": " + std::to_string(tarihler.size()) +
+                 " günde gerekenden fazla kişi";
+      u.aciklama = gunListesi(tarihler) + " (toplam " + std::to_string(toplam) +
+                   " kişi fazla). Kişi sayısı sonradan azaltıldıysa \"Sorunları düzelt\" fazla "
+                   "görevleri kaldırır (elle yazılanlar kalır).";
+      u.gunler = std::move(tarihler);
+      cikti.push_back(std::move(u));
+    }
+  }
+  fazlaHucreleri(ay, fazlaUyari, cikti.data() + ilkUyari, cikti.size() - ilkUyari);
+}
+
+// Assignments on days when their post is closed, per post.
+void kapaliDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& cikti) {
+  std::vector<std::vector<const AyAtamasi*>> kapaliGorevler(ay.P);
+  for (const auto& x : ay.ayAtamalari) {
+    if (x.nokta < 0) continue;
+    const int gi = x.gun - ay.ilkNo;
+    const bool a =
+        gi >= 0 && gi < ay.L ? ay.acikMi(x.nokta, gi) : ay.noktalar[x.nokta].acik(gunTarihi(x.gun));
+    if (!a) kapaliGorevler[x.nokta].push_back(&x);
+  }
+  for (int n = 0; n < ay.P; ++n) {
     const auto& liste = kapaliGorevler[n];
     if (liste.empty()) continue;
-    Uyari u;
-    u.tur = "kapali";
-    u.ciddi = true;
-    const std::string& ad = noktalar[n].ad;
+    Uyari u = c.uyari();
+    const std::string& ad = ay.noktalar[n].ad;
     u.baslik = ad + ": kapalı günde vardiya";
     std::vector<std::string> tarihler;
     for (const auto* x : liste) {
@@ -426,275 +620,59 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
                  " görev yazılmış. \"Sorunları düzelt\" bu görevleri kaldırır; nokta o gün açıksa "
                  "Noktalar bölümünde günleri gözden geçirin.";
     u.gunler = std::move(tarihler);
-    uyarilar.push_back(std::move(u));
+    cikti.push_back(std::move(u));
   }
+}
 
-  const bool istisnaVar = istisna(isletme.tur);
-
-  // Each person's shifts, grouped by person (stable), then ordered by start.
-  std::vector<int> bas(K + 1, 0);
-  for (const auto& g : gorevler) ++bas[g.kisi + 1];
-  for (int k = 0; k < K; ++k) bas[k + 1] += bas[k];
-  std::vector<Gorev> sirali(gorevler.size());
-  {
-    std::vector<int> yer(bas.begin(), bas.end() - 1);
-    for (const auto& g : gorevler) sirali[yer[g.kisi]++] = g;
-  }
-  // Lists are short and nearly always in order already: a stable insertion sort.
-  // Indices, not pointers: with no shift at all the vector is empty and has no storage.
-  for (int k = 0; k < K; ++k) {
-    const int ilk = bas[k], son = bas[k + 1];
-    for (int i = ilk + 1; i < son; ++i) {
-      if (!(sirali[i].bas < sirali[i - 1].bas)) continue;
-      Gorev x = sirali[i];
-      int j = i;
-      for (; j > ilk && x.bas < sirali[j - 1].bas; --j) sirali[j] = sirali[j - 1];
-      sirali[j] = x;
-    }
-  }
-
-  // Leaves of each person, in list order.
-  std::vector<std::vector<const Izin*>> izinleri(K);
-  for (const Izin& iz : isletme.izinler) {
-    int k = kBul(iz.personel);
-    if (k >= 0) izinleri[k].push_back(&iz);
-  }
-
+// Night shifts over 7.5 worked hours of people without written consent, where the business
+// kind allows them with consent: one warning for all of them.
+void onayDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& cikti) {
+  if (!ay.istisnaVar) return;
   std::vector<const Personel*> onaysizlar;
   std::vector<std::string> onayHucreleri;
+  buAyCalisanlar(ay, [&](int k) {
+    const Personel& kisi = ay.personel[k];
+    if (kisi.geceOnayi) return;
+    bool not_ = false;
+    for (int i = ay.bas[k]; i < ay.bas[k + 1]; ++i) {
+      const Gorev& g = ay.sirali[i];
+      if (g.buAy && ay.geceV[g.vardiya] && ay.calismaV[g.vardiya] > geceSinir) {
+        not_ = true;
+        onayHucreleri.push_back(hucre(kisi.id, g.a->g));
+      }
+    }
+    if (not_) onaysizlar.push_back(&kisi);
+  });
+  if (onaysizlar.empty()) return;
+  Uyari u = c.uyari();
+  const std::string metin = "uzun gece vardiyası için yazılı onayı işaretli değil";
+  std::string ac =
+      "7,5 saati aşan gece çalışması bu işletme türünde işçinin yazılı onayıyla yapılabilir. "
+      "Onayı olanları Personel sayfasında işaretleyin.";
+  if (onaysizlar.size() == 1) {
+    u.baslik = onaysizlar[0]->ad + ": " + metin;
+    u.kisi = onaysizlar[0]->id;
+    u.aciklama = ac;
+  } else {
+    u.baslik = std::to_string(onaysizlar.size()) + " kişinin " + metin;
+    std::vector<std::string> adlar;
+    for (const auto* k : onaysizlar) adlar.push_back(k->ad);
+    u.aciklama = adListesi(adlar) + ". " + ac;
+  }
+  u.hucreler.insert(onayHucreleri.begin(), onayHucreleri.end());
+  cikti.push_back(std::move(u));
+}
+
+// Shifts of the month longer than the law allows, in the order first worked, with their use.
+std::vector<UzunVardiya> uzunVardiyalar(const AyDenetimi& ay) {
   std::vector<UzunVardiya> uzunlar;
-  std::vector<int> uzunDizin(V, -1);
-
-  std::vector<const Gorev*> toplanan;
-  struct Hafta {
-    int no, ilk, son, dakika, gunSayisi;
-    bool buAy, gece, diger;
-  };
-  std::vector<Hafta> haftalar;
-  for (int k = 0; k < K; ++k) {
-    const int adet = bas[k + 1] - bas[k];
-    if (adet == 0) continue;
-    const Gorev* ilk = sirali.data() + bas[k];
-    bool buAyVar = false;
-    for (int i = 0; i < adet; ++i) buAyVar |= ilk[i].buAy;
-    if (!buAyVar) continue;
-    const Personel& kisi = personel[k];
-
-    auto uyariEkle = [&](const char* tur, bool ciddi, std::string baslikMetni,
-                         std::optional<std::string> aciklama) {
-      if (toplanan.empty()) return;
-      Uyari u;
-      u.tur = tur;
-      u.ciddi = ciddi;
-      u.baslik = kisi.ad + ": " + baslikMetni;
-      u.kisi = kisi.id;
-      // The collected shifts come in date order, so equal dates are neighbours and the cells
-      // arrive sorted.
-      for (const Gorev* g : toplanan) {
-        if (!u.gunler.empty() && u.gunler.back() == g->a->g) continue;
-        u.gunler.push_back(g->a->g);
-        u.hucreler.insert(u.hucreler.end(), hucre(kisi.id, g->a->g));
-      }
-      u.aciklama = aciklama ? std::move(*aciklama) : gunListesi(u.gunler);
-      uyarilar.push_back(std::move(u));
-    };
-    auto buAyTopla = [&](auto kosul) {
-      toplanan.clear();
-      for (int i = 0; i < adet; ++i)
-        if (ilk[i].buAy && kosul(ilk[i])) toplanan.push_back(&ilk[i]);
-    };
-
-    // Two or more shifts of this month on one date.
-    {
-      toplanan.clear();
-      for (int i = 0; i < adet; ++i) {
-        if (!ilk[i].buAy) continue;
-        int ayni = 0;
-        for (int j = 0; j < adet; ++j)
-          if (ilk[j].buAy && ilk[j].gun == ilk[i].gun) ++ayni;
-        if (ayni >= 2) toplanan.push_back(&ilk[i]);
-      }
-      uyariEkle("cakisma", true, "aynı gün birden çok vardiyada", std::nullopt);
-    }
-    if (!izinleri[k].empty()) {
-      buAyTopla([&](const Gorev& g) {
-        for (const Izin* iz : izinleri[k])
-          if (iz->baslangic <= g.a->g && g.a->g <= iz->bitis) return true;
-        return false;
-      });
-      uyariEkle("izinli", true, "izinliyken vardiyaya yazılmış", std::nullopt);
-    }
-    if (kisi.ayrildi && kisi.ayrilis) {
-      buAyTopla([&](const Gorev& g) { return g.a->g > *kisi.ayrilis; });
-      uyariEkle("ayrildi", true, "işten ayrıldı ama vardiyada", std::nullopt);
-    }
-    if (kisi.baslangic) {
-      buAyTopla([&](const Gorev& g) { return g.a->g < *kisi.baslangic; });
-      if (!toplanan.empty()) {
-        std::vector<std::string> tarihler;
-        for (const Gorev* g : toplanan) tarihler.push_back(g->a->g);
-        std::string baslama = *kisi.baslangic;
-        if (auto t = tarihCoz(*kisi.baslangic))
-          baslama = std::to_string(t->gun) + " " + ayAdi(t->ay);
-        uyariEkle("baslamadi", true, "işe başlamadan vardiyaya yazılmış",
-                  gunListesi(tarihler) + ". İşe başlama tarihi: " + baslama + ".");
-      }
-    }
-    if (kisi.geceCalisamaz) {
-      buAyTopla([&](const Gorev& g) { return geceV[g.vardiya] != 0; });
-      uyariEkle("gece", true, "gece çalışamaz ama gece vardiyasında", std::nullopt);
-    }
-    // Rest between consecutive shifts on different dates.
-    {
-      toplanan.clear();
-      std::vector<std::string> ogeler;
-      for (int i = 1; i < adet; ++i) {
-        const Gorev& b = ilk[i];
-        const Gorev& a = ilk[i - 1];
-        if (!b.buAy || a.gun == b.gun) continue;
-        const std::int64_t araUzun = b.bas - a.bit;
-        if (araUzun >= enAzDinlenme) continue;
-        const int ara = static_cast<int>(araUzun);  // below 11 hours here: fits
-        if (a.buAy && (toplanan.empty() || toplanan.back() != &a)) toplanan.push_back(&a);
-        toplanan.push_back(&b);
-        Tarih ta = gunTarihi(a.gun), tb = gunTarihi(b.gun);
-        ogeler.push_back(std::to_string(ta.gun) + "→" + std::to_string(tb.gun) + " " +
-                         ayAdi(tb.ay) + ": " + (ara > 0 ? saatSuresi(ara) : std::string("hiç")));
-      }
-      if (!ogeler.empty()) {
-        std::string ac;
-        for (std::size_t i = 0; i < ogeler.size() && i < 5; ++i) ac += (i ? "; " : "") + ogeler[i];
-        if (ogeler.size() > 5) ac += "…";
-        ac += ". Vardiya değişiminde en az 11 saat dinlenme gerekir.";
-        uyariEkle("dinlenme", true, std::to_string(ogeler.size()) + " kez 11 saatten az dinlenme",
-                  std::move(ac));
-      }
-    }
-    // Seven days in a row: the first run ending on a day of this month.
-    {
-      toplanan.clear();
-      int dizi = 0, onceki = 0;
-      bool ilkGun = true;
-      for (int i = 0; i < adet; ++i) {
-        int g = ilk[i].gun;
-        if (!ilkGun && g == onceki) continue;
-        dizi = (!ilkGun && g == onceki + 1) ? dizi + 1 : 1;
-        ilkGun = false;
-        onceki = g;
-        if (dizi >= 7 && g >= ilkNo && g <= sonNo) {
-          buAyTopla([&](const Gorev& x) { return x.gun >= g - 6 && x.gun <= g; });
-          if (!toplanan.empty()) {
-            std::vector<std::string> tarihler;
-            for (const Gorev* x : toplanan) tarihler.push_back(x->a->g);
-            uyariEkle("yediGun", true, "7 gün ara vermeden çalışıyor",
-                      gunListesi(tarihler) + ". Haftada en az bir gün (24 saat) tatil gerekir.");
-          }
-          break;
-        }
-      }
-    }
-    // Weekly sums: shifts come ordered by start, so each week is one contiguous stretch.
-    haftalar.clear();
-    for (int i = 0; i < adet; ++i) {
-      int h = tabanBol(ilk[i].gun, 7);
-      if (haftalar.empty() || haftalar.back().no != h)
-        haftalar.push_back({h, i, i, 0, 0, false, false, false});
-      Hafta& w = haftalar.back();
-      w.son = i + 1;
-      w.dakika += calismaV[ilk[i].vardiya];
-      if (i == w.ilk || ilk[i - 1].gun != ilk[i].gun) ++w.gunSayisi;
-      w.buAy |= ilk[i].buAy;
-      if (geceV[ilk[i].vardiya])
-        w.gece = true;
-      else
-        w.diger = true;
-    }
-    auto haftalardanTopla = [&](auto secili) {
-      toplanan.clear();
-      for (const Hafta& w : haftalar)
-        if (secili(w))
-          for (int i = w.ilk; i < w.son; ++i)
-            if (ilk[i].buAy) toplanan.push_back(&ilk[i]);
-    };
-    {
-      int say = 0, enCok = 0;
-      for (const Hafta& w : haftalar)
-        if (w.buAy && w.dakika > haftalikSinir) {
-          ++say;
-          enCok = std::max(enCok, w.dakika);
-        }
-      if (say > 0) {
-        haftalardanTopla([](const Hafta& w) { return w.buAy && w.dakika > haftalikSinir; });
-        uyariEkle("haftalik", false, std::to_string(say) + " haftada 45 saati aşıyor",
-                  "En çok " + saatSuresi(enCok) +
-                      ". 45 saati aşan çalışma fazla çalışmadır (yılda en çok 270 saat).");
-      }
-    }
-    if (kisi.haftalikSaat || kisi.haftalikGun) {
-      auto asar = [&](const Hafta& w) {
-        if (!w.buAy) return false;
-        if (kisi.haftalikSaat && *kisi.haftalikSaat * 60 < w.dakika) return true;
-        return kisi.haftalikGun && w.gunSayisi > *kisi.haftalikGun;
-      };
-      int say = static_cast<int>(std::count_if(haftalar.begin(), haftalar.end(), asar));
-      if (say > 0) {
-        haftalardanTopla(asar);
-        std::vector<std::string> sinir;
-        if (kisi.haftalikSaat) sinir.push_back(std::to_string(*kisi.haftalikSaat) + " saat");
-        if (kisi.haftalikGun) sinir.push_back(std::to_string(*kisi.haftalikGun) + " gün");
-        uyariEkle("kismi", false,
-                  "kısmi süreli sınırını " + std::to_string(say) + " haftada aşıyor",
-                  "Haftada en çok " + birlestir(sinir, " ve ") +
-                      " çalışır. Kısmi süreli çalışana fazla çalışma yaptırılamaz.");
-      }
-    }
-    if (istisnaVar && !kisi.geceOnayi) {
-      bool not_ = false;
-      for (int i = 0; i < adet; ++i) {
-        const Gorev& g = ilk[i];
-        if (g.buAy && geceV[g.vardiya] && calismaV[g.vardiya] > geceSinir) {
-          not_ = true;
-          onayHucreleri.push_back(hucre(kisi.id, g.a->g));
-        }
-      }
-      if (not_) onaysizlar.push_back(&kisi);
-    }
-    // Three weeks in a row with night shifts only.
-    {
-      int dizi = 0;
-      std::optional<int> oncekiHafta;
-      for (const Hafta& w : haftalar) {
-        bool yalnizGece = w.gece && !w.diger;
-        if (yalnizGece)
-          dizi = (oncekiHafta && w.no == *oncekiHafta + 1) ? dizi + 1 : 1;
-        else
-          dizi = 0;
-        oncekiHafta = w.no;
-        if (dizi >= 3) {
-          const int son = w.no;
-          haftalardanTopla([&](const Hafta& x) { return x.no >= son - 2 && x.no <= son; });
-          if (!toplanan.empty()) {
-            uyariEkle("geceDonemi", false, "3 haftadır yalnızca gece vardiyasında",
-                      std::string("Gece postasında en çok bir (ya da iki) hafta çalışılır; sonra "
-                                  "gündüz postasına geçilmelidir."));
-            break;
-          }
-        }
-      }
-    }
-    if (!kisi.bosGunler.empty()) {
-      buAyTopla([&](const Gorev& g) { return kisi.bosGunler.count(tabanMod(g.gun, 7)) > 0; });
-      uyariEkle("bosGun", false, "çalışamayacağı güne yazılmış", std::nullopt);
-    }
-    if (!kisi.noktalar.empty()) {
-      buAyTopla([&](const Gorev& g) { return !kisi.noktadaCalisir(g.a->n); });
-      uyariEkle("nokta", false, "çalışmadığı noktaya yazılmış", std::nullopt);
-    }
-    for (int i = 0; i < adet; ++i) {
-      const Gorev& g = ilk[i];
+  std::vector<int> uzunDizin(ay.V, -1);
+  buAyCalisanlar(ay, [&](int k) {
+    for (int i = ay.bas[k]; i < ay.bas[k + 1]; ++i) {
+      const Gorev& g = ay.sirali[i];
       if (!g.buAy) continue;
-      int c = calismaV[g.vardiya];
-      if (c > gunlukSinir || (!istisnaVar && geceV[g.vardiya] && c > geceSinir)) {
+      int c = ay.calismaV[g.vardiya];
+      if (c > gunlukSinir || (!ay.istisnaVar && ay.geceV[g.vardiya] && c > geceSinir)) {
         if (uzunDizin[g.vardiya] < 0) {
           uzunDizin[g.vardiya] = static_cast<int>(uzunlar.size());
           uzunlar.push_back({g.vardiya, 0, {}});
@@ -704,65 +682,263 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
         u.tarihler.push_back(g.a->g);
       }
     }
-  }
+  });
+  return uzunlar;
+}
 
-  if (!onaysizlar.empty()) {
-    Uyari u;
-    u.tur = "onay";
-    u.ciddi = false;
-    const std::string metin = "uzun gece vardiyası için yazılı onayı işaretli değil";
-    std::string ac =
-        "7,5 saati aşan gece çalışması bu işletme türünde işçinin yazılı onayıyla yapılabilir. "
-        "Onayı olanları Personel sayfasında işaretleyin.";
-    if (onaysizlar.size() == 1) {
-      u.baslik = onaysizlar[0]->ad + ": " + metin;
-      u.kisi = onaysizlar[0]->id;
-      u.aciklama = ac;
-    } else {
-      u.baslik = std::to_string(onaysizlar.size()) + " kişinin " + metin;
-      std::vector<std::string> adlar;
-      for (const auto* k : onaysizlar) adlar.push_back(k->ad);
-      u.aciklama = adListesi(adlar) + ". " + ac;
-    }
-    u.hucreler.insert(onayHucreleri.begin(), onayHucreleri.end());
-    uyarilar.push_back(std::move(u));
-  }
-
-  for (auto& uv : uzunlar) {
-    const Vardiya& vr = vardiyalar[uv.vardiya];
-    const int c = vr.calismaDakikasi();
-    const bool gunluk = c > gunlukSinir;
-    const bool gece = !istisnaVar && vr.geceVardiyasi() && c > geceSinir;
+// A long shift is one warning: "gunluk" when over 11 worked hours (naming the night limit too
+// when that is also broken), else "geceSure".
+void uzunVardiyaDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& cikti) {
+  for (auto& uv : uzunVardiyalar(ay)) {
+    const Vardiya& vr = ay.vardiyalar[uv.vardiya];
+    const int dakika = vr.calismaDakikasi();
+    const bool gunluk = dakika > gunlukSinir;
+    if ((c.tur == UyariTuru::gunluk) != gunluk) continue;
+    const bool gece = !ay.istisnaVar && vr.geceVardiyasi() && dakika > geceSinir;
     std::vector<std::string> parcalar;
     if (gunluk) parcalar.push_back("günlük 11 saati");
     if (gece) parcalar.push_back("gece 7,5 saati");
-    Uyari u;
-    u.tur = gunluk ? "gunluk" : "geceSure";
-    u.ciddi = false;
+    Uyari u = c.uyari();
     u.baslik = vr.ad + " vardiyası " + birlestir(parcalar, " ve ") + " aşıyor";
-    u.aciklama = vr.saatYazisi() + ", " + saatSuresi(c) + " çalışma · bu ay " +
+    u.aciklama = vr.saatYazisi() + ", " + saatSuresi(dakika) + " çalışma · bu ay " +
                  std::to_string(uv.sayi) + " kez.";
     if (gece)
       u.aciklama += " Bu işletme türünde kanun 7,5 saati aşan gece çalışmasına izin vermez.";
     std::sort(uv.tarihler.begin(), uv.tarihler.end());
     uv.tarihler.erase(std::unique(uv.tarihler.begin(), uv.tarihler.end()), uv.tarihler.end());
     u.gunler = std::move(uv.tarihler);
-    uyarilar.push_back(std::move(u));
+    cikti.push_back(std::move(u));
   }
+}
 
-  for (auto& u : fazlalar) uyarilar.push_back(std::move(u));
+// --- checks of one person ------------------------------------------------------------------------
 
-  // Every kind has one seriousness, and the serious kinds rank first: grouping by rank, in
-  // production order, is the stable sort.
-  std::vector<std::vector<Uyari>> kovalar(uyariTurleri.size() + 1);
-  for (auto& u : uyarilar) {
-    const int sonSira = static_cast<int>(uyariTurleri.size()) + 1;
-    auto sira = static_cast<std::size_t>(std::min(uyariSirasi(u.tur), sonSira));
-    kovalar[sira - 1].push_back(std::move(u));
+// Two or more shifts of this month on one date.
+void cakismaDenetle(KisiDenetimi& d) {
+  d.toplanan.clear();
+  for (int i = 0; i < d.adet; ++i) {
+    if (!d[i].buAy) continue;
+    int ayni = 0;
+    for (int j = 0; j < d.adet; ++j)
+      if (d[j].buAy && d[j].gun == d[i].gun) ++ayni;
+    if (ayni >= 2) d.toplanan.push_back(&d[i]);
   }
-  uyarilar.clear();
-  for (auto& kova : kovalar)
-    for (auto& u : kova) uyarilar.push_back(std::move(u));
+  d.yaz("aynı gün birden çok vardiyada");
+}
+
+void izinliDenetle(KisiDenetimi& d) {
+  const auto& izinler = d.ay.izinleri[d.k];
+  if (izinler.empty()) return;
+  d.buAyTopla([&](const Gorev& g) {
+    for (const Izin* iz : izinler)
+      if (iz->baslangic <= g.a->g && g.a->g <= iz->bitis) return true;
+    return false;
+  });
+  d.yaz("izinliyken vardiyaya yazılmış");
+}
+
+void ayrildiDenetle(KisiDenetimi& d) {
+  if (!d.kisi.ayrildi || !d.kisi.ayrilis) return;
+  d.buAyTopla([&](const Gorev& g) { return g.a->g > *d.kisi.ayrilis; });
+  d.yaz("işten ayrıldı ama vardiyada");
+}
+
+void baslamadiDenetle(KisiDenetimi& d) {
+  if (!d.kisi.baslangic) return;
+  d.buAyTopla([&](const Gorev& g) { return g.a->g < *d.kisi.baslangic; });
+  if (d.toplanan.empty()) return;
+  std::string baslama = *d.kisi.baslangic;
+  if (auto t = tarihCoz(*d.kisi.baslangic)) baslama = std::to_string(t->gun) + " " + ayAdi(t->ay);
+  d.yaz("işe başlamadan vardiyaya yazılmış",
+        gunListesi(d.toplananTarihler()) + ". İşe başlama tarihi: " + baslama + ".");
+}
+
+void geceDenetle(KisiDenetimi& d) {
+  if (!d.kisi.geceCalisamaz) return;
+  d.buAyTopla([&](const Gorev& g) { return d.ay.geceV[g.vardiya] != 0; });
+  d.yaz("gece çalışamaz ama gece vardiyasında");
+}
+
+// Rest between consecutive shifts on different dates.
+void dinlenmeDenetle(KisiDenetimi& d) {
+  d.toplanan.clear();
+  std::vector<std::string> ogeler;
+  for (int i = 1; i < d.adet; ++i) {
+    const Gorev& b = d[i];
+    const Gorev& a = d[i - 1];
+    if (!b.buAy || a.gun == b.gun) continue;
+    const std::int64_t araUzun = b.bas - a.bit;
+    if (araUzun >= enAzDinlenme) continue;
+    const int ara = static_cast<int>(araUzun);  // below 11 hours here: fits
+    if (a.buAy && (d.toplanan.empty() || d.toplanan.back() != &a)) d.toplanan.push_back(&a);
+    d.toplanan.push_back(&b);
+    Tarih ta = gunTarihi(a.gun), tb = gunTarihi(b.gun);
+    ogeler.push_back(std::to_string(ta.gun) + "→" + std::to_string(tb.gun) + " " + ayAdi(tb.ay) +
+                     ": " + (ara > 0 ? saatSuresi(ara) : std::string("hiç")));
+  }
+  if (ogeler.empty()) return;
+  std::string ac;
+  for (std::size_t i = 0; i < ogeler.size() && i < 5; ++i) ac += (i ? "; " : "") + ogeler[i];
+  if (ogeler.size() > 5) ac += "…";
+  ac += ". Vardiya değişiminde en az 11 saat dinlenme gerekir.";
+  d.yaz(std::to_string(ogeler.size()) + " kez 11 saatten az dinlenme", std::move(ac));
+}
+
+// Seven days in a row: the first run ending on a day of this month.
+void yediGunDenetle(KisiDenetimi& d) {
+  int dizi = 0, onceki = 0;
+  bool ilkGun = true;
+  for (int i = 0; i < d.adet; ++i) {
+    int g = d[i].gun;
+    if (!ilkGun && g == onceki) continue;
+    dizi = (!ilkGun && g == onceki + 1) ? dizi + 1 : 1;
+    ilkGun = false;
+    onceki = g;
+    if (dizi >= 7 && g >= d.ay.ilkNo && g <= d.ay.sonNo) {
+      d.buAyTopla([&](const Gorev& x) { return x.gun >= g - 6 && x.gun <= g; });
+      if (!d.toplanan.empty())
+        d.yaz(
+            "7 gün ara vermeden çalışıyor",
+            gunListesi(d.toplananTarihler()) + ". Haftada en az bir gün (24 saat) tatil gerekir.");
+      return;
+    }
+  }
+}
+
+void haftalikDenetle(KisiDenetimi& d) {
+  auto asar = [](const Hafta& w) { return w.buAy && w.dakika > haftalikSinir; };
+  int say = 0, enCok = 0;
+  for (const Hafta& w : d.haftalar)
+    if (asar(w)) {
+      ++say;
+      enCok = std::max(enCok, w.dakika);
+    }
+  if (say == 0) return;
+  d.haftalardanTopla(asar);
+  d.yaz(std::to_string(say) + " haftada 45 saati aşıyor",
+        "En çok " + saatSuresi(enCok) +
+            ". 45 saati aşan çalışma fazla çalışmadır (yılda en çok 270 saat).");
+}
+
+// The weekly hours or days of a part-time person.
+void kismiDenetle(KisiDenetimi& d) {
+  const Personel& kisi = d.kisi;
+  if (!kisi.haftalikSaat && !kisi.haftalikGun) return;
+  auto asar = [&](const Hafta& w) {
+    if (!w.buAy) return false;
+    if (kisi.haftalikSaat && *kisi.haftalikSaat * 60 < w.dakika) return true;
+    return kisi.haftalikGun && w.gunSayisi > *kisi.haftalikGun;
+  };
+  int say = static_cast<int>(std::count_if(d.haftalar.begin(), d.haftalar.end(), asar));
+  if (say == 0) return;
+  d.haftalardanTopla(asar);
+  std::vector<std::string> sinir;
+  if (kisi.haftalikSaat) sinir.push_back(std::to_string(*kisi.haftalikSaat) + " saat");
+  if (kisi.haftalikGun) sinir.push_back(std::to_string(*kisi.haftalikGun) + " gün");
+  d.yaz("kısmi süreli sınırını " + std::to_string(say) + " haftada aşıyor",
+        "Haftada en çok " + birlestir(sinir, " ve ") +
+            " çalışır. Kısmi süreli çalışana fazla çalışma yaptırılamaz.");
+}
+
+// Three weeks in a row with night shifts only.
+void geceDonemiDenetle(KisiDenetimi& d) {
+  int dizi = 0;
+  std::optional<int> oncekiHafta;
+  for (const Hafta& w : d.haftalar) {
+    bool yalnizGece = w.gece && !w.diger;
+    if (yalnizGece)
+      dizi = (oncekiHafta && w.no == *oncekiHafta + 1) ? dizi + 1 : 1;
+    else
+      dizi = 0;
+    oncekiHafta = w.no;
+    if (dizi >= 3) {
+      const int son = w.no;
+      d.haftalardanTopla([&](const Hafta& x) { return x.no >= son - 2 && x.no <= son; });
+      if (!d.toplanan.empty()) {
+        d.yaz("3 haftadır yalnızca gece vardiyasında",
+              std::string("Gece postasında en çok bir (ya da iki) hafta çalışılır; sonra "
+                          "gündüz postasına geçilmelidir."));
+        return;
+      }
+    }
+  }
+}
+
+void bosGunDenetle(KisiDenetimi& d) {
+  if (d.kisi.bosGunler.empty()) return;
+  d.buAyTopla([&](const Gorev& g) { return d.kisi.bosGunler.count(tabanMod(g.gun, 7)) > 0; });
+  d.yaz("çalışamayacağı güne yazılmış");
+}
+
+void noktaDenetle(KisiDenetimi& d) {
+  if (d.kisi.noktalar.empty()) return;
+  d.buAyTopla([&](const Gorev& g) { return !d.kisi.noktadaCalisir(g.a->n); });
+  d.yaz("çalışmadığı noktaya yazılmış");
+}
+
+// --- the table of checks -----------------------------------------------------------------------
+
+// One row per kind, in sorting order: the kind, its seriousness, and the check that writes it,
+// over the whole month or over one person's shifts.
+struct Denetim {
+  Kontrol kontrol;
+  void (*ay)(const AyDenetimi&, const Kontrol&, std::vector<Uyari>&);
+  void (*kisi)(KisiDenetimi&);
+};
+
+constexpr Denetim denetimler[] = {
+    {{UyariTuru::eksik, true}, eksikDenetle, nullptr},
+    {{UyariTuru::kapali, true}, kapaliDenetle, nullptr},
+    {{UyariTuru::ayrildi, true}, nullptr, ayrildiDenetle},
+    {{UyariTuru::baslamadi, true}, nullptr, baslamadiDenetle},
+    {{UyariTuru::cakisma, true}, nullptr, cakismaDenetle},
+    {{UyariTuru::izinli, true}, nullptr, izinliDenetle},
+    {{UyariTuru::gece, true}, nullptr, geceDenetle},
+    {{UyariTuru::dinlenme, true}, nullptr, dinlenmeDenetle},
+    {{UyariTuru::yediGun, true}, nullptr, yediGunDenetle},
+    {{UyariTuru::haftalik, false}, nullptr, haftalikDenetle},
+    {{UyariTuru::geceSure, false}, uzunVardiyaDenetle, nullptr},
+    {{UyariTuru::onay, false}, onayDenetle, nullptr},
+    {{UyariTuru::gunluk, false}, uzunVardiyaDenetle, nullptr},
+    {{UyariTuru::geceDonemi, false}, nullptr, geceDonemiDenetle},
+    {{UyariTuru::kismi, false}, nullptr, kismiDenetle},
+    {{UyariTuru::bosGun, false}, nullptr, bosGunDenetle},
+    {{UyariTuru::nokta, false}, nullptr, noktaDenetle},
+    {{UyariTuru::fazla, false}, fazlaDenetle, nullptr},
+};
+
+constexpr bool siradaMi() {
+  constexpr std::size_t n = sizeof(denetimler) / sizeof(denetimler[0]);
+  if (n != uyariTurleri.size()) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (static_cast<std::size_t>(denetimler[i].kontrol.tur) != i) return false;
+  return true;
+}
+static_assert(siradaMi(), "one check per kind, in the kinds' sorting order");
+
+std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
+  const auto gunler = ayGunleri(cizelge.ay);
+  if (gunler.empty()) return {};
+  const AyDenetimi ay(isletme, cizelge, gunler);
+
+  // Each kind writes into its own list, so the lists in table order are the sorted result.
+  constexpr std::size_t turSayisi = sizeof(denetimler) / sizeof(denetimler[0]);
+  std::vector<std::vector<Uyari>> listeler(turSayisi);
+  for (std::size_t i = 0; i < turSayisi; ++i)
+    if (denetimler[i].ay) denetimler[i].ay(ay, denetimler[i].kontrol, listeler[i]);
+  buAyCalisanlar(ay, [&](int k) {
+    KisiDenetimi d(ay, k);
+    for (std::size_t i = 0; i < turSayisi; ++i) {
+      if (!denetimler[i].kisi) continue;
+      d.kontrol = &denetimler[i].kontrol;
+      d.cikti = &listeler[i];
+      denetimler[i].kisi(d);
+    }
+  });
+
+  std::vector<Uyari> uyarilar;
+  for (auto& liste : listeler)
+    for (auto& u : liste) uyarilar.push_back(std::move(u));
   return uyarilar;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The month audit: every breach of the needs and of the labour rules, described in Turkish, and
 // the quick check of one proposed assignment used while editing.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,9 +14,42 @@
 
 namespace pilta {
 
+// Kinds of audit warning in their sorting order: the serious kinds come first.
+enum class UyariTuru : std::uint8_t {
+  eksik,
+  kapali,
+  ayrildi,
+  baslamadi,
+  cakisma,
+  izinli,
+  gece,
+  dinlenme,
+  yediGun,
+  haftalik,
+  geceSure,
+  onay,
+  gunluk,
+  geceDonemi,
+  kismi,
+  bosGun,
+  nokta,
+  fazla
+};
+
+// The kinds' codes as written in JSON, indexed by kind.
+inline constexpr std::array<std::string_view, 18> uyariTurleri = {
+    "eksik",  "kapali",     "ayrildi", "baslamadi", "cakisma",  "izinli",
+    "gece",   "dinlenme",   "yediGun", "haftalik",  "geceSure", "onay",
+    "gunluk", "geceDonemi", "kismi",   "bosGun",    "nokta",    "fazla"};
+
+// The JSON code of a kind ("eksik", "yediGun", …).
+std::string_view uyariKodu(UyariTuru tur);
+// The kind of a JSON code; none for an unknown code.
+std::optional<UyariTuru> uyariTuruCoz(std::string_view kod);
+
 // One audit warning.
 struct Uyari {
-  std::string tur;                  // kind code: "eksik", "kapali", … "fazla"
+  UyariTuru tur = UyariTuru::eksik;
   bool ciddi = false;               // a breach (error) rather than a caution
   std::string baslik;               // one-line title
   std::string aciklama;             // explanation with dates and advice
@@ -27,10 +62,10 @@ struct Uyari {
   bool operator==(const Uyari&) const = default;
 };
 
-// The 18 kind codes in their sorting order (rank = index + 1).
-extern const std::vector<std::string_view> uyariTurleri;
+// Rank 1..18 of a kind.
+int uyariSirasi(UyariTuru tur);
 // Rank 1..18 of a kind code; 99 for an unknown code.
-int uyariSirasi(std::string_view tur);
+int uyariSirasi(std::string_view kod);
 
 // Audits a whole month; most serious first. Empty when the month has no schedule.
 std::vector<Uyari> cizelgeDenetle(const Isletme& isletme, std::string_view ay);

@@ -83,6 +83,25 @@ std::string taban36(unsigned long long n) {
   return s;
 }
 
+// The local wall-clock time of an instant in microseconds since the epoch (UTC). False when the
+// C library cannot place the instant; `sonuc` is then built from an empty calendar time.
+bool yerelZaman(long long utcMikro, ZamanDamgasi& sonuc) {
+  long long sn = utcMikro / 1000000, kalan = utcMikro % 1000000;
+  if (kalan < 0) {
+    kalan += 1000000;
+    --sn;
+  }
+  time_t t = static_cast<time_t>(sn);
+  struct tm yt {};
+  const bool oldu = localtime_r(&t, &yt) != nullptr;
+  chr::local_days gun{chr::year{yt.tm_year + 1900} /
+                      chr::month{static_cast<unsigned>(yt.tm_mon + 1)} /
+                      chr::day{static_cast<unsigned>(yt.tm_mday)}};
+  sonuc = ZamanDamgasi{gun} + chr::hours{yt.tm_hour} + chr::minutes{yt.tm_min} +
+          chr::seconds{yt.tm_sec} + chr::microseconds{kalan};
+  return oldu;
+}
+
 }  // namespace
 
 int Tarih::haftaGunu() const {
@@ -92,20 +111,9 @@ int Tarih::haftaGunu() const {
 
 ZamanDamgasi simdi() {
   auto an = chr::system_clock::now();
-  auto mikro = chr::duration_cast<chr::microseconds>(an.time_since_epoch()).count();
-  long long saniye = mikro / 1000000, kalan = mikro % 1000000;
-  if (kalan < 0) {
-    kalan += 1000000;
-    --saniye;
-  }
-  time_t t = static_cast<time_t>(saniye);
-  struct tm yerel {};
-  localtime_r(&t, &yerel);
-  chr::local_days gun{chr::year{yerel.tm_year + 1900} /
-                      chr::month{static_cast<unsigned>(yerel.tm_mon + 1)} /
-                      chr::day{static_cast<unsigned>(yerel.tm_mday)}};
-  return ZamanDamgasi{gun} + chr::hours{yerel.tm_hour} + chr::minutes{yerel.tm_min} +
-         chr::seconds{yerel.tm_sec} + chr::microseconds{kalan};
+  ZamanDamgasi yerel;
+  yerelZaman(chr::duration_cast<chr::microseconds>(an.time_since_epoch()).count(), yerel);
+  return yerel;
 }
 
 Tarih bugun() { return damgaTarihi(simdi()); }
@@ -228,20 +236,10 @@ std::optional<ZamanDamgasi> damgaCoz(std::string_view metin) {
                chr::seconds{saniye} + chr::microseconds{mikro};
   if (!bolge) return yazilabilir(yerel);
   // A zoned time: move to UTC, then to the local time of that instant.
-  long long utcMikro = yerel.time_since_epoch().count() - bolgeSaniye * 1000000;
-  long long sn = utcMikro / 1000000, kalan = utcMikro % 1000000;
-  if (kalan < 0) {
-    kalan += 1000000;
-    --sn;
-  }
-  time_t t = static_cast<time_t>(sn);
-  struct tm yt {};
-  if (!localtime_r(&t, &yt)) return std::nullopt;
-  chr::local_days lg{chr::year{yt.tm_year + 1900} /
-                     chr::month{static_cast<unsigned>(yt.tm_mon + 1)} /
-                     chr::day{static_cast<unsigned>(yt.tm_mday)}};
-  return yazilabilir(ZamanDamgasi{lg} + chr::hours{yt.tm_hour} + chr::minutes{yt.tm_min} +
-                     chr::seconds{yt.tm_sec} + chr::microseconds{kalan});
+  ZamanDamgasi sonuc;
+  if (!yerelZaman(yerel.time_since_epoch().count() - bolgeSaniye * 1000000, sonuc))
+    return std::nullopt;
+  return yazilabilir(sonuc);
 }
 
 std::string kimlikUret() {

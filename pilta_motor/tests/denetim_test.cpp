@@ -52,7 +52,7 @@ void ata(Isletme& i, const std::string& gun, const std::string& v, const std::st
 std::vector<Uyari> turler(const std::vector<Uyari>& liste, const std::string& tur) {
   std::vector<Uyari> s;
   for (const auto& u : liste)
-    if (u.tur == tur) s.push_back(u);
+    if (uyariKodu(u.tur) == tur) s.push_back(u);
   return s;
 }
 
@@ -105,7 +105,7 @@ TEST(CizelgeDenetle, YalnizBosAtamalarEksikVerir) {
   i.cizelgeler[AY] = Cizelge{AY, {Atama{gun(3), "", "", "p1", true}}, std::nullopt};
   auto u = cizelgeDenetle(i, AY);
   ASSERT_EQ(u.size(), 1u);
-  EXPECT_EQ(u[0].tur, "eksik");
+  EXPECT_EQ(u[0].tur, UyariTuru::eksik);
   EXPECT_TRUE(u[0].ciddi);
   EXPECT_EQ(u[0].baslik, "Ana Kapı · Sabah: 30 günde kişi eksik");
   EXPECT_EQ(u[0].aciklama,
@@ -401,8 +401,10 @@ TEST(CizelgeDenetle, OncekiAyTekBasinaListelenmez) {
   ata(i, gun(10), "s", "p1");
   auto u = cizelgeDenetle(i, AY);
   for (const auto& w : u) {
-    for (const auto& h : w.hucreler) EXPECT_EQ(h.find("2026-05"), std::string::npos) << w.tur;
-    for (const auto& g : w.gunler) EXPECT_EQ(g.find("2026-05"), std::string::npos) << w.tur;
+    for (const auto& h : w.hucreler)
+      EXPECT_EQ(h.find("2026-05"), std::string::npos) << uyariKodu(w.tur);
+    for (const auto& g : w.gunler)
+      EXPECT_EQ(g.find("2026-05"), std::string::npos) << uyariKodu(w.tur);
   }
   EXPECT_TRUE(turler(u, "gece").empty());
   EXPECT_TRUE(turler(u, "cakisma").empty());
@@ -517,8 +519,8 @@ TEST(CizelgeDenetle, CiddilerOnceUretimSirasiKorunur) {
   std::vector<int> siralar;
   for (const auto& w : u) siralar.push_back((w.ciddi ? 0 : 100) + uyariSirasi(w.tur));
   EXPECT_TRUE(std::is_sorted(siralar.begin(), siralar.end()));
-  EXPECT_EQ(u.front().tur, "eksik");
-  EXPECT_EQ(u.back().tur, "fazla");
+  EXPECT_EQ(u.front().tur, UyariTuru::eksik);
+  EXPECT_EQ(u.back().tur, UyariTuru::fazla);
   // Within each kind the people come in personnel order.
   for (const char* tur : {"gece", "dinlenme", "nokta", "bosGun"}) {
     auto t = turler(u, tur);
@@ -534,13 +536,30 @@ TEST(CizelgeDenetle, CiddilerOnceUretimSirasiKorunur) {
 }
 
 TEST(UyariJson, AlanlarVeSira) {
-  Uyari u{"nokta", false, "B", "A", std::nullopt, {"2026-06-02"}, {"p2|x", "p1|y"}};
+  Uyari u{UyariTuru::nokta, false, "B", "A", std::nullopt, {"2026-06-02"}, {"p2|x", "p1|y"}};
   EXPECT_EQ(u.toJson().dump(),
             R"({"tur":"nokta","ciddi":false,"baslik":"B","aciklama":"A","kisi":null,)"
             R"("gunler":["2026-06-02"],"hucreler":["p1|y","p2|x"]})");
   EXPECT_EQ(uyariSirasi("eksik"), 1);
   EXPECT_EQ(uyariSirasi("fazla"), 18);
   EXPECT_EQ(uyariTurleri.size(), 18u);
+}
+
+// Every kind's JSON code reads back as the same kind and ranks by its place; unknown codes have
+// no kind and rank last.
+TEST(UyariJson, TurKodlari) {
+  for (std::size_t i = 0; i < uyariTurleri.size(); ++i) {
+    const auto tur = static_cast<UyariTuru>(i);
+    EXPECT_EQ(uyariTuruCoz(uyariKodu(tur)), tur) << uyariTurleri[i];
+    EXPECT_EQ(uyariSirasi(tur), static_cast<int>(i) + 1);
+    EXPECT_EQ(uyariSirasi(uyariKodu(tur)), static_cast<int>(i) + 1);
+  }
+  EXPECT_EQ(uyariKodu(UyariTuru::yediGun), "yediGun");
+  EXPECT_EQ(uyariKodu(UyariTuru::geceSure), "geceSure");
+  for (std::string_view kod : {"", "Eksik", "yedigun", "fazla "}) {
+    EXPECT_FALSE(uyariTuruCoz(kod)) << kod;
+    EXPECT_EQ(uyariSirasi(kod), 99) << kod;
+  }
 }
 
 TEST(AtamaSorunlari, Metinler) {

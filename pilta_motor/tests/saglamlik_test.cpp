@@ -29,7 +29,7 @@ std::string gun(int d) { return std::string(kAy) + (d < 10 ? "-0" : "-") + std::
 std::vector<const Uyari*> turdekiler(const std::vector<Uyari>& u, std::string_view tur) {
   std::vector<const Uyari*> r;
   for (const auto& x : u)
-    if (x.tur == tur) r.push_back(&x);
+    if (uyariKodu(x.tur) == tur) r.push_back(&x);
   return r;
 }
 

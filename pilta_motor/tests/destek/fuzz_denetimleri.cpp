@@ -105,8 +105,10 @@ void dagitimDene(const std::uint8_t* veri, std::size_t boyut) {
   const auto r = ayiDagit(is, ay, s);
   is.cizelgeler.ata(ay, r.cizelge);
   for (const auto& u : cizelgeDenetle(is, ay))
-    for (std::string_view tur : {"cakisma", "dinlenme", "yediGun", "izinli", "gece", "ayrildi",
-                                 "baslamadi", "kapali", "bosGun", "nokta"})
+    for (UyariTuru tur :
+         {UyariTuru::cakisma, UyariTuru::dinlenme, UyariTuru::yediGun, UyariTuru::izinli,
+          UyariTuru::gece, UyariTuru::ayrildi, UyariTuru::baslamadi, UyariTuru::kapali,
+          UyariTuru::bosGun, UyariTuru::nokta})
       if (u.tur == tur) {
         std::fprintf(stderr, "%s: %s\n", u.baslik.c_str(), u.aciklama.c_str());
         bozuk("dağıtım denetimin bulduğu bir kural ihlali yarattı");
