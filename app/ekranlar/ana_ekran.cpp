@@ -41,14 +41,13 @@
 #include "ekranlar/vardiyalar_sayfasi.h"
 #include "ekranlar/yardim_penceresi.h"
 #include "ekranlar/yedekler_penceresi.h"
-#include "ekranlar/yer_tutucu.h"
 #include "ekranlar/yerine_penceresi.h"
 #include "kapasite.h"
 #include "main.h"
 #include "metin.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 
 namespace pilta {
 
@@ -299,11 +298,6 @@ QString bolumSimgesi(Bolum b) {
   return {};
 }
 
-SayfaYapici& sayfaYapicisi(Bolum b) {
-  static std::map<Bolum, SayfaYapici> yapicilar;
-  return yapicilar[b];
-}
-
 // ---------------------------------------------------------------------------------------------
 // Business info window
 
@@ -386,11 +380,12 @@ void isletmeBilgileriPenceresi(QWidget* baglam, IsletmeDurumu& durum) {
   const auto sonuc = isletmeBilgileriSor(baglam, durum.isletme());
   if (!sonuc || !d) return;
   const auto& [ad, tur] = *sonuc;
-  if (ad == d->isletme().ad && tur == d->isletme().tur) return;
-  d->degistir([&](Isletme& i) {
-    i.ad = ad;
-    i.tur = tur;
-  });
+  // Saving the same name and kind changes nothing and says nothing.
+  if (!d->degistir([&](Isletme& i) {
+        i.ad = ad;
+        i.tur = tur;
+      }))
+    return;
   degisiklikBildir(baglam, *d, QStringLiteral("İşletme bilgileri güncellendi."));
 }
 
@@ -400,49 +395,6 @@ void isletmeBilgileriPenceresi(QWidget* baglam, IsletmeDurumu& durum) {
 std::string ozetAyi(const IsletmeDurumu& durum, const Tarih& bugun) {
   if (durum.gecerliAy()) return *durum.gecerliAy();
   return varsayilanAy(bugun);
-}
-
-BugunOzeti bugunOzeti(const Isletme& isletme, const Tarih& bugun) {
-  BugunOzeti o;
-  const std::string bugunYazisi = tarihYaz(bugun);
-  const std::string ay = ayAnahtari(bugun);
-  o.dagitildi = ayDagitildi(isletme, ay);
-  if (!o.dagitildi) return o;
-  const Tarih yarin = gunTarihi(gunNo(bugun) + 1);
-  const std::string yarinYazisi = tarihYaz(yarin);
-
-  std::map<std::string, std::size_t> sira;  // person id → position in the staff list
-  for (std::size_t i = 0; i < isletme.personel.size(); ++i) sira.emplace(isletme.personel[i].id, i);
-
-  auto gunun = [&](const std::string& gun) {
-    std::map<std::string, std::vector<const Atama*>> gruplar;
-    const Cizelge* c = isletme.cizelgeler.bul(gun.substr(0, 7));
-    if (!c) return gruplar;
-    for (const Atama& a : c->atamalar) {
-      if (a.g != gun || a.v.empty() || !sira.contains(a.p) || !isletme.vardiya(a.v)) continue;
-      gruplar[a.v].push_back(&a);
-    }
-    for (auto& [v, liste] : gruplar) {
-      std::stable_sort(liste.begin(), liste.end(), [&](const Atama* x, const Atama* y) {
-        return sira.at(x->p) < sira.at(y->p);
-      });
-    }
-    return gruplar;
-  };
-  auto bugunku = gunun(bugunYazisi);
-  auto yarinki = gunun(yarinYazisi);
-  auto erkenMi = [](const Vardiya& v) { return v.baslangic < 300 && v.bitis() <= 1440; };
-  for (const Vardiya& v : isletme.vardiyalar) {
-    if (auto it = bugunku.find(v.id); it != bugunku.end()) {
-      o.satirlar.push_back({&v, erkenMi(v), false, it->second});
-    }
-  }
-  for (const Vardiya& v : isletme.vardiyalar) {
-    if (!erkenMi(v)) continue;
-    if (auto it = yarinki.find(v.id); it != yarinki.end())
-      o.satirlar.push_back({&v, true, true, it->second});
-  }
-  return o;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -798,16 +750,6 @@ void AnaEkran::sayfayiKur(bool zorla) {
   QWidget* yeni = nullptr;
   if (gorunen == Bolum::baslangic) {
     yeni = baslangicSayfasi();
-  } else if (const SayfaYapici& yapici = sayfaYapicisi(gorunen)) {
-    QPointer<AnaEkran> ben(this);
-    SayfaBaglami baglam{durum_, *acik, dagitarakAc_,
-                        [ben] {
-                          if (ben) ben->dagitarakAc_ = false;
-                        },
-                        [ben](Bolum b) {
-                          if (ben) ben->git(b);
-                        }};
-    yeni = yapici(baglam, nullptr);
   } else if (gorunen == Bolum::cizelge) {
     QPointer<AnaEkran> ben(this);
     yeni = new CizelgeSayfasi(
@@ -828,13 +770,11 @@ void AnaEkran::sayfayiKur(bool zorla) {
     yeni = new NoktalarSayfasi(*acik);
   } else if (gorunen == Bolum::izinler) {
     yeni = new IzinlerSayfasi(*acik);
-  } else if (gorunen == Bolum::ciktilar) {
+  } else {
     QPointer<AnaEkran> ben(this);
     yeni = new CiktilarSayfasi(*acik, nullptr, [ben] {
       if (ben) ben->git(Bolum::cizelge);
     });
-  } else {
-    yeni = yerTutucuSayfa(bolumEtiketi(gorunen), bolumSimgesi(gorunen));
   }
   yeni->setObjectName(yeni->objectName().isEmpty() ? QStringLiteral("sayfa-") + bolumAdi(gorunen)
                                                    : yeni->objectName());

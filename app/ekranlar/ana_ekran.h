@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "bugun_ozeti.h"
 #include "isletme.h"
 
 class QBoxLayout;
@@ -41,20 +42,6 @@ QString bolumAdi(Bolum b);
 QString bolumEtiketi(Bolum b);
 QString bolumSimgesi(Bolum b);
 
-// What a section page receives from the main screen.
-struct SayfaBaglami {
-  UygulamaDurumu& uygulama;
-  IsletmeDurumu& durum;
-  bool dagitarakAc;                               // distribute-on-opening flag (schedule page)
-  std::function<void()> dagitmaBayraginiTemizle;  // the schedule page consumed the flag
-  std::function<void(Bolum)> git;                 // go to another section
-};
-using SayfaYapici = std::function<QWidget*(const SayfaBaglami&, QWidget* ebeveyn)>;
-// The builder of a section's page; empty means the built-in page (the overview for the start
-// section, the rules page, a placeholder for sections not built yet). A page is built afresh when
-// the section or the open business changes.
-SayfaYapici& sayfaYapicisi(Bolum b);
-
 // The replacement window for one of today's assignments (who can stand in). Empty: the
 // program's own window; tests put their own answer here.
 inline std::function<void(QWidget*, IsletmeDurumu&, const Atama&)> yerineKimPenceresiAc;
@@ -71,18 +58,6 @@ void isletmeBilgileriPenceresi(QWidget* baglam, IsletmeDurumu& durum);
 // business; empty when none applies.
 QString isletmeTuruUyarisi(IsletmeTuru secilen, const Isletme& isletme);
 
-// The today card's content, computed apart from the widgets.
-struct BugunSatiri {
-  const Vardiya* vardiya = nullptr;
-  bool erken = false;                  // starts before 05:00 and ends by midnight
-  bool yarin = false;                  // tomorrow's people of an early shift ("bu gece:")
-  std::vector<const Atama*> atamalar;  // in staff order
-};
-struct BugunOzeti {
-  bool dagitildi = false;
-  std::vector<BugunSatiri> satirlar;
-};
-BugunOzeti bugunOzeti(const Isletme& isletme, const Tarih& bugun);
 // The month the overview's schedule card shows: the editing state's month, else the default.
 std::string ozetAyi(const IsletmeDurumu& durum, const Tarih& bugun);
 
