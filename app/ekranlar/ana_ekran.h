@@ -3,6 +3,11 @@
 // the page of the chosen section (the welcome page or the overview for the start section), the
 // status line with undo/redo, backups, help and the appearance switch, and the keyboard
 // shortcuts for undo and redo.
+//
+// The shell (navigation, side menu, pages, keys, closing) is ana_ekran.cpp; the welcome and
+// overview pages ana_ekran_baslangic.cpp, the today card ana_ekran_bugun.cpp (its content comes
+// from the engine's bugunOzeti), the status line ana_ekran_alt_satir.cpp, the business info
+// window isletme_bilgileri_penceresi.cpp; ana_ekran_parcalari.h holds the pieces they share.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -10,6 +15,8 @@
 #include <string>
 #include <utility>
 
+#include "bugun_ozeti.h"
+#include "ekranlar/isletme_bilgileri_penceresi.h"
 #include "isletme.h"
 
 class QBoxLayout;
@@ -41,48 +48,10 @@ QString bolumAdi(Bolum b);
 QString bolumEtiketi(Bolum b);
 QString bolumSimgesi(Bolum b);
 
-// What a section page receives from the main screen.
-struct SayfaBaglami {
-  UygulamaDurumu& uygulama;
-  IsletmeDurumu& durum;
-  bool dagitarakAc;                               // distribute-on-opening flag (schedule page)
-  std::function<void()> dagitmaBayraginiTemizle;  // the schedule page consumed the flag
-  std::function<void(Bolum)> git;                 // go to another section
-};
-using SayfaYapici = std::function<QWidget*(const SayfaBaglami&, QWidget* ebeveyn)>;
-// The builder of a section's page; empty means the built-in page (the overview for the start
-// section, the rules page, a placeholder for sections not built yet). A page is built afresh when
-// the section or the open business changes.
-SayfaYapici& sayfaYapicisi(Bolum b);
-
 // The replacement window for one of today's assignments (who can stand in). Empty: the
 // program's own window; tests put their own answer here.
 inline std::function<void(QWidget*, IsletmeDurumu&, const Atama&)> yerineKimPenceresiAc;
 
-// The business info window: the new name (trimmed) and kind, or absent when cancelled.
-// Replaceable so that tests answer it.
-std::optional<std::pair<std::string, IsletmeTuru>> varsayilanIsletmeBilgileriSor(
-    QWidget* baglam, const Isletme& isletme);
-inline std::function<std::optional<std::pair<std::string, IsletmeTuru>>(QWidget*, const Isletme&)>
-    isletmeBilgileriSor = varsayilanIsletmeBilgileriSor;
-// Asks with isletmeBilgileriSor and applies a real change in one step, with the change notice.
-void isletmeBilgileriPenceresi(QWidget* baglam, IsletmeDurumu& durum);
-// The information box of the business info window for the chosen kind against the stored
-// business; empty when none applies.
-QString isletmeTuruUyarisi(IsletmeTuru secilen, const Isletme& isletme);
-
-// The today card's content, computed apart from the widgets.
-struct BugunSatiri {
-  const Vardiya* vardiya = nullptr;
-  bool erken = false;                  // starts before 05:00 and ends by midnight
-  bool yarin = false;                  // tomorrow's people of an early shift ("bu gece:")
-  std::vector<const Atama*> atamalar;  // in staff order
-};
-struct BugunOzeti {
-  bool dagitildi = false;
-  std::vector<BugunSatiri> satirlar;
-};
-BugunOzeti bugunOzeti(const Isletme& isletme, const Tarih& bugun);
 // The month the overview's schedule card shows: the editing state's month, else the default.
 std::string ozetAyi(const IsletmeDurumu& durum, const Tarih& bugun);
 

@@ -14,8 +14,6 @@
 
 namespace pilta {
 
-namespace {}  // namespace
-
 std::vector<GunEksigi> gununEksikleri(const Isletme& isletme, const std::string& gun) {
   std::vector<GunEksigi> sonuc;
   const auto t = tarihCoz(gun);
@@ -64,6 +62,30 @@ QString adayBilgisi(const Aday& aday) {
   return s + QStringLiteral(" · bu ay ") + q(saatKisa(aday.buAyDakika)) + QStringLiteral(" saat");
 }
 
+QWidget* adaySatiri(const Aday& aday, bool onerilen, bool telefonla) {
+  auto* w = new QWidget;
+  auto* m = new QVBoxLayout(w);
+  m->setContentsMargins(0, 0, 0, 0);
+  m->setSpacing(2);
+  auto* ust = new QHBoxLayout;
+  ust->setSpacing(8);
+  ust->addWidget(yaziEtiketi(q(aday.personel.ad), "yazi", 14, 600));
+  if (onerilen) ust->addWidget(new Etiket(QStringLiteral("Önerilen"), QStringLiteral("onay")));
+  if (telefonla && !aday.personel.telefon.empty()) {
+    ust->addWidget(simgeEtiketi(QStringLiteral("kisi"), &Renkler::silikYazi, 14));
+    ust->addWidget(yaziEtiketi(q(aday.personel.telefon), "silik", 12.5));
+  }
+  ust->addStretch(1);
+  m->addLayout(ust);
+  m->addWidget(yaziEtiketi(adayBilgisi(aday), "silik", 12.5, 400, true));
+  if (!aday.uyarilar.empty()) {
+    QStringList u;
+    for (const auto& x : aday.uyarilar) u << q(x);
+    m->addWidget(yaziEtiketi(u.join(QStringLiteral("; ")), "uyari", 12.5, 400, true));
+  }
+  return w;
+}
+
 QWidget* uygunOlmayanlar(const std::vector<Aday>& adaylar) {
   auto* w = new QWidget;
   auto* d = new QVBoxLayout(w);
@@ -106,17 +128,8 @@ BosYerPenceresi::BosYerPenceresi(QWidget* baglam, IsletmeDurumu& durum, const st
 
 void BosYerPenceresi::yaz(const std::string& nokta, const std::string& vardiya,
                           const std::string& kisi) {
-  const auto t = tarihCoz(gun_);
-  if (!t) return;
-  const std::string ay = ayAnahtari(*t), gun = gun_;
-  durum_.degistir([&](Isletme& is) {
-    Cizelge& c = is.cizelgeler[ay];
-    c.ay = ay;
-    // A day-off marker would contradict the new shift.
-    std::erase_if(c.atamalar,
-                  [&](const Atama& a) { return a.p == kisi && a.g == gun && a.v.empty(); });
-    c.atamalar.push_back(Atama{gun, nokta, vardiya, kisi, true});
-  });
+  // Whatever the person had that day (a day-off marker) gives way to the new task.
+  if (!durum_.gunuYaz(kisi, gun_, std::make_pair(nokta, vardiya))) return;
   ++yazilan_;
   kur();
 }
@@ -194,21 +207,7 @@ void BosYerPenceresi::kur() {
         const Aday& a = uygun[static_cast<std::size_t>(i)];
         auto* satir = new QHBoxLayout;
         satir->setSpacing(10);
-        auto* m = new QVBoxLayout;
-        m->setSpacing(2);
-        auto* ust = new QHBoxLayout;
-        ust->setSpacing(8);
-        ust->addWidget(yaziEtiketi(q(a.personel.ad), "yazi", 14, 600));
-        if (i == 0) ust->addWidget(new Etiket(QStringLiteral("Önerilen"), QStringLiteral("onay")));
-        ust->addStretch(1);
-        m->addLayout(ust);
-        m->addWidget(yaziEtiketi(adayBilgisi(a), "silik", 12.5, 400, true));
-        if (!a.uyarilar.empty()) {
-          QStringList u;
-          for (const auto& x : a.uyarilar) u << q(x);
-          m->addWidget(yaziEtiketi(u.join(QStringLiteral("; ")), "uyari", 12.5, 400, true));
-        }
-        satir->addLayout(m, 1);
+        satir->addWidget(adaySatiri(a, i == 0, false), 1);
         auto* yazDugmesi = dugme(QStringLiteral("Yaz"), DugmeTuru::cizgili);
         yazDugmesi->setObjectName(QStringLiteral("yaz-") + q(e.nokta) + QLatin1Char('-') +
                                   q(e.vardiya) + QLatin1Char('-') + q(a.personel.id));

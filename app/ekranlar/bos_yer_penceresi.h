@@ -31,6 +31,9 @@ std::string engelOzeti(const std::vector<std::vector<std::string>>& engeller);
 
 // "önceki vardiyadan beri 16 saat · bu ay 120 saat": the rest and month hours of a candidate.
 QString adayBilgisi(const Aday& aday);
+// The text of a candidate's row in either window: the name (with "Önerilen" on the first, and
+// the phone number when `telefonla`), adayBilgisi, and the soft problems.
+QWidget* adaySatiri(const Aday& aday, bool onerilen, bool telefonla);
 // A wrapped list of the unsuitable people: the name, two spaces and the obstacles.
 QWidget* uygunOlmayanlar(const std::vector<Aday>& adaylar);
 

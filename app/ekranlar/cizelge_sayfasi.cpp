@@ -26,6 +26,7 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "denetim.h"
+#include "duzenleme.h"
 #include "ekranlar/bos_yer_penceresi.h"
 #include "ekranlar/cizelge_sayfasi_menu.h"
 #include "ekranlar/cizelge_sayfasi_panel.h"
@@ -51,14 +52,6 @@ QString ayAdi(const Tarih& t) { return q(ayAdlari[static_cast<std::size_t>(t.ay 
 QString gunVeAy(const Tarih& t) { return QString::number(t.gun) + QLatin1Char(' ') + ayAdi(t); }
 
 Tarih tarihOku(const std::string& gun) { return tarihCoz(gun).value_or(Tarih{}); }
-
-bool vardiyaliAtamaVar(const Isletme& is, const std::string& ay, bool yalnizOtomatik) {
-  const Cizelge* c = is.cizelgeler.bul(ay);
-  if (!c) return false;
-  for (const Atama& a : c->atamalar)
-    if (!a.v.empty() && (!yalnizOtomatik || !a.e)) return true;
-  return false;
-}
 
 int vardiyaliSayisi(const Cizelge& c) {
   int n = 0;
@@ -852,140 +845,139 @@ void CizelgeSayfasi::mesgulAyarla(bool mesgul) {
 // ---------------------------------------------------------------------------------------------
 // Distributing and copying
 
+template <class T>
+QFutureWatcher<T>* CizelgeSayfasi::isciCalistir(const QString& hataOneki,
+                                                const std::function<QFuture<T>()>& baslat,
+                                                std::function<void(T)> bitti) {
+  mesgulAyarla(true);
+  auto hata = [this, hataOneki](const std::exception& e) {
+    mesgulAyarla(false);
+    bilgiVer(this, hataOneki + QString::fromUtf8(e.what()));
+  };
+  QFuture<T> gelecek;
+  try {
+    gelecek = baslat();
+  } catch (const std::exception& e) {
+    hata(e);
+    return nullptr;
+  }
+  // The watcher belongs to the page: when the page goes first, the result is dropped unapplied.
+  auto* izleyici = new QFutureWatcher<T>(this);
+  const int baslangicNo = durum_.degisiklikNo();
+  connect(izleyici, &QFutureWatcher<T>::finished, this,
+          [this, izleyici, baslangicNo, hata, bitti = std::move(bitti)] {
+            izleyici->deleteLater();
+            if (isciSonucuBayat(baslangicNo)) return;
+            try {
+              bitti(sonucAl(izleyici->future()));
+            } catch (const std::exception& e) {
+              hata(e);
+            }
+          });
+  izleyici->setFuture(gelecek);
+  return izleyici;
+}
+
 void CizelgeSayfasi::dagit() {
   if (mesgul_) return;
   const Isletme& is = durum_.isletme();
   const Tarih b = bugun();
-  const std::string T = ayAnahtari(b);
-  if (is.calisanPersonel(tarihYaz(b)).empty()) {
-    bilgiVer(this, QStringLiteral("Önce personel ekleyin."));
-    return;
+  const DagitimPlani plan = dagitimPlani(is, ay_, b);
+  switch (plan.engel) {
+    case DagitimEngeli::personelYok:
+      bilgiVer(this, QStringLiteral("Önce personel ekleyin."));
+      return;
+    case DagitimEngeli::ihtiyacYok:
+      bilgiVer(this,
+               QStringLiteral("Önce Noktalar bölümünde her vardiyada kaç kişi gerektiğini girin."));
+      return;
+    case DagitimEngeli::gunKalmadi:
+      bilgiVer(this,
+               QStringLiteral("Ayın son günündesiniz; bu ayda yeniden dağıtılacak gün kalmadı."));
+      return;
+    case DagitimEngeli::yok:
+      break;
   }
-  bool ihtiyacVar = false;
-  for (const Nokta& n : is.noktalar) {
-    if (n.gunler.empty()) continue;
-    for (const Vardiya& v : is.vardiyalar)
-      if (n.vardiyaVar(v.id)) ihtiyacVar = true;
-  }
-  if (!ihtiyacVar) {
-    bilgiVer(this,
-             QStringLiteral("Önce Noktalar bölümünde her vardiyada kaç kişi gerektiğini girin."));
-    return;
-  }
-  const bool dagitilmis = vardiyaliAtamaVar(is, ay_, false);
-  const bool otomatik = vardiyaliAtamaVar(is, ay_, true);
-  const auto gunler = ayGunleri(T);
-  std::optional<std::string> baslangic;
-  if (otomatik && ay_ == T && b.gun < static_cast<int>(gunler.size()))
-    baslangic = tarihYaz(gunler[static_cast<std::size_t>(b.gun)]);
-  if (otomatik && ay_ == T && !baslangic) {
-    bilgiVer(this,
-             QStringLiteral("Ayın son günündesiniz; bu ayda yeniden dağıtılacak gün kalmadı."));
-    return;
-  }
+  std::optional<std::string> baslangic = plan.baslangic;
   bool koru = false;
   izgara_->surukTemizle();
-  if (otomatik) {
-    const auto cevap = yenidenDagitilsinMi(this, ay_, ay_ < T, baslangic);
+  if (plan.yeniden) {
+    const auto cevap = yenidenDagitilsinMi(this, ay_, plan.gecmisAy, baslangic);
     if (!cevap) return;
     koru = *cevap == Yeniden::az;
-  } else if (ay_ == T && b.gun > 1) {
+  } else if (plan.bugunden) {
     const auto cevap = hangiGundenSor(this, b);
     if (!cevap) return;
-    if (*cevap) baslangic = tarihYaz(b);
+    if (*cevap) baslangic = plan.bugunden;
   }
   const std::string ay = ay_;
   std::vector<Atama> eski;
   if (const Cizelge* c = is.cizelgeler.bul(ay)) eski = c->atamalar;
-  mesgulAyarla(true);
-  QFuture<DagitimSonucu> gelecek;
-  try {
-    gelecek = dagitimCalistir(is.kopya(), ay, baslangic, koru);
-  } catch (const std::exception& e) {
-    bilgiVer(this, QStringLiteral("Dağıtılamadı: ") + QString::fromUtf8(e.what()));
-    mesgulAyarla(false);
-    return;
-  }
-  // The watcher belongs to the page: when the page goes first, the result is dropped unapplied.
-  auto* izleyici = new QFutureWatcher<DagitimSonucu>(this);
-  const int baslangicNo = durum_.degisiklikNo();
-  connect(izleyici, &QFutureWatcher<DagitimSonucu>::finished, this,
-          [this, izleyici, dagitilmis, eski = std::move(eski), ay, baslangicNo]() mutable {
-            izleyici->deleteLater();
-            if (ay != ay_) {
-              // The month cannot change while busy; guard anyway so a result never lands elsewhere.
-              mesgulAyarla(false);
-              return;
-            }
-            if (isciSonucuBayat(baslangicNo)) return;
-            dagitimBitti(izleyici->future(), dagitilmis, std::move(eski));
-          });
+  auto* izleyici = isciCalistir<DagitimSonucu>(
+      QStringLiteral("Dağıtılamadı: "),
+      [&] { return dagitimCalistir(is.kopya(), ay, baslangic, koru); },
+      [this, dagitilmis = plan.dagitilmis, eski = std::move(eski), ay](DagitimSonucu sonuc) {
+        // The month cannot change while busy; guard anyway so a result never lands elsewhere.
+        if (ay != ay_) {
+          mesgulAyarla(false);
+          return;
+        }
+        dagitimBitti(std::move(sonuc), dagitilmis, eski);
+      });
+  if (!izleyici) return;
   // The improvement pass reports how far it got: shown on the busy button.
   connect(izleyici, &QFutureWatcher<DagitimSonucu>::progressValueChanged, this, [this](int yuzde) {
     if (mesgul_ && yuzde > 0)
       dagitDugmesi_->setText(QStringLiteral("Boş yerler dolduruluyor… %") + QString::number(yuzde));
   });
-  izleyici->setFuture(gelecek);
 }
 
-void CizelgeSayfasi::dagitimBitti(const QFuture<DagitimSonucu>& gelecek, bool dagitilmistiOnce,
-                                  std::vector<Atama> eskiAtamalar) {
+void CizelgeSayfasi::dagitimBitti(DagitimSonucu sonuc, bool dagitilmistiOnce,
+                                  const std::vector<Atama>& eskiAtamalar) {
   const std::string ay = ay_;
+  bool saklanamadi = false;
   try {
-    DagitimSonucu sonuc = sonucAl(gelecek);
-    bool saklanamadi = false;
-    try {
-      durum_.surumSakla(ay, "Yeniden dağıtmadan önce", true);
-    } catch (const std::exception& e) {
-      saklanamadi = true;
-      gunluk(QStringLiteral("Yeniden dağıtmadan önce saklanamadı: ") + q(ay) +
-             QStringLiteral(": ") + QString::fromUtf8(e.what()));
-    }
-    sonuc.cizelge.ay = ay;
-    sonuc.cizelge.dagitim = suan();
-    durum_.degistir([&](Isletme& is) {
-      is.cizelgeler.ata(ay, sonuc.cizelge);
-      is.desenSirasi = sonuc.desenSirasi;
-    });
-    seciliAnahtar_.reset();
-    QString degisiklik;
-    if (dagitilmistiOnce) {
-      const auto farklar = kutuDegisiklikleri(eskiAtamalar, sonuc.cizelge.atamalar);
-      if (farklar.empty()) {
-        degisiklik = QStringLiteral(" Hiçbir görev değişmedi.");
-      } else {
-        std::set<std::string> kisiler;
-        for (const auto& f : farklar) kisiler.insert(f.personel);
-        degisiklik = QLatin1Char(' ') + QString::number(kisiler.size()) +
-                     QStringLiteral(" kişinin ") + QString::number(farklar.size()) +
-                     QStringLiteral(
-                         " günü değişti (kimler olduğu: Sürümler > \"Kimin değiştiğini göster\").");
-      }
-    }
-    const QString saklama =
-        saklanamadi
-            ? QStringLiteral(
-                  " Önceki hâl sürümlerde saklanamadı; beğenmezseniz \"Geri al\" ile dönün.")
-            : QString();
-    QString mesaj;
-    if (sonuc.eksikSayisi() > 0) {
-      panelTercihi_ = true;
-      mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı; ") +
-              QString::number(sonuc.eksikSayisi()) + QStringLiteral(" yer boş kaldı.") +
-              iyilestirmeNotu(sonuc) + QStringLiteral(" Kural paneline bakın.") + degisiklik +
-              saklama;
-    } else {
-      mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı: ") +
-              QString::number(vardiyaliSayisi(sonuc.cizelge)) + QStringLiteral(" görev.") +
-              degisiklik + saklama;
-    }
-    mesgulAyarla(false);
-    yenile();
-    degisiklikBildir(this, durum_, mesaj);
+    durum_.surumSakla(ay, "Yeniden dağıtmadan önce", true);
   } catch (const std::exception& e) {
-    mesgulAyarla(false);
-    bilgiVer(this, QStringLiteral("Dağıtılamadı: ") + QString::fromUtf8(e.what()));
+    saklanamadi = true;
+    gunluk(QStringLiteral("Yeniden dağıtmadan önce saklanamadı: ") + q(ay) + QStringLiteral(": ") +
+           QString::fromUtf8(e.what()));
   }
+  durum_.dagitimiUygula(ay, sonuc);
+  seciliAnahtar_.reset();
+  QString degisiklik;
+  if (dagitilmistiOnce) {
+    const auto farklar = kutuDegisiklikleri(eskiAtamalar, sonuc.cizelge.atamalar);
+    if (farklar.empty()) {
+      degisiklik = QStringLiteral(" Hiçbir görev değişmedi.");
+    } else {
+      std::set<std::string> kisiler;
+      for (const auto& f : farklar) kisiler.insert(f.personel);
+      degisiklik =
+          QLatin1Char(' ') + QString::number(kisiler.size()) + QStringLiteral(" kişinin ") +
+          QString::number(farklar.size()) +
+          QStringLiteral(" günü değişti (kimler olduğu: Sürümler > \"Kimin değiştiğini göster\").");
+    }
+  }
+  const QString saklama =
+      saklanamadi ? QStringLiteral(
+                        " Önceki hâl sürümlerde saklanamadı; beğenmezseniz \"Geri al\" ile dönün.")
+                  : QString();
+  QString mesaj;
+  if (sonuc.eksikSayisi() > 0) {
+    panelTercihi_ = true;
+    mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı; ") +
+            QString::number(sonuc.eksikSayisi()) + QStringLiteral(" yer boş kaldı.") +
+            iyilestirmeNotu(sonuc) + QStringLiteral(" Kural paneline bakın.") + degisiklik +
+            saklama;
+  } else {
+    mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı: ") +
+            QString::number(vardiyaliSayisi(sonuc.cizelge)) + QStringLiteral(" görev.") +
+            degisiklik + saklama;
+  }
+  mesgulAyarla(false);
+  yenile();
+  degisiklikBildir(this, durum_, mesaj);
 }
 
 bool CizelgeSayfasi::isciSonucuBayat(int baslangicNo) {
@@ -1004,59 +996,35 @@ void CizelgeSayfasi::kopyala() {
   if (mesgul_) return;
   const std::string ay = ay_;
   izgara_->surukTemizle();
-  mesgulAyarla(true);
-  QFuture<std::optional<DagitimSonucu>> gelecek;
-  try {
-    gelecek = kopyalaCalistir(durum_.isletme().kopya(), ay);
-  } catch (const std::exception& e) {
-    bilgiVer(this, QStringLiteral("Kopyalanamadı: ") + QString::fromUtf8(e.what()));
-    mesgulAyarla(false);
-    return;
-  }
-  auto* izleyici = new QFutureWatcher<std::optional<DagitimSonucu>>(this);
-  const int baslangicNo = durum_.degisiklikNo();
-  connect(
-      izleyici, &QFutureWatcher<std::optional<DagitimSonucu>>::finished, this,
-      [this, izleyici, ay, baslangicNo] {
-        izleyici->deleteLater();
-        if (isciSonucuBayat(baslangicNo)) return;
-        try {
-          std::optional<DagitimSonucu> sonuc = sonucAl(izleyici->future());
-          if (!sonuc) {
-            mesgulAyarla(false);
-            bilgiVer(this, QStringLiteral("Geçen ay dağıtılmamış; kopyalanacak çizelge yok."));
-            return;
-          }
-          sonuc->cizelge.ay = ay;
-          sonuc->cizelge.dagitim = suan();
-          durum_.degistir([&](Isletme& is) {
-            is.cizelgeler.ata(ay, sonuc->cizelge);
-            is.desenSirasi = sonuc->desenSirasi;
-          });
-          const int ayni =
-              sonuc->tercihSayisi == 0
-                  ? 100
-                  : static_cast<int>(std::lround(sonuc->ayniKalan * 100.0 / sonuc->tercihSayisi));
-          QString mesaj =
-              q(ayGoster(ay)) + QStringLiteral(" geçen aya göre hazırlandı. Aynı kalan görev: %") +
-              QString::number(ayni) +
-              (ayni <= 99 ? QStringLiteral(" (kalanlar izin ve kurallar yüzünden değişti)")
-                          : QString()) +
-              QLatin1Char('.');
-          if (sonuc->eksikSayisi() > 0) {
-            mesaj += QLatin1Char(' ') + QString::number(sonuc->eksikSayisi()) +
-                     QStringLiteral(" yer boş kaldı; kural paneline bakın.");
-            panelTercihi_ = true;
-          }
+  isciCalistir<std::optional<DagitimSonucu>>(
+      QStringLiteral("Kopyalanamadı: "),
+      [&] { return kopyalaCalistir(durum_.isletme().kopya(), ay); },
+      [this, ay](std::optional<DagitimSonucu> sonuc) {
+        if (!sonuc) {
           mesgulAyarla(false);
-          yenile();
-          degisiklikBildir(this, durum_, mesaj);
-        } catch (const std::exception& e) {
-          mesgulAyarla(false);
-          bilgiVer(this, QStringLiteral("Kopyalanamadı: ") + QString::fromUtf8(e.what()));
+          bilgiVer(this, QStringLiteral("Geçen ay dağıtılmamış; kopyalanacak çizelge yok."));
+          return;
         }
+        durum_.dagitimiUygula(ay, *sonuc);
+        const int ayni =
+            sonuc->tercihSayisi == 0
+                ? 100
+                : static_cast<int>(std::lround(sonuc->ayniKalan * 100.0 / sonuc->tercihSayisi));
+        QString mesaj =
+            q(ayGoster(ay)) + QStringLiteral(" geçen aya göre hazırlandı. Aynı kalan görev: %") +
+            QString::number(ayni) +
+            (ayni <= 99 ? QStringLiteral(" (kalanlar izin ve kurallar yüzünden değişti)")
+                        : QString()) +
+            QLatin1Char('.');
+        if (sonuc->eksikSayisi() > 0) {
+          mesaj += QLatin1Char(' ') + QString::number(sonuc->eksikSayisi()) +
+                   QStringLiteral(" yer boş kaldı; kural paneline bakın.");
+          panelTercihi_ = true;
+        }
+        mesgulAyarla(false);
+        yenile();
+        degisiklikBildir(this, durum_, mesaj);
       });
-  izleyici->setFuture(gelecek);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1073,11 +1041,8 @@ void CizelgeSayfasi::sorunlariDuzelt() {
   UydurmaSonucu r;
   try {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // A trial on a copy first, so that a fix that changes nothing leaves no undo step behind.
-    Isletme deneme = durum_.isletme().kopya();
-    r = ayiDuzelt(deneme, ay, *F, true);
-    if (r.eklenen > 0 || r.kaldirilan > 0)
-      durum_.degistir([&](Isletme& is) { r = ayiDuzelt(is, ay, *F, true); });
+    // A fix that changes nothing leaves no undo step behind (degistir records none).
+    durum_.degistir([&](Isletme& is) { r = ayiDuzelt(is, ay, *F, true); });
     QApplication::restoreOverrideCursor();
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
@@ -1259,16 +1224,7 @@ void CizelgeSayfasi::hucreYaz(const std::string& kisiId, const std::string& gun,
   const auto t = tarihCoz(gun);
   if (!P || !t) return;
   const QString ad = q(P->ad);
-  const std::string ay = ay_;
-  durum_.degistir([&](Isletme& i) {
-    Cizelge& c = i.cizelgeler[ay];
-    c.ay = ay;
-    std::erase_if(c.atamalar, [&](const Atama& a) { return a.p == kisiId && a.g == gun; });
-    if (nv)
-      c.atamalar.push_back(Atama{gun, nv->first, nv->second, kisiId, true});
-    else if (bosBirak)
-      c.atamalar.push_back(Atama{gun, {}, {}, kisiId, true});
-  });
+  durum_.gunuYaz(kisiId, gun, nv, bosBirak);
   QString mesaj = ad + QStringLiteral(" · ") + gunVeAy(*t) + QStringLiteral(": ");
   const Isletme& sonra = durum_.isletme();
   if (nv) {

@@ -3,6 +3,7 @@
 // the legend and the warning panel, and everything that changes the month from there (distributing,
 // copying the previous month, the cell menu, drag and drop, fixing problems).
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -126,8 +127,15 @@ class CizelgeSayfasi : public QWidget {
                 const std::vector<std::string>& sorunlar);
   // True (and the page freed, the user told) when the business changed while the worker ran.
   bool isciSonucuBayat(int baslangicNo);
-  void dagitimBitti(const QFuture<DagitimSonucu>& gelecek, bool dagitilmistiOnce,
-                    std::vector<Atama> eskiAtamalar);
+  void dagitimBitti(DagitimSonucu sonuc, bool dagitilmistiOnce,
+                    const std::vector<Atama>& eskiAtamalar);
+  // Runs the worker `baslat` starts while the page is busy and hands its result to `bitti` on
+  // the interface thread, unless the business changed meanwhile; an error of either is shown
+  // after `hataOneki` and ends the busy state. Null when the worker could not start.
+  template <class T>
+  QFutureWatcher<T>* isciCalistir(const QString& hataOneki,
+                                  const std::function<QFuture<T>()>& baslat,
+                                  std::function<void(T)> bitti);
   Tarih bugun() const;
   ZamanDamgasi suan() const;
   const Uyari* secili() const;

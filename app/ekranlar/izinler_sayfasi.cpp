@@ -220,38 +220,19 @@ std::optional<Izin> varsayilanIzinPenceresi(QWidget* baglam, const Isletme& isle
 
 bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin,
                 const std::optional<Izin>& eski) {
-  const Isletme& is = durum.isletme();
-  const Tarih bugun = durumBugunu(durum);
-  std::vector<Atama> gorevler;
-  for (const auto& [ay, c] : is.cizelgeler)
-    for (const Atama& a : c.atamalar)
-      if (a.p == izin.personel && !a.v.empty() && is.vardiya(a.v) && a.g >= izin.baslangic &&
-          a.g <= izin.bitis)
-        gorevler.push_back(a);
-  const Personel* kisi = is.kisi(izin.personel);
+  const Personel* kisi = durum.isletme().kisi(izin.personel);
   const QString ad = kisi ? q(kisi->ad) : QString();
-  std::optional<bool> duzelt;
-  if (!gorevler.empty()) {
-    Isletme kopya = is.kopya();
-    if (eski) std::erase_if(kopya.izinler, [&](const Izin& i) { return i.id == eski->id; });
-    kopya.izinler.push_back(izin);
-    duzelt = uydurmaSor(baglam, gorevler, kopya, ad, bugun);
-    if (!duzelt) return false;
-  }
-  std::optional<UydurmaSonucu> sonuc;
-  const bool kaydedildi = durum.degistir([&](Isletme& i) {
-    if (eski) std::erase_if(i.izinler, [&](const Izin& x) { return x.id == eski->id; });
-    i.izinler.push_back(izin);
-    if (duzelt && *duzelt) {
-      const auto uymayan = uymayanGorevler(i, izin.baslangic, izin.personel, izin.bitis);
-      sonuc = gorevleriKaldirIleriyiDoldur(i, uymayan, true, bugun);
-    }
-  });
-  if (!kaydedildi) return false;
+  const Tarih bugun = durum.bugun();
+  const KuralliDegisiklikSonucu sonuc =
+      durum.izniKaydet(izin, eski ? std::optional<std::string>(eski->id) : std::nullopt,
+                       [&](const std::vector<Atama>& gorevler, const Isletme& sonrasi) {
+                         return uydurmaSor(baglam, gorevler, sonrasi, ad, bugun);
+                       });
+  if (!sonuc.uygulandi) return false;
   QString mesaj = ad + QStringLiteral(": ") + turKucuk(izin.tur) + QLatin1Char(' ') +
                   (eski ? QStringLiteral("güncellendi") : QStringLiteral("eklendi")) +
                   QStringLiteral(" (") + izinTarihleri(izin) + QStringLiteral(").");
-  degisiklikBildir(baglam, durum, mesaj + uydurmaEki(sonuc, gorevler.size()));
+  degisiklikBildir(baglam, durum, mesaj + uydurmaEki(sonuc.uydurma, sonuc.uymayan));
   return true;
 }
 

@@ -723,44 +723,21 @@ bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QStrin
                              const std::function<void(Isletme&)>& degisiklik,
                              const std::string& kisiId, std::optional<std::string> bas,
                              bool gecmisDahil, std::optional<std::set<std::string>> kisiler) {
-  const Tarih bugun = durumBugunu(durum);
-  std::string from = tarihYaz(gunEkle(bugun, 1));
-  if (bas && (gecmisDahil || *bas > from)) from = *bas;
-  const std::set<std::string> etkilenen = kisiler ? *kisiler : std::set<std::string>{kisiId};
-  Isletme kopya = durum.isletme().kopya();
-  degisiklik(kopya);
-  std::vector<Atama> uymayan;
-  std::set<std::string> sahipler;
-  for (const std::string& id : etkilenen)
-    for (const Atama& a : uymayanGorevler(kopya, from, id)) {
-      uymayan.push_back(a);
-      sahipler.insert(a.p);
-    }
-  std::optional<bool> duzelt;
-  if (!uymayan.empty()) {
-    QString konu;
-    if (sahipler.size() == 1) {
-      const Personel* p = kopya.kisi(*sahipler.begin());
-      konu = p ? q(p->ad) : QString();
-    } else {
-      konu = QStringLiteral("Seçilen kişilerden %1 kişi").arg(sahipler.size());
-    }
-    duzelt = uydurmaSor(baglam, uymayan, kopya, konu, bugun);
-    if (!duzelt) return false;
-  }
-  std::optional<UydurmaSonucu> sonuc;
-  const bool uygulandi = durum.degistir([&](Isletme& is) {
-    degisiklik(is);
-    if (duzelt && *duzelt) {
-      std::vector<Atama> yine;
-      for (const std::string& id : etkilenen)
-        for (const Atama& a : uymayanGorevler(is, from, id)) yine.push_back(a);
-      sonuc = gecmisDahil ? gorevleriKaldirIleriyiDoldur(is, yine, true, bugun)
-                          : gorevleriKaldirVeDoldur(is, yine, true);
-    }
-  });
-  if (!uygulandi) return false;
-  degisiklikBildir(baglam, durum, mesaj + uydurmaEki(sonuc, uymayan.size()));
+  const Tarih bugun = durum.bugun();
+  const KuralliDegisiklikSonucu sonuc = durum.kisileriDegistir(
+      degisiklik, kisiler ? *kisiler : std::set<std::string>{kisiId}, bas, gecmisDahil,
+      [&](const std::vector<Atama>& uymayan, const Isletme& sonrasi) {
+        std::set<std::string> sahipler;
+        for (const Atama& a : uymayan) sahipler.insert(a.p);
+        QString konu = QStringLiteral("Seçilen kişilerden %1 kişi").arg(sahipler.size());
+        if (sahipler.size() == 1) {
+          const Personel* p = sonrasi.kisi(*sahipler.begin());
+          konu = p ? q(p->ad) : QString();
+        }
+        return uydurmaSor(baglam, uymayan, sonrasi, konu, bugun);
+      });
+  if (!sonuc.uygulandi) return false;
+  degisiklikBildir(baglam, durum, mesaj + uydurmaEki(sonuc.uydurma, sonuc.uymayan));
   return true;
 }
 

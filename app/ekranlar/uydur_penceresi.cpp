@@ -10,13 +10,7 @@
 
 namespace pilta {
 
-namespace {
-std::string yarin(const Tarih& bugun) { return tarihYaz(gunTarihi(gunNo(bugun) + 1)); }
-}  // namespace
-
-Tarih durumBugunu(const IsletmeDurumu& durum) {
-  return durum.saat ? damgaTarihi(durum.saat()) : bugun();
-}
+Tarih durumBugunu(const IsletmeDurumu& durum) { return durum.bugun(); }
 
 UydurmaMetni uydurmaMetni(const std::vector<Atama>& gorevler, const Isletme& sonrasi,
                           const QString& konu, const Tarih& bugun) {
@@ -31,7 +25,7 @@ UydurmaMetni uydurmaMetni(const std::vector<Atama>& gorevler, const Isletme& son
   for (const Atama& a : gorevler) gunler.push_back(a.g);
   std::sort(gunler.begin(), gunler.end());
   gunler.erase(std::unique(gunler.begin(), gunler.end()), gunler.end());
-  const std::string sinir = yarin(bugun);
+  const std::string sinir = doldurmaBasi(bugun);
   const auto gecmis =
       std::count_if(gorevler.begin(), gorevler.end(), [&](const Atama& a) { return a.g < sinir; });
 
@@ -83,21 +77,6 @@ std::optional<bool> varsayilanUydurmaSor(QWidget* baglam, const std::vector<Atam
   return cevap;
 }
 
-UydurmaSonucu gorevleriKaldirIleriyiDoldur(Isletme& isletme, const std::vector<Atama>& gorevler,
-                                           bool doldur, const Tarih& bugun) {
-  const std::string sinir = yarin(bugun);
-  std::vector<Atama> once, sonra;
-  for (const Atama& a : gorevler) (a.g < sinir ? once : sonra).push_back(a);
-  UydurmaSonucu s;
-  if (!once.empty()) s.kaldirilan += gorevleriKaldirVeDoldur(isletme, once, false).kaldirilan;
-  if (!sonra.empty()) {
-    const UydurmaSonucu r = gorevleriKaldirVeDoldur(isletme, sonra, doldur);
-    s.eklenen = r.eklenen;
-    s.kaldirilan += r.kaldirilan;
-  }
-  return s;
-}
-
 QString uydurmaEki(const std::optional<UydurmaSonucu>& sonuc, std::size_t uymayan) {
   if (sonuc) return QLatin1Char(' ') + uydurmaSonucu(*sonuc);
   if (uymayan > 0)
@@ -113,18 +92,6 @@ QString uydurmaSonucu(const UydurmaSonucu& sonuc) {
     s += QStringLiteral("; ") + QString::number(bos) +
          QStringLiteral(" yer boş kaldı (Çizelge'de kırmızıyla görünür)");
   return s + QLatin1Char('.');
-}
-
-GorevSayilari gorevSayilari(const Isletme& isletme, const std::function<bool(const Atama&)>& secim,
-                            const Tarih& bugun) {
-  const std::string bugunYazisi = tarihYaz(bugun);
-  GorevSayilari s;
-  for (const auto& [ay, c] : isletme.cizelgeler)
-    for (const Atama& a : c.atamalar) {
-      if (a.v.empty() || (secim && !secim(a))) continue;
-      (a.g < bugunYazisi ? s.gecmis : s.gelecek)++;
-    }
-  return s;
 }
 
 QString silmeMetni(const QString& metin, const QString& konu, const GorevSayilari& sayilar,

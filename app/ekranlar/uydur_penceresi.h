@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cizelge.h"
+#include "duzenleme.h"
 #include "isletme.h"
 #include "uydur.h"
 #include "zaman.h"
@@ -43,26 +44,11 @@ struct UydurmaMetni {
 UydurmaMetni uydurmaMetni(const std::vector<Atama>& gorevler, const Isletme& sonrasi,
                           const QString& konu, const Tarih& bugun);
 
-// Removes the assignments; those before tomorrow only go, those from tomorrow on are refilled when
-// `doldur`. Changes `isletme`: call it inside the caller's one editing step. Answers (places
-// filled, assignments removed by both parts).
-UydurmaSonucu gorevleriKaldirIleriyiDoldur(Isletme& isletme, const std::vector<Atama>& gorevler,
-                                           bool doldur, const Tarih& bugun);
-
 // "3 görev kaldırıldı, 2 yere başkası yazıldı; 1 yer boş kaldı (Çizelge'de kırmızıyla görünür)."
 QString uydurmaSonucu(const UydurmaSonucu& sonuc);
 // What follows a change's message: a space and the fit result when the fix ran, else, when
 // `uymayan` assignments were left in place, " Çizelgedeki N görevi kırmızıyla işaretli.".
 QString uydurmaEki(const std::optional<UydurmaSonucu>& sonuc, std::size_t uymayan);
-
-// Assignments with a shift that pass `secim`, over all months: before today, and today or later.
-struct GorevSayilari {
-  int gecmis = 0;
-  int gelecek = 0;
-  bool operator==(const GorevSayilari&) const = default;
-};
-GorevSayilari gorevSayilari(const Isletme& isletme, const std::function<bool(const Atama&)>& secim,
-                            const Tarih& bugun);
 
 // The message of a deletion question of a post or shift: `konu` (e.g. the post's name) and `metin`
 // when nothing is assigned, else how many assignments go with it and `aciklama`.

@@ -165,27 +165,7 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
   };
   for (std::size_t i = 0; i < uygun.size(); ++i) {
     const Aday& a = *uygun[i];
-    auto* sag = new QWidget;
-    auto* m = new QVBoxLayout(sag);
-    m->setContentsMargins(0, 0, 0, 0);
-    m->setSpacing(2);
-    auto* ust = new QHBoxLayout;
-    ust->setSpacing(8);
-    ust->addWidget(yaziEtiketi(q(a.personel.ad), "yazi", 14, 600));
-    if (i == 0) ust->addWidget(new Etiket(QStringLiteral("Önerilen"), QStringLiteral("onay")));
-    if (!a.personel.telefon.empty()) {
-      ust->addWidget(simgeEtiketi(QStringLiteral("kisi"), &Renkler::silikYazi, 14));
-      ust->addWidget(yaziEtiketi(q(a.personel.telefon), "silik", 12.5));
-    }
-    ust->addStretch(1);
-    m->addLayout(ust);
-    m->addWidget(yaziEtiketi(adayBilgisi(a), "silik", 12.5, 400, true));
-    if (!a.uyarilar.empty()) {
-      QStringList u;
-      for (const auto& x : a.uyarilar) u << q(x);
-      m->addWidget(yaziEtiketi(u.join(QStringLiteral("; ")), "uyari", 12.5, 400, true));
-    }
-    auto* r = radyoSatiri(QStringLiteral("aday-") + q(a.personel.id), sag);
+    auto* r = radyoSatiri(QStringLiteral("aday-") + q(a.personel.id), adaySatiri(a, i == 0, true));
     const std::string id = a.personel.id;
     connect(r, &QRadioButton::toggled, this, [this, id](bool secili) {
       if (secili) yerine_ = id;

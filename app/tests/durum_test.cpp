@@ -373,6 +373,176 @@ class DurumTesti : public QObject {
     QCOMPARE(&s.isletme(), is1.get());  // still the same object
   }
 
+  void degismeyenDegisiklikIzBirakmaz_data() {
+    QTest::addColumn<bool>("seriyle");
+    QTest::addColumn<int>("tur");  // 0: nothing, 1: same name, 2: a month rewritten as it was
+    for (bool seri : {false, true}) {
+      const char* ek = seri ? " (seri)" : "";
+      QTest::newRow((std::string("boş") + ek).c_str()) << seri << 0;
+      QTest::newRow((std::string("aynı ad") + ek).c_str()) << seri << 1;
+      QTest::newRow((std::string("ay aynen") + ek).c_str()) << seri << 2;
+    }
+  }
+  void degismeyenDegisiklikIzBirakmaz() {
+    QFETCH(bool, seriyle);
+    QFETCH(int, tur);
+    IsletmeDurumu s(std::make_shared<Isletme>(isletmeYap("A")), std::make_shared<BellekDeposu>(),
+                    false, [this] { return simdiki_; });
+    const std::optional<std::string> seri =
+        seriyle ? std::optional<std::string>("ad") : std::nullopt;
+    QVERIFY(s.degistir([](Isletme& i) { i.ad = "B"; }));
+    QVERIFY(s.degistir(kisiEkle));
+    if (seriyle) {
+      QVERIFY(s.degistir([](Isletme& i) { i.ad = "C"; }, seri));  // the series is open
+    } else {
+      QVERIFY(s.degistir(kisiEkle));
+      QVERIFY(s.geriAl());  // one redo step waiting
+    }
+    QVERIFY(s.kaydetVeBekle());
+    QVERIFY(!s.kirli());
+    const Isletme once = s.isletme();
+    const int no = s.degisiklikNo();
+    const std::size_t adim = s.geriAlmaSayisi(), yineleme = s.yinelemeSayisi();
+    QSignalSpy degisti(&s, &IsletmeDurumu::degisti);
+    simdiki_ += seconds{1};
+    QVERIFY(!s.degistir(
+        [&](Isletme& i) {
+          if (tur == 1) i.ad = std::string(i.ad);
+          if (tur == 2) {
+            auto& c = i.cizelgeler.at("2026-03");
+            const Atama a = c.atamalar.front();
+            c.atamalar.erase(c.atamalar.begin());
+            c.atamalar.insert(c.atamalar.begin(), a);
+          }
+        },
+        seri));
+    QCOMPARE(s.isletme(), once);
+    QCOMPARE(s.degisiklikNo(), no);
+    QCOMPARE(s.geriAlmaSayisi(), adim);
+    QCOMPARE(s.yinelemeSayisi(), yineleme);
+    QVERIFY(!s.kirli());
+    QCOMPARE(degisti.count(), 0);
+    // The next real change is a step of its own as always, and undo goes back over it only.
+    QVERIFY(s.degistir([](Isletme& i) { i.ad = "D"; }));
+    QVERIFY(s.geriAl());
+    QCOMPARE(s.isletme().ad, once.ad);
+    QCOMPARE(s.isletme().personel.size(), once.personel.size());
+  }
+
+  // A leave and a person's departure that hit tasks: the question sees the tasks and the business
+  // as it would be; its answer cancels, keeps the tasks or replaces them, always in one step.
+  void kuralliDegisiklikler_data() {
+    QTest::addColumn<bool>("izinle");
+    QTest::addColumn<int>("cevap");  // -1: cancel, 0: keep, 1: replace
+    for (bool izinle : {true, false})
+      for (int cevap : {-1, 0, 1})
+        QTest::newRow(
+            ((izinle ? std::string("izin ") : std::string("ayrılış ")) + std::to_string(cevap))
+                .c_str())
+            << izinle << cevap;
+  }
+  void kuralliDegisiklikler() {
+    QFETCH(bool, izinle);
+    QFETCH(int, cevap);
+    Isletme b = kapiIsletmesi("A", 2);
+    for (const char* g : {"2026-03-19", "2026-03-20", "2026-03-21"}) {
+      Cizelge& c = b.cizelgeler["2026-03"];
+      c.ay = "2026-03";
+      c.atamalar.push_back(Atama{g, "kapi", "sabah", "p0", false});
+    }
+    IsletmeDurumu s(std::make_shared<Isletme>(b), std::make_shared<BellekDeposu>(), false,
+                    [this] { return simdiki_; });
+    int soruldu = 0;
+    std::size_t gorevSayisi = 0;
+    bool sonrasiDegismis = false;
+    const UydurmaSorusu sor = [&](const std::vector<Atama>& gorevler, const Isletme& sonrasi) {
+      ++soruldu;
+      gorevSayisi = gorevler.size();
+      sonrasiDegismis = izinle ? sonrasi.izinler.size() == 1 : sonrasi.kisi("p0")->ayrildi;
+      return cevap < 0 ? std::nullopt : std::optional<bool>(cevap == 1);
+    };
+    KuralliDegisiklikSonucu r;
+    if (izinle) {
+      Izin iz;
+      iz.id = "iz";
+      iz.personel = "p0";
+      iz.baslangic = "2026-03-19";
+      iz.bitis = "2026-03-20";
+      iz.tur = IzinTuru::rapor;
+      r = s.izniKaydet(iz, std::nullopt, sor);
+    } else {
+      r = s.kisileriDegistir(
+          [](Isletme& i) {
+            i.kisi("p0")->ayrildi = true;
+            i.kisi("p0")->ayrilis = "2026-03-19";
+          },
+          {"p0"}, std::nullopt, false, sor);
+    }
+    QCOMPARE(soruldu, 1);
+    QVERIFY(sonrasiDegismis);
+    // The leave covers today and tomorrow; the departure is checked from tomorrow on.
+    QCOMPARE(gorevSayisi, std::size_t(2));
+    QCOMPARE(r.uymayan, std::size_t(2));
+    QCOMPARE(r.uygulandi, cevap >= 0);
+    QCOMPARE(s.geriAlmaSayisi(), std::size_t(cevap >= 0 ? 1 : 0));
+    QCOMPARE(r.uydurma.has_value(), cevap == 1);
+    int p0Gorevi = 0;
+    for (const Atama& a : s.isletme().cizelgeler.at("2026-03").atamalar)
+      if (a.p == "p0") ++p0Gorevi;
+    if (cevap == 1) {
+      // Today is worked: with the leave it is only emptied, never refilled.
+      QCOMPARE(r.uydurma->kaldirilan, 2);
+      QCOMPARE(p0Gorevi, 1);
+    } else {
+      QCOMPARE(p0Gorevi, 3);
+    }
+    if (cevap < 0) QCOMPARE(s.isletme(), b);
+  }
+
+  void kuralliDegisiklikSorusuzUygulanir() {
+    IsletmeDurumu s(std::make_shared<Isletme>(kapiIsletmesi("A", 2)),
+                    std::make_shared<BellekDeposu>(), false, [this] { return simdiki_; });
+    Izin iz;
+    iz.id = "iz";
+    iz.personel = "p1";
+    iz.baslangic = iz.bitis = "2026-03-25";
+    const auto r = s.izniKaydet(iz, std::nullopt, [](const auto&, const auto&) {
+      QTest::qFail("sorulmamalı", __FILE__, __LINE__);
+      return std::optional<bool>();
+    });
+    QVERIFY(r.uygulandi);
+    QCOMPARE(r.uymayan, std::size_t(0));
+    QCOMPARE(s.isletme().izinler.size(), std::size_t(1));
+    // The same leave again changes nothing: no step.
+    QVERIFY(!s.izniKaydet(iz, std::string("iz"), {}).uygulandi);
+    QCOMPARE(s.geriAlmaSayisi(), std::size_t(1));
+  }
+
+  void gunYazimiVeDagitimTekAdim() {
+    IsletmeDurumu s(std::make_shared<Isletme>(isletmeYap("A")), std::make_shared<BellekDeposu>(),
+                    false, [this] { return simdiki_; });
+    QVERIFY(
+        s.gunuYaz("p1", "2026-03-01", std::make_pair(std::string("kapi"), std::string("sabah"))));
+    QCOMPARE(s.geriAlmaSayisi(), std::size_t(1));
+    QVERIFY(
+        !s.gunuYaz("p1", "2026-03-01", std::make_pair(std::string("kapi"), std::string("sabah"))));
+    QVERIFY(s.gunuYaz("p1", "2026-03-01", std::nullopt, true));
+    QVERIFY(s.gunuYaz("p1", "2026-03-01", std::nullopt));
+    QVERIFY(!s.gunuYaz("p1", "2026-03-41", std::nullopt, true));
+    QCOMPARE(s.geriAlmaSayisi(), std::size_t(3));
+
+    DagitimSonucu d;
+    d.cizelge.atamalar = {Atama{"2026-05-02", "kapi", "sabah", "p2", false}};
+    d.desenSirasi.ata("p2", 0);
+    QVERIFY(s.dagitimiUygula("2026-05", d));
+    const Cizelge* c = s.isletme().cizelgeler.bul("2026-05");
+    QVERIFY(c);
+    QCOMPARE(c->ay, std::string("2026-05"));
+    QCOMPARE(c->dagitim, std::optional<ZamanDamgasi>(simdiki_));
+    QCOMPARE(s.isletme().desenSirasi, d.desenSirasi);
+    QCOMPARE(s.geriAlmaSayisi(), std::size_t(4));
+  }
+
   void gecikmeliKayit() {
     auto d = durumYap();
     d->yukle();

@@ -231,6 +231,18 @@ std::shared_ptr<const IsletmeDurumu::Anlik> IsletmeDurumu::anlikAl() {
   return a;
 }
 
+bool IsletmeDurumu::ayni(const Anlik& a, const Anlik& b) {
+  // A month the change left alone shares its packed list with the snapshot before it, so the
+  // comparison costs one text comparison of the business without its schedules.
+  if (a.metin != b.metin || a.aylar.size() != b.aylar.size()) return false;
+  for (std::size_t i = 0; i < a.aylar.size(); ++i) {
+    const Anlik::Ay& x = a.aylar[i];
+    const Anlik::Ay& y = b.aylar[i];
+    if (x.ay != y.ay || x.dagitim != y.dagitim || x.atamalar != y.atamalar) return false;
+  }
+  return true;
+}
+
 void IsletmeDurumu::anliktanYukle(const Anlik& anlik) { isletme_->yukle(anlik.isletme()); }
 
 void IsletmeDurumu::uygula(const std::function<void(Isletme&)>& islem) {
@@ -246,14 +258,21 @@ bool IsletmeDurumu::degistir(const std::function<void(Isletme&)>& islem,
                              std::optional<std::string> seri) {
   if (kapali_) return false;
   ZamanDamgasi suanki = suan();
+  auto once = anlikAl();
   if (seri && seri_ && *seri == *seri_ && suanki - sonDegisiklik_ < seriSuresi &&
       suanki >= sonDegisiklik_) {
+    try {
+      if (islem) islem(*isletme_);
+    } catch (...) {
+      anliktanYukle(*once);
+      throw;
+    }
+    if (ayni(*once, *anlikAl())) return false;
     yineleme_.clear();
     sonDegisiklik_ = suanki;
-    uygula(islem);
+    uygula({});
     return true;
   }
-  auto once = anlikAl();
   geriAlma_.push_back(once);
   std::optional<std::shared_ptr<const Anlik>> dusen;
   if (geriAlma_.size() > enCokGeriAlma) {
@@ -277,6 +296,15 @@ bool IsletmeDurumu::degistir(const std::function<void(Isletme&)>& islem,
     seri_ = std::move(eskiSeri);
     sonDegisiklik_ = eskiZaman;
     throw;
+  }
+  if (ayni(*once, *anlikAl())) {
+    // Nothing changed: the step and everything around it is as before.
+    geriAlma_.pop_back();
+    if (dusen) geriAlma_.push_front(*dusen);
+    yineleme_ = std::move(eskiYineleme);
+    seri_ = std::move(eskiSeri);
+    sonDegisiklik_ = eskiZaman;
+    return false;
   }
   uygula({});
   return true;
@@ -405,6 +433,71 @@ void IsletmeDurumu::kapat() {
   kapali_ = true;
   kayitZamanlayici_.stop();
   yenidenDeneme_.stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes with their schedule rules
+
+KuralliDegisiklikSonucu IsletmeDurumu::kuralliDegistir(
+    const std::function<void(Isletme&)>& degisiklik, const std::vector<Atama>& sorulacaklar,
+    const UydurmaSorusu& sor, const std::function<UydurmaSonucu(Isletme&)>& uydur) {
+  KuralliDegisiklikSonucu sonuc;
+  sonuc.uymayan = sorulacaklar.size();
+  std::optional<bool> duzelt;
+  if (!sorulacaklar.empty()) {
+    Isletme sonrasi = isletme_->kopya();
+    degisiklik(sonrasi);
+    duzelt = sor ? sor(sorulacaklar, sonrasi) : std::optional<bool>(false);
+    if (!duzelt) return sonuc;
+  }
+  sonuc.uygulandi = degistir([&](Isletme& is) {
+    degisiklik(is);
+    if (duzelt && *duzelt) sonuc.uydurma = uydur(is);
+  });
+  if (!sonuc.uygulandi) sonuc.uydurma.reset();
+  return sonuc;
+}
+
+KuralliDegisiklikSonucu IsletmeDurumu::izniKaydet(const Izin& izin,
+                                                  const std::optional<std::string>& eskiId,
+                                                  const UydurmaSorusu& sor) {
+  const Tarih gun = bugun();
+  auto degisiklik = [&](Isletme& is) { izniYaz(is, izin, eskiId, false, gun); };
+  return kuralliDegistir(
+      degisiklik, izinGunlerindekiGorevler(*isletme_, izin), sor, [&](Isletme& is) {
+        const auto uymayan = uymayanGorevler(is, izin.baslangic, izin.personel, izin.bitis);
+        return gorevleriKaldirIleriyiDoldur(is, uymayan, true, gun);
+      });
+}
+
+KuralliDegisiklikSonucu IsletmeDurumu::kisileriDegistir(
+    const std::function<void(Isletme&)>& degisiklik, const std::set<std::string>& kisiler,
+    const std::optional<std::string>& bas, bool gecmisDahil, const UydurmaSorusu& sor) {
+  const Tarih gun = bugun();
+  const std::string ilk = kisiDegisikligiBasi(gun, bas, gecmisDahil);
+  Isletme sonrasi = isletme_->kopya();
+  degisiklik(sonrasi);
+  return kuralliDegistir(
+      degisiklik, kisilerinUymayanGorevleri(sonrasi, kisiler, ilk), sor,
+      [&](Isletme& is) { return kisilerinGorevleriniUydur(is, kisiler, ilk, gecmisDahil, gun); });
+}
+
+bool IsletmeDurumu::dagitimiUygula(const std::string& ay, const DagitimSonucu& sonuc) {
+  const ZamanDamgasi zaman = suan();
+  return degistir([&](Isletme& is) { dagitimiYaz(is, ay, sonuc, zaman); });
+}
+
+bool IsletmeDurumu::gunuYaz(const std::string& kisi, const std::string& gun,
+                            const std::optional<std::pair<std::string, std::string>>& noktaVardiya,
+                            bool bosBirak) {
+  return degistir([&](Isletme& is) {
+    if (noktaVardiya)
+      yereYaz(is, kisi, gun, noktaVardiya->first, noktaVardiya->second);
+    else if (bosBirak)
+      gunuBosBirak(is, kisi, gun);
+    else
+      gunuBirak(is, kisi, gun);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

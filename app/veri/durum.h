@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "duzenleme.h"
 #include "isletme.h"
 #include "surum.h"
 #include "veri/ayarlar.h"
@@ -29,6 +30,17 @@
 namespace pilta {
 
 using Saat = std::function<ZamanDamgasi()>;
+
+// The answer to "are the tasks that would no longer fit to be replaced?" (see
+// IsletmeDurumu::izniKaydet): absent cancels, true replaces, false keeps them.
+using UydurmaSorusu =
+    std::function<std::optional<bool>(const std::vector<Atama>& gorevler, const Isletme& sonrasi)>;
+
+struct KuralliDegisiklikSonucu {
+  bool uygulandi = false;
+  std::size_t uymayan = 0;               // the tasks `sor` was asked about
+  std::optional<UydurmaSonucu> uydurma;  // when they were removed and refilled
+};
 
 struct SurumSaklamaSonucu {
   CizelgeSurumu surum;                  // the version just stored
@@ -56,7 +68,9 @@ class IsletmeDurumu : public QObject {
 
   // Applies one user action as one undo step (or, with the same series key within 2 seconds of
   // the previous change, as part of the previous step). Stamps guncelleme, notifies, and saves
-  // 600 ms after the last change. Answers true when the change was applied.
+  // 600 ms after the last change. Answers true when the change was applied. A change that leaves
+  // the business as it was records nothing: no undo step, not dirty, no save; it answers false.
+  // So a screen may simply try an action that might change nothing.
   bool degistir(const std::function<void(Isletme&)>& islem,
                 std::optional<std::string> seri = std::nullopt);
   bool geriAl();
@@ -91,6 +105,29 @@ class IsletmeDurumu : public QObject {
 
   Saat saat;
   ZamanDamgasi suan() const;  // from `saat`, or the system clock
+  // Now and today by `saat` (the system clock when none is set).
+  Tarih bugun() const { return damgaTarihi(suan()); }
+
+  // Changes that may leave tasks against the rules. When they would, `sor` is asked first (with
+  // those tasks and the business as it would be after the change): absent cancels, and nothing
+  // changes; true also removes the tasks and refills their places from tomorrow on, in the same
+  // one step; false keeps them (the schedule marks them).
+  //
+  // A new leave, or one in place of the leave `eskiId`.
+  KuralliDegisiklikSonucu izniKaydet(const Izin& izin, const std::optional<std::string>& eskiId,
+                                     const UydurmaSorusu& sor);
+  // A change of the data of `kisiler`, checked from kisiDegisikligiBasi(today, bas, gecmisDahil).
+  KuralliDegisiklikSonucu kisileriDegistir(const std::function<void(Isletme&)>& degisiklik,
+                                           const std::set<std::string>& kisiler,
+                                           const std::optional<std::string>& bas, bool gecmisDahil,
+                                           const UydurmaSorusu& sor);
+  // Puts a distribution or copy result in as the month, stamped now, as one step.
+  bool dagitimiUygula(const std::string& ay, const DagitimSonucu& sonuc);
+  // Writes the person's day by hand as one step (duzenleme.h): on a post and shift, left empty
+  // as a day off (bosBirak), or given back to the program (neither).
+  bool gunuYaz(const std::string& kisi, const std::string& gun,
+               const std::optional<std::pair<std::string, std::string>>& noktaVardiya,
+               bool bosBirak = false);
 
   // Month versions.
   std::vector<CizelgeSurumu> surumler(const std::string& ay);
@@ -126,8 +163,13 @@ class IsletmeDurumu : public QObject {
  private:
   std::shared_ptr<const Anlik> anlikAl();
   void anliktanYukle(const Anlik& anlik);
+  static bool ayni(const Anlik& a, const Anlik& b);
   void uygula(const std::function<void(Isletme&)>& islem);
   void kayitSonucu(const std::shared_ptr<BekleyenKayit>& kayit);
+  KuralliDegisiklikSonucu kuralliDegistir(const std::function<void(Isletme&)>& degisiklik,
+                                          const std::vector<Atama>& sorulacaklar,
+                                          const UydurmaSorusu& sor,
+                                          const std::function<UydurmaSonucu(Isletme&)>& uydur);
 
   std::shared_ptr<Isletme> isletme_;
   std::shared_ptr<Depo> depo_;
