@@ -48,7 +48,7 @@
 #include "metin.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 
 namespace pilta {
 

@@ -9,7 +9,7 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "veri/durum.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 #include "zaman.h"
 
 namespace pilta {

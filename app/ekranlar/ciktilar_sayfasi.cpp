@@ -29,7 +29,7 @@
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 #include "zaman.h"
 
 namespace pilta {

@@ -41,7 +41,7 @@
 #include "uydur.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 
 namespace pilta {
 

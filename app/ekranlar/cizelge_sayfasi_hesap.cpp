@@ -7,7 +7,7 @@
 #include "metin.h"
 #include "puantaj.h"
 #include "tema.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 
 namespace pilta {
 

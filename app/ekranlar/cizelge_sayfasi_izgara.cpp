@@ -14,7 +14,7 @@
 #include <map>
 
 #include "tema.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 
 namespace pilta {
 

@@ -13,7 +13,7 @@
 #include "bilesenler/simgeler.h"
 #include "ekranlar/cizelge_sayfasi_hesap.h"
 #include "tema.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 
 namespace pilta {
 

@@ -20,7 +20,7 @@
 #include "tema.h"
 #include "uydur.h"
 #include "veri/durum.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 
 namespace pilta {
 

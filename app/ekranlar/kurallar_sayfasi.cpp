@@ -9,7 +9,7 @@
 #include "bilesenler/simgeler.h"
 #include "metin.h"
 #include "veri/durum.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 
 namespace pilta {
 

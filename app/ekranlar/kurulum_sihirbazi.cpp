@@ -30,7 +30,7 @@
 #include "kapasite.h"
 #include "liste.h"
 #include "metin.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 #include "veri/ornek.h"
 
 namespace pilta {

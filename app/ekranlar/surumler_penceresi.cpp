@@ -17,7 +17,7 @@
 #include "ekranlar/uydur_penceresi.h"
 #include "metin.h"
 #include "veri/durum.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 
 namespace pilta {
 

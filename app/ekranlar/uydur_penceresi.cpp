@@ -6,7 +6,7 @@
 #include "bilesenler/ortak.h"
 #include "denetim.h"
 #include "veri/durum.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 
 namespace pilta {
 

@@ -18,7 +18,7 @@
 #include "metin.h"
 #include "tema.h"
 #include "veri/durum.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 #include "zaman.h"
 
 namespace pilta {

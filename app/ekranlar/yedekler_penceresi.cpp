@@ -13,7 +13,7 @@
 #include "bilesenler/simgeler.h"
 #include "veri/ayarlar.h"
 #include "veri/durum.h"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"
 
 namespace pilta {
 

@@ -474,4 +474,4 @@ class ExcelTesti : public QObject {
 
 QTEST_MAIN(ExcelTesti)
 #include "excel_test.moc"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"

@@ -648,4 +648,4 @@ class PdfTesti : public QObject {
 
 QTEST_MAIN(PdfTesti)
 #include "pdf_test.moc"
-#include "veri/metin.h"
+#include "veri/metin_donusumu.h"

@@ -88,6 +88,7 @@ class IsletmeDurumu : public QObject {
   void gecerliAyiAyarla(std::optional<std::string> ay) { gecerliAy_ = std::move(ay); }
 
   Saat saat;
+  ZamanDamgasi suan() const;  // from `saat`, or the system clock
 
   // Month versions.
   std::vector<CizelgeSurumu> surumler(const std::string& ay);
@@ -125,7 +126,6 @@ class IsletmeDurumu : public QObject {
   void anliktanYukle(const Anlik& anlik);
   void uygula(const std::function<void(Isletme&)>& islem);
   void kayitSonucu(const std::shared_ptr<BekleyenKayit>& kayit);
-  ZamanDamgasi suan() const;
 
   std::shared_ptr<Isletme> isletme_;
   std::shared_ptr<Depo> depo_;
@@ -157,7 +157,8 @@ class UygulamaDurumu : public QObject {
                  QObject* ebeveyn = nullptr);
   ~UygulamaDurumu() override;  // writes pending changes of the open business and waits for them
 
-  Saat saat;  // current local time; replaceable
+  Saat saat;                  // current local time; replaceable
+  ZamanDamgasi suan() const;  // from `saat`, or the system clock
 
   DosyaDeposu& depo() const { return *depo_; }
   Ayarlar& ayarlar() const { return *ayarlar_; }
@@ -226,7 +227,6 @@ class UygulamaDurumu : public QObject {
   bool dosyasiKullanilamaz(const std::string& id) const;
   void sonIsletmeyiYaz(const std::string& id);
   std::shared_ptr<Isletme> paylasim(const std::string& id) const;
-  ZamanDamgasi suan() const;
 
   std::shared_ptr<DosyaDeposu> depo_;
   std::shared_ptr<Ayarlar> ayarlar_;
