@@ -184,6 +184,12 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   alan(QStringLiteral("Adı soyadı"), ad_, 2, s1);
   alan(QStringLiteral("Sicil no"), sicil_, 1, s1);
   d->addLayout(s1);
+  // Two people may share a name; the window only points it out.
+  adNotu_ = yaziEtiketi(QStringLiteral("Bu adla başka bir kişi de var. Çizelgede karışmaması için "
+                                       "sicil no yazabilirsiniz."),
+                        "silik", 12, 400, true);
+  adNotu_->setObjectName(QStringLiteral("ayniAdNotu"));
+  d->addWidget(adNotu_);
   auto* s2 = new QHBoxLayout;
   alan(QStringLiteral("Telefon"), telefon_, 1, s2);
   auto* basKutu = new QVBoxLayout;
@@ -376,6 +382,13 @@ void KisiPenceresi::guncelle() {
   gunYazisi_->setText(gun_->deger() == 0 ? QStringLiteral("gün (gün sınırı yok)")
                                          : QStringLiteral("gün"));
   kaydet_->setEnabled(!ad_->text().trimmed().isEmpty());
+  const std::string anahtar = aramaAnahtari(ad_->text().toStdString());
+  const bool ayniAd =
+      !anahtar.empty() &&
+      std::any_of(isletme_.personel.begin(), isletme_.personel.end(), [&](const Personel& p) {
+        return (!eski_ || p.id != eski_->id) && aramaAnahtari(p.ad) == anahtar;
+      });
+  adNotu_->setVisible(ayniAd);
 }
 
 std::optional<Personel> KisiPenceresi::sonuc() const {

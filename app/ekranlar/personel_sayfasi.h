@@ -63,6 +63,7 @@ class KisiPenceresi : public Pencere {
   QLineEdit* sicil_ = nullptr;
   QLineEdit* telefon_ = nullptr;
   QLineEdit* not_ = nullptr;
+  QLabel* adNotu_ = nullptr;  // another person has the same name
   QPushButton* basDugmesi_ = nullptr;
   std::vector<std::pair<std::string, QPushButton*>> noktaCipleri_;
   QCheckBox* geceCalisamaz_ = nullptr;
