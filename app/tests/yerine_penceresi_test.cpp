@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "cizelge_destek.h"
+#include "ekran_destek.h"
 #include "ekranlar/bos_yer_penceresi.h"
 #include "ekranlar/uydur_penceresi.h"
 
@@ -91,6 +92,8 @@ class YerinePenceresiTesti : public QObject {
       const QString stil = radyo->parentWidget()->parentWidget()->styleSheet();
       QVERIFY2(stil.contains(renk(palet().ana).name()), qPrintable(stil));
     }
+    p.gunSayisiAyarla(3);
+    goruntuAl(&p, QStringLiteral("yerine-kim"));
   }
 
   void gunSayisiVeDoldurKutusu() {
