@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "cikti_destek.h"
+#include "veri/metin_donusumu.h"
 
 using namespace pilta;
 using namespace pilta::test;
@@ -474,4 +475,3 @@ class ExcelTesti : public QObject {
 
 QTEST_MAIN(ExcelTesti)
 #include "excel_test.moc"
-#include "veri/metin_donusumu.h"

@@ -10,6 +10,7 @@
 
 #include "cikti/pdf_ciktilari.h"
 #include "cikti_destek.h"
+#include "veri/metin_donusumu.h"
 #include "zaman.h"
 
 using namespace pilta;
@@ -648,4 +649,3 @@ class PdfTesti : public QObject {
 
 QTEST_MAIN(PdfTesti)
 #include "pdf_test.moc"
-#include "veri/metin_donusumu.h"
