@@ -334,13 +334,14 @@ QString temaStili(const Renkler& r) {
            .arg(cizgi, silik);
   s += QStringLiteral(
            "QCheckBox, QRadioButton { spacing: 8px; }"
+           "QCheckBox:disabled, QRadioButton:disabled { color: %5; }"
            "QListWidget, QTreeWidget, QTableWidget, QListView { background: %1; border: 1px solid "
            "%2;"
            " border-radius: 8px; outline: none; }"
            "QListWidget::item { padding: 6px; border-radius: 6px; }"
            "QListWidget::item:selected, QListView::item:selected { background: %3; color: %4; }"
            "QListWidget::item:hover { background: %3; }")
-           .arg(yuzey, cizgi, soluk, yazi);
+           .arg(yuzey, cizgi, soluk, yazi, silik);
   // Backgrounds by role, for plain frames.
   s += QStringLiteral(
            "*[zemin=\"yuzey\"] { background: %1; }"

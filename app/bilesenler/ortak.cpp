@@ -1,5 +1,6 @@
 #include "bilesenler/ortak.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "bilesenler/simgeler.h"
@@ -144,9 +146,16 @@ SayfaIskeleti sayfaIskeletiKur(QWidget* sayfa, int sutunAraligi) {
   satir->addWidget(sutun, 1);
   satir->addStretch(0);
   icDuzen->addLayout(satir);
-  s.alt = new QVBoxLayout;
+  // The footnotes under the column keep to the column's width.
+  auto* altSutun = new QWidget(ic);
+  altSutun->setMaximumWidth(980);
+  s.alt = new QVBoxLayout(altSutun);
   s.alt->setContentsMargins(0, 0, 0, 0);
-  icDuzen->addLayout(s.alt);
+  auto* altSatir = new QHBoxLayout;
+  altSatir->setContentsMargins(0, 0, 0, 0);
+  altSatir->addWidget(altSutun, 1);
+  altSatir->addStretch(0);
+  icDuzen->addLayout(altSatir);
   icDuzen->addStretch(1);
   kaydirma->setWidget(ic);
   return s;
@@ -441,13 +450,63 @@ bool Bildirim::eventFilter(QObject* nesne, QEvent* olay) {
   return QFrame::eventFilter(nesne, olay);
 }
 
+namespace {
+
+// The controls a notice must not cover, in the coordinates of window `w`: every visible button,
+// field, picker and list, clipped by the scroll areas and frames around it.
+QList<QRect> bildirimEngelleri(QWidget* w, const QWidget* bildirim) {
+  QList<QRect> engeller;
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    if (!c->isVisibleTo(w) || c == bildirim || bildirim->isAncestorOf(c)) continue;
+    if (c->window() != w || qobject_cast<QScrollBar*>(c) || qobject_cast<QScrollArea*>(c)) continue;
+    const bool denetim =
+        qobject_cast<QAbstractButton*>(c) || (c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    if (!denetim) continue;
+    QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+    for (QWidget* u = c->parentWidget(); u && u != w && !r.isEmpty(); u = u->parentWidget())
+      r &= QRect(u->mapTo(w, QPoint(0, 0)), u->size());
+    if (!r.isEmpty()) engeller.append(r);
+  }
+  return engeller;
+}
+
+}  // namespace
+
 void Bildirim::yerlestir() {
   QWidget* w = parentWidget();
   adjustSize();
   const int yukseklik = heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height();
   resize(width(), yukseklik);
-  // Above the status line, centred like a floating notice.
-  move((w->width() - width()) / 2, w->height() - yukseklik - 68);
+  // Above the status line, centred like a floating notice; when a control stands there (a tall
+  // window's buttons, a field), the nearest height where it covers none, else above the buttons.
+  const int x = (w->width() - width()) / 2;
+  const int yeg = qMax(0, w->height() - yukseklik - 68);
+  const QList<QRect> engeller = bildirimEngelleri(w, this);
+  const auto bos = [&](int y) {
+    const QRect r(x, y, width(), yukseklik);
+    return std::none_of(engeller.begin(), engeller.end(),
+                        [&](const QRect& e) { return e.intersects(r); });
+  };
+  const int enAlt = qMax(0, w->height() - yukseklik - 8);
+  int y = -1;
+  for (int adim = 0; y < 0 && (yeg - adim >= 0 || yeg + adim <= enAlt); adim += 4) {
+    if (yeg - adim >= 0 && bos(yeg - adim))
+      y = yeg - adim;
+    else if (adim > 0 && yeg + adim <= enAlt && bos(yeg + adim))
+      y = yeg + adim;
+  }
+  if (y < 0) {
+    // Every height covers something: stand above the lowest row of buttons.
+    int ust = w->height();
+    for (QAbstractButton* d : w->findChildren<QAbstractButton*>()) {
+      if (!d->isVisibleTo(w) || isAncestorOf(d)) continue;
+      const QRect r(d->mapTo(w, QPoint(0, 0)), d->size());
+      if (r.bottom() >= w->height() - 100) ust = qMin(ust, r.top());
+    }
+    y = qMax(0, qMin(yeg, ust - yukseklik - 8));
+  }
+  move(x, y);
+  raise();
 }
 
 Bildirim* gorunenBildirim(QWidget* baglam) {
@@ -502,33 +561,100 @@ void degisiklikBildir(QWidget* baglam, IsletmeDurumu& durum, const QString& mesa
 
 namespace {
 
-void menuSirala(QMenu* menu) {
+// The toolkit names its standard items only in some versions; the key of an unnamed item is
+// found from its text, in the toolkit's words or in their translation.
+QString menuAnahtari(const QAction* a) {
+  if (!a->objectName().isEmpty()) return a->objectName();
+  static const std::pair<const char*, const char*> kaynaklar[] = {
+      {"edit-undo", "&Undo"},       {"edit-redo", "&Redo"},
+      {"edit-cut", "Cu&t"},         {"edit-copy", "&Copy"},
+      {"edit-paste", "&Paste"},     {"edit-delete", "Delete"},
+      {"select-all", "Select All"}, {"link-copy", "Copy &Link Location"}};
+  const QString yazi = a->text().section(QLatin1Char('\t'), 0, 0);
+  for (const auto& [anahtar, kaynak] : kaynaklar) {
+    if (yazi == QLatin1String(kaynak) || yazi == QCoreApplication::translate("QLineEdit", kaynak) ||
+        yazi == QCoreApplication::translate("QWidgetTextControl", kaynak))
+      return QLatin1String(anahtar);
+  }
+  return {};
+}
+
+// The program's own wording for the standard items, whatever translation the toolkit found.
+QString menuYazisi(const QString& ad) {
+  static const std::pair<const char*, const char*> yazilar[] = {
+      {"edit-cut", "&Kes"},        {"edit-copy", "&Kopyala"},
+      {"edit-paste", "Ya&pıştır"}, {"select-all", "&Tümünü seç"},
+      {"edit-undo", "&Geri al"},   {"edit-redo", "&Yinele"},
+      {"edit-delete", "&Sil"},     {"link-copy", "&Bağlantıyı kopyala"}};
+  for (const auto& [anahtar, yazi] : yazilar) {
+    if (ad == QLatin1String(anahtar)) return QString::fromUtf8(yazi);
+  }
+  return {};
+}
+
+// Cut, copy, paste, select all first; then the other items in their incoming groups, each group
+// behind a separator. A select-all item is added when the field holds text and the menu has none.
+void menuSirala(QMenu* menu, bool metinVar, const std::function<void()>& tumunuSec) {
   static const char* sira[] = {"edit-cut", "edit-copy", "edit-paste", "select-all"};
-  QList<QAction*> once, sonra;
   const QList<QAction*> hepsi = menu->actions();
+  for (QAction* a : hepsi) {
+    if (a->isSeparator() || a->menu()) continue;
+    a->setObjectName(menuAnahtari(a));
+    const QString yazi = menuYazisi(a->objectName());
+    if (yazi.isEmpty()) continue;
+    const qsizetype sekme = a->text().indexOf(QLatin1Char('\t'));
+    a->setText(sekme >= 0 ? yazi + a->text().mid(sekme) : yazi);
+  }
+  QList<QAction*> once;
   for (const char* ad : sira) {
     for (QAction* a : hepsi) {
       if (a->objectName() == QLatin1String(ad)) once.append(a);
     }
   }
+  const bool tumuVar = std::any_of(hepsi.begin(), hepsi.end(), [](QAction* a) {
+    return a->objectName() == QLatin1String("select-all");
+  });
+  if (!tumuVar && metinVar) {
+    auto* a = new QAction(menuYazisi(QStringLiteral("select-all")), menu);
+    a->setObjectName(QStringLiteral("select-all"));
+    QObject::connect(a, &QAction::triggered, menu, tumunuSec);
+    once.append(a);
+  }
+  QList<QList<QAction*>> gruplar(1);
   for (QAction* a : hepsi) {
-    if (!once.contains(a) && !a->isSeparator()) sonra.append(a);
+    if (a->isSeparator()) {
+      if (!gruplar.last().isEmpty()) gruplar.append(QList<QAction*>());
+    } else if (!once.contains(a)) {
+      gruplar.last().append(a);
+    }
   }
   for (QAction* a : hepsi) menu->removeAction(a);
   menu->addActions(once);
-  if (!sonra.isEmpty()) {
-    menu->addSeparator();
-    menu->addActions(sonra);
+  for (const QList<QAction*>& grup : gruplar) {
+    if (grup.isEmpty()) continue;
+    if (!menu->actions().isEmpty()) menu->addSeparator();
+    menu->addActions(grup);
   }
 }
 
 }  // namespace
 
+QMenu* metinMenusu(QLineEdit* alan) {
+  QMenu* menu = alan->createStandardContextMenu();
+  menuSirala(menu, !alan->text().isEmpty(), [alan] { alan->selectAll(); });
+  return menu;
+}
+
+QMenu* metinMenusu(QPlainTextEdit* alan, const QPoint& yer) {
+  QMenu* menu = alan->createStandardContextMenu(yer);
+  menuSirala(menu, !alan->document()->isEmpty(), [alan] { alan->selectAll(); });
+  return menu;
+}
+
 void metinMenusuKur(QLineEdit* alan) {
   alan->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(alan, &QWidget::customContextMenuRequested, alan, [alan](const QPoint& yer) {
-    QMenu* menu = alan->createStandardContextMenu();
-    menuSirala(menu);
+    QMenu* menu = metinMenusu(alan);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(alan->mapToGlobal(yer));
   });
@@ -537,8 +663,7 @@ void metinMenusuKur(QLineEdit* alan) {
 void metinMenusuKur(QPlainTextEdit* alan) {
   alan->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(alan, &QWidget::customContextMenuRequested, alan, [alan](const QPoint& yer) {
-    QMenu* menu = alan->createStandardContextMenu(yer);
-    menuSirala(menu);
+    QMenu* menu = metinMenusu(alan, yer);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(alan->viewport()->mapToGlobal(yer));
   });
@@ -654,9 +779,11 @@ BosDurum::BosDurum(const QString& simgeAdi, const QString& baslik, const QString
   kaydirma->setWidget(alan);
   auto* orta = new QHBoxLayout(alan);
   auto* sutun = new QWidget(alan);
+  // As wide as the page allows up to 460, so the text does not wrap at its label's narrow hint.
   sutun->setMaximumWidth(460);
+  sutun->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   orta->addStretch(1);
-  orta->addWidget(sutun, 0, Qt::AlignVCenter);
+  orta->addWidget(sutun, 1000, Qt::AlignVCenter);
   orta->addStretch(1);
   auto* d = new QVBoxLayout(sutun);
   d->setContentsMargins(24, 32, 24, 32);

@@ -21,6 +21,8 @@
 #include "tema.h"
 
 class QLineEdit;
+class QMenu;
+class QPoint;
 class QPlainTextEdit;
 class QVBoxLayout;
 class QHBoxLayout;
@@ -138,7 +140,11 @@ void bilgiVer(QWidget* baglam, const QString& mesaj, int sureMs = 4000);
 // status line's undo button must be used, and changes nothing.
 void degisiklikBildir(QWidget* baglam, IsletmeDurumu& durum, const QString& mesaj);
 
-// The context menu of every text field: cut, copy, paste, select all first, then the rest.
+// The context menu of every text field: cut, copy, paste, select all first, then the rest in
+// their groups (undo and redo, delete, ...) with separators between the groups. The caller owns
+// the menu; `metinMenusuKur` shows it on the field's context-menu request.
+QMenu* metinMenusu(QLineEdit* alan);
+QMenu* metinMenusu(QPlainTextEdit* alan, const QPoint& yer);
 void metinMenusuKur(QLineEdit* alan);
 void metinMenusuKur(QPlainTextEdit* alan);
 

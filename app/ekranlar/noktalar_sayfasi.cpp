@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -487,6 +488,19 @@ void NoktalarSayfasi::ekle() {
   durum_.degistir([](Isletme& is) { is.noktalar.push_back(yeniNokta(is)); });
   degisiklikBildir(this, durum_,
                    q(durum_.isletme().noktalar.back().ad) + QStringLiteral(" eklendi."));
+  // The new card stands at the end of the list, often below the fold: bring it into view, and
+  // keep it there while the rebuilt list settles (the estimate box above it may change height).
+  NoktaKarti* yeniKart = kart(durum_.isletme().noktalar.back().id);
+  QScrollArea* kaydirma = nullptr;
+  for (QWidget* w = yeniKart ? yeniKart->parentWidget() : nullptr; w && !kaydirma;
+       w = w->parentWidget())
+    kaydirma = qobject_cast<QScrollArea*>(w);
+  if (!kaydirma) return;
+  auto* izleyici = new QObject(yeniKart);
+  const auto goster = [kaydirma, yeniKart] { kaydirma->ensureWidgetVisible(yeniKart, 0, 24); };
+  connect(kaydirma->verticalScrollBar(), &QScrollBar::rangeChanged, izleyici, goster);
+  QTimer::singleShot(0, izleyici, goster);
+  QTimer::singleShot(500, izleyici, &QObject::deleteLater);
 }
 
 void NoktalarSayfasi::sil(const std::string& id) {

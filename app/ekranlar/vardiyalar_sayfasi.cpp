@@ -307,12 +307,14 @@ VardiyalarSayfasi::VardiyalarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
           "Vardiya türleri ve saatleri. Kaç kişi gerektiği Noktalar sayfasında seçilir."),
       {ekleDugmesi}));
   govde_ = iskelet.sutun;
-  iskelet.alt->addWidget(yaziEtiketi(
+  auto* kanunNotu = yaziEtiketi(
       QStringLiteral(
           "Kanundaki sınırlar: vardiya değişiminde en az 11 saat dinlenme, günde en çok 11 saat, "
           "haftada 45 saat; gece çalışması (20.00-06.00 arasına düşen) en çok 7,5 saat. Program bu "
           "sınırları aşan yerleri uyarı olarak gösterir."),
-      "silik", 12, 400, true));
+      "silik", 12, 400, true);
+  kanunNotu->setObjectName(QStringLiteral("kanunNotu"));
+  iskelet.alt->addWidget(kanunNotu);
   connect(&durum_, &IsletmeDurumu::degisti, this, &VardiyalarSayfasi::yenile);
   yenile();
 }

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -157,6 +159,122 @@ class BilesenlerTesti : public QObject {
     for (Bildirim* b : pencere_->findChildren<Bildirim*>()) gorunen += b->isVisible();
     QCOMPARE(gorunen, 1);
     QCOMPARE(gorunenBildirim(pencere_.get())->mesaj(), QStringLiteral("İki"));
+  }
+
+  void bildirim_uzunPenceredeDugmeleriOrtmez() {
+    // A tall window whose buttons stand where a notice would open by default.
+    Pencere p(pencere_.get(), QStringLiteral("Uzun"), 480);
+    auto* uzun = new QWidget;
+    uzun->setFixedHeight(520);
+    p.icerikDuzeni()->addWidget(uzun);
+    p.icerikDuzeni()->addWidget(new QLineEdit);
+    p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
+    p.dugmeEkle(QStringLiteral("Kaydet"), DugmeTuru::dolu);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    for (const QString& mesaj :
+         {QStringLiteral("Kısa bir bilgi."),
+          QStringLiteral("Uzun bir bilgi: iki satıra taşacak kadar uzun, kişilerin ve noktaların "
+                         "adlarını sayan bir açıklama.")}) {
+      bilgiVer(&p, mesaj);
+      Bildirim* b = gorunenBildirim(&p);
+      QVERIFY(b);
+      QCOMPARE(b->mesaj(), mesaj);
+      const QRect alan = b->geometry();
+      QVERIFY(p.rect().contains(alan));
+      // Where a notice stands by default (above the status line) a control does stand here.
+      const QRect eskiYer((p.width() - alan.width()) / 2, p.height() - alan.height() - 68,
+                          alan.width(), alan.height());
+      bool eskiYerOrtuyordu = false;
+      int denetim = 0;
+      for (QWidget* c : p.findChildren<QWidget*>()) {
+        if (!(qobject_cast<QPushButton*>(c) || qobject_cast<QLineEdit*>(c)) || b->isAncestorOf(c))
+          continue;
+        ++denetim;
+        const QRect r(c->mapTo(&p, QPoint(0, 0)), c->size());
+        eskiYerOrtuyordu = eskiYerOrtuyordu || r.intersects(eskiYer);
+        QVERIFY2(!r.intersects(alan), qPrintable(c->objectName() + QStringLiteral(" örtüldü")));
+      }
+      QVERIFY(denetim >= 3);
+      QVERIFY(eskiYerOrtuyordu);
+    }
+    p.reject();
+  }
+
+  void metinMenusu_sira() {
+    // Cut, copy, paste, select all first; the other items in their groups behind separators.
+    const auto yazilar = [](QMenu* menu) {
+      QStringList sonuc;
+      for (QAction* a : menu->actions()) {
+        QString y =
+            a->isSeparator() ? QStringLiteral("|") : a->text().section(QLatin1Char('\t'), 0, 0);
+        sonuc << y.remove(QLatin1Char('&'));
+      }
+      return sonuc;
+    };
+    QLineEdit alan(QStringLiteral("Ayşe Yılmaz"));
+    std::unique_ptr<QMenu> menu(metinMenusu(&alan));
+    const QStringList satir = yazilar(menu.get());
+    QCOMPARE(satir.mid(0, 5), (QStringList{QStringLiteral("Kes"), QStringLiteral("Kopyala"),
+                                           QStringLiteral("Yapıştır"), QStringLiteral("Tümünü seç"),
+                                           QStringLiteral("|")}));
+    QVERIFY(satir.contains(QStringLiteral("Geri al")));
+    QVERIFY(satir.contains(QStringLiteral("Yinele")));
+    QVERIFY(satir.contains(QStringLiteral("Sil")));
+    // Undo and redo stay together, apart from delete; no separator doubled or at an end.
+    QCOMPARE(satir.indexOf(QStringLiteral("Yinele")), satir.indexOf(QStringLiteral("Geri al")) + 1);
+    QVERIFY(satir.indexOf(QStringLiteral("|"), satir.indexOf(QStringLiteral("Yinele"))) <
+            satir.indexOf(QStringLiteral("Sil")));
+    QVERIFY(satir.last() != QStringLiteral("|"));
+    QVERIFY(!satir.join(QLatin1Char(',')).contains(QStringLiteral("|,|")));
+
+    // The multi-line field: the same order; select all works from the menu.
+    QPlainTextEdit cok;
+    cok.setPlainText(QStringLiteral("Ali\nVeli"));
+    std::unique_ptr<QMenu> menu2(metinMenusu(&cok, QPoint(1, 1)));
+    const QStringList satir2 = yazilar(menu2.get());
+    QCOMPARE(satir2.mid(0, 4), satir.mid(0, 4));
+    menu2->actions().at(3)->trigger();
+    QCOMPARE(cok.textCursor().selectedText().size(), 8);
+
+    // A read-only field keeps only what makes sense, still in this order.
+    QLineEdit salt(QStringLiteral("Sabit"));
+    salt.setReadOnly(true);
+    std::unique_ptr<QMenu> menu3(metinMenusu(&salt));
+    const QStringList satir3 = yazilar(menu3.get());
+    QCOMPARE(satir3.mid(0, 2),
+             (QStringList{QStringLiteral("Kopyala"), QStringLiteral("Tümünü seç")}));
+  }
+
+  void bosDurum_yaziGenisligi_data() {
+    QTest::addColumn<int>("sayfa");
+    QTest::addColumn<int>("enAz");  // narrowest acceptable text width
+    QTest::addColumn<int>("enCok");
+    // A wide page lets the text use the column's full 460 (less the margins); a narrow one the
+    // page's own width.
+    QTest::newRow("geniş sayfa") << 1200 << 400 << 412;
+    QTest::newRow("dar sayfa") << 320 << 200 << 272;
+  }
+  void bosDurum_yaziGenisligi() {
+    QFETCH(int, sayfa);
+    QFETCH(int, enAz);
+    QFETCH(int, enCok);
+    const QString metin = QStringLiteral(
+        "Personel eklediğinizde burada görünür. Listeyi bir tablodan kopyalayıp yapıştırabilir ya "
+        "da kişileri tek tek ekleyebilirsiniz.");
+    BosDurum b(QStringLiteral("kisiler"), QStringLiteral("Henüz kimse yok"), metin);
+    b.resize(sayfa, 600);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QLabel* yazi = nullptr;
+    for (QLabel* l : b.findChildren<QLabel*>())
+      if (l->text() == metin) yazi = l;
+    QVERIFY(yazi);
+    QTRY_VERIFY2(yazi->width() >= enAz, qPrintable(QString::number(yazi->width())));
+    QVERIFY2(yazi->width() <= enCok, qPrintable(QString::number(yazi->width())));
+    // Centred on the page.
+    const QRect r(yazi->mapTo(&b, QPoint(0, 0)), yazi->size());
+    QVERIFY(qAbs(r.center().x() - b.width() / 2) <= 12);
   }
 
   void gunSecici_dugmeler() {

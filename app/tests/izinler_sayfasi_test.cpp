@@ -2,10 +2,13 @@
 // the list of past leaves.
 #include "ekranlar/izinler_sayfasi.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
+#include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/ortak.h"
 #include "ekran_destek.h"
 #include "ekranlar/uydur_penceresi.h"
@@ -15,6 +18,7 @@
 #include "veri/durum.h"
 
 using namespace pilta;
+using pilta::test::goruntuAl;
 using pilta::test::sabitSaat;
 
 namespace {
@@ -91,6 +95,53 @@ class IzinlerSayfasiTesti : public QObject {
     QFETCH(QString, beklenen);
     QCOMPARE(izinTarihleri(izin("1", "a", bas.toUtf8().constData(), son.toUtf8().constData())),
              beklenen);
+  }
+
+  // The date picker by keyboard alone: the days have the focus when it opens, the arrows move the
+  // day, a day outside the range is never reached, Enter picks.
+  void tarihSeciciKlavyeyle() {
+    QWidget ana;
+    ana.resize(720, 640);
+    ana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ana));
+    QStringList gunler;
+    bool odakTakvimde = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      auto* takvim = w ? w->findChild<Takvim*>() : nullptr;
+      if (!takvim) return;
+      QWidget* odak = w->focusWidget();
+      odakTakvimde = odak && (odak == takvim || takvim->isAncestorOf(odak));
+      if (!odak) return;
+      const auto bas = [&](Qt::Key tus, int kez = 1) {
+        for (int k = 0; k < kez; ++k) QTest::keyClick(odak, tus);
+        gunler << takvim->selectedDate().toString(Qt::ISODate);
+      };
+      bas(Qt::Key_Right);    // 15 March
+      bas(Qt::Key_Down);     // 22 March
+      bas(Qt::Key_Up, 2);    // 8 March is before the range: no further back than the 10th
+      bas(Qt::Key_Left, 3);  // still the 10th at the earliest
+      bas(Qt::Key_Down, 4);  // 7 April is after the range: the 31st at the latest
+      bas(Qt::Key_Left);     // 30 March
+      goruntuAl(w, QStringLiteral("tarih-secici"));
+      QTest::keyClick(odak, Qt::Key_Return);
+    });
+    const auto t = varsayilanTarihSec(&ana, Tarih{2026, 3, 14}, Tarih{2026, 3, 10},
+                                      Tarih{2026, 3, 31}, QStringLiteral("İzin başlangıcı"));
+    QVERIFY(odakTakvimde);
+    QCOMPARE(gunler.size(), 6);
+    QCOMPARE(gunler.mid(0, 2),
+             (QStringList{QStringLiteral("2026-03-15"), QStringLiteral("2026-03-22")}));
+    for (const QString& g : gunler) {
+      QVERIFY2(g >= QStringLiteral("2026-03-10") && g <= QStringLiteral("2026-03-31"),
+               qPrintable(g));
+    }
+    QCOMPARE(gunler.last(),
+             QDate::fromString(gunler.at(4), Qt::ISODate).addDays(-1).toString(Qt::ISODate));
+    QVERIFY(t);
+    QCOMPARE(*t, (Tarih{QDate::fromString(gunler.last(), Qt::ISODate).year(),
+                        QDate::fromString(gunler.last(), Qt::ISODate).month(),
+                        QDate::fromString(gunler.last(), Qt::ISODate).day()}));
   }
 
   void pencereGunlerVeCakisma() {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -92,6 +94,32 @@ class NoktalarSayfasiTesti : public QObject {
     // Refused where it is typed: the post never stores the duplicate.
     QVERIFY(durum.isletme().nokta(ilk)->kisa != "dp");
     QCOMPARE(durum.isletme().nokta(ikinci)->kisa, std::string("DP"));
+  }
+
+  void yeniNoktaGorunureGelir() {
+    // Six posts fill a short page; the seventh, added at the end, is scrolled into view.
+    IsletmeDurumu durum(isletme(6), std::make_shared<BellekDeposu>(), true, sabitSaat());
+    NoktalarSayfasi sayfa(durum);
+    sayfa.resize(1000, 600);
+    sayfa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+    auto* kaydirma = sayfa.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(kaydirma);
+    const auto gorunur = [&](const std::string& id) {
+      NoktaKarti* k = sayfa.kart(id);
+      const QRect r(k->mapTo(kaydirma->viewport(), QPoint(0, 0)), k->size());
+      return r.top() >= 0 && r.top() + qMin(r.height(), kaydirma->viewport()->height()) <=
+                                 kaydirma->viewport()->height();
+    };
+    QCOMPARE(kaydirma->verticalScrollBar()->value(), 0);
+    QVERIFY(!gorunur(durum.isletme().noktalar.back().id));  // the end of the list is below
+    const std::string onceki = durum.isletme().noktalar.back().id;
+    sayfa.ekle();
+    const std::string id = durum.isletme().noktalar.back().id;
+    QVERIFY(sayfa.kart(id));
+    // Laid out below the post before it, and inside the visible part of the page.
+    QTRY_VERIFY(sayfa.kart(id)->y() > sayfa.kart(onceki)->y() && gorunur(id));
+    QVERIFY(kaydirma->verticalScrollBar()->value() > 0);
   }
 
   void gecersizGirdiKaydedilmez_data() {

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -110,6 +111,37 @@ class PersonelSayfasiTesti : public QObject {
     QVERIFY(p.sonuc()->noktalar.empty());
   }
 
+  void ayniAdaNazikNot_data() {
+    QTest::addColumn<QString>("duzenlenen");  // id of the person edited, empty for a new one
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<bool>("not_");
+    QTest::newRow("yeni, aynı ad") << QString() << QStringLiteral("Kişi 1") << true;
+    QTest::newRow("yeni, küçük harf ve boşluk")
+        << QString() << QStringLiteral(" kişi   1 ") << true;
+    QTest::newRow("yeni, başka ad") << QString() << QStringLiteral("Kişi 7") << false;
+    QTest::newRow("kendi adı") << QStringLiteral("k1") << QStringLiteral("Kişi 1") << false;
+    QTest::newRow("düzenlerken başkasının adı")
+        << QStringLiteral("k1") << QStringLiteral("Kişi 0") << true;
+  }
+  void ayniAdaNazikNot() {
+    QFETCH(QString, duzenlenen);
+    QFETCH(QString, ad);
+    QFETCH(bool, not_);
+    auto i = isletme(2);
+    std::optional<Personel> kisi;
+    if (!duzenlenen.isEmpty()) kisi = *i->kisi(duzenlenen.toStdString());
+    KisiPenceresi p(nullptr, *i, Tarih{2026, 3, 14}, kisi);
+    p.show();
+    p.adAlani()->setText(ad);
+    auto* etiket = p.findChild<QLabel*>(QStringLiteral("ayniAdNotu"));
+    QVERIFY(etiket);
+    QCOMPARE(etiket->isVisible(), not_);
+    // Only a note: saving still works.
+    QVERIFY(p.kaydetDugmesi()->isEnabled());
+    QVERIFY(p.sonuc());
+    QCOMPARE(QString::fromStdString(p.sonuc()->ad), ad.simplified());
+  }
+
   void ayrilirkenUydurmaSorulur() {
     auto i = isletme(2);
     Cizelge c;
@@ -158,6 +190,10 @@ class PersonelSayfasiTesti : public QObject {
     QVERIFY(yasak && onay && onay->isChecked());
     yasak->setChecked(true);
     QVERIFY(!onay->isChecked() && !onay->isEnabled());
+    pencere.kismiKutusu()->setChecked(true);
+    pencere.show();
+    pilta::test::goruntuAl(&pencere, QStringLiteral("kisi-penceresi"));
+    pencere.kismiKutusu()->setChecked(false);
     yasak->setChecked(false);
     QVERIFY(onay->isChecked());
     QVERIFY(pencere.sonuc()->geceOnayi);

@@ -2,6 +2,7 @@
 #include "ekranlar/vardiyalar_sayfasi.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -206,6 +207,25 @@ class VardiyalarSayfasiTesti : public QObject {
     VardiyaPenceresi p(nullptr, {}, IsletmeTuru::uretim, gece);
     QVERIFY(p.gorunenMetinler().contains(QStringLiteral(
         "Gece çalışması 7,5 saati aşıyor; bu işletme türünde kanun buna izin vermez.")));
+  }
+
+  void dipnotIcerikSutunundaKalir() {
+    // On a wide page the footnote under the list keeps to the list's column.
+    IsletmeDurumu durum(isletme(IsletmeTuru::uretim, {vardiya("s", "Sabah", "S", 480, 480, 30)}),
+                        std::make_shared<BellekDeposu>(), true, sabitSaat());
+    VardiyalarSayfasi sayfa(durum);
+    sayfa.resize(1700, 800);
+    sayfa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+    auto* not_ = sayfa.findChild<QLabel*>(QStringLiteral("kanunNotu"));
+    auto* kart = sayfa.findChild<QWidget*>(QStringLiteral("vardiyaKarti"));
+    QVERIFY(not_ && kart);
+    const QRect n(not_->mapTo(&sayfa, QPoint(0, 0)), not_->size());
+    const QRect k(kart->mapTo(&sayfa, QPoint(0, 0)), kart->size());
+    QCOMPARE(n.left(), k.left());
+    QVERIFY2(n.right() <= k.right(),
+             qPrintable(QStringLiteral("%1 > %2").arg(n.right()).arg(k.right())));
+    QVERIFY(k.width() < 1000);
   }
 
   void sayfaEkleDuzenleSil() {

@@ -92,6 +92,8 @@ class YerinePenceresiTesti : public QObject {
           radyo->parentWidget()->parentWidget()->styleSheet().contains(renk(palet().ana).name()),
           qPrintable(radyo->parentWidget()->parentWidget()->styleSheet()));
     }
+    p.gunSayisiAyarla(3);
+    goruntuAl(&p, QStringLiteral("yerine-kim"));
   }
 
   void gunSayisiVeDoldurKutusu() {

@@ -1,0 +1,129 @@
+// The paste window and the shared path from a pasted staff list to saved persons.
+#include "ekranlar/liste_penceresi.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+#include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/simgeler.h"
+#include "ekranlar/izinler_sayfasi.h"
+#include "ekranlar/kisi_penceresi.h"
+#include "ekranlar/uydur_penceresi.h"
+#include "kapasite.h"
+#include "metin.h"
+#include "tema.h"
+#include "uydur.h"
+#include "veri/durum.h"
+#include "veri/metin_donusumu.h"
+
+namespace pilta {
+
+ListeCozumu listeyiCoz(const QString& metin, const Isletme& isletme) {
+  std::vector<ListeKisisi> mevcut;
+  mevcut.reserve(isletme.personel.size());
+  for (const Personel& k : isletme.personel) mevcut.push_back({k.ad, k.sicil});
+  std::vector<std::string> noktaAdlari;
+  for (const Nokta& n : isletme.noktalar) noktaAdlari.push_back(n.ad);
+  return personelListesiCoz(metin.toStdString(), mevcut, noktaAdlari);
+}
+
+std::size_t listeKisileriniEkle(Isletme& isletme, const ListeCozumu& cozum) {
+  std::map<std::string, std::string> noktaKimlikleri;  // search key of a post name → id, first wins
+  for (const Nokta& n : isletme.noktalar) noktaKimlikleri.emplace(aramaAnahtari(n.ad), n.id);
+  std::set<std::string> kullanilan;
+  for (const Personel& k : isletme.personel) kullanilan.insert(k.id);
+  for (std::size_t i = 0; i < cozum.kisiler.size(); ++i) {
+    Personel p;
+    do p.id = kimlikUret();
+    while (!kullanilan.insert(p.id).second);
+    p.ad = cozum.kisiler[i].ad;
+    p.sicil = cozum.kisiler[i].sicil;
+    if (i < cozum.telefonlar.size()) p.telefon = cozum.telefonlar[i];
+    if (i < cozum.noktalar.size() && !cozum.noktalar[i].empty()) {
+      const auto n = noktaKimlikleri.find(aramaAnahtari(cozum.noktalar[i]));
+      if (n != noktaKimlikleri.end()) p.noktalar = noktaSeciminiSadelestir(isletme, {n->second});
+    }
+    isletme.personel.push_back(std::move(p));
+  }
+  return cozum.kisiler.size();
+}
+
+ListePenceresi::ListePenceresi(QWidget* baglam, const Isletme& isletme)
+    : Pencere(baglam, QStringLiteral("Personel listesi yapıştır"), 560), isletme_(isletme) {
+  setObjectName(QStringLiteral("listePenceresi"));
+  icerikDuzeni()->addWidget(
+      yaziEtiketi(QStringLiteral("Her satıra bir kişi yazın ya da Excel'deki listeyi olduğu gibi "
+                                 "kopyalayıp yapıştırın: sıra "
+                                 "numarası, sicil numarası, ayrı ad ve soyad, telefon ve nokta "
+                                 "(bölüm) sütunları kendiliğinden "
+                                 "anlaşılır. Zaten kayıtlı olanlar yeniden eklenmez."),
+                  "ikinci", 14, 400, true));
+  alan_ = new QPlainTextEdit;
+  alan_->setObjectName(QStringLiteral("listeMetni"));
+  alan_->setPlaceholderText(QStringLiteral("Ayşe Yılmaz\nMehmet Demir"));
+  alan_->setMinimumHeight(8 * alan_->fontMetrics().lineSpacing());
+  alan_->setMaximumHeight(12 * alan_->fontMetrics().lineSpacing() + 12);
+  alan_->setTabChangesFocus(true);
+  metinMenusuKur(alan_);
+  icerikDuzeni()->addWidget(alan_);
+  dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
+  // The button may be pressed inside the pause: read the waiting text first, then answer.
+  ekle_ = dugmeEkle(QStringLiteral("Ekle"), DugmeTuru::dolu, [this] {
+    if (!cozum().kisiler.empty()) accept();
+  });
+  ekle_->setObjectName(QStringLiteral("listeEkle"));
+  bekleme_ = new QTimer(this);
+  bekleme_->setSingleShot(true);
+  bekleme_->setInterval(250);
+  connect(bekleme_, &QTimer::timeout, this, &ListePenceresi::coz);
+  connect(alan_, &QPlainTextEdit::textChanged, this, [this] {
+    // Until the list is read again, the button must not add what the old text said.
+    ekle_->setEnabled(!alan_->toPlainText().trimmed().isEmpty());
+    bekleme_->start();
+  });
+  coz();
+  alan_->setFocus();
+}
+
+bool ListePenceresi::cozumBekliyor() const { return bekleme_->isActive(); }
+
+const ListeCozumu& ListePenceresi::cozum() {
+  if (bekleme_->isActive()) coz();
+  return cozum_;
+}
+
+void ListePenceresi::coz() {
+  bekleme_->stop();
+  cozum_ = listeyiCoz(alan_->toPlainText(), isletme_);
+  delete onizleme_;
+  onizleme_ = new ListeOnizlemesi(cozum_, QStringLiteral("Eklenecek kimse yok."));
+  icerikDuzeni()->addWidget(onizleme_);
+  ekle_->setEnabled(!cozum_.kisiler.empty());
+  ekle_->setText(cozum_.kisiler.empty()
+                     ? QStringLiteral("Ekle")
+                     : QStringLiteral("%1 kişiyi ekle").arg(cozum_.kisiler.size()));
+}
+
+std::optional<ListeCozumu> varsayilanListePenceresi(QWidget* baglam, const Isletme& isletme) {
+  ListePenceresi p(baglam, isletme);
+  if (p.exec() != QDialog::Accepted) return std::nullopt;
+  return p.cozum();
+}
+
+}  // namespace pilta

@@ -1,0 +1,61 @@
+#pragma once
+// The paste window and the one path from a pasted staff list to saved persons.
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bilesenler/ortak.h"
+#include "isletme.h"
+#include "liste.h"
+#include "zaman.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QVBoxLayout;
+
+namespace pilta {
+
+class IsletmeDurumu;
+class SayiAyari;
+
+// A pasted staff list read against the business's own people and posts, and the persons it adds
+// (name, number, phone and the post named in the post column). The paste window and the setup
+// wizard both go through these two, so what the preview promises is what is saved.
+ListeCozumu listeyiCoz(const QString& metin, const Isletme& isletme);
+std::size_t listeKisileriniEkle(Isletme& isletme, const ListeCozumu& cozum);
+
+// The paste window. The list is read after a short pause in typing, so a large paste never holds
+// the window up key by key; the add button reads any text still waiting before it answers.
+class ListePenceresi : public Pencere {
+  Q_OBJECT
+ public:
+  ListePenceresi(QWidget* baglam, const Isletme& isletme);
+  // The list as the text reads now (reads it at once if a pause is still running).
+  const ListeCozumu& cozum();
+  bool cozumBekliyor() const;
+  QPlainTextEdit* metinAlani() const { return alan_; }
+  QPushButton* ekleDugmesi() const { return ekle_; }
+
+ private:
+  void coz();
+  const Isletme& isletme_;
+  ListeCozumu cozum_;
+  QPlainTextEdit* alan_ = nullptr;
+  QWidget* onizleme_ = nullptr;
+  QPushButton* ekle_ = nullptr;
+  QTimer* bekleme_ = nullptr;
+};
+
+std::optional<ListeCozumu> varsayilanListePenceresi(QWidget* baglam, const Isletme& isletme);
+inline std::function<std::optional<ListeCozumu>(QWidget*, const Isletme&)> listePenceresi =
+    varsayilanListePenceresi;
+
+}  // namespace pilta
