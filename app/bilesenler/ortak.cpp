@@ -966,4 +966,18 @@ ListeOnizlemesi::ListeOnizlemesi(const ListeCozumu& cozum, const QString& hicYok
   }
 }
 
+CerceveliListe cerceveliListe(int enYuksek, const QMargins& kenar, int aralik, QWidget* ebeveyn) {
+  auto* alan = new QScrollArea(ebeveyn);
+  alan->setWidgetResizable(true);
+  alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  alan->setMaximumHeight(enYuksek);
+  zeminRengi(alan, "cerceve");
+  auto* liste = new QWidget;
+  auto* satirlar = new QVBoxLayout(liste);
+  satirlar->setContentsMargins(kenar);
+  satirlar->setSpacing(aralik);
+  alan->setWidget(liste);
+  return {alan, liste, satirlar};
+}
+
 }  // namespace pilta

@@ -258,4 +258,14 @@ SayfaIskeleti sayfaIskeletiKur(QWidget* sayfa, int sutunAraligi = 16);
 // every item of a layout.
 void duzeniBosalt(QLayout* duzen);
 
+// A framed list of a window that scrolls up and down once it is `enYuksek` pixels tall: `alan`
+// goes into the window's layout, the rows into `satirlar` (the layout of `liste`).
+struct CerceveliListe {
+  QScrollArea* alan;
+  QWidget* liste;
+  QVBoxLayout* satirlar;
+};
+CerceveliListe cerceveliListe(int enYuksek, const QMargins& kenar, int aralik,
+                              QWidget* ebeveyn = nullptr);
+
 }  // namespace pilta

@@ -33,25 +33,23 @@ double VardiyaKutusu::kenarKalinligi() const {
   return 0.0;
 }
 
-void VardiyaKutusu::paintEvent(QPaintEvent*) {
+KutuRenkleri kutuRenkleri(VardiyaTuru tur) {
   const Renkler& r = palet();
-  QRgb zemin = r.izinZemini, yazi = r.izinYazisi;
-  switch (tur_) {
+  switch (tur) {
     case VardiyaTuru::sabah:
-      zemin = r.sabahZemini;
-      yazi = r.sabahYazisi;
-      break;
+      return {r.sabahZemini, r.sabahYazisi};
     case VardiyaTuru::aksam:
-      zemin = r.aksamZemini;
-      yazi = r.aksamYazisi;
-      break;
+      return {r.aksamZemini, r.aksamYazisi};
     case VardiyaTuru::gece:
-      zemin = r.geceZemini;
-      yazi = r.geceYazisi;
-      break;
+      return {r.geceZemini, r.geceYazisi};
     case VardiyaTuru::izin:
       break;
   }
+  return {r.izinZemini, r.izinYazisi};
+}
+
+void VardiyaKutusu::paintEvent(QPaintEvent*) {
+  const auto [zemin, yazi] = kutuRenkleri(tur_);
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const double k = kenarKalinligi();
@@ -71,7 +69,7 @@ void VardiyaKutusu::paintEvent(QPaintEvent*) {
   if (elle_) {
     // The dot of an assignment made by hand, 1.5 from the top right corner.
     p.setPen(Qt::NoPen);
-    p.setBrush(renk(r.ana));
+    p.setBrush(renk(palet().ana));
     const double cap = 4.5;
     p.drawEllipse(QRectF(width() - 1.5 - cap, 1.5, cap, cap));
   }

@@ -36,6 +36,13 @@ class VardiyaKutusu : public QWidget {
   bool elle_;
 };
 
+// Background and text colour of a chip of this kind in the current palette; the grid paints its
+// cells with the same pair.
+struct KutuRenkleri {
+  QRgb zemin;
+  QRgb yazi;
+};
+KutuRenkleri kutuRenkleri(VardiyaTuru tur);
 // Kind of a shift's chip from its time of day.
 VardiyaTuru vardiyaTuru(const Vardiya& vardiya);
 // The chip of a shift: its kind, its short name, the given width, height 30.

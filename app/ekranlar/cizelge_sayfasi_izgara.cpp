@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 
+#include "bilesenler/vardiya_kutusu.h"
 #include "tema.h"
 #include "veri/metin_donusumu.h"
 
@@ -21,28 +22,6 @@ namespace pilta {
 namespace {
 
 QColor seciliRengi(const Uyari& u) { return renk(u.ciddi ? palet().hata : palet().uyari); }
-
-void kutuRenkleri(VardiyaTuru tur, QRgb& zemin, QRgb& yazi) {
-  const Renkler& r = palet();
-  zemin = r.izinZemini;
-  yazi = r.izinYazisi;
-  switch (tur) {
-    case VardiyaTuru::sabah:
-      zemin = r.sabahZemini;
-      yazi = r.sabahYazisi;
-      break;
-    case VardiyaTuru::aksam:
-      zemin = r.aksamZemini;
-      yazi = r.aksamYazisi;
-      break;
-    case VardiyaTuru::gece:
-      zemin = r.geceZemini;
-      yazi = r.geceYazisi;
-      break;
-    case VardiyaTuru::izin:
-      break;
-  }
-}
 
 struct YaziOlcusu {
   QFont yazi;
@@ -83,8 +62,7 @@ std::pair<QString, double> kutuYazisi(const QString& metin, double genislik, dou
 
 void kutuCiz(QPainter& p, const QRectF& alan, VardiyaTuru tur, const QString& metin, bool ihlal,
              const std::optional<QColor>& cerceve, bool elle, double yaziBoyu) {
-  QRgb zemin, yazi;
-  kutuRenkleri(tur, zemin, yazi);
+  const auto [zemin, yazi] = kutuRenkleri(tur);
   const double k = cerceve ? 2.5 : (ihlal ? 2.0 : 0.0);
   const QRectF ic = alan.adjusted(k / 2, k / 2, -k / 2, -k / 2);
   p.save();

@@ -96,18 +96,12 @@ SurumlerPenceresi::SurumlerPenceresi(QWidget* baglam, IsletmeDurumu& durum, cons
     d->addWidget(yaziEtiketi(QStringLiteral("Bu ay henüz dağıtılmadı; saklanacak bir şey yok."),
                              "silik", 13, 400, true));
 
-  auto* kutu = kutu_ = new QScrollArea(icerik());
-  kutu->setObjectName(QStringLiteral("surum-listesi"));
-  kutu->setWidgetResizable(true);
-  kutu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  kutu->setMaximumHeight(enYuksekListe);
-  zeminRengi(kutu, "cerceve");
-  liste_ = new QWidget;
-  listeDuzeni_ = new QVBoxLayout(liste_);
-  listeDuzeni_->setContentsMargins(14, 10, 14, 10);
-  listeDuzeni_->setSpacing(10);
-  kutu->setWidget(liste_);
-  d->addWidget(kutu);
+  const CerceveliListe kutu = cerceveliListe(enYuksekListe, QMargins(14, 10, 14, 10), 10, icerik());
+  kutu_ = kutu.alan;
+  kutu_->setObjectName(QStringLiteral("surum-listesi"));
+  liste_ = kutu.liste;
+  listeDuzeni_ = kutu.satirlar;
+  d->addWidget(kutu_);
   dugmeEkle(QStringLiteral("Kapat"), DugmeTuru::dolu);
   mesgulAyarla(false);
   yukle();
@@ -519,15 +513,8 @@ void degisenlerPenceresi(QWidget* baglam, const Isletme& isletme, const std::vec
                          "mesaj olarak "
                          "gönderebilirsiniz."),
       "ikinci", 14, 400, true));
-  auto* kutu = new QScrollArea;
-  kutu->setWidgetResizable(true);
-  kutu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  kutu->setMaximumHeight(380);
-  zeminRengi(kutu, "cerceve");
-  auto* w = new QWidget;
-  auto* d = new QVBoxLayout(w);
-  d->setContentsMargins(14, 10, 14, 10);
-  d->setSpacing(4);
+  const CerceveliListe kutu = cerceveliListe(380, QMargins(14, 10, 14, 10), 4);
+  QVBoxLayout* d = kutu.satirlar;
   for (const auto& k : liste) {
     d->addWidget(yaziEtiketi(k.ad, "yazi", 14, 700));
     auto* satirlar = yaziEtiketi(k.satirlar.join(QLatin1Char('\n')), "ikinci", 13, 400, true);
@@ -535,8 +522,7 @@ void degisenlerPenceresi(QWidget* baglam, const Isletme& isletme, const std::vec
     d->addSpacing(6);
   }
   d->addStretch(1);
-  kutu->setWidget(w);
-  p.icerikDuzeni()->addWidget(kutu);
+  p.icerikDuzeni()->addWidget(kutu.alan);
   const QString metin = degisenlerMetni(isletme, surum, simdiki);
   QPointer<QWidget> bildirimYeri(baglam);
   p.dugmeEkle(QStringLiteral("Kapat"), DugmeTuru::metin);

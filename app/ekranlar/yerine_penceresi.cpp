@@ -140,15 +140,9 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
   }
   if (!uygun.empty()) yerine_ = uygun.front()->personel.id;
 
-  auto* listeKutusu = new QScrollArea(icerik());
-  listeKutusu->setWidgetResizable(true);
-  listeKutusu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  listeKutusu->setMaximumHeight(290);
-  zeminRengi(listeKutusu, "cerceve");
-  auto* liste = new QWidget;
-  auto* l = new QVBoxLayout(liste);
-  l->setContentsMargins(12, 10, 12, 10);
-  l->setSpacing(10);
+  const CerceveliListe listeKutusu = cerceveliListe(290, QMargins(12, 10, 12, 10), 10, icerik());
+  QWidget* liste = listeKutusu.liste;
+  QVBoxLayout* l = listeKutusu.satirlar;
   secenekler_ = new QButtonGroup(this);
   auto radyoSatiri = [&](const QString& anahtar, QWidget* icerikSag) {
     auto* r = new QRadioButton;
@@ -196,8 +190,7 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
     l->addWidget(ac, 0, Qt::AlignLeft);
     l->addWidget(engelListesi);
   }
-  listeKutusu->setWidget(liste);
-  d->addWidget(listeKutusu);
+  d->addWidget(listeKutusu.alan);
   // The radio marks in the palette's colours (the style's own are nearly invisible on the dark
   // palette): accent when chosen, faint otherwise.
   QPointer<QWidget> lp(liste);
