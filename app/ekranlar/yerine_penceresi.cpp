@@ -79,17 +79,20 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
   d->addWidget(kutu);
 
   // Why.
-  d->addWidget(yaziEtiketi(QStringLiteral("Neden?"), "yazi", 14, 700));
+  auto* nedenBasligi = new QHBoxLayout;
+  nedenBasligi->setSpacing(10);
+  nedenBasligi->addWidget(yaziEtiketi(QStringLiteral("Neden?"), "yazi", 14, 700));
   nedenNotu_ =
       yaziEtiketi(QStringLiteral("Önce nedeni seçin; puantaja bu yazılır."), "silik", 12.5);
   {
-    // Once a reason is chosen the hint goes, but keeps its line: the chips under the pointer
-    // must not jump up as they are clicked.
+    // The hint stands beside the title and goes once a reason is chosen; it keeps its place,
+    // so nothing under the pointer moves as a chip is clicked.
     QSizePolicy sp = nedenNotu_->sizePolicy();
     sp.setRetainSizeWhenHidden(true);
     nedenNotu_->setSizePolicy(sp);
   }
-  d->addWidget(nedenNotu_);
+  nedenBasligi->addWidget(nedenNotu_, 1, Qt::AlignVCenter);
+  d->addLayout(nedenBasligi);
   auto* cipler = new QHBoxLayout;
   cipler->setSpacing(8);
   nedenler_ = new QButtonGroup(this);
