@@ -6,25 +6,21 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bilesenler/ortak.h"
 #include "isletme.h"
-#include "liste.h"
 #include "zaman.h"
 
-class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QTimer;
-class QVBoxLayout;
 
 namespace pilta {
 
-class IsletmeDurumu;
 class SayiAyari;
 
 // Names and controls the person window shares with the bulk window and the staff page.

@@ -1,30 +1,19 @@
 #pragma once
 // The paste window and the one path from a pasted staff list to saved persons.
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <optional>
-#include <set>
-#include <string>
-#include <vector>
 
 #include "bilesenler/ortak.h"
 #include "isletme.h"
 #include "liste.h"
-#include "zaman.h"
 
-class QAbstractButton;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-class QVBoxLayout;
 
 namespace pilta {
-
-class IsletmeDurumu;
-class SayiAyari;
 
 // A pasted staff list read against the business's own people and posts, and the persons it adds
 // (name, number, phone and the post named in the post column). The paste window and the setup

@@ -3,33 +3,25 @@
 // and deleting; the person, bulk and paste windows have their own files. A change that makes a
 // person's existing assignments break the new rules goes through the fit question in the same step.
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "bilesenler/ortak.h"
 #include "ekranlar/kisi_penceresi.h"
 #include "ekranlar/liste_penceresi.h"
 #include "ekranlar/toplu_penceresi.h"
 #include "isletme.h"
-#include "liste.h"
 #include "zaman.h"
 
-class QAbstractButton;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 class QVBoxLayout;
 
 namespace pilta {
 
 class IsletmeDurumu;
-class SayiAyari;
 
 // "Ayşe Yılmaz" → "AY"; one word gives one letter, no word gives "?".
 QString basHarfler(const std::string& ad);

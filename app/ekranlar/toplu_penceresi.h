@@ -5,26 +5,19 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bilesenler/ortak.h"
 #include "isletme.h"
-#include "liste.h"
-#include "zaman.h"
 
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
+class QLabel;
 class QPushButton;
-class QTimer;
-class QVBoxLayout;
 
 namespace pilta {
-
-class IsletmeDurumu;
-class SayiAyari;
 
 // The answer of the bulk window: what changes for every selected person; none = unchanged.
 struct TopluDegisiklik {
