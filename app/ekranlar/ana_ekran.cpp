@@ -44,7 +44,6 @@
 #include "ekranlar/yedekler_penceresi.h"
 #include "ekranlar/yerine_penceresi.h"
 #include "kapasite.h"
-#include "main.h"
 #include "metin.h"
 #include "veri/depo.h"
 #include "veri/durum.h"

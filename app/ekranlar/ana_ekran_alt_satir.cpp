@@ -43,8 +43,8 @@
 #include "ekranlar/yedekler_penceresi.h"
 #include "ekranlar/yerine_penceresi.h"
 #include "kapasite.h"
-#include "main.h"
 #include "metin.h"
+#include "pilta_surum.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
 #include "veri/metin_donusumu.h"
@@ -66,8 +66,7 @@ void AnaEkran::altSatiriKur() {
   auto* d = new QHBoxLayout(alt);
   d->setContentsMargins(16, 0, 12, 0);
   d->setSpacing(6);
-  auto* marka = new KisaEtiket(
-      QStringLiteral("Pilta ") + piltaSurumu() + QStringLiteral(" · Dorvane IT"), alt);
+  auto* marka = new KisaEtiket(QStringLiteral("Pilta " PILTA_SURUMU " · Dorvane IT"), alt);
   marka->setFont(govdeYazisi(13));
   yaziRengi(marka, "silik");
   marka->setObjectName(QStringLiteral("altMarka"));
