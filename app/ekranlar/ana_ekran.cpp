@@ -23,13 +23,8 @@
 #include <map>
 
 #include "bilesenler/dosyalar.h"
-#include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/marka.h"
-#include "bilesenler/ortak.h"
 #include "bilesenler/simgeler.h"
-#include "bilesenler/vardiya_kutusu.h"
-#include "denetim.h"
-#include "duzenler.h"
 #include "ekranlar/ana_ekran_parcalari.h"
 #include "ekranlar/ciktilar_sayfasi.h"
 #include "ekranlar/cizelge_sayfasi.h"
@@ -40,12 +35,7 @@
 #include "ekranlar/noktalar_sayfasi.h"
 #include "ekranlar/personel_sayfasi.h"
 #include "ekranlar/vardiyalar_sayfasi.h"
-#include "ekranlar/yardim_penceresi.h"
 #include "ekranlar/yedekler_penceresi.h"
-#include "ekranlar/yerine_penceresi.h"
-#include "kapasite.h"
-#include "metin.h"
-#include "veri/depo.h"
 #include "veri/durum.h"
 #include "veri/metin_donusumu.h"
 
