@@ -40,8 +40,7 @@ bool varsayilanKapanirkenSor(QWidget* baglam) {
   p.icerikDuzeni()->addWidget(yaziEtiketi(
       QStringLiteral(
           "Örnek işletmede yaptığınız değişiklikler kaydedilmedi; program kapanınca silinir. "
-          "Saklamak "
-          "isterseniz vazgeçip üstteki şeritten \"Kendi işletmem olarak kaydet\"e basın."),
+          "Saklamak isterseniz vazgeçip üstteki şeritten \"Kendi işletmem olarak kaydet\"e basın."),
       "ikinci", 14, 400, true));
   p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin)->setObjectName(QStringLiteral("vazgec"));
   p.dugmeEkle(QStringLiteral("Kapat"), DugmeTuru::dolu)->setObjectName(QStringLiteral("kapat"));
@@ -131,10 +130,11 @@ void modalBitinceCalistir(QObject* baglam, std::function<void()> is) {
 int calisanKopyayaBirak(const QString& dosya) {
   if (calisanKopyayaDevret(veriKlasoru(), DevirIstegi{dosya})) return 0;
   const QString klasor = QString::fromStdU16String(veriKlasoru().u16string());
-  const QString mesaj = QStringLiteral("Pilta bu veri klasöründe zaten açık (") + klasor +
-                        QStringLiteral(
-                            "). Açık olan pencereye geçin; ikinci bir Pilta açılmadı ve hiçbir "
-                            "şey yazılmadı.");
+  const QString mesaj =
+      QStringLiteral("Pilta bu veri klasöründe zaten açık (") + klasor +
+      QStringLiteral(
+          "). "
+          "Açık olan pencereye geçin; ikinci bir Pilta açılmadı ve hiçbir şey yazılmadı.");
   std::cerr << mesaj.toStdString() << '\n';
   // Without a screen (tests, a remote shell) nobody would close the window.
   const QString platform = QGuiApplication::platformName();

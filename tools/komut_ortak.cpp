@@ -97,8 +97,12 @@ std::string yardimMetni() {
     s += "  " + k.ad + ' ' + k.kullanim + '\n';
     if (!k.aciklama.empty()) s += "      " + k.aciklama + '\n';
   }
-  s += "\nSeçenekler:\n  --help, -h     Bu yardımı yazar.\n  --surum        Sürümü yazar.\n\nÇıkış "
-       "kodları:\n";
+  s += "\n"
+       "Seçenekler:\n"
+       "  --help, -h     Bu yardımı yazar.\n"
+       "  --surum        Sürümü yazar.\n"
+       "\n"
+       "Çıkış kodları:\n";
   for (const auto& c : cikisKodlari) s += "  " + std::to_string(c.kod) + "  " + c.anlam + '\n';
   return s;
 }
@@ -109,17 +113,21 @@ std::string kilavuzSayfasi() {
   s += ".SH AD\npilta\\-cli \\- Pilta vardiya çizelgesi, komut satırından\n";
   s += ".SH KULLANIM\n.B pilta\\-cli\n.I KOMUT\n.RI [ ARGÜMANLAR ]\n.br\n.B pilta\\-cli\n"
        ".BR \\-\\-help \" | \" \\-\\-surum\n";
-  s += ".SH AÇIKLAMA\nPilta'nın işletme dosyaları (ISLETME.json ya da dışa aktarılmış .pilta "
-       "dosyası) "
-       "üzerinde pencere açmadan çalışır: ayı dağıtır, denetler, puantajı ve çıktıları yazar.\n";
+  s +=
+      ".SH AÇIKLAMA\n"
+      "Pilta'nın işletme dosyaları (ISLETME.json ya da dışa aktarılmış .pilta dosyası) üzerinde pencere açmadan çalışır: ayı dağıtır, denetler, puantajı ve çıktıları yazar.\n";
   s += ".SH KOMUTLAR\n";
   for (const auto& k : komutlar()) {
     s += ".TP\n.B " + roff(k.ad) + ' ' + roff(k.kullanim) + '\n';
     s += (k.aciklama.empty() ? std::string("(açıklama yok)") : roff(k.aciklama)) + '\n';
   }
-  s += ".SH SEÇENEKLER\n.TP\n.BR \\-\\-help \", \" \\-h\nKullanımı, komutları ve çıkış kodlarını "
-       "yazar.\n"
-       ".TP\n.B \\-\\-surum\nSürümü yazar.\n";
+  s += ".SH SEÇENEKLER\n"
+       ".TP\n"
+       ".BR \\-\\-help \", \" \\-h\n"
+       "Kullanımı, komutları ve çıkış kodlarını yazar.\n"
+       ".TP\n"
+       ".B \\-\\-surum\n"
+       "Sürümü yazar.\n";
   s += ".SH ÇIKIŞ KODLARI\n";
   for (const auto& c : cikisKodlari)
     s += ".TP\n.B " + std::to_string(c.kod) + '\n' + roff(c.anlam) + '\n';

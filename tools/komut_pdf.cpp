@@ -12,8 +12,7 @@ namespace pilta::cli {
 namespace {
 
 constexpr const char* kKullanim =
-    "Kullanım: pilta-cli pdf ISLETME.json YYYY-AA asilacak|kisi|nokta [--hedef X] [--siyah-beyaz] "
-    "CIKTI.pdf";
+    "Kullanım: pilta-cli pdf ISLETME.json YYYY-AA asilacak|kisi|nokta [--hedef X] [--siyah-beyaz] CIKTI.pdf";
 
 // Fonts and painting need a GUI application; without a display the offscreen platform serves.
 std::unique_ptr<QGuiApplication> uygulamaHazirla() {

@@ -547,10 +547,11 @@ void degisiklikBildir(QWidget* baglam, IsletmeDurumu& durum, const QString& mesa
         if (d->degisiklikNo() == no) {
           d->geriAl();
         } else if (pencere) {
-          bilgiVer(pencere,
-                   QStringLiteral("Arada başka bir değişiklik yapıldı; alttaki \"Geri al\" "
-                                  "düğmesini kullanın."),
-                   4000);
+          bilgiVer(
+              pencere,
+              QStringLiteral(
+                  "Arada başka bir değişiklik yapıldı; alttaki \"Geri al\" düğmesini kullanın."),
+              4000);
         }
       },
       6000);
@@ -857,8 +858,7 @@ KisiTahminiYazisi kisiTahminiYazisi(const KisiTahmini& t,
   if (t.gereken == 0) {
     y.bos = true;
     y.govde = QStringLiteral(
-        "Henüz hiçbir noktada kişi istenmedi; noktalarda her vardiyada kaç kişi gerektiğini "
-        "seçin.");
+        "Henüz hiçbir noktada kişi istenmedi; noktalarda her vardiyada kaç kişi gerektiğini seçin.");
     return y;
   }
   constexpr double pay = 0.000000001;

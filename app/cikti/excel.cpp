@@ -722,14 +722,14 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
   sayfa.bosSatir();
 
   if (auto tatiller = tatilNotu(ay)) sayfa.satir({*tatiller}, Bicim::not_);
-  sayfa.satir({"Saatler ara dinlenmeler düşülmüş çalışma süresidir. Kutularda: İ izin, R rapor, "
-               "Ü ücretsiz izin, D habersiz gelmedi."},
+  sayfa.satir({"Saatler ara dinlenmeler düşülmüş çalışma süresidir. "
+               "Kutularda: İ izin, R rapor, Ü ücretsiz izin, D habersiz gelmedi."},
               Bicim::not_);
-  sayfa.satir({"45 saati aşan: haftalık (pazartesi-pazar) çalışmanın 45 saati aşan kısmı. Hafta, "
-               "pazar günü hangi aydaysa o ayın puantajına yazılır."},
+  sayfa.satir({"45 saati aşan: haftalık (pazartesi-pazar) çalışmanın 45 saati aşan kısmı. "
+               "Hafta, pazar günü hangi aydaysa o ayın puantajına yazılır."},
               Bicim::not_);
-  sayfa.satir({"Pilta ile hazırlandı. Bordro ve fazla çalışma ücreti hesabında muhasebeciniz son "
-               "kontrolü yapmalıdır."},
+  sayfa.satir({"Pilta ile hazırlandı. "
+               "Bordro ve fazla çalışma ücreti hesabında muhasebeciniz son kontrolü yapmalıdır."},
               Bicim::not_);
 
   sayfa.donukSatir = 4;

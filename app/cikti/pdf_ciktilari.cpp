@@ -377,8 +377,7 @@ class Cizici {
     QString cumle = QStringLiteral("Saat: ara dinlenmeler düşülmüş çalışma süresi.");
     if (dinlenmeTamam_) {
       cumle += QStringLiteral(
-          " Vardiya değişiminde en az 11 saat dinlenme ve haftada kesintisiz en az 24 "
-          "saat tatil gözetilmiştir.");
+          " Vardiya değişiminde en az 11 saat dinlenme ve haftada kesintisiz en az 24 saat tatil gözetilmiştir.");
     }
     const Stil cs = s_(7, false, kSoluk);
     const double ch = b_.sarilmisYukseklik(cumle, cs, b_.icGenislik());

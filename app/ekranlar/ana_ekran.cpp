@@ -228,10 +228,10 @@ void AnaEkran::isletmeSil() {
   } else {
     sonuc = onayIste(
         this, QStringLiteral("İşletme silinsin mi?"), QStringLiteral("Sil"),
-        ad + QStringLiteral(
-                 " işletmesinin bütün bilgileri (personel, noktalar, vardiyalar, izinler, "
-                 "çizelgeler) silinecek. Silmeden önce bir yedek alınır; gerekirse alttaki "
-                 "\"Yedekler\" penceresinden geri yükleyebilirsiniz."));
+        ad +
+            QStringLiteral(
+                " işletmesinin bütün bilgileri (personel, noktalar, vardiyalar, izinler, çizelgeler) silinecek. "
+                "Silmeden önce bir yedek alınır; gerekirse alttaki \"Yedekler\" penceresinden geri yükleyebilirsiniz."));
   }
   if (!sonuc) return;
   try {
@@ -256,8 +256,8 @@ void AnaEkran::geciciyiKaydet() {
   }
   bilgiVer(this, QLatin1Char('"') + ad +
                      QStringLiteral(
-                         "\" kaydedildi. Adını değiştirmek için Başlangıç'ta başlığın yanındaki "
-                         "kaleme basın."));
+                         "\" kaydedildi. "
+                         "Adını değiştirmek için Başlangıç'ta başlığın yanındaki kaleme basın."));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -578,12 +578,12 @@ bool AnaEkran::kapanabilir() {
       liste += QStringLiteral("\n• \"") + q(d->isletme().ad) + QStringLiteral("\": ") +
                q(d->kayitHatasi().value_or(std::string("kaydedilmedi")));
     }
-    const QString mesaj = QStringLiteral("Şu işletmelerdeki değişiklikler kaydedilemedi:") + liste +
-                          QStringLiteral(
-                              "\n\nYeniden deneyebilir, her birinin kopyasını seçeceğiniz bir "
-                              "dosyaya (USB bellek gibi) "
-                              "kaydedebilir ya da yine de kapatabilirsiniz; yine de kapatırsanız "
-                              "bu değişiklikler kaybolur.");
+    const QString mesaj =
+        QStringLiteral("Şu işletmelerdeki değişiklikler kaydedilemedi:") + liste +
+        QStringLiteral(
+            "\n"
+            "\n"
+            "Yeniden deneyebilir, her birinin kopyasını seçeceğiniz bir dosyaya (USB bellek gibi) kaydedebilir ya da yine de kapatabilirsiniz; yine de kapatırsanız bu değişiklikler kaybolur.");
     switch (kaydedilemeyenKapanisSor(this, mesaj)) {
       case KapanisSecimi::vazgec:
         return false;

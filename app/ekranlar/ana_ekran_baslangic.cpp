@@ -74,10 +74,10 @@ QWidget* AnaEkran::karsilama() {
   d->setSpacing(12);
   auto* baslik = baslikEtiketi(QStringLiteral("Hoş geldiniz"), 32, "yazi", sayfa);
   d->addWidget(baslik);
-  auto* giris = yaziEtiketi(
-      QStringLiteral("Pilta vardiyaları kurallara uygun ve adil biçimde dağıtır. Başlamak için "
-                     "işletmenizi kurun: dört kısa soru, birkaç dakika."),
-      "ikinci", 15, 400, true, sayfa);
+  auto* giris =
+      yaziEtiketi(QStringLiteral("Pilta vardiyaları kurallara uygun ve adil biçimde dağıtır. "
+                                 "Başlamak için işletmenizi kurun: dört kısa soru, birkaç dakika."),
+                  "ikinci", 15, 400, true, sayfa);
   giris->setMaximumWidth(720);
   d->addWidget(giris);
   d->addSpacing(12);
@@ -197,8 +197,8 @@ QWidget* AnaEkran::karsilama() {
   sabah.sure = 480;
   const int dinlenme = aradakiDinlenme(aksam, sabah) / 60;
   g->addWidget(new UyariKutusu(
-      QStringLiteral("Ayşe Yılmaz akşam vardiyasından sonra 11 saat dinlenmeden ertesi "
-                     "sabaha yazılmış (") +
+      QStringLiteral(
+          "Ayşe Yılmaz akşam vardiyasından sonra 11 saat dinlenmeden ertesi sabaha yazılmış (") +
           QString::number(dinlenme) + QStringLiteral(" saat)."),
       QStringLiteral("uyari"), k3));
   g->addStretch(1);
@@ -415,8 +415,8 @@ QWidget* AnaEkran::yedekHatirlatmasi(IsletmeDurumu& durum) {
   d->addWidget(
       yaziEtiketi(
           QStringLiteral(
-              "Bilgileriniz yalnızca bu bilgisayarda. Bilgisayar bozulursa kaybolmasın diye "
-              "ayda bir \"Dosyaya kaydet\" ile USB belleğe ya da e-postanıza bir kopya alın."),
+              "Bilgileriniz yalnızca bu bilgisayarda. "
+              "Bilgisayar bozulursa kaybolmasın diye ayda bir \"Dosyaya kaydet\" ile USB belleğe ya da e-postanıza bir kopya alın."),
           "yazi", 14, 400, true, kutu),
       1);
   auto* sonra = dugme(QStringLiteral("Sonra"), DugmeTuru::metin, kutu);

@@ -151,9 +151,8 @@ void BosYerPenceresi::kur() {
   } else {
     d->addWidget(yaziEtiketi(
         QStringLiteral(
-            "Yazılabilecek kişiler en uygundan başlayarak sıralı: o gün boşta olan, en az 11 "
-            "saat dinlenmiş, bu ay daha az çalışmış olan önce. \"Yaz\" deyince kişi o "
-            "göreve elle yazılır."),
+            "Yazılabilecek kişiler en uygundan başlayarak sıralı: o gün boşta olan, en az 11 saat dinlenmiş, bu ay daha az çalışmış olan önce. "
+            "\"Yaz\" deyince kişi o göreve elle yazılır."),
         "ikinci", 14, 400, true));
   }
   for (const GunEksigi& e : eksikler) {
@@ -198,8 +197,8 @@ void BosYerPenceresi::kur() {
                         "ikinci", 13, 400, true));
       }
       liste->addWidget(yaziEtiketi(
-          QStringLiteral("Personel ekleyebilir, birinin iznini gözden geçirebilir ya da Noktalar "
-                         "bölümünde bu vardiyada gereken kişi sayısını azaltabilirsiniz."),
+          QStringLiteral(
+              "Personel ekleyebilir, birinin iznini gözden geçirebilir ya da Noktalar bölümünde bu vardiyada gereken kişi sayısını azaltabilirsiniz."),
           "silik", 12.5, 400, true));
     } else {
       const int gosterilen = std::min<int>(6, static_cast<int>(uygun.size()));

@@ -317,14 +317,15 @@ void CiktilarSayfasi::kur() {
                                dagitildi ? &Renkler::hata : &Renkler::ana, 20, serit));
     const QString metin =
         dagitildi
-            ? QString(q(ayGoster(ay_)) + QStringLiteral(" çizelgesinde ") +
-                      QString::number(kirmizi) +
-                      QStringLiteral(
-                          " kırmızı uyarı var (ör. boş kalan yer ya da kurala aykırı görev). Çıktı "
-                          "alabilirsiniz; ama asmadan önce Çizelge bölümünde bakmanız iyi olur."))
-            : QString(q(ayGoster(ay_)) +
-                      QStringLiteral(" henüz dağıtılmadı. Çıktı almak için önce Çizelge bölümünde "
-                                     "\"Ayı dağıt\"a basın."));
+            ? QString(
+                  q(ayGoster(ay_)) + QStringLiteral(" çizelgesinde ") + QString::number(kirmizi) +
+                  QStringLiteral(
+                      " kırmızı uyarı var (ör. boş kalan yer ya da kurala aykırı görev). "
+                      "Çıktı alabilirsiniz; ama asmadan önce Çizelge bölümünde bakmanız iyi olur."))
+            : QString(
+                  q(ayGoster(ay_)) +
+                  QStringLiteral(" henüz dağıtılmadı. "
+                                 "Çıktı almak için önce Çizelge bölümünde \"Ayı dağıt\"a basın."));
     auto* etiket = yaziEtiketi(metin, dagitildi ? "hata" : "yazi", 14, 400, true, serit);
     etiket->setObjectName(QStringLiteral("cikti-serit-metni"));
     sd->addWidget(etiket, 1);
@@ -379,16 +380,16 @@ void CiktilarSayfasi::kur() {
       sd->addWidget(yaziEtiketi(QStringLiteral("Kimler"), "ikinci", 12, 500));
       sd->addWidget(secici);
     }
-    akis->addWidget(
-        kart(QStringLiteral("takvim"), QStringLiteral("Asılacak aylık çizelge"),
-             QStringLiteral("Herkesin bu ayki vardiyaları, vardiya saatleri ve ara dinlenmeler, "
-                            "işveren imzası. İşveren "
-                            "çizelgeyi işyerinde herkesin görebileceği bir yere asmak zorundadır."),
-             noktaSayisi >= 2 ? QStringLiteral("A4 yatay; isterseniz her noktaya ayrı çizelge")
-                              : QStringLiteral("A4 yatay"),
-             seciciKutusu, {onizleDugmesi(QStringLiteral("cikti-asilacak"), [this] {
-               return istek(CiktiTuru::asilacak, asilacak_);
-             })}));
+    akis->addWidget(kart(
+        QStringLiteral("takvim"), QStringLiteral("Asılacak aylık çizelge"),
+        QStringLiteral(
+            "Herkesin bu ayki vardiyaları, vardiya saatleri ve ara dinlenmeler, işveren imzası. "
+            "İşveren çizelgeyi işyerinde herkesin görebileceği bir yere asmak zorundadır."),
+        noktaSayisi >= 2 ? QStringLiteral("A4 yatay; isterseniz her noktaya ayrı çizelge")
+                         : QStringLiteral("A4 yatay"),
+        seciciKutusu, {onizleDugmesi(QStringLiteral("cikti-asilacak"), [this] {
+          return istek(CiktiTuru::asilacak, asilacak_);
+        })}));
   }
 
   // Personal calendars.
@@ -422,17 +423,18 @@ void CiktilarSayfasi::kur() {
       ics->setEnabled(dagitildi && !kisiler.empty());
       ics->setToolTip(
           kisi_
-              ? QStringLiteral("Bu kişinin vardiyaları telefonun takvimine eklenir.\nAyı yeniden "
-                               "aktarınca eski kayıtlar güncellenir, iki kez eklenmez.")
-              : QStringLiteral("Seçeceğiniz klasöre her kişi için bir takvim dosyası yazılır.\nAyı "
-                               "yeniden aktarınca eski kayıtlar güncellenir, iki kez eklenmez."));
+              ? QStringLiteral("Bu kişinin vardiyaları telefonun takvimine eklenir.\n"
+                               "Ayı yeniden aktarınca eski kayıtlar güncellenir, iki kez eklenmez.")
+              : QStringLiteral(
+                    "Seçeceğiniz klasöre her kişi için bir takvim dosyası yazılır.\n"
+                    "Ayı yeniden aktarınca eski kayıtlar güncellenir, iki kez eklenmez."));
       connect(ics, &QPushButton::clicked, this, [this, kisiler] { takvimDosyalari(kisiler); });
       eylemler.push_back(ics);
     }
     akis->addWidget(
         kart(QStringLiteral("kisi"), QStringLiteral("Kişiye özel çizelge"),
-             QStringLiteral("Her çalışana kendi takvimi: hangi gün hangi vardiya, nerede. Altında "
-                            "\"tebellüğ ettim\" imza yeri."),
+             QStringLiteral("Her çalışana kendi takvimi: hangi gün hangi vardiya, nerede. "
+                            "Altında \"tebellüğ ettim\" imza yeri."),
              QStringLiteral("A4 yatay, kişi başına bir sayfa"), secici, eylemler));
   }
 
@@ -459,14 +461,12 @@ void CiktilarSayfasi::kur() {
       sd->addWidget(yaziEtiketi(QStringLiteral("Hangi nokta"), "ikinci", 12, 500));
       sd->addWidget(secici);
     }
-    akis->addWidget(
-        kart(QStringLiteral("yer"), QStringLiteral("Nokta çizelgesi"),
-             QStringLiteral(
-                 "Her nokta için gün gün kim çalışıyor. Kapıya ya da bölüme asılır; boş kalan "
-                 "yer varsa yazılır."),
-             QStringLiteral("A4 dikey, nokta başına bir sayfa"), seciciKutusu,
-             {onizleDugmesi(QStringLiteral("cikti-nokta"),
-                            [this] { return istek(CiktiTuru::nokta, nokta_); })}));
+    akis->addWidget(kart(QStringLiteral("yer"), QStringLiteral("Nokta çizelgesi"),
+                         QStringLiteral("Her nokta için gün gün kim çalışıyor. "
+                                        "Kapıya ya da bölüme asılır; boş kalan yer varsa yazılır."),
+                         QStringLiteral("A4 dikey, nokta başına bir sayfa"), seciciKutusu,
+                         {onizleDugmesi(QStringLiteral("cikti-nokta"),
+                                        [this] { return istek(CiktiTuru::nokta, nokta_); })}));
   }
 
   // Timesheet.
@@ -476,12 +476,12 @@ void CiktilarSayfasi::kur() {
     b->setObjectName(QStringLiteral("cikti-excel"));
     b->setEnabled(dagitildi);
     connect(b, &QPushButton::clicked, this, &CiktilarSayfasi::excel);
-    akis->addWidget(
-        kart(QStringLiteral("cizelge"), QStringLiteral("Puantaj (Excel)"),
-             QStringLiteral(
-                 "Kişi başına çalışılan gün, toplam saat, gece, hafta sonu, resmî tatil, izin ve "
-                 "rapor günleri, 45 saati aşan çalışma. Muhasebeye gönderebilirsiniz."),
-             QStringLiteral("Excel dosyası (.xlsx)"), nullptr, {b}));
+    akis->addWidget(kart(
+        QStringLiteral("cizelge"), QStringLiteral("Puantaj (Excel)"),
+        QStringLiteral(
+            "Kişi başına çalışılan gün, toplam saat, gece, hafta sonu, resmî tatil, izin ve rapor günleri, 45 saati aşan çalışma. "
+            "Muhasebeye gönderebilirsiniz."),
+        QStringLiteral("Excel dosyası (.xlsx)"), nullptr, {b}));
   }
   d->addWidget(kartlar);
   d->addStretch(1);

@@ -189,11 +189,9 @@ std::optional<bool> varsayilanHangiGundenSor(QWidget* baglam, const Tarih& bugun
   p.icerikDuzeni()->addWidget(yaziEtiketi(
       QStringLiteral("Bugün ") + QString::number(bugun.gun) + QLatin1Char(' ') + ay +
           QStringLiteral(". Geçmiş günler (") + oncekiGunler(bugun.gun) + QLatin1Char(' ') + ay +
-          QStringLiteral(") gerçekte nasıl çalışıldıysa öyle kalmalı; programın uydurduğu "
-                         "görevlerle dolarsa puantaj "
-                         "yanlış çıkar. Pilta'yı yeni kullanmaya başlıyorsanız \"Bugünden\" deyin; "
-                         "geçmiş günleri "
-                         "isterseniz sonra elle doldurabilirsiniz."),
+          QStringLiteral(
+              ") gerçekte nasıl çalışıldıysa öyle kalmalı; programın uydurduğu görevlerle dolarsa puantaj yanlış çıkar. "
+              "Pilta'yı yeni kullanmaya başlıyorsanız \"Bugünden\" deyin; geçmiş günleri isterseniz sonra elle doldurabilirsiniz."),
       "ikinci", 14, 400, true));
   std::optional<bool> cevap;
   p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
@@ -217,9 +215,10 @@ std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std:
   auto* d = p.icerikDuzeni();
   if (gecmis)
     d->addWidget(new UyariKutusu(
-        q(ayGoster(ay)) + QStringLiteral(" geçti. Yeniden dağıtırsanız çalışılmış günler "
-                                         "değişir; asılan çizelge ve puantaj gerçekte "
-                                         "olanı göstermez."),
+        q(ayGoster(ay)) +
+            QStringLiteral(
+                " geçti. "
+                "Yeniden dağıtırsanız çalışılmış günler değişir; asılan çizelge ve puantaj gerçekte olanı göstermez."),
         QStringLiteral("bilgi")));
   if (!baslangic) {
     d->addWidget(yaziEtiketi(QStringLiteral("Bu ay zaten dağıtılmış."), "ikinci", 14, 400, true));
@@ -240,19 +239,18 @@ std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std:
     k->addWidget(yaziEtiketi(metin, "ikinci", 13.5, 400, true));
     d->addWidget(kutu);
   };
-  secenek(QStringLiteral("Az değişiklikle (önerilen)"),
-          QStringLiteral("Çizelgedeki görevler ve tatil günleri elden geldiğince yerinde kalır; "
-                         "yalnızca gereken yerler "
-                         "değişir (yeni gelen, izne çıkan, ayrılan kişi, değişen kişi sayıları). "
-                         "Asılmış çizelge için "
-                         "bunu seçin."));
+  secenek(
+      QStringLiteral("Az değişiklikle (önerilen)"),
+      QStringLiteral(
+          "Çizelgedeki görevler ve tatil günleri elden geldiğince yerinde kalır; yalnızca gereken yerler değişir (yeni gelen, izne çıkan, ayrılan kişi, değişen kişi sayıları). "
+          "Asılmış çizelge için bunu seçin."));
   secenek(
       QStringLiteral("Baştan dağıt"),
       QStringLiteral("Program bütün görevleri yeniden kurar; birçok kişinin günleri değişebilir."));
   d->addWidget(yaziEtiketi(
-      QStringLiteral("Elle yazdığınız ya da boş bıraktığınız günler iki durumda da korunur. Şu "
-                     "anki hâl \"Sürümler\"de saklanır; beğenmezseniz oradan ya da alttaki "
-                     "\"Geri al\" ile eski hâline dönebilirsiniz."),
+      QStringLiteral(
+          "Elle yazdığınız ya da boş bıraktığınız günler iki durumda da korunur. "
+          "Şu anki hâl \"Sürümler\"de saklanır; beğenmezseniz oradan ya da alttaki \"Geri al\" ile eski hâline dönebilirsiniz."),
       "silik", 12.5, 400, true));
   std::optional<Yeniden> cevap;
   p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
@@ -280,15 +278,11 @@ bool varsayilanSorunlarDuzeltilsinMi(QWidget* baglam, const std::string& baslang
   p.setObjectName(QStringLiteral("sorunlar-duzeltilsin"));
   const Tarih F = tarihOku(baslangic);
   QString metin = QStringLiteral(
-      "Program kurala aykırı düşen görevleri (izinli, ayrılmış, gece çalışamayan kişilerinkini; "
-      "nokta kapalıyken ya "
-      "da gerekenden fazla yazılmış olanları) kaldırır ve boş kalan yerlere kurallara uygun "
-      "kişileri yazar. Kurala "
-      "uyan hiçbir görev değişmez; elle yazdıklarınız ancak kesin bir kural bozuluyorsa kalkar.");
+      "Program kurala aykırı düşen görevleri (izinli, ayrılmış, gece çalışamayan kişilerinkini; nokta kapalıyken ya da gerekenden fazla yazılmış olanları) kaldırır ve boş kalan yerlere kurallara uygun kişileri yazar. "
+      "Kurala uyan hiçbir görev değişmez; elle yazdıklarınız ancak kesin bir kural bozuluyorsa kalkar.");
   if (F.gun >= 2) metin += QLatin1Char(' ') + gunVeAy(F) + QStringLiteral(" öncesine dokunulmaz.");
   metin += QStringLiteral(
-      " Elle düzeltmeniz gereken sorunlar (ör. 11 saat dinlenme) kalırsa panelde görünmeye devam "
-      "eder.");
+      " Elle düzeltmeniz gereken sorunlar (ör. 11 saat dinlenme) kalırsa panelde görünmeye devam eder.");
   p.icerikDuzeni()->addWidget(yaziEtiketi(metin, "ikinci", 14, 400, true));
   p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
   p.dugmeEkle(QStringLiteral("Düzelt"), DugmeTuru::dolu);
@@ -652,9 +646,9 @@ void CizelgeSayfasi::bilgiSatiriniYenile() {
   m->addWidget(yaziEtiketi(
       q(ayGoster(ay_)) +
           QStringLiteral(
-              " henüz dağıtılmadı. \"Ayı dağıt\"a basın: program kişileri kurallara "
-              "uygun ve adil biçimde yerleştirir. İsterseniz önce bazı kutuları tıklayıp "
-              "elle doldurun; program onları korur."),
+              " henüz dağıtılmadı. "
+              "\"Ayı dağıt\"a basın: program kişileri kurallara uygun ve adil biçimde yerleştirir. "
+              "İsterseniz önce bazı kutuları tıklayıp elle doldurun; program onları korur."),
       "ikinci", 13.5, 400, true));
   if (oncekiBuAy) {
     auto* git = dugme(QStringLiteral("Bu ay da (") + q(ayGoster(onceki)) +
@@ -742,8 +736,8 @@ void CizelgeSayfasi::lejantiYenile() {
   if (tatilVar) oge(new Renklik(nullptr), QStringLiteral("Resmî tatil"));
   if (hesap_->dagitildi)
     oge(simgeEtiketi(QStringLiteral("el"), &Renkler::silikYazi, 18),
-        QStringLiteral("Kutuyu sürükleyip başka bir kutuya bırakın: ikisi yer değiştirir "
-                       "(vazgeçmek için Esc)"));
+        QStringLiteral(
+            "Kutuyu sürükleyip başka bir kutuya bırakın: ikisi yer değiştirir (vazgeçmek için Esc)"));
 }
 
 void CizelgeSayfasi::yerlesimiYenile() {
@@ -1069,9 +1063,10 @@ void CizelgeSayfasi::sorunlariDuzelt() {
     parcalar << QStringLiteral(
         "Programın düzeltebileceği bir şey bulunamadı; boş yerlere kurallara uygun kimse yok.");
   if (kalan > 0)
-    parcalar << QString::number(kalan) + QStringLiteral(
-                                             " sorun kaldı; kimse uygun değilse ya da elle "
-                                             "düzeltilmesi gerekiyorsa panelde görünür.");
+    parcalar
+        << QString::number(kalan) +
+               QStringLiteral(
+                   " sorun kaldı; kimse uygun değilse ya da elle düzeltilmesi gerekiyorsa panelde görünür.");
   if (!aramadaydi) odagiIzgarayaAl();
   if (r.kaldirilan > 0 || r.eklenen > 0)
     degisiklikBildir(this, durum_, parcalar.join(QLatin1Char(' ')));

@@ -130,8 +130,9 @@ UyariPaneli::UyariPaneli(QWidget* ebeveyn) : QScrollArea(ebeveyn) {
   duzen->addWidget(durumKutusu_);
 
   aciklama_ = yaziEtiketi(
-      QStringLiteral("Kırmızılar kesin kuralı bozan ya da boş kalan yerler, sarılar dikkat "
-                     "edilmesi gerekenler. Bir uyarıya tıklayınca ilgili kutular işaretlenir."),
+      QStringLiteral(
+          "Kırmızılar kesin kuralı bozan ya da boş kalan yerler, sarılar dikkat edilmesi gerekenler. "
+          "Bir uyarıya tıklayınca ilgili kutular işaretlenir."),
       "silik", 12.5, 400, true, icerik);
   duzen->addWidget(aciklama_);
   sinirNotu_ = yaziEtiketi({}, "uyari", 13, 600, true, icerik);
@@ -191,9 +192,8 @@ void UyariPaneli::ayarla(const Veri& veri) {
         veri_.dagitildi
             ? QStringLiteral(
                   "Boş kalan yer yok; izin, gece, dinlenme ve haftalık tatil kuralları sağlanıyor.")
-            : QStringLiteral(
-                  "Ay dağıtılınca kurallar burada denetlenir. Elle yaptığınız her değişiklik de "
-                  "anında denetlenir."));
+            : QStringLiteral("Ay dağıtılınca kurallar burada denetlenir. "
+                             "Elle yaptığınız her değişiklik de anında denetlenir."));
   }
   aciklama_->setVisible(!bos);
   // How many open places no schedule can avoid: the staff is too small, not the distribution.
@@ -213,8 +213,7 @@ void UyariPaneli::ayarla(const Veri& veri) {
     bayramMetni_->setText(
         QString::number(yil) +
         QStringLiteral(
-            " dinî bayram tarihleri programda henüz yok; bayram günlerini izin olarak ya "
-            "da elle düzenleyebilirsiniz."));
+            " dinî bayram tarihleri programda henüz yok; bayram günlerini izin olarak ya da elle düzenleyebilirsiniz."));
   kartlariKur();
 }
 

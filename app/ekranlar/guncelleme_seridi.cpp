@@ -105,10 +105,16 @@ void GuncellemeSeridi::kur() {
   const QString simdiki = QStringLiteral("Şu an kullandığınız: ") + QLatin1String(programSurumu);
   baslik_->setText(QStringLiteral("Yeni sürüm hazır: Pilta ") + surum);
   metin_->setText(
-      g->kurulum ? simdiki + QStringLiteral(". \"Şimdi güncelle\" deyince yeni sürüm kurulur; "
-                                            "işletmeleriniz yerinde kalır.")
-                 : simdiki + QStringLiteral(". \"İndir\" deyince yeni sürüm tarayıcıda iner; eski "
-                                            "klasörün yerine açın. İşletmeleriniz yerinde kalır."));
+      g->kurulum
+          ? simdiki +
+                QStringLiteral(
+                    ". "
+                    "\"Şimdi güncelle\" deyince yeni sürüm kurulur; işletmeleriniz yerinde kalır.")
+          : simdiki +
+                QStringLiteral(
+                    ". "
+                    "\"İndir\" deyince yeni sürüm tarayıcıda iner; eski klasörün yerine açın. "
+                    "İşletmeleriniz yerinde kalır."));
   QStringList satirlar;
   for (std::size_t i = 0; i < g->notlar.size() && i < 5; ++i) {
     satirlar << QStringLiteral("•  ") + QString::fromStdString(g->notlar[i]);
@@ -152,9 +158,9 @@ void GuncellemeSeridi::anaDugmede() {
                     QStringLiteral(" kurulsun mu?"),
                 QStringLiteral("Güncelle"),
                 QStringLiteral(
-                    "Yeni sürüm indirilip kurulacak. Program birkaç saniyeliğine kapanır ve "
-                    "kendiliğinden yeniden açılır. İşletmeleriniz yerinde kalır; güncellemeden "
-                    "önce ayrıca yedekleri alınır."))) {
+                    "Yeni sürüm indirilip kurulacak. "
+                    "Program birkaç saniyeliğine kapanır ve kendiliğinden yeniden açılır. "
+                    "İşletmeleriniz yerinde kalır; güncellemeden önce ayrıca yedekleri alınır."))) {
     return;
   }
   guncelle();

@@ -35,9 +35,7 @@ namespace pilta {
 QString isletmeTuruUyarisi(IsletmeTuru secilen, const Isletme& isletme) {
   if (istisna(secilen) && !istisna(isletme.tur)) {
     return QStringLiteral(
-        "Bu türde kanun 12 saatlik vardiyaya ve günde iki postaya izin verir; 7,5 saati aşan gece "
-        "çalışması "
-        "için işçinin yazılı onayı gerekir.");
+        "Bu türde kanun 12 saatlik vardiyaya ve günde iki postaya izin verir; 7,5 saati aşan gece çalışması için işçinin yazılı onayı gerekir.");
   }
   if (!istisna(secilen) && istisna(isletme.tur)) {
     const bool uzunGece =
@@ -45,9 +43,8 @@ QString isletmeTuruUyarisi(IsletmeTuru secilen, const Isletme& isletme) {
                     [](const Vardiya& v) { return v.geceVardiyasi() && v.sure - v.mola > 450; });
     if (uzunGece) {
       return QStringLiteral(
-          "Bu türde gece çalışması en çok 7,5 saat olabilir. Gece vardiyanız daha uzun: Çizelge'de "
-          "uyarı olarak "
-          "görünür; vardiya saatlerini Vardiyalar bölümünde gözden geçirin.");
+          "Bu türde gece çalışması en çok 7,5 saat olabilir. "
+          "Gece vardiyanız daha uzun: Çizelge'de uyarı olarak görünür; vardiya saatlerini Vardiyalar bölümünde gözden geçirin.");
     }
   }
   return {};

@@ -243,11 +243,11 @@ IzinlerSayfasi::IzinlerSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
   ekleDugmesi_ =
       dugme(QStringLiteral("İzin ekle"), DugmeTuru::dolu, nullptr, QStringLiteral("arti"));
   connect(ekleDugmesi_, &QPushButton::clicked, this, [this] { ekle(); });
-  iskelet.ust->addWidget(
-      new SayfaBasligi(QStringLiteral("İzinler"),
-                       QStringLiteral("Yıllık izin, rapor ve diğer izinler. İzinli kişi o günlerde "
-                                      "vardiyaya yazılmaz; düzenlemek için izne tıklayın."),
-                       {ekleDugmesi_}));
+  iskelet.ust->addWidget(new SayfaBasligi(
+      QStringLiteral("İzinler"),
+      QStringLiteral("Yıllık izin, rapor ve diğer izinler. "
+                     "İzinli kişi o günlerde vardiyaya yazılmaz; düzenlemek için izne tıklayın."),
+      {ekleDugmesi_}));
   govde_ = iskelet.sutun;
   auto* arama = new AramaKutusu(QStringLiteral("Kişi adı ya da izin türüyle ara"),
                                 [this](const QString& m) { aramaAyarla(m); });

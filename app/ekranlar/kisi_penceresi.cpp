@@ -118,8 +118,8 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   alan(QStringLiteral("Sicil no"), sicil_, 1, s1);
   d->addLayout(s1);
   // Two people may share a name; the window only points it out.
-  adNotu_ = yaziEtiketi(QStringLiteral("Bu adla başka bir kişi de var. Çizelgede karışmaması için "
-                                       "sicil no yazabilirsiniz."),
+  adNotu_ = yaziEtiketi(QStringLiteral("Bu adla başka bir kişi de var. "
+                                       "Çizelgede karışmaması için sicil no yazabilirsiniz."),
                         "silik", 12, 400, true);
   adNotu_->setObjectName(QStringLiteral("ayniAdNotu"));
   d->addWidget(adNotu_);
@@ -250,13 +250,13 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   tercih->addLayout(tt, 1);
   d->addLayout(tercih);
   d->addWidget(yaziEtiketi(
-      QStringLiteral("Tercihler kesin kural değildir; program kurallar ve kişi sayısı elverdikçe "
-                     "gözetir."),
+      QStringLiteral(
+          "Tercihler kesin kural değildir; program kurallar ve kişi sayısı elverdikçe gözetir."),
       "silik", 12, 400, true));
-  tercihUyarisi_ =
-      new UyariKutusu(QStringLiteral("Tercih ettiği vardiya, çalışabileceği noktaların hiçbirinde "
-                                     "yok; bu tercih gözetilemez."),
-                      QStringLiteral("bilgi"));
+  tercihUyarisi_ = new UyariKutusu(
+      QStringLiteral(
+          "Tercih ettiği vardiya, çalışabileceği noktaların hiçbirinde yok; bu tercih gözetilemez."),
+      QStringLiteral("bilgi"));
   tercihUyarisi_->setObjectName(QStringLiteral("tercihUyarisi"));
   d->addWidget(tercihUyarisi_);
   d->addWidget(

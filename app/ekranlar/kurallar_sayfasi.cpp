@@ -47,8 +47,8 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
   std::vector<KuralBolumu> b;
   b.push_back(
       {"Programın hiç bozmadığı kurallar",
-       "\"Ayı dağıt\" bunları asla bozmaz. Elle yaptığınız bir değişiklik bozarsa kutu "
-       "kırmızıyla işaretlenir.",
+       "\"Ayı dağıt\" bunları asla bozmaz. "
+       "Elle yaptığınız bir değişiklik bozarsa kutu kırmızıyla işaretlenir.",
        true,
        {
            {"Vardiya değişiminde en az 11 saat dinlenme",
@@ -64,28 +64,25 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
             "Personel bölümünde \"gece vardiyasına yazılamaz\" olarak işaretleyin.",
             gecemeyen > 0 ? "Bu işletmede " + std::to_string(gecemeyen) + " kişi" : "", false},
            {"İşe başlamadan önce ve ayrıldıktan sonra görev verilmez",
-            "Kişi penceresindeki işe başlama tarihi ve \"Ayrıldı\" yaparken seçilen son "
-            "çalıştığı gün.",
+            "Kişi penceresindeki işe başlama tarihi ve \"Ayrıldı\" yaparken seçilen son çalıştığı gün.",
             "", false},
            {"Kısmi süreli çalışanın haftalık sınırı aşılmaz",
-            "Kişi penceresinde haftada en çok kaç saat ya da kaç gün çalışacağı girilirse "
-            "program dağıtırken bunu aşmaz (elle yazdığınız görevler de sayılır). Elle yazarak "
-            "aşarsanız sarı uyarı olur; \"Yerine kim?\" de aşacak kişiyi uyarıyla gösterir. "
+            "Kişi penceresinde haftada en çok kaç saat ya da kaç gün çalışacağı girilirse program dağıtırken bunu aşmaz (elle yazdığınız görevler de sayılır). "
+            "Elle yazarak aşarsanız sarı uyarı olur; \"Yerine kim?\" de aşacak kişiyi uyarıyla gösterir. "
             "Kısmi süreli çalışana fazla çalışma yaptırılamaz.",
             "", false},
            {"Çalışamayacağı gün ve çalışmadığı nokta",
-            "Personel bölümünde girilen çalışamayacağı günlere ve noktalara program kimseyi "
-            "yazmaz. Elle yazarsanız sarı uyarı olur (bilerek yazmış olabilirsiniz).",
+            "Personel bölümünde girilen çalışamayacağı günlere ve noktalara program kimseyi yazmaz. "
+            "Elle yazarsanız sarı uyarı olur (bilerek yazmış olabilirsiniz).",
             "", false},
        }});
 
-  KuralSatiri gece{
-      "Gece çalışması en çok " + sinir,
-      ayrik ? std::string(etiket(isletme.tur)) +
-                  " işlerinde işçinin yazılı onayıyla aşılabilir. Onayı olanları Personel "
-                  "bölümünde işaretleyin."
-            : "Bu işletme türünde " + sinir + " aşılamaz.",
-      "", false};
+  KuralSatiri gece{"Gece çalışması en çok " + sinir,
+                   ayrik ? std::string(etiket(isletme.tur)) +
+                               " işlerinde işçinin yazılı onayıyla aşılabilir. "
+                               "Onayı olanları Personel bölümünde işaretleyin."
+                         : "Bu işletme türünde " + sinir + " aşılamaz.",
+                   "", false};
   if (uzunGece) {
     if (ayrik) {
       gece.etiket = "Bu işletmede " + std::to_string(onayli) + " kişinin yazılı onayı işaretli";
@@ -113,17 +110,16 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
                             : "Bu işletmede: " + birlestir(geceler, ", "),
             false},
            {"Gece postası en çok bir hafta",
-            "Gece postasında çalışan, en çok bir (iki haftalık nöbetleşmede iki) hafta sonra "
-            "gündüz postasına geçer.",
+            "Gece postasında çalışan, en çok bir (iki haftalık nöbetleşmede iki) hafta sonra gündüz postasına geçer.",
             "", false},
        }});
 
-  b.push_back({"Çizelgeyi ilan etme",
-               "İşveren çalışma saatlerini ve vardiya düzenini işyerinde herkesin görebileceği bir "
-               "yerde ilan etmek zorundadır. Çıktılar bölümündeki \"Asılacak aylık çizelge\" bunun "
-               "için hazırlanmıştır; izin türünü (rapor gibi sağlık bilgilerini) göstermez.",
-               true,
-               {}});
+  b.push_back(
+      {"Çizelgeyi ilan etme",
+       "İşveren çalışma saatlerini ve vardiya düzenini işyerinde herkesin görebileceği bir yerde ilan etmek zorundadır. "
+       "Çıktılar bölümündeki \"Asılacak aylık çizelge\" bunun için hazırlanmıştır; izin türünü (rapor gibi sağlık bilgilerini) göstermez.",
+       true,
+       {}});
   return b;
 }
 

@@ -658,10 +658,8 @@ QWidget* KurulumSihirbazi::isletmeSayfasi() {
   if (tur_ && istisna(*tur_)) {
     auto* kutu = new UyariKutusu(
         QStringLiteral(
-            "Bu türde kanun 12 saatlik vardiyaya ve günde iki postaya izin verir; 7,5 saati aşan "
-            "gece "
-            "çalışması için işçinin yazılı onayı gerekir. Onayı olanları personel bilgilerinde "
-            "işaretleyebilirsiniz."),
+            "Bu türde kanun 12 saatlik vardiyaya ve günde iki postaya izin verir; 7,5 saati aşan gece çalışması için işçinin yazılı onayı gerekir. "
+            "Onayı olanları personel bilgilerinde işaretleyebilirsiniz."),
         QStringLiteral("bilgi"));
     kutu->setObjectName(QStringLiteral("turBilgisi"));
     d->addWidget(kutu);
@@ -870,13 +868,11 @@ QWidget* KurulumSihirbazi::personelSayfasi() {
   auto* d = new QVBoxLayout(s);
   d->setContentsMargins(0, 0, 0, 0);
   d->setSpacing(12);
-  d->addWidget(
-      soru(QStringLiteral("Personeliniz"),
-           QStringLiteral(
-               "Her satıra bir kişi yazın ya da Excel'deki listeyi olduğu gibi kopyalayıp "
-               "yapıştırın (sıra ve sicil numarası, ayrı ad ve soyad sütunları kendiliğinden "
-               "anlaşılır). Personeli daha sonra da ekleyebilir, gece çalışamayanları ve izinleri "
-               "işaretleyebilirsiniz.")));
+  d->addWidget(soru(
+      QStringLiteral("Personeliniz"),
+      QStringLiteral(
+          "Her satıra bir kişi yazın ya da Excel'deki listeyi olduğu gibi kopyalayıp yapıştırın (sıra ve sicil numarası, ayrı ad ve soyad sütunları kendiliğinden anlaşılır). "
+          "Personeli daha sonra da ekleyebilir, gece çalışamayanları ve izinleri işaretleyebilirsiniz.")));
   d->addWidget(personel_);
   personel_->show();
   onizlemeYeri_ = new QWidget;
@@ -908,11 +904,11 @@ void KurulumSihirbazi::personelOnizlemesiniKur() {
 OrnekSecimi::OrnekSecimi(QWidget* baglam)
     : Pencere(baglam, QStringLiteral("Örnek işletmeyle deneyin"), 560) {
   setObjectName(QStringLiteral("ornekSecimi"));
-  icerikDuzeni()->addWidget(
-      yaziEtiketi(QStringLiteral("Örnek işletme hazır bilgilerle açılır: ayı dağıtın, kutuları "
-                                 "sürükleyin, çıktılara bakın. "
-                                 "Örnek kaydedilmez; program kapanınca silinir."),
-                  "ikinci", 14, 400, true));
+  icerikDuzeni()->addWidget(yaziEtiketi(
+      QStringLiteral(
+          "Örnek işletme hazır bilgilerle açılır: ayı dağıtın, kutuları sürükleyin, çıktılara bakın. "
+          "Örnek kaydedilmez; program kapanınca silinir."),
+      "ikinci", 14, 400, true));
   // shield, factory, hospital
   static const int simgeler[] = {1, 0, 2};
   const auto& secenekler = ornekSecenekleri();

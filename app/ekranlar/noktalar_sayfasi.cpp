@@ -182,8 +182,8 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
     kisa_->setMaxLength(3);
     kisa_->setAccessibleName(QStringLiteral("Kısa ad"));
     kisa_->setToolTip(
-        QStringLiteral("Çizelge kutularında ve çıktılarda görünen kısaltma (en çok 3 harf). Boş "
-                       "bırakılırsa addan üretilir."));
+        QStringLiteral("Çizelge kutularında ve çıktılarda görünen kısaltma (en çok 3 harf). "
+                       "Boş bırakılırsa addan üretilir."));
     metinMenusuKur(kisa_);
     // A refused short name stays in the field with its reason below; the post keeps the stored
     // one, which comes back when the field is left.
@@ -319,8 +319,8 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
   kd->addLayout(seg);
   if (gosterilen == TatilDurumu::kapali)
     kd->addWidget(yaziEtiketi(
-        QStringLiteral("Bayram ve resmî tatil günlerinde bu noktaya kimse yazılmaz (arefe "
-                       "yarım günleri açık sayılır)."),
+        QStringLiteral(
+            "Bayram ve resmî tatil günlerinde bu noktaya kimse yazılmaz (arefe yarım günleri açık sayılır)."),
         "silik", 12, 400, true));
   if (n.gunler.empty())
     kd->addWidget(new UyariKutusu(QStringLiteral("Hiç gün seçilmedi: bu noktaya kimse yazılmaz.")));
@@ -512,9 +512,8 @@ void NoktalarSayfasi::sil(const std::string& id) {
   const QString mesaj = silmeMetni(
       QStringLiteral("bu noktada çalışan personel öbür noktalarda çalışmaya devam eder."),
       QStringLiteral("\"") + ad + QStringLiteral("\" noktası"), sayilar,
-      QStringLiteral("Bu noktayı artık kullanmayacaksanız silmek yerine kişi sayılarını 0 yapın: "
-                     "geçmiş aylar olduğu "
-                     "gibi kalır, yeni dağıtımda bu noktaya kimse yazılmaz."));
+      QStringLiteral(
+          "Bu noktayı artık kullanmayacaksanız silmek yerine kişi sayılarını 0 yapın: geçmiş aylar olduğu gibi kalır, yeni dağıtımda bu noktaya kimse yazılmaz."));
   if (!onayIste(this, QStringLiteral("Nokta silinsin mi?"), QStringLiteral("Sil"), mesaj)) return;
   if (!durum_.degistir([&](Isletme& is) { is.noktaSil(id); })) return;
   degisiklikBildir(this, durum_, QStringLiteral("\"") + ad + QStringLiteral("\" noktası silindi."));

@@ -86,9 +86,9 @@ std::optional<Tarih> varsayilanSonCalismaGunuSor(QWidget* baglam, const Personel
   Pencere p(baglam, q(kisi.ad) + QStringLiteral(" ayrılıyor"), 440);
   p.icerikDuzeni()->addWidget(yaziEtiketi(
       QStringLiteral(
-          "Son çalıştığı gün hangisi? Bu günden sonra vardiyaya yazılmaz; önceki günler çalışılmış "
-          "sayılır "
-          "ve puantajda kalır. İleri bir tarih de seçebilirsiniz (ör. ayın 15'inde ayrılacak)."),
+          "Son çalıştığı gün hangisi? "
+          "Bu günden sonra vardiyaya yazılmaz; önceki günler çalışılmış sayılır ve puantajda kalır. "
+          "İleri bir tarih de seçebilirsiniz (ör. ayın 15'inde ayrılacak)."),
       "ikinci", 14, 400, true));
   Tarih secili = bugun;
   auto* b = dugme(q(tarihGoster(secili)), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
@@ -189,9 +189,7 @@ void PersonelSayfasi::basligiKur() {
   QString alt;
   if (cokSecim_) {
     alt = QStringLiteral(
-        "Düzenlemek istediğiniz kişileri işaretleyin; noktalarını, gece çalışmasını, "
-        "çalışamayacağı "
-        "günleri birlikte değiştirin.");
+        "Düzenlemek istediğiniz kişileri işaretleyin; noktalarını, gece çalışmasını, çalışamayacağı günleri birlikte değiştirin.");
   } else if (calisanSayisi_ > 0) {
     alt = QStringLiteral("%1 kişi çalışıyor").arg(calisanSayisi_);
     if (gidenSayisi_ > 0) alt += QStringLiteral(" · %1 kişi ayrıldı").arg(gidenSayisi_);
@@ -315,8 +313,8 @@ void PersonelSayfasi::yenile() {
     basligiKur();
     liste_->addWidget(new BosDurum(
         QStringLiteral("kisiler"), QStringLiteral("Henüz personel yok"),
-        QStringLiteral("Personel listesini Excel'den kopyalayıp yapıştırabilir ya da tek "
-                       "tek ekleyebilirsiniz."),
+        QStringLiteral(
+            "Personel listesini Excel'den kopyalayıp yapıştırabilir ya da tek tek ekleyebilirsiniz."),
         eklemeEylemleri()));
     return;
   }
@@ -567,8 +565,8 @@ void PersonelSayfasi::sil(const std::string& id) {
         QStringLiteral(" ve çizelgelerdeki %1 görevi (geçmiş aylar dahil; puantajdan da çıkar)")
             .arg(n);
   mesaj += QStringLiteral(
-      " silinecek. İşten ayrıldıysa silmek yerine \"Ayrıldı\" yapmanız yeterli; geçmiş "
-      "çizelgelerde adı görünmeye devam eder.");
+      " silinecek. "
+      "İşten ayrıldıysa silmek yerine \"Ayrıldı\" yapmanız yeterli; geçmiş çizelgelerde adı görünmeye devam eder.");
   if (!onayIste(this, QStringLiteral("Kişi silinsin mi?"), QStringLiteral("Sil"), mesaj)) return;
   if (!durum_.degistir([&](Isletme& is) { is.kisiSil(id); })) return;
   degisiklikBildir(this, durum_, ad + QStringLiteral(" silindi."));

@@ -69,10 +69,9 @@ SurumlerPenceresi::SurumlerPenceresi(QWidget* baglam, IsletmeDurumu& durum, cons
   auto* d = icerikDuzeni();
   d->addWidget(yaziEtiketi(
       QStringLiteral(
-          "Ayın şu anki hâlini bir adla saklayın (\"Müdür onayından önce\" gibi); istediğiniz "
-          "an o hâle dönün. Program, yeniden dağıtmadan ve bir sürüme dönmeden önce de "
-          "kendiliğinden saklar. Her ay için adla sakladığınız en çok 10 sürüm ve "
-          "kendiliğinden saklanan son 5 sürüm tutulur."),
+          "Ayın şu anki hâlini bir adla saklayın (\"Müdür onayından önce\" gibi); istediğiniz an o hâle dönün. "
+          "Program, yeniden dağıtmadan ve bir sürüme dönmeden önce de kendiliğinden saklar. "
+          "Her ay için adla sakladığınız en çok 10 sürüm ve kendiliğinden saklanan son 5 sürüm tutulur."),
       "ikinci", 14, 400, true));
   auto* satir = new QHBoxLayout;
   satir->setSpacing(8);
@@ -509,9 +508,9 @@ void degisenlerPenceresi(QWidget* baglam, const Isletme& isletme, const std::vec
   p.icerikDuzeni()->addWidget(yaziEtiketi(
       QLatin1Char('"') + surumAdi + QStringLiteral("\" sürümünden şu anki hâle: ") +
           QString::number(liste.size()) + QStringLiteral(" kişinin ") + QString::number(toplam) +
-          QStringLiteral(" günü değişti. Değişikliği ilgililere bildirmek için listeyi kopyalayıp "
-                         "mesaj olarak "
-                         "gönderebilirsiniz."),
+          QStringLiteral(
+              " günü değişti. "
+              "Değişikliği ilgililere bildirmek için listeyi kopyalayıp mesaj olarak gönderebilirsiniz."),
       "ikinci", 14, 400, true));
   const CerceveliListe kutu = cerceveliListe(380, QMargins(14, 10, 14, 10), 4);
   QVBoxLayout* d = kutu.satirlar;

@@ -41,16 +41,13 @@ UydurmaMetni uydurmaMetni(const std::vector<Atama>& gorevler, const Isletme& son
   }
   m.mesaj += QLatin1Char('.');
   m.not_ = QStringLiteral(
-      "\"Yerine başkasını yaz\" derseniz bu görevler kaldırılır ve boşalan yerlere program "
-      "kurallara "
-      "uygun kişileri yazar. Başka hiçbir görev değişmez; \"Geri al\" ile hepsi birlikte geri "
-      "alınır.");
+      "\"Yerine başkasını yaz\" derseniz bu görevler kaldırılır ve boşalan yerlere program kurallara uygun kişileri yazar. "
+      "Başka hiçbir görev değişmez; \"Geri al\" ile hepsi birlikte geri alınır.");
   if (gecmis >= 1)
-    m.not_ += QStringLiteral(" Bugün ve geçmiş günlerdeki ") + QString::number(gecmis) +
-              QStringLiteral(
-                  " görev yalnızca kaldırılır, yerine kimse yazılmaz (bugün için gerekirse "
-                  "çizelgede \"Boş "
-                  "kalan yer\"e tıklayıp birini seçin).");
+    m.not_ +=
+        QStringLiteral(" Bugün ve geçmiş günlerdeki ") + QString::number(gecmis) +
+        QStringLiteral(
+            " görev yalnızca kaldırılır, yerine kimse yazılmaz (bugün için gerekirse çizelgede \"Boş kalan yer\"e tıklayıp birini seçin).");
   return m;
 }
 

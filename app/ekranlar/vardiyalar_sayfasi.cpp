@@ -243,16 +243,17 @@ void VardiyaPenceresi::guncelle() {
       altDuzen_->addWidget(new UyariKutusu(QStringLiteral("Günlük çalışma 11 saati aşıyor.")));
     if (v->geceVardiyasi() && w > 450)
       altDuzen_->addWidget(new UyariKutusu(
-          istisna(tur_) ? QStringLiteral("Gece çalışması 7,5 saati aşıyor: yalnızca yazılı onayı "
-                                         "olan personele yazılabilir.")
-                        : QStringLiteral("Gece çalışması 7,5 saati aşıyor; bu işletme türünde "
-                                         "kanun buna izin vermez.")));
+          istisna(tur_)
+              ? QStringLiteral(
+                    "Gece çalışması 7,5 saati aşıyor: yalnızca yazılı onayı olan personele yazılabilir.")
+              : QStringLiteral(
+                    "Gece çalışması 7,5 saati aşıyor; bu işletme türünde kanun buna izin vermez.")));
     if (sahip)
       altDuzen_->addWidget(new UyariKutusu(
           QStringLiteral("\"") + q(v->kisa) + QStringLiteral("\" kısaltmasını ") + q(sahip->ad) +
-              QStringLiteral(" vardiyası da kullanıyor; çizelgede ve çıktılarda ikisi ayırt "
-                             "edilemez. Başka bir "
-                             "kısa ad yazın (ör. ") +
+              QStringLiteral(
+                  " vardiyası da kullanıyor; çizelgede ve çıktılarda ikisi ayırt edilemez. "
+                  "Başka bir kısa ad yazın (ör. ") +
               kisaOnerisi(q(v->ad), q(v->kisa), digerleri_) + QStringLiteral(")."),
           QStringLiteral("bilgi")));
     if (const auto not_ = geceYarisiNotu({*v}))
@@ -309,9 +310,8 @@ VardiyalarSayfasi::VardiyalarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
   govde_ = iskelet.sutun;
   auto* kanunNotu = yaziEtiketi(
       QStringLiteral(
-          "Kanundaki sınırlar: vardiya değişiminde en az 11 saat dinlenme, günde en çok 11 saat, "
-          "haftada 45 saat; gece çalışması (20.00-06.00 arasına düşen) en çok 7,5 saat. Program bu "
-          "sınırları aşan yerleri uyarı olarak gösterir."),
+          "Kanundaki sınırlar: vardiya değişiminde en az 11 saat dinlenme, günde en çok 11 saat, haftada 45 saat; gece çalışması (20.00-06.00 arasına düşen) en çok 7,5 saat. "
+          "Program bu sınırları aşan yerleri uyarı olarak gösterir."),
       "silik", 12, 400, true);
   kanunNotu->setObjectName(QStringLiteral("kanunNotu"));
   iskelet.alt->addWidget(kanunNotu);
@@ -386,9 +386,12 @@ void VardiyalarSayfasi::ekle() {
       vardiyaPenceresi(this, durum_.isletme().vardiyalar, durum_.isletme().tur, std::nullopt);
   if (!v) return;
   durum_.degistir([&](Isletme& is) { is.vardiyalar.push_back(*v); });
-  bilgiVer(this, q(v->ad) + QStringLiteral(
-                                " eklendi. Hangi noktada kaç kişi gerektiğini Noktalar sayfasında "
-                                "seçin; seçilene kadar bu vardiyaya kimse yazılmaz."));
+  bilgiVer(
+      this,
+      q(v->ad) +
+          QStringLiteral(
+              " eklendi. "
+              "Hangi noktada kaç kişi gerektiğini Noktalar sayfasında seçin; seçilene kadar bu vardiyaya kimse yazılmaz."));
 }
 
 void VardiyalarSayfasi::duzenle(const std::string& id) {
@@ -411,10 +414,10 @@ void VardiyalarSayfasi::duzenle(const std::string& id) {
             QStringLiteral("\"") + q(V.ad) + QStringLiteral("\" vardiyasının geçmiş günlerde ") +
                 QString::number(gecmis) +
                 QStringLiteral(
-                    " görevi var. Saatler değişince o günlerin saat toplamları ve puantajı da yeni "
-                    "saate göre hesaplanır.\n\nGeçmiş aylar olduğu gibi kalsın istiyorsanız "
-                    "vazgeçin; yeni saatler için \"Vardiya ekle\" ile yeni bir vardiya ekleyip "
-                    "eskisinin noktalardaki kişi sayısını 0 yapın.")))
+                    " görevi var. "
+                    "Saatler değişince o günlerin saat toplamları ve puantajı da yeni saate göre hesaplanır.\n"
+                    "\n"
+                    "Geçmiş aylar olduğu gibi kalsın istiyorsanız vazgeçin; yeni saatler için \"Vardiya ekle\" ile yeni bir vardiya ekleyip eskisinin noktalardaki kişi sayısını 0 yapın.")))
       return;
   }
   Vardiya yeni = *A;
@@ -437,8 +440,7 @@ void VardiyalarSayfasi::sil(const std::string& id) {
       QStringLiteral("noktalardaki kişi sayıları da silinir."),
       QStringLiteral("\"") + ad + QStringLiteral("\" vardiyası"), sayilar,
       QStringLiteral(
-          "Bu vardiyayı artık kullanmayacaksanız silmek yerine Noktalar bölümünde kişi sayısını 0 "
-          "yapın: geçmiş aylar olduğu gibi kalır, yeni dağıtımda bu vardiyaya kimse yazılmaz."));
+          "Bu vardiyayı artık kullanmayacaksanız silmek yerine Noktalar bölümünde kişi sayısını 0 yapın: geçmiş aylar olduğu gibi kalır, yeni dağıtımda bu vardiyaya kimse yazılmaz."));
   if (!onayIste(this, QStringLiteral("Vardiya silinsin mi?"), QStringLiteral("Sil"), mesaj)) return;
   if (!durum_.degistir([&](Isletme& is) { is.vardiyaSil(id); })) return;
   degisiklikBildir(this, durum_,

@@ -31,40 +31,31 @@ struct Konu {
 
 const Konu konular[] = {
     {"parilti", "Ayı dağıtmak",
-     "Çizelge bölümünde ayı seçip turuncu \"Ayı dağıt\"a basın. İçinde bulunduğunuz ay yeniden "
-     "dağıtılırken "
-     "bugün ve önceki günler olduğu gibi kalır."},
+     "Çizelge bölümünde ayı seçip turuncu \"Ayı dağıt\"a basın. "
+     "İçinde bulunduğunuz ay yeniden dağıtılırken bugün ve önceki günler olduğu gibi kalır."},
     {"el", "Elle değiştirmek",
-     "Çizelgede bir kutuya tıklayın: vardiyayı ya da noktayı seçin, boş bırakın. İki kutunun "
-     "yerini "
-     "değiştirmek için birini fareyle tutup öbürünün üstüne bırakın. Elle yaptığınız değişiklikler "
-     "yeniden "
-     "dağıtınca da korunur."},
+     "Çizelgede bir kutuya tıklayın: vardiyayı ya da noktayı seçin, boş bırakın. "
+     "İki kutunun yerini değiştirmek için birini fareyle tutup öbürünün üstüne bırakın. "
+     "Elle yaptığınız değişiklikler yeniden dağıtınca da korunur."},
     {"kisiCizik", "Biri gelmedi",
-     "Başlangıç'taki \"Bugün\" kartında kişinin adına ya da çizelgede kutusuna tıklayıp "
-     "\"Gelmedi\"yi seçin: "
-     "program o vardiyaya yazılabilecek, dinlenmiş kişileri önerir."},
+     "Başlangıç'taki \"Bugün\" kartında kişinin adına ya da çizelgede kutusuna tıklayıp \"Gelmedi\"yi seçin: program o vardiyaya yazılabilecek, dinlenmiş kişileri önerir."},
     {"takvimCizik", "İzin, rapor, işten ayrılma",
      "İzinler bölümünden girin; personelde kişinin menüsünden \"Ayrıldı olarak işaretle\"yi seçin. "
-     "Çizelge "
-     "dağıtılmışsa program o günlerin görevlerini kaldırıp yerine uygun birini yazmayı önerir."},
+     "Çizelge dağıtılmışsa program o günlerin görevlerini kaldırıp yerine uygun birini yazmayı önerir."},
     {"kurallar", "Kırmızı ve sarı uyarılar",
-     "Kırmızı: kesin kural bozuluyor ya da kişi eksik. Sarı: dikkat edilmesi gereken. Çizelgede "
-     "sağdaki "
-     "listeden uyarıya tıklayınca ilgili kutular işaretlenir; \"Sorunları düzelt\" çoğunu kendisi "
-     "düzeltir."},
+     "Kırmızı: kesin kural bozuluyor ya da kişi eksik. "
+     "Sarı: dikkat edilmesi gereken. "
+     "Çizelgede sağdaki listeden uyarıya tıklayınca ilgili kutular işaretlenir; \"Sorunları düzelt\" çoğunu kendisi düzeltir."},
     {"geriAl", "Geri almak",
-     "Alttaki geri al düğmesi ya da Ctrl+Z (Mac'te Cmd+Z). Bir değişiklikten sonra çıkan "
-     "bildirimdeki \"Geri "
-     "al\" da aynı işi görür. Ayın eski hâline dönmek için Çizelge'deki \"Sürümler\"e bakın."},
+     "Alttaki geri al düğmesi ya da Ctrl+Z (Mac'te Cmd+Z). "
+     "Bir değişiklikten sonra çıkan bildirimdeki \"Geri al\" da aynı işi görür. "
+     "Ayın eski hâline dönmek için Çizelge'deki \"Sürümler\"e bakın."},
     {"yazici", "Çıktılar",
-     "Çıktılar bölümünde: işyerine asılacak aylık çizelge, kişiye özel çizelge, nokta çizelgesi "
-     "(PDF) ve "
-     "puantaj (Excel). Kanun çizelgenin işyerinde ilan edilmesini ister."},
+     "Çıktılar bölümünde: işyerine asılacak aylık çizelge, kişiye özel çizelge, nokta çizelgesi (PDF) ve puantaj (Excel). "
+     "Kanun çizelgenin işyerinde ilan edilmesini ister."},
     {"yedek", "Yedekler ve taşıma",
-     "Program her gün ilk açılışta yedek alır. Alttaki \"Yedekler\" penceresinden eski bir yedeğe "
-     "dönebilir, işletmeyi dosyaya kaydedip başka bilgisayarda \"Dosyadan yükle\" ile "
-     "açabilirsiniz."},
+     "Program her gün ilk açılışta yedek alır. "
+     "Alttaki \"Yedekler\" penceresinden eski bir yedeğe dönebilir, işletmeyi dosyaya kaydedip başka bilgisayarda \"Dosyadan yükle\" ile açabilirsiniz."},
 };
 
 }  // namespace

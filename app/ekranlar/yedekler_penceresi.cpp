@@ -68,8 +68,8 @@ std::optional<bool> varsayilanZatenVarSor(QWidget* baglam, const QString& isletm
   Pencere p(baglam, tirnakli(isletmeAdi) + QStringLiteral(" zaten var"), 480);
   p.icerikDuzeni()->addWidget(yaziEtiketi(
       QStringLiteral(
-          "Bu işletme programda kayıtlı. Dosyadaki hâlini şu ankinin üzerine yazabilir "
-          "(şu anki hâlinin yedeği alınır) ya da ayrı bir kopya olarak ekleyebilirsiniz."),
+          "Bu işletme programda kayıtlı. "
+          "Dosyadaki hâlini şu ankinin üzerine yazabilir (şu anki hâlinin yedeği alınır) ya da ayrı bir kopya olarak ekleyebilirsiniz."),
       "ikinci", 14, 400, true));
   std::optional<bool> cevap;
   p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin)->setObjectName(QStringLiteral("vazgec"));
@@ -94,10 +94,10 @@ bool acigiBirakmadanSor(QWidget* baglam, UygulamaDurumu& durum) {
       baglam, ad + QStringLiteral(" kaydedilemedi"), QStringLiteral("Devam et"),
       ad + QStringLiteral(" işletmesindeki son değişiklikler kaydedilemedi: ") + neden +
           QStringLiteral(
-              "\n\nDevam ederseniz bu değişiklikler kaybolmaz: program açık kaldıkça bellekte "
-              "tutulur, kaydetme kendiliğinden yeniden denenir ve işletme listesinde "
-              "\"kaydedilemedi\" diye görünür. Sorunu (dolu disk, salt okunur klasör) gidermeniz "
-              "yeterlidir."));
+              "\n"
+              "\n"
+              "Devam ederseniz bu değişiklikler kaybolmaz: program açık kaldıkça bellekte tutulur, kaydetme kendiliğinden yeniden denenir ve işletme listesinde \"kaydedilemedi\" diye görünür. "
+              "Sorunu (dolu disk, salt okunur klasör) gidermeniz yeterlidir."));
 }
 
 bool dosyadanYukle(QWidget* baglam, UygulamaDurumu& durum) {
@@ -135,9 +135,8 @@ YedeklerPenceresi::YedeklerPenceresi(QWidget* baglam, UygulamaDurumu& durum)
   setObjectName(QStringLiteral("yedeklerPenceresi"));
   auto* aciklama = yaziEtiketi(
       QStringLiteral(
-          "Pilta her gün ilk açılışta işletmelerinizin yedeğini bu bilgisayarda alır; son 30 "
-          "yedek saklanır. Bilgisayar değiştirirken ya da USB belleğe yedek almak için "
-          "\"Dosyaya kaydet\"i kullanın; yeni bilgisayarda \"Dosyadan yükle\" ile açın."),
+          "Pilta her gün ilk açılışta işletmelerinizin yedeğini bu bilgisayarda alır; son 30 yedek saklanır. "
+          "Bilgisayar değiştirirken ya da USB belleğe yedek almak için \"Dosyaya kaydet\"i kullanın; yeni bilgisayarda \"Dosyadan yükle\" ile açın."),
       "ikinci", 14, 400, true);
   icerikDuzeni()->addWidget(aciklama);
   govde_ = new QWidget;
@@ -311,10 +310,10 @@ void YedeklerPenceresi::kur() {
     auto* baslik = yaziEtiketi(QStringLiteral("Okunamayan işletmeler"), "yazi", 14, 600, true);
     baslik->setObjectName(QStringLiteral("okunamayanlarBasligi"));
     gd->addWidget(baslik);
-    gd->addWidget(yaziEtiketi(
-        QStringLiteral("Bu dosyalar bozuk olduğu için açılamadı; silinmediler. Bir yedeğe "
-                       "dönünce bozuk dosya yanına yeni bir adla taşınır."),
-        "silik", 12.5, 400, true));
+    gd->addWidget(
+        yaziEtiketi(QStringLiteral("Bu dosyalar bozuk olduğu için açılamadı; silinmediler. "
+                                   "Bir yedeğe dönünce bozuk dosya yanına yeni bir adla taşınır."),
+                    "silik", 12.5, 400, true));
     auto* kutu = new QFrame;
     kutu->setObjectName(QStringLiteral("okunamayanListesi"));
     zeminRengi(kutu, "kart");
@@ -400,8 +399,9 @@ void YedeklerPenceresi::don(const Yedek& yedek, const QString& ad, bool silinmis
           : onayIste(
                 this, QStringLiteral("Bu yedeğe dönülsün mü?"), QStringLiteral("Geri dön"),
                 tirnakli(ad) + QStringLiteral(", ") + zaman +
-                    QStringLiteral(" yedeğindeki hâline döner. Şu anki hâlinin de yedeği alınır; "
-                                   "isterseniz ona da geri dönebilirsiniz."));
+                    QStringLiteral(
+                        " yedeğindeki hâline döner. "
+                        "Şu anki hâlinin de yedeği alınır; isterseniz ona da geri dönebilirsiniz."));
   if (!evet || !acigiBirakmadanSor(this, durum_)) return;
   QPointer<YedeklerPenceresi> ben(this);
   mesgulIs([this, yedek, ad, silinmis, ben] {

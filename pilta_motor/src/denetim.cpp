@@ -583,9 +583,10 @@ void fazlaDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& ci
       Uyari u = c.uyari();
       u.baslik = nk.ad + " · " + vr.ad + ": " + std::to_string(tarihler.size()) +
                  " günde gerekenden fazla kişi";
-      u.aciklama = gunListesi(tarihler) + " (toplam " + std::to_string(toplam) +
-                   " kişi fazla). Kişi sayısı sonradan azaltıldıysa \"Sorunları düzelt\" fazla "
-                   "görevleri kaldırır (elle yazılanlar kalır).";
+      u.aciklama =
+          gunListesi(tarihler) + " (toplam " + std::to_string(toplam) +
+          " kişi fazla). "
+          "Kişi sayısı sonradan azaltıldıysa \"Sorunları düzelt\" fazla görevleri kaldırır (elle yazılanlar kalır).";
       u.gunler = std::move(tarihler);
       cikti.push_back(std::move(u));
     }
@@ -616,9 +617,10 @@ void kapaliDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& c
     }
     std::sort(tarihler.begin(), tarihler.end());
     tarihler.erase(std::unique(tarihler.begin(), tarihler.end()), tarihler.end());
-    u.aciklama = gunListesi(tarihler) + " " + ad + " kapalı ama " + std::to_string(liste.size()) +
-                 " görev yazılmış. \"Sorunları düzelt\" bu görevleri kaldırır; nokta o gün açıksa "
-                 "Noktalar bölümünde günleri gözden geçirin.";
+    u.aciklama =
+        gunListesi(tarihler) + " " + ad + " kapalı ama " + std::to_string(liste.size()) +
+        " görev yazılmış. "
+        "\"Sorunları düzelt\" bu görevleri kaldırır; nokta o gün açıksa Noktalar bölümünde günleri gözden geçirin.";
     u.gunler = std::move(tarihler);
     cikti.push_back(std::move(u));
   }
@@ -855,9 +857,10 @@ void geceDonemiDenetle(KisiDenetimi& d) {
       const int son = w.no;
       d.haftalardanTopla([&](const Hafta& x) { return x.no >= son - 2 && x.no <= son; });
       if (!d.toplanan.empty()) {
-        d.yaz("3 haftadır yalnızca gece vardiyasında",
-              std::string("Gece postasında en çok bir (ya da iki) hafta çalışılır; sonra "
-                          "gündüz postasına geçilmelidir."));
+        d.yaz(
+            "3 haftadır yalnızca gece vardiyasında",
+            std::string(
+                "Gece postasında en çok bir (ya da iki) hafta çalışılır; sonra gündüz postasına geçilmelidir."));
         return;
       }
     }

@@ -47,18 +47,19 @@ std::vector<HazirDuzen> tabloyuKur() {
                false,
                {v("sabah"), v("sabah"), v("aksam"), v("aksam"), bos, v("gece"), v("gece"), bos},
                false});
-  t.push_back({"2x12",
-               "İki vardiya, 12 saat",
-               "Gündüz 08-20, gece 20-08 · her gün",
-               "2 gündüz, 2 gece, 4 gün tatil",
-               {gunduz12(), gece12()},
-               herGun,
-               std::string("12 saatlik vardiya yalnızca özel güvenlik, sağlık ve turizmde "
-                           "yapılabilir; gece için işçinin yazılı onayı gerekir. Program uygun "
-                           "olmayan yerleri uyarı olarak gösterir."),
-               true,
-               {v("gunduz"), v("gunduz"), v("gece"), v("gece"), bos, bos, bos, bos},
-               false});
+  t.push_back(
+      {"2x12",
+       "İki vardiya, 12 saat",
+       "Gündüz 08-20, gece 20-08 · her gün",
+       "2 gündüz, 2 gece, 4 gün tatil",
+       {gunduz12(), gece12()},
+       herGun,
+       std::string(
+           "12 saatlik vardiya yalnızca özel güvenlik, sağlık ve turizmde yapılabilir; gece için işçinin yazılı onayı gerekir. "
+           "Program uygun olmayan yerleri uyarı olarak gösterir."),
+       true,
+       {v("gunduz"), v("gunduz"), v("gece"), v("gece"), bos, bos, bos, bos},
+       false});
   t.push_back({"12/24",
                "12/24",
                "12 saat çalış, 24 saat dinlen · gündüz 08-20, gece 20-08",
@@ -76,8 +77,8 @@ std::vector<HazirDuzen> tabloyuKur() {
                "Tam gün, 2 gün tatil",
                {tamGun()},
                herGun,
-               std::string("Günlük 11 saat ve gece 7,5 saat sınırlarını aşar. Program her "
-                           "vardiyayı uyarı olarak gösterir."),
+               std::string("Günlük 11 saat ve gece 7,5 saat sınırlarını aşar. "
+                           "Program her vardiyayı uyarı olarak gösterir."),
                false,
                {v("tam"), bos, bos},
                false});

@@ -123,8 +123,8 @@ std::vector<std::string> kapasiteSorunlari(const Isletme& isletme, std::string_v
     const int p = enKalabalikGun(ciftler);
     if (k == 0)
       sorunlar.push_back(n.ad +
-                         ": burada çalışabilecek kimse yok. Kişi penceresinde \"Çalışabileceği "
-                         "noktalar\"dan seçin.");
+                         ": burada çalışabilecek kimse yok. "
+                         "Kişi penceresinde \"Çalışabileceği noktalar\"dan seçin.");
     else if (k < p)
       sorunlar.push_back(n.ad + ": aynı gün " + std::to_string(p) +
                          " kişi gerekiyor ama burada çalışabilen " + std::to_string(k) +

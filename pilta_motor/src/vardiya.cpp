@@ -73,13 +73,13 @@ std::optional<std::string> geceYarisiNotu(const std::vector<Vardiya>& vardiyalar
   }
   std::vector<std::string> cumleler;
   if (!ertesiGunBiten.empty())
-    cumleler.push_back(vardiyaAdlari(ertesiGunBiten) +
-                       " kutudaki gün başlar, ertesi gün biter: 5'indeki gece, 5'ini 6'sına "
-                       "bağlayan gecedir");
+    cumleler.push_back(
+        vardiyaAdlari(ertesiGunBiten) +
+        " kutudaki gün başlar, ertesi gün biter: 5'indeki gece, 5'ini 6'sına bağlayan gecedir");
   if (!geceYarisiBaslayan.empty())
-    cumleler.push_back(vardiyaAdlari(geceYarisiBaslayan) +
-                       " kutudaki güne gece yarısında başlar: 5'indeki gece, 4'ünü 5'ine "
-                       "bağlayan gecedir");
+    cumleler.push_back(
+        vardiyaAdlari(geceYarisiBaslayan) +
+        " kutudaki güne gece yarısında başlar: 5'indeki gece, 4'ünü 5'ine bağlayan gecedir");
   if (cumleler.empty()) return std::nullopt;
   std::string not_ = cumleler[0];
   for (std::size_t i = 1; i < cumleler.size(); ++i) not_ += ". " + cumleler[i];
