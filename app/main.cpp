@@ -92,14 +92,14 @@ bool dosyayiYukle(QWidget* baglam, UygulamaDurumu& durum, const QString& yol) {
     const std::string icerik = dosyaOku(std::filesystem::path(yol.toStdU16String()));
     bytes = QByteArray(icerik.data(), qsizetype(icerik.size()));
   } catch (const std::exception& e) {
-    if (ekran) bilgiVer(ekran, QString::fromUtf8(e.what()));
+    if (ekran) bilgiVer(ekran, QString::fromStdString(hataYazisi(e)));
     return false;
   }
   try {
     return dosyaIceriginiYukle(ekran, durum, bytes);
   } catch (const std::exception& e) {
     // Store errors, as the backups window shows them.
-    if (ekran) bilgiVer(ekran, QStringLiteral("Olmadı: ") + QString::fromUtf8(e.what()));
+    if (ekran) bilgiVer(ekran, QStringLiteral("Olmadı: ") + QString::fromStdString(hataYazisi(e)));
   }
   return false;
 }

@@ -47,7 +47,8 @@ std::optional<QByteArray> varsayilanDosyaAc(const QString& turEtiketi,
     return QByteArray(icerik.data(), qsizetype(icerik.size()));
   } catch (const std::exception& e) {
     // Not a cancel: say why nothing happens.
-    if (QWidget* w = QApplication::activeWindow()) bilgiVer(w, QString::fromUtf8(e.what()));
+    if (QWidget* w = QApplication::activeWindow())
+      bilgiVer(w, QString::fromStdString(hataYazisi(e)));
     return std::nullopt;
   }
 }
@@ -71,7 +72,7 @@ void disaYaz(const QString& yol, const QByteArray& veri) {
   } catch (const std::exception& e) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(gecici, ec)) std::filesystem::remove(gecici, ec);
-    std::string mesaj = e.what();
+    std::string mesaj = hataYazisi(e);
     const std::string geciciYazi = gecici.string(), hedefYazi = hedef.string();
     for (std::size_t i = mesaj.find(geciciYazi); i != std::string::npos;
          i = mesaj.find(geciciYazi, i + hedefYazi.size()))
@@ -92,7 +93,7 @@ bool dosyayaKaydet(QWidget* baglam, const QByteArray& veri, const QString& oneri
     disaYaz(yol, veri);
     return true;
   } catch (const std::exception& e) {
-    if (b) bilgiVer(b, QStringLiteral("Kaydedilemedi: ") + QString::fromUtf8(e.what()));
+    if (b) bilgiVer(b, QStringLiteral("Kaydedilemedi: ") + QString::fromStdString(hataYazisi(e)));
     return false;
   }
 }

@@ -109,7 +109,7 @@ void kisiDosyalariAdimi(const std::shared_ptr<KisiDosyalariIsi>& is) {
     // The safe write: a failure part way leaves an earlier file of the same name as it was.
     disaYaz(QDir(is->klasor).filePath(pdfDosyaAdi(metin)), veri);
   } catch (const std::exception& e) {
-    is->hata = QString::fromUtf8(e.what());
+    is->hata = QString::fromStdString(hataYazisi(e));
     kisiDosyalariBitir(is);
     return;
   }
@@ -594,7 +594,8 @@ void CiktilarSayfasi::takvimDosyalari(const std::vector<Personel>& kisiler) {
   } catch (const std::exception& e) {
     if (ben)
       bilgiVer(this, QStringLiteral("Kaydedilemedi (") + QString::number(yazilan) +
-                         QStringLiteral(" dosya yazıldı): ") + QString::fromUtf8(e.what()));
+                         QStringLiteral(" dosya yazıldı): ") +
+                         QString::fromStdString(hataYazisi(e)));
     return;
   }
   if (ben)

@@ -846,7 +846,7 @@ QFutureWatcher<T>* CizelgeSayfasi::isciCalistir(const QString& hataOneki,
   mesgulAyarla(true);
   auto hata = [this, hataOneki](const std::exception& e) {
     mesgulAyarla(false);
-    bilgiVer(this, hataOneki + QString::fromUtf8(e.what()));
+    bilgiVer(this, hataOneki + QString::fromStdString(hataYazisi(e)));
   };
   QFuture<T> gelecek;
   try {
@@ -1040,7 +1040,7 @@ void CizelgeSayfasi::sorunlariDuzelt() {
     QApplication::restoreOverrideCursor();
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    bilgiVer(this, QStringLiteral("Düzeltilemedi: ") + QString::fromUtf8(e.what()));
+    bilgiVer(this, QStringLiteral("Düzeltilemedi: ") + QString::fromStdString(hataYazisi(e)));
     return;
   }
   int kalan = 0;

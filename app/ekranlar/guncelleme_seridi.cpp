@@ -185,10 +185,10 @@ void GuncellemeSeridi::guncelle() {
       kur();
       guncellemeyiBaslat(dosya, &durum_);
     } catch (const GuncellemeHatasi& h) {
-      hataGoster(QString::fromUtf8(h.what()));
+      hataGoster(QString::fromStdString(hataYazisi(h)));
       return;
     } catch (const std::exception& h) {
-      hataGoster(QStringLiteral("Güncellenemedi: ") + QString::fromUtf8(h.what()));
+      hataGoster(QStringLiteral("Güncellenemedi: ") + QString::fromStdString(hataYazisi(h)));
       return;
     }
     QTimer::singleShot(800, this, [] {
@@ -218,7 +218,7 @@ void guncellemeDenetle(QWidget* baglam) {
                     QStringLiteral(").");
           }
         } catch (const std::exception& e) {
-          mesaj = QString::fromStdString(e.what());
+          mesaj = QString::fromStdString(hataYazisi(e));
         }
         if (ekran) bilgiVer(ekran, mesaj);
       });

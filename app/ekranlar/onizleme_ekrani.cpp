@@ -22,6 +22,7 @@
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/ortak.h"
 #include "tema.h"
+#include "veri/depo.h"
 
 namespace pilta {
 
@@ -185,7 +186,7 @@ void OnizlemeEkrani::baslat() {
     try {
       u.veri = uretici ? uretici() : QByteArray();
     } catch (const std::exception& e) {
-      u.hata = QString::fromUtf8(e.what());
+      u.hata = QString::fromStdString(hataYazisi(e));
     } catch (...) {
       u.hata = QStringLiteral("bilinmeyen hata");
     }

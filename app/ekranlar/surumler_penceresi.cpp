@@ -16,6 +16,7 @@
 #include "bilesenler/simgeler.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "metin.h"
+#include "veri/depo.h"
 #include "veri/durum.h"
 #include "veri/metin_donusumu.h"
 
@@ -151,7 +152,8 @@ void SurumlerPenceresi::yukle() {
   try {
     surumler = durum_.surumler(ay_);
   } catch (const std::exception& e) {
-    bilgiVer(baglam_, QStringLiteral("Sürümler okunamadı: ") + QString::fromUtf8(e.what()));
+    bilgiVer(baglam_,
+             QStringLiteral("Sürümler okunamadı: ") + QString::fromStdString(hataYazisi(e)));
   }
   auto birikim = std::make_shared<std::vector<Satir>>();
   auto kalan = std::make_shared<std::vector<CizelgeSurumu>>(std::move(surumler));
@@ -333,7 +335,7 @@ void SurumlerPenceresi::sakla() {
     yukle();
   } catch (const std::exception& e) {
     mesgulAyarla(false);
-    bilgiVer(baglam_, QStringLiteral("Olmadı: ") + QString::fromUtf8(e.what()));
+    bilgiVer(baglam_, QStringLiteral("Olmadı: ") + QString::fromStdString(hataYazisi(e)));
   }
 }
 
@@ -352,7 +354,7 @@ void SurumlerPenceresi::adDegistir(const std::string& id) {
     yukle();
   } catch (const std::exception& e) {
     mesgulAyarla(false);
-    bilgiVer(baglam_, QStringLiteral("Olmadı: ") + QString::fromUtf8(e.what()));
+    bilgiVer(baglam_, QStringLiteral("Olmadı: ") + QString::fromStdString(hataYazisi(e)));
   }
 }
 
@@ -371,7 +373,7 @@ void SurumlerPenceresi::sil(const std::string& id) {
     yukle();
   } catch (const std::exception& e) {
     mesgulAyarla(false);
-    bilgiVer(baglam_, QStringLiteral("Olmadı: ") + QString::fromUtf8(e.what()));
+    bilgiVer(baglam_, QStringLiteral("Olmadı: ") + QString::fromStdString(hataYazisi(e)));
   }
 }
 
@@ -394,7 +396,7 @@ void SurumlerPenceresi::don(const std::string& id) {
     alinmayan = durum_.surumeDon(surum);
   } catch (const std::exception& e) {
     mesgulAyarla(false);
-    bilgiVer(baglam_, QStringLiteral("Olmadı: ") + QString::fromUtf8(e.what()));
+    bilgiVer(baglam_, QStringLiteral("Olmadı: ") + QString::fromStdString(hataYazisi(e)));
     return;
   }
   mesgulAyarla(false);

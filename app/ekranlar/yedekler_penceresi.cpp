@@ -12,6 +12,7 @@
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/simgeler.h"
 #include "veri/ayarlar.h"
+#include "veri/depo.h"
 #include "veri/durum.h"
 #include "veri/metin_donusumu.h"
 
@@ -115,7 +116,7 @@ bool dosyaIceriginiYukle(QWidget* baglam, UygulamaDurumu& durum, const QByteArra
     isletme = isletmeDosyasiOku(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   } catch (const Hata& h) {
-    bilgiVer(ekran, QString::fromUtf8(h.what()));
+    bilgiVer(ekran, QString::fromStdString(hataYazisi(h)));
     return false;
   }
   bool uzerineYaz = false;

@@ -18,6 +18,7 @@
 #include "ekranlar/bos_yer_penceresi.h"
 #include "metin.h"
 #include "tema.h"
+#include "veri/depo.h"
 #include "veri/durum.h"
 #include "veri/metin_donusumu.h"
 #include "zaman.h"
@@ -320,7 +321,7 @@ bool yerineKimPenceresi(QWidget* baglam, IsletmeDurumu& durum, const Atama& gore
   try {
     yerineKaydet(baglam, durum, gorev, *secim);
   } catch (const std::exception& e) {
-    bilgiVer(baglam, QStringLiteral("Kaydedilemedi: ") + QString::fromUtf8(e.what()));
+    bilgiVer(baglam, QStringLiteral("Kaydedilemedi: ") + QString::fromStdString(hataYazisi(e)));
     return false;
   }
   return true;
