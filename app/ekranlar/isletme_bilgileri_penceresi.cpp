@@ -23,6 +23,7 @@
 #include <map>
 
 #include "ekranlar/yerine_penceresi.h"
+#include "is_kurallari.h"
 #include "metin.h"
 #include "veri/durum.h"
 #include "veri/metin_donusumu.h"
@@ -39,8 +40,7 @@ QString isletmeTuruUyarisi(IsletmeTuru secilen, const Isletme& isletme) {
   }
   if (!istisna(secilen) && istisna(isletme.tur)) {
     const bool uzunGece =
-        std::any_of(isletme.vardiyalar.begin(), isletme.vardiyalar.end(),
-                    [](const Vardiya& v) { return v.geceVardiyasi() && v.sure - v.mola > 450; });
+        std::any_of(isletme.vardiyalar.begin(), isletme.vardiyalar.end(), kanun::uzunGece);
     if (uzunGece) {
       return QStringLiteral(
           "Bu türde gece çalışması en çok 7,5 saat olabilir. "

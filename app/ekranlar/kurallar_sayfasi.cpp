@@ -7,6 +7,7 @@
 
 #include "bilesenler/ortak.h"
 #include "bilesenler/simgeler.h"
+#include "is_kurallari.h"
 #include "metin.h"
 #include "veri/durum.h"
 #include "veri/metin_donusumu.h"
@@ -14,9 +15,6 @@
 namespace pilta {
 
 namespace {
-
-// Worked minutes of a night shift above which the law asks for written consent (or forbids it).
-constexpr int geceSiniri = 450;
 
 QLabel* satirAralikli(const QString& metin, const char* rol, double boyut) {
   // Plain text: a line height given by rich text is not counted in the label's height for
@@ -39,10 +37,10 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
   for (const Vardiya& v : isletme.vardiyalar) {
     if (!v.geceVardiyasi()) continue;
     geceler.push_back(v.ad + " " + v.saatYazisi());
-    if (v.calismaDakikasi() > geceSiniri) uzunGece = true;
+    if (kanun::uzunGece(v)) uzunGece = true;
   }
   const bool ayrik = istisna(isletme.tur);
-  const std::string sinir = saatSuresi(geceSiniri);
+  const std::string sinir = saatSuresi(kanun::geceSinir);
 
   std::vector<KuralBolumu> b;
   b.push_back(

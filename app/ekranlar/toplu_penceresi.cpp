@@ -25,6 +25,7 @@
 #include "ekranlar/izinler_sayfasi.h"
 #include "ekranlar/kisi_penceresi.h"
 #include "ekranlar/uydur_penceresi.h"
+#include "is_kurallari.h"
 #include "kapasite.h"
 #include "metin.h"
 #include "tema.h"
@@ -113,8 +114,7 @@ TopluPenceresi::TopluPenceresi(QWidget* baglam, const Isletme& isletme, int kisi
         [this](bool ilk) { geceCalisamazAyarla(!ilk); }, geceSecimi_, this));
   }
   const bool uzunGece =
-      std::any_of(isletme.vardiyalar.begin(), isletme.vardiyalar.end(),
-                  [](const Vardiya& v) { return v.geceVardiyasi() && v.calismaDakikasi() > 450; });
+      std::any_of(isletme.vardiyalar.begin(), isletme.vardiyalar.end(), kanun::uzunGece);
   if (istisna(isletme.tur) && uzunGece) {
     Bolum& b = bolumEkle(QStringLiteral("7,5 saati aşan gece için yazılı onay"));
     auto* v = new QVBoxLayout(b.govde);

@@ -15,6 +15,7 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "ekranlar/uydur_penceresi.h"
+#include "is_kurallari.h"
 #include "metin.h"
 #include "tema.h"
 #include "veri/durum.h"
@@ -238,10 +239,9 @@ void VardiyaPenceresi::guncelle() {
     if (v->geceVardiyasi()) metin += QStringLiteral(" · gece çalışması");
     sd->addWidget(yaziEtiketi(metin, "ikinci", 13), 1);
     altDuzen_->addWidget(satir);
-    const int w = v->calismaDakikasi();
-    if (w > 660)
+    if (kanun::gunlukSiniriAsar(*v))
       altDuzen_->addWidget(new UyariKutusu(QStringLiteral("Günlük çalışma 11 saati aşıyor.")));
-    if (v->geceVardiyasi() && w > 450)
+    if (kanun::uzunGece(*v))
       altDuzen_->addWidget(new UyariKutusu(
           istisna(tur_)
               ? QStringLiteral(
@@ -273,10 +273,9 @@ std::optional<Vardiya> varsayilanVardiyaPenceresi(QWidget* baglam,
 
 std::vector<std::pair<QString, bool>> vardiyaEtiketleri(const Isletme& isletme, const Vardiya& v) {
   std::vector<std::pair<QString, bool>> e;
-  const int w = v.calismaDakikasi();
   if (v.geceVardiyasi()) e.emplace_back(QStringLiteral("Gece çalışması"), false);
-  if (w > 660) e.emplace_back(QStringLiteral("Günlük 11 saati aşıyor"), true);
-  if (v.geceVardiyasi() && w > 450)
+  if (kanun::gunlukSiniriAsar(v)) e.emplace_back(QStringLiteral("Günlük 11 saati aşıyor"), true);
+  if (kanun::uzunGece(v))
     e.emplace_back(istisna(isletme.tur)
                        ? QStringLiteral("Gece 7,5 saati aşıyor: yazılı onay gerekir")
                        : QStringLiteral("Gece 7,5 saati aşıyor"),

@@ -12,6 +12,7 @@
 
 #include "duzenler.h"
 #include "hata.h"
+#include "is_kurallari.h"
 #include "tatiller.h"
 #include "zaman.h"
 
@@ -21,8 +22,8 @@ namespace {
 using i64 = std::int64_t;
 
 constexpr int kGunDakika = 1440;
-constexpr int kEnAzDinlenme = 660;  // 11 hours between two shifts
-constexpr int kHaftaSiniri = 2700;  // 45 hours a week
+constexpr int kEnAzDinlenme = kanun::enAzDinlenme;
+constexpr int kHaftaSiniri = kanun::haftalikSinir;
 constexpr i64 kCokOnce = -(i64{1} << 40);
 constexpr i64 kCokSonra = i64{1} << 40;
 constexpr int kBilinmeyen = -2;  // an id that names no shift or post of the business
@@ -371,7 +372,7 @@ struct Hazirlayici {
       b.sure = v.sure;
       b.calisma = v.calismaDakikasi();
       b.gece = v.geceVardiyasi();
-      b.uzunGece = b.gece && b.calisma > 450;
+      b.uzunGece = b.gece && b.calisma > kanun::geceSinir;
       h.vardiya.push_back(b);
     }
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "is_kurallari.h"
 #include "metin.h"
 
 namespace pilta {
@@ -79,10 +80,10 @@ std::string adListesi(const std::vector<std::string>& adlar) {
 namespace {
 
 constexpr int gunDakika = 1440;
-constexpr int enAzDinlenme = 660;    // 11 hours between two shifts
-constexpr int haftalikSinir = 2700;  // 45 hours a week
-constexpr int gunlukSinir = 660;     // 11 worked hours a day
-constexpr int geceSinir = 450;       // 7.5 worked hours on a night shift
+using kanun::enAzDinlenme;
+using kanun::geceSinir;
+using kanun::gunlukSinir;
+using kanun::haftalikSinir;
 
 int tabanBol(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int tabanMod(int a, int b) {
@@ -796,8 +797,9 @@ void yediGunDenetle(KisiDenetimi& d) {
     dizi = (!ilkGun && g == onceki + 1) ? dizi + 1 : 1;
     ilkGun = false;
     onceki = g;
-    if (dizi >= 7 && g >= d.ay.ilkNo && g <= d.ay.sonNo) {
-      d.buAyTopla([&](const Gorev& x) { return x.gun >= g - 6 && x.gun <= g; });
+    if (dizi > kanun::enCokArdisikGun && g >= d.ay.ilkNo && g <= d.ay.sonNo) {
+      d.buAyTopla(
+          [&](const Gorev& x) { return x.gun >= g - kanun::enCokArdisikGun && x.gun <= g; });
       if (!d.toplanan.empty())
         d.yaz(
             "7 gün ara vermeden çalışıyor",
@@ -828,8 +830,8 @@ void kismiDenetle(KisiDenetimi& d) {
   if (!kisi.haftalikSaat && !kisi.haftalikGun) return;
   auto asar = [&](const Hafta& w) {
     if (!w.buAy) return false;
-    if (kisi.haftalikSaat && *kisi.haftalikSaat * 60 < w.dakika) return true;
-    return kisi.haftalikGun && w.gunSayisi > *kisi.haftalikGun;
+    return kanun::kismiSaatiAsar(kisi.haftalikSaat, w.dakika) ||
+           kanun::kismiGunuAsar(kisi.haftalikGun, w.gunSayisi);
   };
   int say = static_cast<int>(std::count_if(d.haftalar.begin(), d.haftalar.end(), asar));
   if (say == 0) return;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "is_kurallari.h"
 #include "metin.h"
 
 namespace pilta {
@@ -207,7 +208,7 @@ std::optional<Dongu> donusumUret(const std::vector<Vardiya>& vardiyalar,
     dongu.push_back(is[i]);
     const Vardiya& bu = *calisan[static_cast<std::size_t>(is[i])].first;
     const Vardiya& sonraki = *calisan[static_cast<std::size_t>(is[(i + 1) % is.size()])].first;
-    if (sonraki.baslangic - (bu.baslangic + bu.sure) + 1440 < 660) {
+    if (sonraki.baslangic - (bu.baslangic + bu.sure) + 1440 < kanun::enAzDinlenme) {
       if (kalan == 0) return std::nullopt;
       dongu.push_back(-1);
       --kalan;

@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+#include "is_kurallari.h"
+
 namespace pilta {
 
 namespace {
@@ -19,8 +21,8 @@ int haftaGunuKisi(const Nokta& nokta, std::string_view vardiyaId, int haftaGunu)
 }
 
 double agirlik(const Personel& k) {
-  const double saat = k.haftalikSaat ? *k.haftalikSaat : 45;
-  const double gun = k.haftalikGun ? *k.haftalikGun : 6;
+  const double saat = k.haftalikSaat ? *k.haftalikSaat : kanun::haftalikSinir / 60;
+  const double gun = k.haftalikGun ? *k.haftalikGun : kanun::enCokArdisikGun;
   return std::min({saat / 45.0, gun / 6.0, 1.0});
 }
 
@@ -64,13 +66,13 @@ KisiTahmini kisiTahmini(const Isletme& isletme, std::optional<std::string_view> 
       }
     }
   }
-  const int saatle = haftalikDakika > 0 ? yukariBol(haftalikDakika, 2700) : 0;
+  const int saatle = haftalikDakika > 0 ? yukariBol(haftalikDakika, kanun::haftalikSinir) : 0;
   t.enCokGun = 0;
   for (int g = 1; g < 7; ++g)
     if (gunYer[g] > gunYer[t.enCokGun]) t.enCokGun = g;
   t.haftalikYer = doyur(haftalikYer);
   t.enCokYer = doyur(gunYer[t.enCokGun]);
-  const int tatille = yukariBol(haftalikYer, 6);
+  const int tatille = yukariBol(haftalikYer, kanun::enCokArdisikGun);
   t.gereken = std::max({saatle, t.enCokYer, tatille});
   if (tatille > saatle && tatille > t.enCokYer)
     t.neden = "tatil";

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "is_kurallari.h"
 #include "tatiller.h"
 
 namespace pilta {
@@ -205,7 +206,7 @@ std::vector<PuantajSatiri> puantaj(const Isletme& isletme, std::string_view ay) 
     for (int pz : pazarlar) {
       int hafta = 0;
       for (int d = pz - 6; d <= pz; ++d) hafta += dakikalar[d];
-      s.fazlaDakika += std::max(0, hafta - 2700);
+      s.fazlaDakika += std::max(0, hafta - kanun::haftalikSinir);
     }
     satirlar.push_back(std::move(s));
   }

@@ -9,6 +9,7 @@
 #include "dagitim.h"
 #include "denetim.h"
 #include "hata.h"
+#include "is_kurallari.h"
 
 namespace pilta {
 
@@ -125,17 +126,17 @@ std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view tarih,
     auto ad = ayDakikasi.find(k.id);
     aday.buAyDakika = ad == ayDakikasi.end() ? 0 : ad->second;
 
-    if (k.haftalikSaat && *k.haftalikSaat * 60 < haftaDakika)
+    if (kanun::kismiSaatiAsar(k.haftalikSaat, haftaDakika))
       aday.uyarilar.push_back("bu hafta " + saatSuresi(haftaDakika) +
                               " olur (kısmi süreli: en çok " + std::to_string(*k.haftalikSaat) +
                               " saat)");
-    else if (haftaDakika > 2700)
+    else if (haftaDakika > kanun::haftalikSinir)
       aday.uyarilar.push_back("bu hafta " + saatSuresi(haftaDakika) + " olur (45 saati aşar)");
-    if (k.haftalikGun && *k.haftalikGun < haftaGunleri)
+    if (kanun::kismiGunuAsar(k.haftalikGun, haftaGunleri))
       aday.uyarilar.push_back("bu hafta " + std::to_string(haftaGunleri) +
                               ". çalışma günü olur (kısmi süreli: en çok " +
                               std::to_string(*k.haftalikGun) + " gün)");
-    if (once + 1 + sonra > 6)
+    if (once + 1 + sonra > kanun::enCokArdisikGun)
       aday.uyarilar.push_back(std::to_string(once + 1 + sonra) + " gün ara vermeden çalışmış olur");
     adaylar.push_back(std::move(aday));
   }

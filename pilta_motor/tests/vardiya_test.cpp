@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "is_kurallari.h"
 #include "ortak_isletmeler.h"
 
 namespace pilta {
@@ -79,6 +80,30 @@ TEST(GeceYarisiNotu, YokVeyaListeler) {
       "başlar: 5'indeki gece, 4'ünü 5'ine bağlayan gecedir.");
   // Ending exactly at midnight is not "the next day".
   EXPECT_FALSE(geceYarisiNotu({vardiya(960, 480)}).has_value());
+}
+
+// The daily and night limits count worked minutes (the break left out) and allow the limit itself.
+TEST(VardiyaZamanlamasi, GunlukVeGeceSiniri) {
+  struct Durum {
+    int baslangic, sure, mola;
+    bool gunlukAsar, uzunGece;
+  };
+  const Durum durumlar[] = {
+      {1320, 450, 0, false, false},   // 7.5 h night: at the limit
+      {1320, 451, 0, false, true},    // one minute over
+      {1320, 510, 60, false, false},  // 8.5 h with a 1 h break: 7.5 h worked
+      {1200, 720, 0, true, true},     // 12 h night
+      {480, 660, 0, false, false},    // 11 h day: at the limit
+      {480, 661, 0, true, false},     // over the day limit, not a night shift
+      {480, 720, 60, false, false},   // 12 h with a 1 h break
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(std::to_string(d.baslangic) + "+" + std::to_string(d.sure) + "-" +
+                 std::to_string(d.mola));
+    const Vardiya v = deneme::vardiya("V", d.baslangic, d.sure, d.mola);
+    EXPECT_EQ(kanun::gunlukSiniriAsar(v), d.gunlukAsar);
+    EXPECT_EQ(kanun::uzunGece(v), d.uzunGece);
+  }
 }
 
 }  // namespace
