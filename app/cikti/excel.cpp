@@ -757,11 +757,12 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
 // points.
 constexpr double kBaskiGenisligi = 595.28 - 2 * 0.4 * 72;
 constexpr double kBaskiYuksekligi = 841.89 - 2 * 0.5 * 72;
-// One line of 10 pt text with its spacing, taller than either spreadsheet program makes it.
+// A row of one line of 10 pt text (the sheets' default height), and each further wrapped line.
 constexpr double kSatirBoyu = 15;
+constexpr double kEkSatirBoyu = 13;
 // Part of the page the estimate may fill: what it misjudges costs a shorter page, never a page
 // that starts without its header.
-constexpr double kGuvenPayi = 0.85;
+constexpr double kGuvenPayi = 0.9;
 
 // Lines a wrapped cell needs in a column of `genislik` characters: words are kept whole, and a
 // line is taken to hold a few characters less than the width (letters are wider than digits).
@@ -785,17 +786,22 @@ int sarilmisSatirSayisi(std::string_view metin, double genislik) {
   return satirlar;
 }
 
-// A row's height in points: its own when set, else that of its most wrapped cell.
+// The height in points a row needs for its most wrapped cell. It is written into the sheet when
+// more than one line: LibreOffice keeps an unsized row at one line and draws the rest of a long
+// list of names over the rows below.
 double satirYuksekligi(const std::vector<std::optional<HucreDegeri>>& degerler,
-                       const std::vector<double>& genislikler, std::optional<double> yukseklik) {
-  if (yukseklik) return *yukseklik;
+                       const std::vector<double>& genislikler) {
   int enCok = 1;
   for (std::size_t i = 0; i < degerler.size() && i < genislikler.size(); ++i) {
     if (!degerler[i]) continue;
     if (const auto* metin = std::get_if<std::string>(&degerler[i]->deger))
       enCok = std::max(enCok, sarilmisSatirSayisi(*metin, genislikler[i]));
   }
-  return enCok * kSatirBoyu;
+  return kSatirBoyu + (enCok - 1) * kEkSatirBoyu;
+}
+
+std::optional<double> yazilacakYukseklik(double boy) {
+  return boy > kSatirBoyu ? std::optional(boy) : std::nullopt;
 }
 
 Sayfa noktalarSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge& cizelge,
@@ -840,12 +846,15 @@ Sayfa noktalarSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge
     }
     // The name wraps in the narrow day column: its row is as tall as its lines.
     const std::string devamAdi = n.ad + " (devam)";
+    const double adBoyu = satirYuksekligi({n.ad}, genislikler);
+    const double devamAdBoyu = satirYuksekligi({devamAdi}, genislikler);
     auto basliklar = [&](bool devam) {
-      sayfa.satir({devam ? devamAdi : n.ad}, Bicim::hucreKalin);
+      sayfa.satir({devam ? devamAdi : n.ad}, Bicim::hucreKalin, {},
+                  yazilacakYukseklik(devam ? devamAdBoyu : adBoyu));
       sayfa.satir(baslik, Bicim::baslik, baslikBicimleri, 28);
     };
-    const double baslikBoyu = satirYuksekligi({n.ad}, genislikler, std::nullopt) + 28;
-    const double devamBoyu = satirYuksekligi({devamAdi}, genislikler, std::nullopt) + 28;
+    const double baslikBoyu = adBoyu + 28;
+    const double devamBoyu = devamAdBoyu + 28;
 
     // Every post starts a page of its own, under its name and header.
     if (!ilkNokta) {
@@ -891,13 +900,13 @@ Sayfa noktalarSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge
         }
       }
       // A day that no longer fits goes on a new page, under the post's name and header again.
-      const double boy = satirYuksekligi(degerler, genislikler, std::nullopt);
+      const double boy = satirYuksekligi(degerler, genislikler);
       if (sayfadaGunVar && dolu + boy > sayfaBoyu) {
         sayfa.sayfaSonlari.push_back(sayfa.satirSayisi());
         basliklar(true);
         dolu = devamBoyu;
       }
-      sayfa.satir(degerler, Bicim::hucre, bicimler);
+      sayfa.satir(degerler, Bicim::hucre, bicimler, yazilacakYukseklik(boy));
       dolu += boy;
       sayfadaGunVar = true;
     }
