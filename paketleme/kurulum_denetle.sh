@@ -27,6 +27,9 @@ var share/applications/$kimlik.desktop
 var share/metainfo/$kimlik.metainfo.xml
 var share/mime/packages/$kimlik.xml
 var share/man/man1/pilta-cli.1.gz
+var share/man/man1/pilta.1.gz
+var share/doc/pilta/copyright
+var share/doc/pilta/changelog.gz
 var share/icons/hicolor/scalable/apps/$kimlik.svg
 for boyut in 16 24 32 48 64 128 256 512; do
   png="share/icons/hicolor/${boyut}x${boyut}/apps/$kimlik.png"
@@ -67,6 +70,29 @@ if command -v man > /dev/null; then
   metin="$(MANWIDTH=100 LC_ALL=C.UTF-8 man -l "$onek/usr/share/man/man1/pilta-cli.1.gz" 2> /dev/null || true)"
   for komut in $("$onek/usr/bin/pilta-cli" --help | awk '/^Komutlar:/{k=1;next} /^$/{k=0} k && /^  [a-z]/{print $1}'); do
     grep -q "$komut" <<< "$metin" || ol "kılavuzda $komut yok"
+  done
+fi
+
+# The manual page of pilta renders without a warning and names what it must.
+if command -v man > /dev/null; then
+  uyari="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$onek/usr/share/man/man1/pilta.1.gz" 2>&1 > /dev/null || true)"
+  [ -z "$uyari" ] || ol "pilta.1: $uyari"
+  metin="$(MANWIDTH=100 LC_ALL=C.UTF-8 man -l "$onek/usr/share/man/man1/pilta.1.gz" 2> /dev/null || true)"
+  for sozcuk in PILTA_VERI_KLASORU pilta.kilit "Dorvane Information Technology/Pilta"; do
+    grep -q "$sozcuk" <<< "$metin" || ol "pilta.1: $sozcuk yok"
+  done
+fi
+# The changelog's entry is the program's version, and the copyright file is machine-readable.
+surumSatiri="$(zcat "$onek/usr/share/doc/pilta/changelog.gz" | head -n1)"
+[ "$surumSatiri" = "pilta ($surum) unstable; urgency=medium" ] || ol "changelog: $surumSatiri"
+head -n1 "$onek/usr/share/doc/pilta/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  ol "copyright: DEP-5 biçiminde değil"
+# No compiler notes left in the installed programs (Debian strips .comment).
+if command -v readelf > /dev/null; then
+  for ikili in pilta pilta-cli; do
+    bolumler="$(readelf -S "$onek/usr/bin/$ikili")"
+    if grep -q ' \.comment' <<< "$bolumler"; then ol "$ikili: .comment bölümü var"; fi
   done
 fi
 

@@ -376,6 +376,13 @@ void Sayfa::xmlYaz(std::string& s) const {
   s += "<pageSetup paperSize=\"9\" orientation=\"";
   s += yatay ? "landscape" : "portrait";
   s += "\" fitToWidth=\"1\" fitToHeight=\"0\"/>";
+  if (!sayfaSonlari.empty()) {
+    const std::string sayi = std::to_string(sayfaSonlari.size());
+    s += "<rowBreaks count=\"" + sayi + "\" manualBreakCount=\"" + sayi + "\">";
+    for (int satir : sayfaSonlari)
+      s += "<brk id=\"" + std::to_string(satir) + "\" max=\"16383\" man=\"1\"/>";
+    s += "</rowBreaks>";
+  }
   s += "</worksheet>";
 }
 
@@ -745,10 +752,64 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
   return sayfa;
 }
 
+// --- Printed height of the posts sheet, estimated on the safe side ---
+// A4 portrait within the sheet's margins (0.4 in left and right, 0.5 in top and bottom), in
+// points.
+constexpr double kBaskiGenisligi = 595.28 - 2 * 0.4 * 72;
+constexpr double kBaskiYuksekligi = 841.89 - 2 * 0.5 * 72;
+// A row of one line of 10 pt text (the sheets' default height), and each further wrapped line.
+constexpr double kSatirBoyu = 15;
+constexpr double kEkSatirBoyu = 13;
+// Part of the page the estimate may fill: what it misjudges costs a shorter page, never a page
+// that starts without its header.
+constexpr double kGuvenPayi = 0.9;
+
+// Lines a wrapped cell needs in a column of `genislik` characters: words are kept whole, and a
+// line is taken to hold a few characters less than the width (letters are wider than digits).
+int sarilmisSatirSayisi(std::string_view metin, double genislik) {
+  const std::size_t sigar = static_cast<std::size_t>(std::max(4.0, genislik - 4));
+  int satirlar = 1;
+  std::size_t dolu = 0;
+  for (const std::string& kelime : bol(metin, " ")) {
+    std::size_t n = harfSayisi(kelime);
+    if (dolu > 0 && dolu + 1 + n <= sigar) {
+      dolu += 1 + n;
+      continue;
+    }
+    if (dolu > 0) ++satirlar;
+    while (n > sigar) {  // a word longer than the line is broken over lines
+      n -= sigar;
+      ++satirlar;
+    }
+    dolu = n;
+  }
+  return satirlar;
+}
+
+// The height in points a row needs for its most wrapped cell. It is written into the sheet when
+// more than one line: LibreOffice keeps an unsized row at one line and draws the rest of a long
+// list of names over the rows below.
+double satirYuksekligi(const std::vector<std::optional<HucreDegeri>>& degerler,
+                       const std::vector<double>& genislikler) {
+  int enCok = 1;
+  for (std::size_t i = 0; i < degerler.size() && i < genislikler.size(); ++i) {
+    if (!degerler[i]) continue;
+    if (const auto* metin = std::get_if<std::string>(&degerler[i]->deger))
+      enCok = std::max(enCok, sarilmisSatirSayisi(*metin, genislikler[i]));
+  }
+  return kSatirBoyu + (enCok - 1) * kEkSatirBoyu;
+}
+
+std::optional<double> yazilacakYukseklik(double boy) {
+  return boy > kSatirBoyu ? std::optional(boy) : std::nullopt;
+}
+
 Sayfa noktalarSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge& cizelge,
                       const std::vector<GunBilgisi>& gunler) {
   Sayfa sayfa("Noktalar", false);
   sayfa.satir({isletme.ad + " · Noktalar · " + ayGoster(ay)}, Bicim::bolum, {}, 22);
+  // The day column is repeated too, should a page ever be cut across.
+  sayfa.baslikSutunlari = std::pair{0, 0};
 
   // Names per post, shift and day, in the order of the month's assignments.
   std::unordered_map<std::string, std::vector<std::string>> adlar;
@@ -759,13 +820,23 @@ Sayfa noktalarSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge
   }
 
   std::size_t enCokVardiya = 1;
+  for (const Nokta& n : isletme.noktalar)
+    enCokVardiya = std::max(enCokVardiya, noktaVardiyalari(isletme, n).size());
+  // Column widths (characters) and the scale that fits them to the paper's width; a character is
+  // taken as 7 pixels (0.75 pt each), a little narrower than it prints, so the scale comes out
+  // larger and the page holds fewer rows than it really does.
+  std::vector<double> genislikler{10};
+  for (std::size_t i = 0; i < enCokVardiya; ++i) genislikler.push_back(34);
+  double genislik = 0;
+  for (double g : genislikler) genislik += g * 7 * 0.75;
+  const double sayfaBoyu =
+      kBaskiYuksekligi / std::min(1.0, kBaskiGenisligi / genislik) * kGuvenPayi;
+  double dolu = 22;  // the sheet's title row
+  bool ilkNokta = true;
+
   for (const Nokta& n : isletme.noktalar) {
     const auto vardiyalar = noktaVardiyalari(isletme, n);
     if (vardiyalar.empty()) continue;
-    enCokVardiya = std::max(enCokVardiya, vardiyalar.size());
-
-    sayfa.bosSatir();
-    sayfa.satir({n.ad}, Bicim::hucreKalin);
 
     std::vector<std::optional<HucreDegeri>> baslik{"Gün"};
     std::vector<std::optional<Bicim>> baslikBicimleri{Bicim::baslik};
@@ -773,7 +844,28 @@ Sayfa noktalarSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge
       baslik.emplace_back(v->ad + " " + v->saatYazisi() + " (" + kisiSayisiYazisi(n, v->id) + ")");
       baslikBicimleri.emplace_back(zamanBicimi(v->zaman()));
     }
-    sayfa.satir(baslik, Bicim::baslik, baslikBicimleri, 28);
+    // The name wraps in the narrow day column: its row is as tall as its lines.
+    const std::string devamAdi = n.ad + " (devam)";
+    const double adBoyu = satirYuksekligi({n.ad}, genislikler);
+    const double devamAdBoyu = satirYuksekligi({devamAdi}, genislikler);
+    auto basliklar = [&](bool devam) {
+      sayfa.satir({devam ? devamAdi : n.ad}, Bicim::hucreKalin, {},
+                  yazilacakYukseklik(devam ? devamAdBoyu : adBoyu));
+      sayfa.satir(baslik, Bicim::baslik, baslikBicimleri, 28);
+    };
+    const double baslikBoyu = adBoyu + 28;
+    const double devamBoyu = devamAdBoyu + 28;
+
+    // Every post starts a page of its own, under its name and header.
+    if (!ilkNokta) {
+      sayfa.sayfaSonlari.push_back(sayfa.satirSayisi());
+      dolu = 0;
+    }
+    ilkNokta = false;
+    sayfa.bosSatir();
+    basliklar(false);
+    dolu += kSatirBoyu + baslikBoyu;
+    bool sayfadaGunVar = false;
 
     static const std::vector<std::string> bos;
     for (const GunBilgisi& g : gunler) {
@@ -807,11 +899,20 @@ Sayfa noktalarSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge
           bicimler.emplace_back(eksik > 0 ? Bicim::eksik : gunBicimi);
         }
       }
-      sayfa.satir(degerler, Bicim::hucre, bicimler);
+      // A day that no longer fits goes on a new page, under the post's name and header again.
+      const double boy = satirYuksekligi(degerler, genislikler);
+      if (sayfadaGunVar && dolu + boy > sayfaBoyu) {
+        sayfa.sayfaSonlari.push_back(sayfa.satirSayisi());
+        basliklar(true);
+        dolu = devamBoyu;
+      }
+      sayfa.satir(degerler, Bicim::hucre, bicimler, yazilacakYukseklik(boy));
+      dolu += boy;
+      sayfadaGunVar = true;
     }
   }
-  sayfa.genislikler[0] = 10;
-  for (std::size_t i = 0; i < enCokVardiya; ++i) sayfa.genislikler[static_cast<int>(1 + i)] = 34;
+  for (std::size_t i = 0; i < genislikler.size(); ++i)
+    sayfa.genislikler[static_cast<int>(i)] = genislikler[i];
   return sayfa;
 }
 
@@ -828,6 +929,8 @@ Sayfa vardiyalarSayfasi(const Isletme& isletme) {
   }
   const double genislik[] = {7, 18, 11, 11, 16, 14, 15};
   for (int i = 0; i < 7; ++i) sayfa.genislikler[i] = genislik[i];
+  // A long list of shifts prints every page under the title and the header.
+  sayfa.baslikSatirlari = std::pair{1, 3};
   return sayfa;
 }
 

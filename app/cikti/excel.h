@@ -74,6 +74,8 @@ struct Sayfa {
   // every printed page; written as the workbook's _xlnm.Print_Titles name of this sheet.
   std::optional<std::pair<int, int>> baslikSatirlari;
   std::optional<std::pair<int, int>> baslikSutunlari;
+  // Manual page breaks: the 1-based rows after which a new printed page starts.
+  std::vector<int> sayfaSonlari;
 
   explicit Sayfa(std::string ad, bool yatay = true) : ad(std::move(ad)), yatay(yatay) {}
 
@@ -110,6 +112,10 @@ std::uint32_t crc32(std::string_view veri);
 double saatDegeri(int dakika);
 
 // "Puantaj", "Noktalar", "Vardiyalar"; absent when the month has no assignment with a shift.
+// Printed, every page starts with its headers: "Puantaj" and "Vardiyalar" repeat their header rows
+// as print titles; on "Noktalar", whose posts have headers of their own, each post starts a new
+// page, and a post whose days run past one page goes on under its name + " (devam)" and its
+// header again, on a page of its own (the rows per page estimated on the safe side).
 std::optional<std::vector<Sayfa>> puantajSayfalari(const Isletme& isletme, std::string_view ay);
 // The workbook bytes; absent when puantajSayfalari is.
 std::optional<QByteArray> puantajExceli(const Isletme& isletme, std::string_view ay);

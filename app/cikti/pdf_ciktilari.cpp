@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -999,6 +1000,88 @@ class Cizici {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The dictionary that starts at the first "<<" at or after `bas`: the offsets just after "<<" and
+// at its matching ">>", or {-1, -1}. Strings in the dictionary are skipped, so a ">>" in a title
+// does not end it.
+std::pair<qsizetype, qsizetype> sozluk(const QByteArray& pdf, qsizetype bas) {
+  const qsizetype ac = pdf.indexOf("<<", bas);
+  if (ac < 0) return {-1, -1};
+  int derinlik = 0, parantez = 0;
+  for (qsizetype i = ac; i + 1 < pdf.size(); ++i) {
+    const char c = pdf[i];
+    if (parantez > 0) {
+      if (c == '\\')
+        ++i;
+      else if (c == '(')
+        ++parantez;
+      else if (c == ')')
+        --parantez;
+    } else if (c == '(') {
+      parantez = 1;
+    } else if (c == '<' && pdf[i + 1] == '<') {
+      ++derinlik;
+      ++i;
+    } else if (c == '>' && pdf[i + 1] == '>') {
+      if (--derinlik == 0) return {ac + 2, i};
+      ++i;
+    }
+  }
+  return {-1, -1};
+}
+
+}  // namespace
+
+QByteArray pdfDiliniEkle(const QByteArray& pdf, const QByteArray& dil) {
+  // The writer has no setting for /Lang. The catalogue gets it by an incremental update appended
+  // to the file: a new revision of the catalogue object, an xref section for it alone and a
+  // trailer pointing back to the writer's, so no byte the writer wrote moves. A file that does not
+  // look as expected (no classic xref table, no catalogue) is returned as it was.
+  const qsizetype sx = pdf.lastIndexOf("startxref");
+  if (sx < 0) return pdf;
+  static const QRegularExpression sayiRe(QStringLiteral(R"(^startxref\s+(\d+))"));
+  const auto sx_ = sayiRe.match(QString::fromLatin1(pdf.mid(sx, 40)));
+  if (!sx_.hasMatch()) return pdf;
+  const QByteArray eskiXref = sx_.captured(1).toLatin1();
+  const qsizetype tr = pdf.lastIndexOf("trailer", sx);
+  if (tr < 0) return pdf;
+  const auto [tBas, tSon] = sozluk(pdf, tr);
+  if (tBas < 0 || tSon > sx) return pdf;
+  QString izleyen = QString::fromLatin1(pdf.mid(tBas, tSon - tBas));
+  static const QRegularExpression kokRe(QStringLiteral(R"(/Root\s+(\d+)\s+(\d+)\s+R)"));
+  const auto kok = kokRe.match(izleyen);
+  if (!kok.hasMatch()) return pdf;
+  const QByteArray baslik = (kok.captured(1) + QLatin1Char(' ') + kok.captured(2)).toLatin1();
+  // The catalogue's last revision: the last "n g obj" at the start of a line before the trailer.
+  qsizetype nesne = -1;
+  for (const char* ayirici : {"\n", "\r"}) {
+    const qsizetype k = pdf.lastIndexOf(QByteArray(QByteArray(ayirici) + baslik + " obj"), tr);
+    nesne = std::max(nesne, k < 0 ? k : k + 1);
+  }
+  if (nesne < 0) return pdf;
+  const auto [kBas, kSon] = sozluk(pdf, nesne);
+  if (kBas < 0 || kSon > tr) return pdf;
+  const QByteArray katalog = pdf.mid(kBas, kSon - kBas);
+  static const QRegularExpression turRe(QStringLiteral(R"(/Type\s*/Catalog\b)"));
+  if (!turRe.match(QString::fromLatin1(katalog)).hasMatch()) return pdf;
+  if (katalog.contains("/Lang")) return pdf;
+
+  QByteArray sonuc = pdf;
+  if (!sonuc.endsWith('\n')) sonuc += '\n';
+  const qsizetype yeniNesne = sonuc.size();
+  sonuc += baslik + " obj\n<<" + katalog + "/Lang (" + dil + ")\n>>\nendobj\n";
+  const qsizetype yeniXref = sonuc.size();
+  sonuc += "xref\n" + kok.captured(1).toLatin1() + " 1\n";
+  sonuc += QByteArray::number(yeniNesne).rightJustified(10, '0') + ' ' +
+           kok.captured(2).toLatin1().rightJustified(5, '0') + " n\r\n";
+  static const QRegularExpression oncekiRe(QStringLiteral(R"(/Prev\s+\d+)"));
+  izleyen.remove(oncekiRe);
+  sonuc += "trailer\n<<" + izleyen.toLatin1() + " /Prev " + eskiXref + " >>\nstartxref\n" +
+           QByteArray::number(yeniXref) + "\n%%EOF\n";
+  return sonuc;
+}
+
 const PdfKaynaklari& PdfKaynaklari::yukle() {
   static const PdfKaynaklari kaynaklar = [] {
     PdfKaynaklari k;
@@ -1059,12 +1142,14 @@ QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek,
         xml(baslik) +
         QByteArrayLiteral("</rdf:li></rdf:Alt></dc:title><dc:creator><rdf:Seq><rdf:li>") +
         xml(temizMetin(isletme.ad)) +
-        QByteArrayLiteral("</rdf:li></rdf:Seq></dc:creator><xmp:CreatorTool>Pilta</xmp:CreatorTool>"
-                          "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>"));
+        QByteArrayLiteral(
+            "</rdf:li></rdf:Seq></dc:creator><dc:language><rdf:Bag><rdf:li>tr-TR"
+            "</rdf:li></rdf:Bag></dc:language><xmp:CreatorTool>Pilta</xmp:CreatorTool>"
+            "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>"));
     Cizici cizici(isletme, istek, kaynaklar, yazici);
     cizici.olustur();
   }
-  return bayt;
+  return pdfDiliniEkle(bayt, "tr-TR");
 }
 
 }  // namespace pilta

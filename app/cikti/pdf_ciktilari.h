@@ -39,6 +39,12 @@ struct PdfKaynaklari {
 QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek,
                       const PdfKaynaklari& kaynaklar = PdfKaynaklari::yukle());
 
+// The document's language as /Lang in the catalogue (`dil` e.g. "tr-TR"), so screen readers and
+// search tools use its rules; added as an incremental update at the end of the file. pdfOlustur
+// calls it with "tr-TR". A file that has /Lang already, or that is not a plain PDF with a classic
+// cross-reference table, comes back unchanged.
+QByteArray pdfDiliniEkle(const QByteArray& pdf, const QByteArray& dil);
+
 // The document's name (also its title and the base of its file name).
 std::string ciktiAdi(const Isletme& isletme, const CiktiIstegi& istek);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 
 #include "metin.h"
@@ -68,13 +69,33 @@ std::string utcZaman(std::chrono::sys_seconds an) {
   return buf;
 }
 
+// The instant of a local wall-clock time (the business's change time is kept as local time).
+std::chrono::sys_seconds utcAni(ZamanDamgasi yerel) {
+  const auto sn = std::chrono::floor<std::chrono::seconds>(yerel);
+  const auto g = std::chrono::floor<std::chrono::days>(sn);
+  const std::chrono::year_month_day ymd(std::chrono::sys_days(g.time_since_epoch()));
+  const std::chrono::hh_mm_ss<std::chrono::seconds> s(sn - g);
+  std::tm t{};
+  t.tm_year = static_cast<int>(ymd.year()) - 1900;
+  t.tm_mon = static_cast<int>(static_cast<unsigned>(ymd.month())) - 1;
+  t.tm_mday = static_cast<int>(static_cast<unsigned>(ymd.day()));
+  t.tm_hour = static_cast<int>(s.hours().count());
+  t.tm_min = static_cast<int>(s.minutes().count());
+  t.tm_sec = static_cast<int>(s.seconds().count());
+  t.tm_isdst = -1;
+  const std::time_t an = std::mktime(&t);
+  // A time the C library cannot place is taken as UTC: still later than any earlier change.
+  if (an == static_cast<std::time_t>(-1)) return std::chrono::sys_seconds(sn.time_since_epoch());
+  return std::chrono::sys_seconds(std::chrono::seconds(an));
+}
+
 std::chrono::sys_days gunu(const Tarih& t) {
   return std::chrono::sys_days(std::chrono::year(t.yil) /
                                std::chrono::month(static_cast<unsigned>(t.ay)) /
                                std::chrono::day(static_cast<unsigned>(t.gun)));
 }
 
-// The person's assignments with a known shift in the month, by day and then in schedule order.
+// The person's assignments with a known shift in the month, by day and then by start time.
 std::vector<const Atama*> olaylar(const Isletme& isletme, std::string_view ay,
                                   const Personel& kisi) {
   std::vector<const Atama*> sonuc;
@@ -85,12 +106,23 @@ std::vector<const Atama*> olaylar(const Isletme& isletme, std::string_view ay,
     if (!baslarMi(a.g, ay) || !tarihCoz(a.g)) continue;
     sonuc.push_back(&a);
   }
-  std::stable_sort(sonuc.begin(), sonuc.end(),
-                   [](const Atama* x, const Atama* y) { return x->g < y->g; });
+  // Within a day by start time, so the ordinal of a second shift that day follows the clock.
+  std::stable_sort(sonuc.begin(), sonuc.end(), [&](const Atama* x, const Atama* y) {
+    if (x->g != y->g) return x->g < y->g;
+    return isletme.vardiya(x->v)->baslangic < isletme.vardiya(y->v)->baslangic;
+  });
   return sonuc;
 }
 
 }  // namespace
+
+long long takvimSirasi(std::chrono::sys_seconds degisim) {
+  // Seconds since 2024-01-01 00:00 UTC: grows with every change and stays within the 32-bit
+  // integer calendar apps read it into until the 2090s.
+  constexpr std::chrono::sys_seconds kBaslangic{
+      std::chrono::sys_days(std::chrono::year(2024) / std::chrono::January / std::chrono::day(1))};
+  return std::max<long long>(0, (degisim - kBaslangic).count());
+}
 
 std::string takvimKacis(std::string_view metin) {
   std::string s;
@@ -166,6 +198,12 @@ std::string takvimOlustur(const Isletme& isletme, std::string_view ay, const Per
   s += kBolgeTanimi;
 
   const std::string dt = utcZaman(damga);
+  // Every event carries the business's change time: a later export after any change has a higher
+  // SEQUENCE and a later LAST-MODIFIED, so a calendar that already holds the day's event replaces
+  // it instead of keeping the older one.
+  const auto degisim = utcAni(isletme.guncelleme);
+  const std::string sonDegisim = utcZaman(degisim);
+  const std::string sira = std::to_string(takvimSirasi(degisim));
   std::map<std::string, int> kullanilan;
   for (const Atama* a : olaylar(isletme, ay, kisi)) {
     const Vardiya& v = *isletme.vardiya(a->v);
@@ -173,10 +211,11 @@ std::string takvimOlustur(const Isletme& isletme, std::string_view ay, const Per
     const std::chrono::sys_days gun = gunu(*tarihCoz(a->g));
     std::string gunYazisi = a->g;
     std::erase(gunYazisi, '-');
-    std::string uid = "pilta-" + uidParcasi(isletme.id) + "-" + uidParcasi(kisi.id) + "-" +
-                      gunYazisi + "-" + uidParcasi(v.id);
-    // The same shift twice on one day (two posts): the second keeps its own, equally stable id.
-    if (const int k = ++kullanilan[uid]; k > 1) uid += "-" + uidParcasi(a->n);
+    // The UID names the person's day, not the shift: moving the day to another shift or post
+    // updates the same event. A second shift on the same day is the day's second event.
+    std::string uid =
+        "pilta-" + uidParcasi(isletme.id) + "-" + uidParcasi(kisi.id) + "-" + gunYazisi;
+    if (const int k = ++kullanilan[uid]; k > 1) uid += "-" + std::to_string(k);
     uid += "@pilta";
 
     std::string ozet = v.ad;
@@ -188,6 +227,8 @@ std::string takvimOlustur(const Isletme& isletme, std::string_view ay, const Per
     satir("BEGIN", "VEVENT");
     satir("UID", uid);
     satir("DTSTAMP", dt);
+    satir("LAST-MODIFIED", sonDegisim);
+    satir("SEQUENCE", sira);
     s += takvimSatiri("DTSTART;TZID=" + std::string(kBolge) + ":" + yerelZaman(gun, v.baslangic));
     s += takvimSatiri("DTEND;TZID=" + std::string(kBolge) + ":" +
                       yerelZaman(gun, v.baslangic + v.sure));
@@ -205,11 +246,11 @@ std::string takvimDosyaAdi(const Personel& kisi, int sira, std::string_view ay,
                            std::set<std::string>& kullanilanlar) {
   const std::string ayYazisi = ayGoster(ay);
   std::string ad = kisi.ad + " - " + ayYazisi;
-  if (kullanilanlar.contains(kucukHarf(ad))) {
+  if (kullanilanlar.contains(dosyaAdiAnahtari(ad))) {
     ad =
         kisi.ad + " " + (kisi.sicil.empty() ? std::to_string(sira) : kisi.sicil) + " - " + ayYazisi;
   }
-  kullanilanlar.insert(kucukHarf(ad));
+  kullanilanlar.insert(dosyaAdiAnahtari(ad));
   std::string temiz;
   for (char c : ad) {
     const unsigned char u = static_cast<unsigned char>(c);

@@ -25,6 +25,7 @@
 #include "cikti/takvim.h"
 #include "denetim.h"
 #include "ekranlar/uydur_penceresi.h"
+#include "metin.h"
 #include "puantaj.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -140,11 +141,11 @@ QString kisiDosyaMetni(const Personel& kisi, int sira, const std::string& ay,
                        std::set<QString>& kullanilanlar) {
   const QString ayYazisi = q(ayGoster(ay));
   QString metin = q(kisi.ad) + QStringLiteral(" - ") + ayYazisi;
-  if (kullanilanlar.contains(metin.toLower())) {
+  if (kullanilanlar.contains(q(dosyaAdiAnahtari(metin.toStdString())))) {
     const QString ek = kisi.sicil.empty() ? QString::number(sira) : q(kisi.sicil);
     metin = q(kisi.ad) + QLatin1Char(' ') + ek + QStringLiteral(" - ") + ayYazisi;
   }
-  kullanilanlar.insert(metin.toLower());
+  kullanilanlar.insert(q(dosyaAdiAnahtari(metin.toStdString())));
   return metin;
 }
 

@@ -27,8 +27,9 @@ void varsayilanOnizlemeAc(QWidget* baglam, const QString& ad, PdfUretici uretici
 inline std::function<void(QWidget*, const QString&, PdfUretici)> onizlemeAc = varsayilanOnizlemeAc;
 
 // The file name of one person's calendar in a batch: name + " - " + month, or, when that name is
-// already used (compared in lower case), name + " " + registry number (or the list position from 1
-// when the number is empty) + " - " + month. The final name is added to `kullanilanlar`.
+// already used (compared by the file-name key, dosyaAdiAnahtari), name + " " + registry number (or
+// the list position from 1 when the number is empty) + " - " + month. The final name is added to
+// `kullanilanlar`.
 QString kisiDosyaMetni(const Personel& kisi, int sira, const std::string& ay,
                        std::set<QString>& kullanilanlar);
 

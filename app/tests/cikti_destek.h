@@ -115,6 +115,52 @@ inline Isletme ornekCiktiIsletmesi() {
   return is;
 }
 
+// May 2026 of a large business: 300 people on four posts, each needing 12 on Sabah, 12 on Akşam
+// and 6 on Gece every day, all filled; a post's day cells hold long lists of names, so a post's
+// days run over several printed pages.
+inline Isletme kalabalikIsletme() {
+  Isletme is;
+  is.id = "kalabalik";
+  is.ad = "Kalabalık Güvenlik";
+  is.vardiyalar = {vardiyaYap("s", "Sabah", "S", 480, 480, 30),
+                   vardiyaYap("a", "Akşam", "A", 960, 480, 30),
+                   vardiyaYap("g", "Gece", "G", 1440 - 120, 480, 60)};
+  const char* noktaAdlari[] = {"Ana Kapı", "Otopark", "Depo Girişi", "Yönetim Binası"};
+  for (int i = 0; i < 4; ++i) {
+    Nokta n;
+    n.id = "n" + std::to_string(i);
+    n.ad = noktaAdlari[i];
+    n.kisa = "N" + std::to_string(i);
+    n.ihtiyac.ata("s", 12);
+    n.ihtiyac.ata("a", 12);
+    n.ihtiyac.ata("g", 6);
+    is.noktalar.push_back(n);
+  }
+  const char* adlar[] = {"Ayşe", "Mehmet", "Çağrı", "İsmail", "Gül",   "Şükrü",  "Özlem", "Işıl",
+                         "Ümit", "Gülşen", "Hasan", "Elif",   "Burak", "Zeynep", "Oğuz"};
+  const char* soyadlar[] = {"Yılmaz", "Kaya",    "Demir",  "Şahin", "Çelik",  "Yıldız", "Öztürk",
+                            "Aydın",  "Özdemir", "Arslan", "Doğan", "Kılıç",  "Aslan",  "Çetin",
+                            "Kara",   "Koç",     "Kurt",   "Özkan", "Şimşek", "Polat"};
+  for (int i = 0; i < 300; ++i) {
+    is.personel.push_back(kisiYap("p" + std::to_string(i),
+                                  std::string(adlar[i % 15]) + " " + soyadlar[(i / 15) % 20],
+                                  std::to_string(1000 + i)));
+  }
+  Cizelge mayis;
+  mayis.ay = "2026-05";
+  for (int gun = 1; gun <= 31; ++gun) {
+    const std::string g = "2026-05-" + std::string(gun < 10 ? "0" : "") + std::to_string(gun);
+    int sira = gun * 37;
+    for (const Nokta& n : is.noktalar)
+      for (const auto& [v, kac] : {std::pair{"s", 12}, std::pair{"a", 12}, std::pair{"g", 6}})
+        for (int k = 0; k < kac; ++k)
+          mayis.atamalar.push_back(atamaYap(g, n.id, v, "p" + std::to_string(sira++ % 300)));
+  }
+  mayis.dagitim = simdi();
+  is.cizelgeler.ata("2026-05", mayis);
+  return is;
+}
+
 struct Sonuc {
   int kod = -1;
   QByteArray cikti;

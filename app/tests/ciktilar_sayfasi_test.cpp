@@ -413,6 +413,12 @@ class CiktilarSayfasiTest : public QObject {
          QStringLiteral("AYŞE KAYA 2 - Mayıs 2026")},  // same name in other case
         {"Ayşe Kaya", "77", 3, QStringLiteral("Ayşe Kaya 77 - Mayıs 2026")},
         {"Ali", "5", 4, QStringLiteral("Ali - Mayıs 2026")},
+        // One name to a Turkish reader and to a case-insensitive disk, whatever the casing.
+        {"Işık Ak", "", 5, QStringLiteral("Işık Ak - Mayıs 2026")},
+        {"IŞIK AK", "", 6, QStringLiteral("IŞIK AK 6 - Mayıs 2026")},
+        {"İpek İnce", "", 7, QStringLiteral("İpek İnce - Mayıs 2026")},
+        {"ipek ince", "", 8, QStringLiteral("ipek ince 8 - Mayıs 2026")},
+        {"I\u0307pek I\u0307nce", "", 9, QStringLiteral("I\u0307pek I\u0307nce 9 - Mayıs 2026")},
     };
     std::set<QString> kullanilanlar;
     for (const Durum& d : tablo)

@@ -47,7 +47,8 @@ for ws in wb.worksheets:
     out[ws.title] = {"hucreler": cells, "donuk": ws.freeze_panes, "genislik": widths,
                      "yukseklik": heights, "yon": ws.page_setup.orientation,
                      "enSutun": ws.max_column,
-                     "basliklar": [ws.print_title_rows, ws.print_title_cols]}
+                     "basliklar": [ws.print_title_rows, ws.print_title_cols],
+                     "sonlar": [b.id for b in ws.row_breaks.brk]}
 print(json.dumps(out, ensure_ascii=False))
 )PY";
 
@@ -273,11 +274,20 @@ class ExcelTesti : public QObject {
     QCOMPARE(p[QLatin1String("yukseklik")][QLatin1String("1")].toDouble(), 22.0);
     QCOMPARE(p[QLatin1String("yukseklik")][QLatin1String("4")].toDouble(), 30.0);
     // Printed, every page repeats the title and day header rows and the three name columns; the
-    // other sheets have no print titles.
+    // shifts sheet repeats its title and header rows, the posts sheet its day column (its posts
+    // carry headers of their own, see noktalarSayfaSonlari).
     const QJsonArray basliklar = p[QLatin1String("basliklar")].toArray();
     QCOMPARE(basliklar.at(0).toString().remove(QLatin1Char('$')), QStringLiteral("1:4"));
     QCOMPARE(basliklar.at(1).toString().remove(QLatin1Char('$')), QStringLiteral("A:C"));
-    QVERIFY(kitap_[QLatin1String("Noktalar")][QLatin1String("basliklar")].toArray().at(0).isNull());
+    const QJsonArray nb = kitap_[QLatin1String("Noktalar")][QLatin1String("basliklar")].toArray();
+    QVERIFY(nb.at(0).isNull());
+    QCOMPARE(nb.at(1).toString().remove(QLatin1Char('$')), QStringLiteral("A:A"));
+    QCOMPARE(kitap_[QLatin1String("Vardiyalar")][QLatin1String("basliklar")]
+                 .toArray()
+                 .at(0)
+                 .toString()
+                 .remove(QLatin1Char('$')),
+             QStringLiteral("1:3"));
   }
 
   void baskiBasliklariTirnakli() {
@@ -423,6 +433,48 @@ class ExcelTesti : public QObject {
     QCOMPARE(g[QLatin1String("A")].toDouble(), 10.0);
     QCOMPARE(g[QLatin1String("C")].toDouble(), 34.0);
     QVERIFY(!g.contains(QLatin1String("D")));
+  }
+
+  void noktalarSayfaSonlari() {
+    // Each post after the first starts a printed page: a break after the last day of Giriş
+    // Kapısı (row 35), so Otopark's page starts with its empty row, name and header.
+    QCOMPARE(kitap_[QLatin1String("Noktalar")][QLatin1String("sonlar")].toArray(), QJsonArray{35});
+
+    // 300 people: a post's days run over several pages; every page goes on under the post's
+    // name (with "(devam)") and its header, and every day is still there once.
+    const auto sayfalar = puantajSayfalari(kalabalikIsletme(), "2026-05");
+    QVERIFY(sayfalar);
+    const Sayfa& n = sayfalar->at(1);
+    QCOMPARE(q(n.ad), QStringLiteral("Noktalar"));
+    QVERIFY2(n.sayfaSonlari.size() > 3, qPrintable(QString::number(n.sayfaSonlari.size())));
+    auto metin = [&](int satir) -> QString {
+      if (satir >= n.satirSayisi() || n.satirlar[satir].empty() || !n.satirlar[satir][0]) return {};
+      const auto* m = std::get_if<std::string>(&n.satirlar[satir][0]->deger);
+      return m ? q(*m) : QString();
+    };
+    int devamlar = 0;
+    for (int son : n.sayfaSonlari) {
+      int satir = son;  // 0-based index of the page's first row
+      while (metin(satir).isEmpty() && satir < n.satirSayisi()) ++satir;
+      const QString ad = metin(satir);
+      QVERIFY2(ad.startsWith(QStringLiteral("Ana Kapı")) ||
+                   ad.startsWith(QStringLiteral("Otopark")) ||
+                   ad.startsWith(QStringLiteral("Depo Girişi")) ||
+                   ad.startsWith(QStringLiteral("Yönetim Binası")),
+               qPrintable(ad));
+      if (ad.endsWith(QStringLiteral(" (devam)"))) ++devamlar;
+      QCOMPARE(metin(satir + 1), QStringLiteral("Gün"));
+    }
+    QVERIFY(devamlar > 0);
+    int gunSatirlari = 0;
+    static const QRegularExpression gunRe(
+        QStringLiteral("^\\d{1,2} (Pzt|Sal|Çar|Per|Cum|Cmt|Paz)$"));
+    for (int i = 0; i < n.satirSayisi(); ++i) gunSatirlari += gunRe.match(metin(i)).hasMatch();
+    QCOMPARE(gunSatirlari, 4 * 31);
+    // The breaks reach the file as manual row breaks.
+    const std::string xml = n.xml();
+    QVERIFY(xml.find("<rowBreaks count=\"" + std::to_string(n.sayfaSonlari.size()) + "\"") !=
+            std::string::npos);
   }
 
   void vardiyalarSayfasi() {

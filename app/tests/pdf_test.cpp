@@ -446,6 +446,49 @@ class PdfTesti : public QObject {
     QVERIFY(!gul.contains(QStringLiteral("İzinli")));  // the legend leaves the leave items out
   }
 
+  void dilVeBaslik() {
+    // Every kind of document states Turkish as its language in the catalogue and its name as
+    // its title, and stays a PDF qpdf finds no fault in (the language is an appended update).
+    struct Durum {
+      CiktiTuru tur;
+      std::optional<std::string> hedef;
+      const char* baslik;
+    } tablo[] = {
+        {CiktiTuru::asilacak, std::nullopt, "Güneş & Ortak <Ltd> Mayıs 2026 vardiya çizelgesi"},
+        {CiktiTuru::kisi, "ayse", "Ayşe Yılmaz Mayıs 2026 çizelgesi"},
+        {CiktiTuru::nokta, std::nullopt, "Mayıs 2026 nokta çizelgeleri"},
+    };
+    for (const auto& d : tablo) {
+      const QString yol = yaz(is_, d.tur, "2026-05", d.hedef);
+      QCOMPARE(bilgi(yol, QStringLiteral("Title")), QString::fromUtf8(d.baslik));
+      const Sonuc denetim = calistir(QStringLiteral("qpdf"), {QStringLiteral("--check"), yol});
+      QVERIFY2(denetim.kod == 0, denetim.cikti.constData());
+      QVERIFY2(!denetim.cikti.contains("WARNING"), denetim.cikti.constData());
+      const Sonuc izleyen =
+          calistir(QStringLiteral("qpdf"), {QStringLiteral("--show-object=trailer"), yol});
+      static const QRegularExpression kokRe(QStringLiteral(R"(/Root (\d+) (\d+) R)"));
+      const auto kok = kokRe.match(QString::fromLatin1(izleyen.cikti));
+      QVERIFY2(kok.hasMatch(), izleyen.cikti.constData());
+      const Sonuc katalog = calistir(
+          QStringLiteral("qpdf"),
+          {QStringLiteral("--show-object=") + kok.captured(1) + QLatin1Char(',') + kok.captured(2),
+           yol});
+      QVERIFY2(katalog.cikti.contains("/Lang (tr-TR)") && katalog.cikti.contains("/Catalog"),
+               katalog.cikti.constData());
+      // The viewers still read the whole document.
+      QVERIFY(!metin(yol).isEmpty());
+    }
+
+    // What is not a PDF with a classic cross-reference table, or has its language already,
+    // comes back as it was; done twice, the language is added once.
+    const QByteArray pdf = pdfOlustur(is_, CiktiIstegi{CiktiTuru::kisi, "2026-05", "ayse", true});
+    const QByteArray bir = pdfDiliniEkle(pdf, "tr-TR");
+    QCOMPARE(bir, pdf);
+    const QByteArray tablo2[] = {QByteArray(), QByteArray("%PDF-1.4\nçöp"),
+                                 QByteArray("trailer << /Root 1 0 R >>\nstartxref\n9\n%%EOF")};
+    for (const QByteArray& b : tablo2) QCOMPARE(pdfDiliniEkle(b, "tr-TR"), b);
+  }
+
   void takvimSatirlari() {
     // May 2026 starts on a Friday: 5 week rows of 78 points; March 2026 on a Sunday: 6 rows of 65.
     Isletme is = kalabalikIsletme(1);

@@ -1,6 +1,6 @@
 // Phone calendars (.ics): escaping and folding by the octet, then whole files read back with
 // python3-icalendar (events, local times in Europe/Istanbul, a night into the next month, UIDs that
-// stay the same when the month is exported again).
+// stay the same when the month is exported again, a changed day that replaces its event).
 #include "cikti/takvim.h"
 
 #include <QJsonArray>
@@ -16,8 +16,8 @@ using namespace pilta::test;
 
 namespace {
 
-// Every event as [uid, dtstart, dtend, tzid of dtstart, summary, location], and the calendar's
-// name.
+// Every event as [uid, dtstart, dtend, tzid of dtstart, summary, location, description, UTC offset
+// of dtstart, sequence, last-modified in UTC], and the calendar's name.
 const char* kOkuyucu = R"PY(
 import json, sys, icalendar
 cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
@@ -26,7 +26,9 @@ for e in cal.walk('VEVENT'):
     bas, son = e.decoded('DTSTART'), e.decoded('DTEND')
     olaylar.append([str(e['UID']), bas.strftime('%Y-%m-%d %H:%M'), son.strftime('%Y-%m-%d %H:%M'),
                     e['DTSTART'].params.get('TZID', ''), str(e['SUMMARY']), str(e.get('LOCATION', '')),
-                    str(e.get('DESCRIPTION', '')), bas.utcoffset().total_seconds() / 3600])
+                    str(e.get('DESCRIPTION', '')), bas.utcoffset().total_seconds() / 3600,
+                    int(e.get('SEQUENCE', -1)),
+                    e.decoded('LAST-MODIFIED').strftime('%Y-%m-%d %H:%M:%S %z') if 'LAST-MODIFIED' in e else ''])
 bolgeler = [str(z['TZID']) for z in cal.walk('VTIMEZONE')]
 print(json.dumps({'olaylar': olaylar, 'bolgeler': bolgeler, 'ad': str(cal.get('X-WR-CALNAME'))}, ensure_ascii=False))
 )PY";
@@ -160,6 +162,60 @@ class TakvimTesti : public QObject {
     QVERIFY(!yeniUidler.contains(uidler[0]));
   }
 
+  void degisenGunAyniOlay() {
+    // Ayşe's 4th moves from Sabah at Giriş Kapısı to Akşam at Otopark, and the business is changed
+    // a minute later: the second export has the same UID for the 4th with a higher SEQUENCE and a
+    // later LAST-MODIFIED, so a phone replaces the day's event; the other days keep their UIDs.
+    Isletme is = ornekCiktiIsletmesi();
+    is.guncelleme = ZamanDamgasi(std::chrono::local_days(std::chrono::year(2026) / 5 / 20) +
+                                 std::chrono::hours(10));
+    const Personel ayse = is.personel[0];
+    const QJsonArray once =
+        oku(takvimOlustur(is, "2026-05", ayse, an(20, 9)))[QLatin1String("olaylar")].toArray();
+    for (Atama& a : is.cizelgeler.at("2026-05").atamalar)
+      if (a.g == "2026-05-04" && a.p == "ayse") {
+        a.v = "a";
+        a.n = "otopark";
+      }
+    is.guncelleme += std::chrono::minutes(1);
+    const QJsonArray sonra =
+        oku(takvimOlustur(is, "2026-05", ayse, an(20, 9)))[QLatin1String("olaylar")].toArray();
+    QCOMPARE(once.size(), 4);
+    QCOMPARE(sonra.size(), 4);
+    auto gunun = [](const QJsonArray& olaylar, const QString& gun) {
+      QJsonArray sonuc;
+      for (const auto& o : olaylar)
+        if (o.toArray()[1].toString().startsWith(gun)) sonuc.append(o);
+      return sonuc;
+    };
+    const QJsonArray o4 = gunun(once, QStringLiteral("2026-05-04"))[0].toArray();
+    const QJsonArray s4 = gunun(sonra, QStringLiteral("2026-05-04"))[0].toArray();
+    QCOMPARE(s4[4].toString(), QStringLiteral("Akşam · Otopark"));
+    QCOMPARE(s4[0].toString(), o4[0].toString());
+    QVERIFY2(s4[8].toInt() > o4[8].toInt(),
+             qPrintable(QStringLiteral("%1 <= %2").arg(s4[8].toInt()).arg(o4[8].toInt())));
+    QVERIFY(o4[8].toInt() > 0);
+    QVERIFY(s4[9].toString() > o4[9].toString());
+    QVERIFY(s4[9].toString().endsWith(QStringLiteral("+0000")));
+    // Every event of one export carries the same change time; the day's other events keep their
+    // UIDs too (the 5th has two shifts: the earlier keeps the day's UID, the later its ordinal).
+    QStringList onceUid, sonraUid;
+    for (int i = 0; i < 4; ++i) {
+      onceUid << once[i].toArray()[0].toString();
+      sonraUid << sonra[i].toArray()[0].toString();
+      QCOMPARE(sonra[i].toArray()[8].toInt(), s4[8].toInt());
+    }
+    QCOMPARE(sonraUid, onceUid);
+    const QJsonArray o5 = gunun(sonra, QStringLiteral("2026-05-05"));
+    QCOMPARE(o5.size(), 2);
+    QCOMPARE(o5[0].toArray()[4].toString(), QStringLiteral("Sabah · Giriş Kapısı"));
+    QCOMPARE(o5[1].toArray()[0].toString(),
+             o5[0].toArray()[0].toString().replace(QStringLiteral("@pilta"),
+                                                   QStringLiteral("-2@pilta")));
+    // A business changed before the count starts gives 0, never a negative number.
+    QCOMPARE(takvimSirasi(std::chrono::sys_days(std::chrono::year(2020) / 1 / 1)), 0LL);
+  }
+
   void bosVeTekrarli() {
     Isletme is = ornekCiktiIsletmesi();
     // A person without shifts gets a valid calendar with no event.
@@ -189,6 +245,15 @@ class TakvimTesti : public QObject {
         {"AYŞE KAYA", "", 2, "AYŞE KAYA 2 - Mayıs 2026"},
         {"Ayşe Kaya", "77", 3, "Ayşe Kaya 77 - Mayıs 2026"},
         {"A/B: C", "", 4, "A-B- C - Mayıs 2026"},
+        // Names one disk folds together get apart: Turkish letters, decomposed İ, I and i.
+        {"Işık Ak", "", 5, "Işık Ak - Mayıs 2026"},
+        {"IŞIK AK", "", 6, "IŞIK AK 6 - Mayıs 2026"},
+        {"İpek İnce", "", 7, "İpek İnce - Mayıs 2026"},
+        {"ipek ince", "", 8, "ipek ince 8 - Mayıs 2026"},
+        {"IPEK INCE", "9", 9, "IPEK INCE 9 - Mayıs 2026"},
+        {"I\u0307pek I\u0307nce", "", 10, "I\u0307pek I\u0307nce 10 - Mayıs 2026"},
+        {"Şen Ak", "", 11, "Şen Ak - Mayıs 2026"},
+        {"Sen Ak", "", 12, "Sen Ak - Mayıs 2026"},
     };
     for (const auto& d : tablo)
       QCOMPARE(takvimDosyaAdi(kisiYap("x", d.ad, d.sicil), d.sira, "2026-05", kullanilanlar),

@@ -1,6 +1,7 @@
 #include "metin.h"
 
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -40,10 +41,25 @@ char32_t sonrakiHarf(std::string_view metin, std::size_t& i) {
 
 bool bosluk(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }
 
+icu::UnicodeString nfcOf(std::string_view metin) {
+  auto u = unicodeOf(metin);
+  if (asciiMi(metin)) return u;
+  UErrorCode hata = U_ZERO_ERROR;
+  const icu::Normalizer2* n = icu::Normalizer2::getNFCInstance(hata);
+  if (U_FAILURE(hata) || !n) return u;
+  icu::UnicodeString sonuc = n->normalize(u, hata);
+  return U_FAILURE(hata) ? u : sonuc;
+}
+
 }  // namespace
 
+std::string nfc(std::string_view metin) {
+  if (asciiMi(metin)) return std::string(metin);
+  return utf8Of(nfcOf(metin));
+}
+
 std::string buyukHarf(std::string_view metin) {
-  auto u = unicodeOf(metin);
+  auto u = nfcOf(metin);
   u.findAndReplace(icu::UnicodeString(u"i"), icu::UnicodeString(u"\u0130"));
   u.findAndReplace(icu::UnicodeString(u"\u0131"), icu::UnicodeString(u"I"));
   u.toUpper(icu::Locale::getRoot());
@@ -51,7 +67,7 @@ std::string buyukHarf(std::string_view metin) {
 }
 
 std::string kucukHarf(std::string_view metin) {
-  auto u = unicodeOf(metin);
+  auto u = nfcOf(metin);
   // Mapped first: a plain lower-casing would turn İ into i with a combining dot.
   u.findAndReplace(icu::UnicodeString(u"\u0130"), icu::UnicodeString(u"i"));
   u.findAndReplace(icu::UnicodeString(u"I"), icu::UnicodeString(u"\u0131"));
@@ -231,6 +247,13 @@ std::string aramaAnahtari(std::string_view metin) {
     }
   }
   return sonuc;
+}
+
+std::string dosyaAdiAnahtari(std::string_view metin) {
+  std::string anahtar = kucukHarf(metin);
+  for (std::size_t k; (k = anahtar.find("\u0131")) != std::string::npos;)
+    anahtar.replace(k, 2, "i");
+  return anahtar;
 }
 
 }  // namespace pilta

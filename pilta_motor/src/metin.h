@@ -6,7 +6,12 @@
 
 namespace pilta {
 
-// Upper/lower case with the Turkish rules: i ↔ İ, ı ↔ I.
+// The text in Unicode normal form C: a letter typed or pasted as base + combining mark ("I" +
+// U+0307, "s" + U+0327) becomes the one precomposed letter ("İ", "ş") the keyboard gives.
+std::string nfc(std::string_view metin);
+
+// Upper/lower case with the Turkish rules: i ↔ İ, ı ↔ I. Both work on the NFC form, so a
+// decomposed "İ" lower-cases to "i", not to "ı" + U+0307.
 std::string buyukHarf(std::string_view metin);
 std::string kucukHarf(std::string_view metin);
 
@@ -36,5 +41,11 @@ bool icerirMi(std::string_view metin, std::string_view parca);
 std::string adAnahtari(std::string_view metin);
 // Search key: the name key with ı ş ğ ü ö ç â î û folded to plain Latin letters.
 std::string aramaAnahtari(std::string_view metin);
+// File-name key: two names with the same key must not be written as two files into one folder.
+// The Turkish lower case, with the dotless ı folded onto i: a case-insensitive disk (Windows,
+// macOS) folds I with i as the rest of the world does, so "IPEK" and "ipek" are one file there
+// although Turkish keeps them apart. Other letters (ş, ğ, ü, ö, ç) stay: disks keep them distinct
+// from s, g, u, o, c.
+std::string dosyaAdiAnahtari(std::string_view metin);
 
 }  // namespace pilta

@@ -82,5 +82,44 @@ TEST(Metin, AdVeAramaAnahtari) {
   EXPECT_EQ(adAnahtari("Ayşe  YILMAZ"), adAnahtari("ayşe yılmaz"));
 }
 
+// The keys of names as they are typed, pasted (decomposed letters: base + combining mark) and
+// shouted. Names in one group share the file-name key (one file on a case-insensitive disk) and
+// the search key; different groups never share a file-name key.
+TEST(Metin, DosyaAdiVeAramaAnahtarlariTurkceHarfler) {
+  struct {
+    const char* girdi;
+    const char* dosya;
+    const char* arama;
+  } durumlar[] = {
+      {"Işık Ak", "isik ak", "isik ak"},
+      {"IŞIK AK", "isik ak", "isik ak"},
+      {"ışık ak", "isik ak", "isik ak"},
+      {"İpek İnce", "ipek ince", "ipek ince"},
+      {"ipek ince", "ipek ince", "ipek ince"},
+      {"IPEK INCE", "ipek ince", "ipek ince"},
+      {"I\u0307pek I\u0307nce", "ipek ince", "ipek ince"},  // decomposed İ
+      {"Çiçek", "çiçek", "cicek"},
+      {"ÇİÇEK", "çiçek", "cicek"},
+      {"C\u0327ic\u0327ek", "çiçek", "cicek"},  // decomposed ç
+      {"Ğ ğ", "ğ ğ", "g g"},
+      {"Ö ö", "ö ö", "o o"},
+      {"Ş ş", "ş ş", "s s"},
+      {"S\u0327 s\u0327", "ş ş", "s s"},
+      {"Ü ü", "ü ü", "u u"},
+  };
+  for (const auto& d : durumlar) {
+    EXPECT_EQ(dosyaAdiAnahtari(d.girdi), d.dosya) << d.girdi;
+    EXPECT_EQ(aramaAnahtari(d.girdi), d.arama) << d.girdi;
+  }
+  // A search typed plainly finds the decomposed name, and the NFC form is the composed letter.
+  EXPECT_TRUE(icerirMi(aramaAnahtari("I\u0307pek I\u0307nce"), aramaAnahtari("ipek")));
+  EXPECT_EQ(kucukHarf("I\u0307"), "i");
+  EXPECT_EQ(nfc("I\u0307s\u0327"), "İş");
+  EXPECT_EQ(nfc("Ankara"), "Ankara");
+  // Turkish letters keep the file-name keys of otherwise equal names apart.
+  EXPECT_NE(dosyaAdiAnahtari("Şen"), dosyaAdiAnahtari("Sen"));
+  EXPECT_NE(dosyaAdiAnahtari("Gül"), dosyaAdiAnahtari("Gul"));
+}
+
 }  // namespace
 }  // namespace pilta
