@@ -215,7 +215,10 @@ std::string takvimOlustur(const Isletme& isletme, std::string_view ay, const Per
     // updates the same event. A second shift on the same day is the day's second event.
     std::string uid =
         "pilta-" + uidParcasi(isletme.id) + "-" + uidParcasi(kisi.id) + "-" + gunYazisi;
-    if (const int k = ++kullanilan[uid]; k > 1) uid += "-" + std::to_string(k);
+    if (const int k = ++kullanilan[uid]; k > 1) {
+      uid += '-';
+      uid += std::to_string(k);
+    }
     uid += "@pilta";
 
     std::string ozet = v.ad;

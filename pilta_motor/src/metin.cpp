@@ -250,9 +250,17 @@ std::string aramaAnahtari(std::string_view metin) {
 }
 
 std::string dosyaAdiAnahtari(std::string_view metin) {
-  std::string anahtar = kucukHarf(metin);
-  for (std::size_t k; (k = anahtar.find("\u0131")) != std::string::npos;)
-    anahtar.replace(k, 2, "i");
+  const std::string kucuk = kucukHarf(metin);
+  std::string anahtar;
+  anahtar.reserve(kucuk.size());
+  for (std::size_t i = 0; i < kucuk.size(); ++i) {
+    if (kucuk.compare(i, 2, "\u0131") == 0) {  // ı, two octets in UTF-8
+      anahtar += 'i';
+      ++i;
+    } else {
+      anahtar += kucuk[i];
+    }
+  }
   return anahtar;
 }
 

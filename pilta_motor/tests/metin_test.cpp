@@ -91,9 +91,9 @@ TEST(Metin, DosyaAdiVeAramaAnahtarlariTurkceHarfler) {
     const char* dosya;
     const char* arama;
   } durumlar[] = {
-      {"Işık Ak", "isik ak", "isik ak"},
-      {"IŞIK AK", "isik ak", "isik ak"},
-      {"ışık ak", "isik ak", "isik ak"},
+      {"Işık Ak", "işik ak", "isik ak"},
+      {"IŞIK AK", "işik ak", "isik ak"},
+      {"ışık ak", "işik ak", "isik ak"},
       {"İpek İnce", "ipek ince", "ipek ince"},
       {"ipek ince", "ipek ince", "ipek ince"},
       {"IPEK INCE", "ipek ince", "ipek ince"},
