@@ -1,9 +1,13 @@
 #include "metin.h"
 
+#ifdef PILTA_ICU_YOK
+#include "icu_yerine.h"
+#else
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utf8.h>
+#endif
+#include <unicode/utf8.h>  // macros only, no library
 
 namespace pilta {
 
@@ -11,6 +15,7 @@ namespace {
 
 constexpr char32_t yerineKonan = 0xFFFD;
 
+#ifndef PILTA_ICU_YOK
 icu::UnicodeString unicodeOf(std::string_view metin) {
   return icu::UnicodeString::fromUTF8(
       icu::StringPiece(metin.data(), static_cast<int32_t>(metin.size())));
@@ -21,6 +26,7 @@ std::string utf8Of(const icu::UnicodeString& u) {
   u.toUTF8String(sonuc);
   return sonuc;
 }
+#endif
 
 bool asciiMi(std::string_view metin) {
   for (unsigned char c : metin)
@@ -38,10 +44,19 @@ char32_t sonrakiHarf(std::string_view metin, std::size_t& i) {
   return c < 0 ? yerineKonan : static_cast<char32_t>(c);
 }
 
+#ifdef PILTA_ICU_YOK
+bool bosluk(char32_t c) { return beyazBosluk(c); }
+#else
 bool bosluk(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }
+#endif
 
 }  // namespace
 
+#ifdef PILTA_ICU_YOK
+std::string buyukHarf(std::string_view metin) { return sistemHarfDonusumu(metin, true); }
+
+std::string kucukHarf(std::string_view metin) { return sistemHarfDonusumu(metin, false); }
+#else
 std::string buyukHarf(std::string_view metin) {
   auto u = unicodeOf(metin);
   u.findAndReplace(icu::UnicodeString(u"i"), icu::UnicodeString(u"\u0130"));
@@ -58,6 +73,7 @@ std::string kucukHarf(std::string_view metin) {
   u.toLower(icu::Locale::getRoot());
   return utf8Of(u);
 }
+#endif
 
 std::string kirp(std::string_view metin) {
   std::size_t i = 0, bas = metin.size(), son = 0;
