@@ -1,10 +1,14 @@
 #include "metin.h"
 
+#ifdef PILTA_ICU_YOK
+#include "icu_yerine.h"
+#else
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utf8.h>
+#endif
+#include <unicode/utf8.h>  // macros only, no library
 
 namespace pilta {
 
@@ -12,6 +16,7 @@ namespace {
 
 constexpr char32_t yerineKonan = 0xFFFD;
 
+#ifndef PILTA_ICU_YOK
 icu::UnicodeString unicodeOf(std::string_view metin) {
   return icu::UnicodeString::fromUTF8(
       icu::StringPiece(metin.data(), static_cast<int32_t>(metin.size())));
@@ -22,6 +27,7 @@ std::string utf8Of(const icu::UnicodeString& u) {
   u.toUTF8String(sonuc);
   return sonuc;
 }
+#endif
 
 bool asciiMi(std::string_view metin) {
   for (unsigned char c : metin)
@@ -39,6 +45,9 @@ char32_t sonrakiHarf(std::string_view metin, std::size_t& i) {
   return c < 0 ? yerineKonan : static_cast<char32_t>(c);
 }
 
+#ifdef PILTA_ICU_YOK
+bool bosluk(char32_t c) { return beyazBosluk(c); }
+#else
 bool bosluk(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }
 
 icu::UnicodeString nfcOf(std::string_view metin) {
@@ -50,9 +59,20 @@ icu::UnicodeString nfcOf(std::string_view metin) {
   icu::UnicodeString sonuc = n->normalize(u, hata);
   return U_FAILURE(hata) ? u : sonuc;
 }
+#endif
 
 }  // namespace
 
+#ifdef PILTA_ICU_YOK
+std::string nfc(std::string_view metin) {
+  if (asciiMi(metin)) return std::string(metin);
+  return sistemNfc(metin);
+}
+
+std::string buyukHarf(std::string_view metin) { return sistemHarfDonusumu(nfc(metin), true); }
+
+std::string kucukHarf(std::string_view metin) { return sistemHarfDonusumu(nfc(metin), false); }
+#else
 std::string nfc(std::string_view metin) {
   if (asciiMi(metin)) return std::string(metin);
   return utf8Of(nfcOf(metin));
@@ -74,6 +94,7 @@ std::string kucukHarf(std::string_view metin) {
   u.toLower(icu::Locale::getRoot());
   return utf8Of(u);
 }
+#endif
 
 std::string kirp(std::string_view metin) {
   std::size_t i = 0, bas = metin.size(), son = 0;

@@ -3,10 +3,16 @@
 // Umm al-Qura calendar, which gives the same first days as the announcements of recent years.
 #include "tatiller.h"
 
+#ifdef PILTA_ICU_YOK
+#include <chrono>
+
+#include "hicri_takvim.h"
+#else
 #include <unicode/calendar.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
+#endif
 
 #include <cstdio>
 #include <map>
@@ -73,6 +79,43 @@ struct HesapSatiri {
   bool yarimGun;
 };
 
+#ifdef PILTA_ICU_YOK
+// Ramazan Bayramı (1 Shawwal, 3 days) and Kurban Bayramı (10 Dhu al-Hijjah, 4 days), each with
+// its half-day eve, falling in one Gregorian year; from the Umm al-Qura table, which holds the
+// years 1900-2200 (none outside them).
+std::vector<HesapSatiri> diniTatilleriHesapla(int yil) {
+  namespace chr = std::chrono;
+  std::vector<HesapSatiri> sonuc;
+  if (yil < 1 || yil > 9999) return sonuc;
+  const auto hicriYil =
+      hicri::hicriYil(chr::sys_days{chr::year{yil} / chr::January / 1}.time_since_epoch().count());
+  if (!hicriYil) return sonuc;
+  struct Bayram {
+    int ay;  // 0-based Hijri month
+    int gun;
+    int gunSayisi;
+    const char* ad;
+  };
+  constexpr Bayram bayramlar[] = {{9, 1, 3, "Ramazan Bayramı"}, {11, 10, 4, "Kurban Bayramı"}};
+  for (int hy = *hicriYil - 1; hy <= *hicriYil + 1; ++hy) {
+    for (const auto& b : bayramlar) {
+      const auto ilkGun = hicri::miladiGun(hy, b.ay, b.gun);
+      if (!ilkGun) return {};
+      for (int i = -1; i < b.gunSayisi; ++i) {
+        const chr::year_month_day g{chr::sys_days{chr::days{*ilkGun + i}}};
+        const Tarih t{static_cast<int>(g.year()),
+                      static_cast<int>(static_cast<unsigned>(g.month())),
+                      static_cast<int>(static_cast<unsigned>(g.day()))};
+        if (t.yil != yil) continue;
+        std::string ad = b.ad;
+        ad += i < 0 ? std::string(" arefesi") : " " + std::to_string(i + 1) + ". gün";
+        sonuc.push_back({tarihYaz(t), std::move(ad), i < 0});
+      }
+    }
+  }
+  return sonuc;
+}
+#else
 // Ramazan Bayramı (1 Shawwal, 3 days) and Kurban Bayramı (10 Dhu al-Hijjah, 4 days), each with
 // its half-day eve, falling in one Gregorian year.
 std::vector<HesapSatiri> diniTatilleriHesapla(int yil) {
@@ -120,6 +163,7 @@ std::vector<HesapSatiri> diniTatilleriHesapla(int yil) {
   }
   return sonuc;
 }
+#endif
 
 // Computed years are kept: every lookup after the first of a year is a map search.
 const HesapSatiri* hesaplanmis(const Tarih& gun, std::string_view gunYazisi) {

@@ -1,7 +1,9 @@
 #include "zaman.h"
 
 #include <time.h>
+#ifndef PILTA_ICU_YOK
 #include <unicode/uchar.h>
+#endif
 
 #include <charconv>
 #include <cstdio>
@@ -9,6 +11,9 @@
 #include <random>
 
 #include "metin.h"
+#ifdef PILTA_ICU_YOK
+#include "icu_yerine.h"
+#endif
 
 namespace pilta {
 
@@ -83,6 +88,18 @@ std::string taban36(unsigned long long n) {
   return s;
 }
 
+// The C library's local calendar time of `t`; false when it cannot place the instant. POSIX has
+// localtime_r; Windows has localtime_s with the arguments the other way round and an error code.
+// Windows' C runtime takes only instants from 1970-01-01 00:00:00 UTC up to the end of the year
+// 3000: an instant before 1970 is refused there (false), where glibc gives its local time.
+bool yerelTakvim(time_t t, struct tm& yt) {
+#ifdef _WIN32
+  return localtime_s(&yt, &t) == 0;
+#else
+  return localtime_r(&t, &yt) != nullptr;
+#endif
+}
+
 // The local wall-clock time of an instant in microseconds since the epoch (UTC). False when the
 // C library cannot place the instant; `sonuc` is then built from an empty calendar time.
 bool yerelZaman(long long utcMikro, ZamanDamgasi& sonuc) {
@@ -93,7 +110,8 @@ bool yerelZaman(long long utcMikro, ZamanDamgasi& sonuc) {
   }
   time_t t = static_cast<time_t>(sn);
   struct tm yt {};
-  const bool oldu = localtime_r(&t, &yt) != nullptr;
+  const bool oldu = yerelTakvim(t, yt);
+  if (!oldu) yt = {};
   chr::local_days gun{chr::year{yt.tm_year + 1900} /
                       chr::month{static_cast<unsigned>(yt.tm_mon + 1)} /
                       chr::day{static_cast<unsigned>(yt.tm_mday)}};
@@ -360,7 +378,11 @@ std::string saatYaz(int dakika) {
 std::optional<int> saatCoz(std::string_view metin) {
   std::string s;
   for (char32_t c : utf32(metin))
+#ifdef PILTA_ICU_YOK
+    if (!beyazBosluk(c)) s += utf8(c);
+#else
     if (!u_isUWhiteSpace(static_cast<UChar32>(c))) s += utf8(c);
+#endif
   if (s.empty()) return std::nullopt;
   int saat = 0, dakika = 0;
   auto ayrac = s.find_first_of(".:,");

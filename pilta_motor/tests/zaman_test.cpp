@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace pilta {
@@ -166,7 +169,11 @@ TEST(Zaman, DamgaYazVeCoz) {
   ASSERT_TRUE(utc);
   std::time_t t = 1773921600;  // 2026-03-19 12:00:00 UTC
   std::tm yerel{};
+#ifdef _WIN32
+  localtime_s(&yerel, &t);
+#else
   localtime_r(&t, &yerel);
+#endif
   EXPECT_EQ(damgaYaz(*utc).substr(11, 2),
             (yerel.tm_hour < 10 ? "0" : "") + std::to_string(yerel.tm_hour));
 
@@ -175,6 +182,71 @@ TEST(Zaman, DamgaYazVeCoz) {
   ASSERT_TRUE(geri);
   EXPECT_EQ(*geri, an);
   EXPECT_EQ(damgaTarihi(damgaOf(2026, 3, 19, 23, 59, 59, 999999)), (Tarih{2026, 3, 19}));
+}
+
+// Sets the process's time zone for one test and puts the old one back. Windows' C runtime reads
+// TZ in its own POSIX form only ("TRT-3"), so it gets the fixed offset Turkey has kept since 2016.
+class SaatDilimi {
+ public:
+  SaatDilimi() {
+    if (const char* eski = std::getenv("TZ")) eski_ = eski;
+#ifdef _WIN32
+    _putenv_s("TZ", "TRT-3");
+    _tzset();
+#else
+    setenv("TZ", "Europe/Istanbul", 1);
+    tzset();
+#endif
+  }
+  ~SaatDilimi() {
+#ifdef _WIN32
+    _putenv_s("TZ", eski_ ? eski_->c_str() : "");
+    _tzset();
+#else
+    if (eski_)
+      setenv("TZ", eski_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+#endif
+  }
+  SaatDilimi(const SaatDilimi&) = delete;
+  SaatDilimi& operator=(const SaatDilimi&) = delete;
+
+ private:
+  std::optional<std::string> eski_;
+};
+
+TEST(Zaman, DamgaYerelSaatIstanbul) {
+  SaatDilimi istanbul;
+  const struct {
+    const char* metin;
+    const char* yerel;
+  } durumlar[] = {
+      {"2024-06-01T09:00:00Z", "2024-06-01T12:00:00.000"},
+      {"2024-06-01T12:00:00+03:00", "2024-06-01T12:00:00.000"},
+      {"2024-06-01T12:00:00.000250+0530", "2024-06-01T09:30:00.000250"},
+      {"2040-12-31T22:30:00.250Z", "2041-01-01T01:30:00.250"},
+      {"2026-03-29T00:30:00Z", "2026-03-29T03:30:00.000"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.metin);
+    const auto an = damgaCoz(d.metin);
+    ASSERT_TRUE(an.has_value());
+    const auto yazi = damgaYaz(*an);
+    EXPECT_EQ(yazi, d.yerel);
+    // The local time written reads back as the same time.
+    EXPECT_EQ(damgaCoz(yazi), an);
+  }
+  // Windows' C runtime cannot place an instant before 1970: there a zoned time of then is
+  // refused; elsewhere it is the local time of the day (Turkey kept UTC+2 in winter then).
+  const auto once = damgaCoz("1969-12-31T20:00:00Z");
+#ifdef _WIN32
+  EXPECT_FALSE(once.has_value());
+#else
+  ASSERT_TRUE(once.has_value());
+  EXPECT_EQ(damgaYaz(*once), "1969-12-31T22:00:00.000");
+#endif
 }
 
 TEST(Zaman, KimlikUret) {

@@ -1,0 +1,13 @@
+# GoogleTest built from its sources with the cross compiler (Debian: package googletest).
+set(GTEST_KAYNAK_KLASORU /usr/src/googletest CACHE PATH "GoogleTest's source folder")
+if(NOT TARGET gtest)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${GTEST_KAYNAK_KLASORU} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()
+foreach(ad gtest gtest_main gmock gmock_main)
+  if(NOT TARGET GTest::${ad})
+    add_library(GTest::${ad} ALIAS ${ad})
+  endif()
+endforeach()
+set(GTest_FOUND TRUE)
+set(GTEST_FOUND TRUE)
