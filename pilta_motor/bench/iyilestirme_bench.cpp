@@ -59,6 +59,22 @@ BENCHMARK(BM_AltSinir)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The tight bound (priced places, each person planned exactly), steered by the pass's result.
+void BM_SikiAltSinir(benchmark::State& durum) {
+  const Isletme is = kisaKadro(static_cast<int>(durum.range(0)));
+  DagitimSonucu sonuc = ayiDagit(is, "2026-03");
+  const AyKurallari kurallar(is, "2026-03", {});
+  iyilestir(is, kurallar, sonuc);
+  SikiSinirSecenekleri s;
+  s.bilinenEksik = sonuc.eksikSayisi();
+  int sinir = 0;
+  for (auto _ : durum) benchmark::DoNotOptimize(sinir = sikiAltSinir(is, kurallar, s));
+  durum.counters["siki_sinir"] = sinir;
+  durum.counters["eksik"] = s.bilinenEksik;
+  durum.counters["alt_sinir"] = altSinir(kurallar);
+}
+BENCHMARK(BM_SikiAltSinir)->ArgName("kisi")->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_AltSinirHazirlikla(benchmark::State& durum) {
   const Isletme is = kisaKadro(static_cast<int>(durum.range(0)));
   for (auto _ : durum) benchmark::DoNotOptimize(altSinir(is, "2026-03"));

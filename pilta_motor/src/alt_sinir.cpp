@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <vector>
+
+#include "kisi_plani.h"
 
 namespace pilta {
 namespace {
@@ -176,6 +180,99 @@ int altSinir(const AyKurallari& K) {
 
 int altSinir(const Isletme& isletme, std::string_view ay, const DagitimSecenekleri& secenekler) {
   return altSinir(AyKurallari(isletme, ay, secenekler));
+}
+
+int sikiAltSinir(const Isletme& isletme, const AyKurallari& K, const SikiSinirSecenekleri& sec) {
+  const int hizli = altSinir(K);
+  const int P = K.kisiSayisi(), D = K.gunSayisi(), N = K.noktaSayisi(), S = K.vardiyaSayisi();
+  // The places with a need, by (day, post, shift).
+  struct Yer {
+    int g, n, v, e;
+  };
+  std::vector<Yer> yerler;
+  std::vector<int> yerNo(static_cast<std::size_t>(D) * static_cast<std::size_t>(N * S), -1);
+  long long toplam = 0;
+  for (int g = 0; g < D; ++g)
+    for (int n = 0; n < N; ++n)
+      for (int v = 0; v < S; ++v)
+        if (const int e = K.gereken(g, n, v); e > 0) {
+          yerNo[static_cast<std::size_t>(g) * static_cast<std::size_t>(N * S) +
+                static_cast<std::size_t>(n * S + v)] = static_cast<int>(yerler.size());
+          yerler.push_back({g, n, v, e});
+          toplam += e;
+        }
+  if (hizli == 0 || yerler.empty()) return hizli;
+  const KisiPlanlayici plan(isletme, K, false);
+  std::vector<std::vector<int>> kisiNoktalari(static_cast<std::size_t>(P));
+  for (int k = 0; k < P; ++k)
+    for (int n = 0; n < N; ++n)
+      if (K.noktadaCalisir(k, n)) kisiNoktalari[static_cast<std::size_t>(k)].push_back(n);
+
+  const std::size_t Y = yerler.size();
+  std::vector<double> fiyat(Y, 0.0), egim(Y);
+  std::vector<double> deger(static_cast<std::size_t>(D * S));
+  std::vector<int> enIyiYer(static_cast<std::size_t>(D * S)), secim(static_cast<std::size_t>(D));
+  constexpr double kYok = -std::numeric_limits<double>::infinity();
+  const int turSiniri = sec.turSiniri > 0 ? sec.turSiniri : 300;
+  // What a schedule can fill (the step target): the known one, else a guess 15 % above the quick
+  // bound's open places.
+  const double hedef = static_cast<double>(toplam) -
+                       (sec.bilinenEksik >= 0 ? sec.bilinenEksik : std::ceil(hizli * 1.15) + 1.0);
+  double adimCarpani = 1.0, enIyiL = std::numeric_limits<double>::infinity();
+  int iyilesmeyen = 0;
+  long long is = 0;
+  for (int tur = 0; tur < turSiniri; ++tur) {
+    if (sec.iptal && sec.iptal->load(std::memory_order_relaxed)) break;
+    double L = 0;
+    for (std::size_t y = 0; y < Y; ++y) {
+      L += fiyat[y] * yerler[y].e;
+      egim[y] = yerler[y].e;
+    }
+    for (int k = 0; k < P; ++k) {
+      // Each (day, shift) is worth 1 − the price of its cheapest post the person may work on.
+      for (int g = 0; g < D; ++g)
+        for (int v = 0; v < S; ++v) {
+          double d = kYok;
+          int yb = -1;
+          for (int n : kisiNoktalari[static_cast<std::size_t>(k)]) {
+            const int y = yerNo[static_cast<std::size_t>(g) * static_cast<std::size_t>(N * S) +
+                                static_cast<std::size_t>(n * S + v)];
+            if (y >= 0 && 1.0 - fiyat[static_cast<std::size_t>(y)] > d) {
+              d = 1.0 - fiyat[static_cast<std::size_t>(y)];
+              yb = y;
+            }
+          }
+          // A shift worth nothing is no better than the day off.
+          if (d <= 0) d = kYok;
+          deger[static_cast<std::size_t>(g * S + v)] = d;
+          enIyiYer[static_cast<std::size_t>(g * S + v)] = yb;
+        }
+      const double Lk = plan.enIyi(k, deger.data(), secim.data(), is);
+      if (Lk > 0) L += Lk;
+      for (int g = 0; g < D; ++g)
+        if (const int v = secim[static_cast<std::size_t>(g)]; v >= 0)
+          egim[static_cast<std::size_t>(enIyiYer[static_cast<std::size_t>(g * S + v)])] -= 1.0;
+    }
+    if (L < enIyiL - 1e-9) {
+      enIyiL = L;
+      iyilesmeyen = 0;
+    } else if (++iyilesmeyen >= 15) {
+      adimCarpani /= 2;
+      iyilesmeyen = 0;
+    }
+    if (sec.ilerleme) sec.ilerleme(static_cast<double>(tur + 1) / turSiniri);
+    // The staff fill at most floor(L) places, so a bound this high is already the best possible.
+    if (std::floor(enIyiL + 1e-6) <= hedef || adimCarpani < 1e-4) break;
+    double kare = 0;
+    for (std::size_t y = 0; y < Y; ++y) kare += egim[y] * egim[y];
+    if (kare == 0) break;
+    const double adim = adimCarpani * std::max(L - hedef, 1.0) / kare;
+    for (std::size_t y = 0; y < Y; ++y) fiyat[y] = std::max(0.0, fiyat[y] - adim * egim[y]);
+  }
+  if (sec.ilerleme) sec.ilerleme(1.0);
+  if (!std::isfinite(enIyiL)) return hizli;
+  const long long dolabilir = static_cast<long long>(std::floor(enIyiL + 1e-6));
+  return std::max(hizli, static_cast<int>(std::max(0LL, toplam - dolabilir)));
 }
 
 }  // namespace pilta

@@ -4,6 +4,8 @@
 // maximum flow from people to the month's open places with one place a person a day, the allowed
 // posts, availability, the night ban, at most six days in a calendar week and the weekly days and
 // hours of part-timers; rest times and runs across weeks are left out.
+#include <atomic>
+#include <functional>
 #include <string_view>
 
 #include "dagitim.h"
@@ -14,5 +16,24 @@ namespace pilta {
 int altSinir(const AyKurallari& kurallar);
 int altSinir(const Isletme& isletme, std::string_view ay,
              const DagitimSecenekleri& secenekler = {});
+
+struct SikiSinirSecenekleri {
+  // Rounds of the multiplier search; 0: by the month's size (about a second for 300 people).
+  int turSiniri = 0;
+  // Open places of a schedule already found, when known: steers the search (never the proof).
+  int bilinenEksik = -1;
+  // Set from another thread to stop: the bound so far is returned (still proven).
+  const std::atomic<bool>* iptal = nullptr;
+  // Called now and then with the share of the rounds done (0…1).
+  std::function<void(double)> ilerleme;
+};
+
+// A tighter proven bound, slower than altSinir (take it off the interface thread): the places are
+// priced (Lagrangian relaxation of "no more people than a place needs") and each person's best
+// month at those prices is planned exactly with rest, at most six days in a row, the kept work
+// and the weekly days of part-timers; the staff can fill no more than the sum. Never below
+// altSinir.
+int sikiAltSinir(const Isletme& isletme, const AyKurallari& kurallar,
+                 const SikiSinirSecenekleri& secenekler = {});
 
 }  // namespace pilta

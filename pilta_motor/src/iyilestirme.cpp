@@ -1,8 +1,12 @@
 #include "iyilestirme.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <unordered_map>
 #include <vector>
+
+#include "kisi_plani.h"
 
 namespace pilta {
 namespace {
@@ -16,6 +20,7 @@ struct Arama {
   std::vector<int> yv, yn;  // P × D: the new shift and post of each person-day, −1: none
   std::vector<int> dolu;    // (day, post, shift): new holders
   std::vector<std::vector<int>> noktaAdaylari;  // per post: the people allowed there
+  std::vector<std::vector<int>> kisiNoktalari;  // per person: the posts allowed
   std::int64_t adim = 0, sinir = 0, sonrakiRapor = kIlerlemeAdimi;
   bool dur = false, iptal = false;
 
@@ -29,9 +34,13 @@ struct Arama {
     dolu.assign(
         static_cast<std::size_t>(D) * static_cast<std::size_t>(N) * static_cast<std::size_t>(S), 0);
     noktaAdaylari.assign(static_cast<std::size_t>(N), {});
+    kisiNoktalari.assign(static_cast<std::size_t>(P), {});
     for (int n = 0; n < N; ++n)
       for (int kk = 0; kk < P; ++kk)
-        if (K.noktadaCalisir(kk, n)) noktaAdaylari[static_cast<std::size_t>(n)].push_back(kk);
+        if (K.noktadaCalisir(kk, n)) {
+          noktaAdaylari[static_cast<std::size_t>(n)].push_back(kk);
+          kisiNoktalari[static_cast<std::size_t>(kk)].push_back(n);
+        }
   }
 
   std::size_t i(int k, int g) const {
@@ -54,9 +63,10 @@ struct Arama {
     return t;
   }
 
-  void say() {
-    if (++adim < sonrakiRapor) return;
-    sonrakiRapor += kIlerlemeAdimi;
+  void say(std::int64_t kac = 1) {
+    adim += kac;
+    if (adim < sonrakiRapor) return;
+    sonrakiRapor = (adim / kIlerlemeAdimi + 1) * kIlerlemeAdimi;
     if (sec.iptal && sec.iptal->load(std::memory_order_relaxed)) {
       iptal = dur = true;
       return;
@@ -149,10 +159,10 @@ struct Arama {
   }
 
   // Rounds over the open places, deeper chains only when the shallow ones find nothing.
-  bool doldur(int eksikSayisi) {
+  bool doldur(int eksikSayisi, int enDerin = 3) {
     bool degisti = false;
     int derinlik = 0;
-    while (!dur && derinlik <= 3 && eksikSayisi > sec.altSinir) {
+    while (!dur && derinlik <= enDerin && eksikSayisi > sec.altSinir) {
       bool buTur = false;
       for (int g = 0; g < D && !dur; ++g)
         for (int n = 0; n < N && !dur; ++n)
@@ -164,6 +174,188 @@ struct Arama {
             }
       degisti = degisti || buTur;
       derinlik = buTur && derinlik > 0 ? 0 : derinlik + 1;
+    }
+    return degisti;
+  }
+
+  // Where a holder of (g, n, v) could step to another open place of the same day: the place and
+  // shift, or −1.
+  std::pair<int, int> kayma(int j, int g, int n0, int v0) {
+    for (int v = 0; v < S; ++v) {
+      int hedef = -1;
+      for (int n : kisiNoktalari[static_cast<std::size_t>(j)])
+        if ((n != n0 || v != v0) && acik(g, n, v) > 0) {
+          hedef = n;
+          break;
+        }
+      if (hedef >= 0 && !engel(j, g, v)) return {hedef, v};
+    }
+    return {-1, -1};
+  }
+
+  // tasinir[yer(g, n, v)]: one of the place's holders can step aside to another open place of
+  // the day, so somebody else can take theirs.
+  std::vector<char> tasinir;
+  void tasinirHesapla(int g) {
+    std::fill(tasinir.begin() + static_cast<std::ptrdiff_t>(yer(g, 0, 0)),
+              tasinir.begin() + static_cast<std::ptrdiff_t>(yer(g, 0, 0)) + N * S, 0);
+    for (int j = 0; j < P && !dur; ++j) {
+      const int v0 = yv[i(j, g)];
+      if (v0 < 0) continue;
+      const int n0 = yn[i(j, g)];
+      char& t = tasinir[yer(g, n0, v0)];
+      if (!t && kayma(j, g, n0, v0).first >= 0) t = 1;
+    }
+  }
+
+  // A fixed pseudo-random tie-break in [0, 2) for (round, person, day, shift).
+  static double karisik(std::uint32_t tur, int k, int g, int v) {
+    std::uint32_t h = tur * 2654435761u ^ static_cast<std::uint32_t>((k * 64 + g) * 8 + v) * 40503u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<double>(h % 1000) / 500.0;
+  }
+
+  // Changes of one move, to take back: person, day, post and shift before.
+  struct Degisim {
+    int k, g, n, v;
+  };
+  std::vector<Degisim> gunluk;
+  void degistir(int k, int g, int n, int v) {
+    gunluk.push_back({k, g, yn[i(k, g)], yv[i(k, g)]});
+    if (yv[i(k, g)] >= 0) kaldir(k, g);
+    if (v >= 0) ata(k, g, n, v);
+  }
+  void geriAl(std::size_t boy) {
+    while (gunluk.size() > boy) {
+      const Degisim d = gunluk.back();
+      gunluk.pop_back();
+      if (yv[i(d.k, d.g)] >= 0) kaldir(d.k, d.g);
+      if (d.v >= 0) ata(d.k, d.g, d.n, d.v);
+    }
+  }
+  // A free person other than k who may take (g, n, v) as things stand; −1: nobody.
+  int yedek(int k, int g, int n, int v) {
+    for (int m : noktaAdaylari[static_cast<std::size_t>(n)])
+      if (m != k && bosta(m, g) && !engel(m, g, v)) return m;
+    return -1;
+  }
+
+  // Plans person k's whole month again around everybody else's work (dynamic programme over the
+  // days, kisi_plani.h). A shift is worth a place when it fills an open one, or one whose holder
+  // steps aside to an open place of the same day; a day k gives up is worth a place when a free
+  // person can take k's old place. The move is kept only when the month ends with fewer open
+  // places and the rules allow every changed shift; otherwise everything goes back.
+  bool kisiyiPlanla(int k, const KisiPlanlayici& plan, std::vector<double>& deger,
+                    std::vector<int>& secim, std::uint32_t karistir, std::vector<char>& gun) {
+    const std::size_t S_ = static_cast<std::size_t>(S), D_ = static_cast<std::size_t>(D);
+    const auto bas = static_cast<std::ptrdiff_t>(i(k, 0));
+    const std::vector<int> eskiV(yv.begin() + bas,
+                                 yv.begin() + bas + static_cast<std::ptrdiff_t>(D_));
+    const std::vector<int> eskiN(yn.begin() + bas,
+                                 yn.begin() + bas + static_cast<std::ptrdiff_t>(D_));
+    const int eksikOnce = eksik();
+    const std::size_t boy = gunluk.size();
+    for (int g = 0; g < D; ++g)
+      if (eskiV[static_cast<std::size_t>(g)] >= 0) degistir(k, g, -1, -1);
+    const auto& noktalar = kisiNoktalari[static_cast<std::size_t>(k)];
+    // The post k takes for shift v on day g: the old one when still open, else the first open.
+    auto noktaSec = [&](int g, int v) {
+      const int eski =
+          eskiV[static_cast<std::size_t>(g)] == v ? eskiN[static_cast<std::size_t>(g)] : -1;
+      if (eski >= 0 && acik(g, eski, v) > 0) return eski;
+      for (int n : noktalar)
+        if (acik(g, n, v) > 0) return n;
+      return -1;
+    };
+    for (int g = 0; g < D; ++g) {
+      const int v0 = eskiV[static_cast<std::size_t>(g)];
+      const bool yerineVar = v0 >= 0 && yedek(k, g, eskiN[static_cast<std::size_t>(g)], v0) >= 0;
+      for (int v = 0; v < S; ++v) {
+        double& d = deger[static_cast<std::size_t>(g) * S_ + static_cast<std::size_t>(v)];
+        d = -std::numeric_limits<double>::infinity();
+        if (!plan.acik(k, g, v)) continue;
+        if (noktaSec(g, v) >= 0) {
+          d = 1000.0;
+        } else {
+          for (int n : noktalar)
+            if (tasinir[yer(g, n, v)]) {
+              d = 999.0;
+              break;
+            }
+        }
+        // Keeping the old shift is a little better than changing it for nothing.
+        if (v == v0) d = yerineVar ? 1.0 : d + 1.0;
+        if (karistir) d += karisik(karistir, k, g, v);
+      }
+    }
+    long long is = 0;
+    plan.enIyi(k, deger.data(), secim.data(), is);
+    say(is / 8 + 1);
+    bool al = true;
+    for (int g = 0; g < D && al; ++g) {
+      const int v = secim[static_cast<std::size_t>(g)];
+      if (v < 0) continue;
+      if (const int n = noktaSec(g, v); n >= 0) {
+        degistir(k, g, n, v);
+        continue;
+      }
+      al = false;
+      for (int n : noktalar) {
+        if (!tasinir[yer(g, n, v)] || dolu[yer(g, n, v)] == 0) continue;
+        for (int j : noktaAdaylari[static_cast<std::size_t>(n)]) {
+          if (j == k || yv[i(j, g)] != v || yn[i(j, g)] != n) continue;
+          const auto [hn, hv] = kayma(j, g, n, v);
+          if (hn < 0) continue;
+          degistir(j, g, hn, hv);
+          degistir(k, g, n, v);
+          al = true;
+          break;
+        }
+        if (al) break;
+      }
+    }
+    // Free people take the places k left.
+    for (int g = 0; g < D && al; ++g) {
+      const int v0 = eskiV[static_cast<std::size_t>(g)], n0 = eskiN[static_cast<std::size_t>(g)];
+      if (v0 < 0 || acik(g, n0, v0) == 0) continue;
+      if (const int m = yedek(k, g, n0, v0); m >= 0) degistir(m, g, n0, v0);
+    }
+    al = al && (eksik() < eksikOnce || (karistir && eksik() == eksikOnce));
+    for (std::size_t x = boy; x < gunluk.size() && al; ++x) {
+      const Degisim& d = gunluk[x];
+      if (const int v = yv[i(d.k, d.g)]; v >= 0) al = !engel(d.k, d.g, v);
+    }
+    std::fill(gun.begin(), gun.end(), 0);
+    bool degisti = false;
+    for (std::size_t x = boy; x < gunluk.size(); ++x) {
+      const Degisim& d = gunluk[x];
+      if (yv[i(d.k, d.g)] != d.v || yn[i(d.k, d.g)] != d.n) {
+        gun[static_cast<std::size_t>(d.g)] = 1;
+        degisti = true;
+      }
+    }
+    if (!al) geriAl(boy);
+    gunluk.resize(std::min(gunluk.size(), boy));
+    return al && degisti;
+  }
+
+  // One round of kisiyiPlanla over the staff; true when it filled any place.
+  bool kisileriPlanla(const KisiPlanlayici& plan, std::uint32_t karistir = 0) {
+    std::vector<double> deger(static_cast<std::size_t>(D) * static_cast<std::size_t>(S));
+    std::vector<int> secim(static_cast<std::size_t>(D));
+    bool degisti = false;
+    tasinir.assign(dolu.size(), 0);
+    for (int g = 0; g < D; ++g) tasinirHesapla(g);
+    std::vector<char> gun(static_cast<std::size_t>(D));
+    for (int k = 0; k < P && !dur; ++k) {
+      if (eksik() <= sec.altSinir) break;
+      if (!kisiyiPlanla(k, plan, deger, secim, karistir, gun)) continue;
+      degisti = true;
+      // The days the move touched: their places' holders may step elsewhere now.
+      for (int g = 0; g < D; ++g)
+        if (gun[static_cast<std::size_t>(g)]) tasinirHesapla(g);
     }
     return degisti;
   }
@@ -208,9 +400,9 @@ struct Arama {
 }  // namespace
 
 std::int64_t varsayilanAdimSiniri(const AyKurallari& kurallar) {
-  // About 15 million steps a second: a 300-person month gets about a second, a 30-person one a
-  // tenth of it.
-  return std::max<std::int64_t>(500000, std::int64_t{50000} * kurallar.kisiSayisi());
+  // About 5 to 10 million steps a second: a 300-person month gets one to two seconds, a 30-person
+  // one a few tenths.
+  return std::max<std::int64_t>(1000000, std::int64_t{35000} * kurallar.kisiSayisi());
 }
 
 IyilestirmeSonucu iyilestir(const Isletme& isletme, std::string_view ay,
@@ -253,7 +445,17 @@ IyilestirmeSonucu iyilestir(const Isletme& isletme, const AyKurallari& K, Dagiti
   // since) is left alone.
   if (a.eksik() != r.eksikIlk) return r;
 
-  a.doldur(r.eksikIlk);
+  // People planned again one at a time over the whole month (kisiyiPlanla). When a round fills
+  // nothing, a round that also takes moves leaving the count as it is, with the ties broken by a
+  // fixed pseudo-random order, walks the schedule somewhere else for the next round to improve.
+  // Then chains of moves on single days with what is left of the budget.
+  if (!a.dur && a.eksik() > iyilestirme.altSinir) {
+    const KisiPlanlayici plan(isletme, K, true);
+    a.say(std::int64_t{a.P} * a.D * a.S * (2 * a.S + 1));
+    for (std::uint32_t tur = 1; tur <= 64 && !a.dur && a.eksik() > iyilestirme.altSinir; ++tur)
+      if (!a.kisileriPlanla(plan)) a.kisileriPlanla(plan, tur);
+  }
+  a.doldur(a.eksik());
   if (!a.dur) a.skoruDusur();
   r.iptalEdildi = a.iptal;
   r.adim = a.adim;

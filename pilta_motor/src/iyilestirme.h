@@ -1,5 +1,7 @@
 #pragma once
-// The improvement pass after the month distribution: when places stay open, it moves people
+// The improvement pass after the month distribution: when places stay open, it plans people's
+// months again one at a time around everybody else's work (the best month for the person with
+// holders stepping aside and free people taking the days the person gives up), moves people
 // between places as far as the hard rules allow (ejection chains: someone leaves a filled place for
 // an open one and someone else takes the freed place), then lowers the attempt score by handing a
 // place to somebody who fits it better. Kept, hand-made and protected work and the days before the
@@ -14,8 +16,8 @@
 namespace pilta {
 
 struct IyilestirmeSecenekleri {
-  // Work budget in steps (one rule test or score is one step); 0: by the month's size, about a
-  // second for 300 people and less for smaller months.
+  // Work budget in steps (one rule test or score is one step); 0: by the month's size, one to
+  // two seconds for 300 people and less for smaller months.
   std::int64_t adimSiniri = 0;
   // A proven lower bound on the open places (alt_sinir.h): filling stops when it is reached.
   int altSinir = 0;

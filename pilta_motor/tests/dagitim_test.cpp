@@ -809,6 +809,11 @@ TEST(IyilestirmeOzellik, KurallarKorunanlarVeIsParcacigi) {
     EXPECT_EQ(rapor.eksikSon, sonuc.eksikSayisi());
     EXPECT_LE(sonuc.eksikSayisi(), once.eksikSayisi());
     EXPECT_LE(altSinir(is, kAy, s), sonuc.eksikSayisi());
+    {
+      SikiSinirSecenekleri ss;
+      ss.turSiniri = 40;
+      EXPECT_LE(sikiAltSinir(is, AyKurallari(is, kAy, s), ss), sonuc.eksikSayisi());
+    }
     if (!rapor.degisti) {
       EXPECT_EQ(sonuc.cizelge.atamalar, once.cizelge.atamalar);
     }

@@ -50,6 +50,13 @@ TEST(Iyilestirme, KaynakAylarEnAzaYakinSinirAltinda) {
     EXPECT_LE(sinir, rapor.eksikSon);
     EXPECT_LE(100 * rapor.eksikSon, 100 * enAz + yer);
     EXPECT_EQ(rapor.eksikSon, sonuc.eksikSayisi());
+    // The tight bound: still below the proven least possible, never below the quick one.
+    SikiSinirSecenekleri ss;
+    ss.bilinenEksik = rapor.eksikSon;
+    const int siki = sikiAltSinir(is, kurallar, ss);
+    std::cout << "[ bilgi ] " << ad << ": sıkı sınır " << siki << "\n";
+    EXPECT_GE(siki, sinir);
+    EXPECT_LE(siki, enAz);
   }
 }
 
@@ -88,6 +95,26 @@ TEST(AltSinir, ElleHesaplananAylar) {
     iyilestir(is, "2026-03", s, sonuc);
     EXPECT_EQ(sonuc.eksikSayisi(), d.sinir);
   }
+}
+
+// One person, one post open Monday, Wednesday and Friday in the evening and one open Tuesday,
+// Thursday and Saturday in the morning, February 2026 (four whole weeks from Monday the 2nd, no
+// holidays). An evening followed by the next morning leaves eight hours of rest, so at most three
+// of the six places of a week can be filled: 12 stay open. The quick bound cannot see the rest and
+// says 0; the tight bound proves 12 and the pass reaches it.
+TEST(SikiAltSinir, DinlenmeyiHesabaKatar) {
+  using deneme::vardiya;
+  Isletme is = deneme::tekNoktali({vardiya("S", 480, 480), vardiya("A", 960, 480)}, {"a"});
+  is.noktalar = {deneme::nokta("X", {{"A", 1}}, {0, 2, 4}),
+                 deneme::nokta("Y", {{"S", 1}}, {1, 3, 5})};
+  DagitimSecenekleri s;
+  s.isParcacigi = 1;
+  const AyKurallari kurallar(is, "2026-02", s);
+  EXPECT_EQ(altSinir(kurallar), 0);
+  EXPECT_EQ(sikiAltSinir(is, kurallar), 12);
+  DagitimSonucu sonuc = ayiDagit(is, "2026-02", s);
+  iyilestir(is, kurallar, sonuc);
+  EXPECT_EQ(sonuc.eksikSayisi(), 12);
 }
 
 TEST(AltSinir, KorunanIsIhtiyactanDusulur) {
