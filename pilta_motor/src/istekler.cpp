@@ -1,6 +1,7 @@
 #include "istekler.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "cizelge.h"
 #include "isletme.h"
@@ -158,6 +159,100 @@ std::vector<IstekDurumu> istekDurumlari(const Isletme& is, const Cizelge& c) {
     sonuc.push_back(std::move(d));
   }
   return sonuc;
+}
+
+namespace {
+
+std::optional<std::string> listeTarihi(const std::string& hucre) {
+  if (auto t = tarihCoz(hucre)) return tarihYaz(*t);
+  for (const char* ayirac : {".", "/"}) {
+    const auto p = bol(hucre, ayirac);
+    if (p.size() != 3 || p[2].size() != 4 || p[0].empty() || p[1].empty() || p[0].size() > 2 ||
+        p[1].size() > 2)
+      continue;
+    const std::string yazi = p[2] + "-" + (p[1].size() == 1 ? "0" : "") + p[1] + "-" +
+                             (p[0].size() == 1 ? "0" : "") + p[0];
+    if (auto t = tarihCoz(yazi)) return tarihYaz(*t);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+IstekListesi istekListesiCoz(std::string_view metin, const Isletme& is) {
+  IstekListesi sonuc;
+  std::unordered_map<std::string, std::vector<const Personel*>> adlar;
+  for (const Personel& p : is.personel) adlar[adAnahtari(p.ad)].push_back(&p);
+  int satirNo = 0;
+  for (std::string satir : bol(metin, "\n")) {
+    ++satirNo;
+    if (!satir.empty() && satir.back() == '\r') satir.pop_back();
+    if (kirp(satir).empty()) continue;
+    const char* ayirac = satir.find('\t') != std::string::npos  ? "\t"
+                         : satir.find(';') != std::string::npos ? ";"
+                                                                : ",";
+    std::vector<std::string> h;
+    for (const auto& x : bol(satir, ayirac)) h.push_back(boslukSadelestir(x));
+    const std::string no = std::to_string(satirNo) + ". satır: ";
+    if (h.size() < 3) {
+      if (satirNo == 1 && h.size() >= 2 && !listeTarihi(h[1])) continue;
+      sonuc.notlar.push_back(no + "ad, tarih ve \"izin\" ya da vardiya adı bekleniyordu.");
+      continue;
+    }
+    const auto tarih = listeTarihi(h[1]);
+    if (!tarih) {
+      // A header line ("Ad, Tarih, İstek") is not a request.
+      if (satirNo == 1 && icerirMi(aramaAnahtari(h[1]), "tarih")) continue;
+      sonuc.notlar.push_back(no + "\"" + h[1] + "\" tarih olarak okunamadı.");
+      continue;
+    }
+    const auto kisiler = adlar.find(adAnahtari(h[0]));
+    if (kisiler == adlar.end()) {
+      sonuc.notlar.push_back(no + "\"" + h[0] + "\" adında kişi yok.");
+      continue;
+    }
+    if (kisiler->second.size() > 1) {
+      sonuc.notlar.push_back(no + "\"" + h[0] + "\" adında birden çok kişi var.");
+      continue;
+    }
+    Istek i;
+    i.id = kimlikUret();
+    i.personel = kisiler->second.front()->id;
+    i.tarih = *tarih;
+    const std::string tur = aramaAnahtari(h[2]);
+    if (tur == "izin" || tur == "izinli" || tur == "tatil") {
+      i.tur = IstekTuru::izin;
+    } else {
+      const Vardiya* bulunan = nullptr;
+      for (const Vardiya& v : is.vardiyalar)
+        if (aramaAnahtari(v.ad) == tur || aramaAnahtari(v.kisa) == tur) {
+          bulunan = &v;
+          break;
+        }
+      if (!bulunan) {
+        sonuc.notlar.push_back(no + "\"" + h[2] + "\" adında vardiya yok.");
+        continue;
+      }
+      i.tur = IstekTuru::vardiya;
+      i.vardiya = bulunan->id;
+    }
+    if (h.size() >= 4) i.not_ = h[3];
+    sonuc.istekler.push_back(std::move(i));
+  }
+  return sonuc;
+}
+
+std::string sayiIyelikEki(long long n) {
+  if (n < 0) n = -n;
+  if (n == 0) return "'ı";
+  // The ending follows the last word read aloud: the last non-zero digit, or the tens, hundreds…
+  static const char* const birler[] = {"", "'i", "'si", "'ü", "'ü", "'i", "'sı", "'si", "'i", "'u"};
+  static const char* const onlar[] = {"", "'u", "'si", "'u", "'ı", "'si", "'ı", "'i", "'i", "'ı"};
+  if (n % 10 != 0) return birler[n % 10];
+  if (n % 100 != 0) return onlar[(n / 10) % 10];
+  if (n % 1000 != 0) return "'ü";     // yüz
+  if (n % 1000000 != 0) return "'i";  // bin
+  return "'u";                        // milyon, milyar
 }
 
 std::string istekYazisi(const Isletme& is, const Istek& istek) {

@@ -61,6 +61,20 @@ std::vector<IstekDurumu> istekDurumlari(const Isletme& isletme, const Cizelge& c
 // "İzin istiyor" / "Gece vardiyası istiyor (Ana Kapı)": the request in one short line.
 std::string istekYazisi(const Isletme& isletme, const Istek& istek);
 
+// A pasted request list: one request a line, "name, date, izin" or "name, date, shift name",
+// cells split by tabs, semicolons or commas. Names match the staff as the staff list does (the
+// name key); dates are YYYY-AA-GG, GG.AA.YYYY or GG/AA/YYYY; a header line is skipped. Lines that
+// cannot be read are left out with one Turkish sentence each in `notlar`.
+struct IstekListesi {
+  std::vector<Istek> istekler;  // fresh ids
+  std::vector<std::string> notlar;
+};
+IstekListesi istekListesiCoz(std::string_view metin, const Isletme& isletme);
+
+// The third-person possessive ending of a number as written after its digits: 1 → "'i",
+// 2 → "'si", 6 → "'sı", 10 → "'u", 40 → "'ı", 100 → "'ü" ("12 isteğin 11'i karşılandı").
+std::string sayiIyelikEki(long long n);
+
 // Counts the requests dated in the month of `sonuc` and those its schedule honours
 // (DagitimSonucu::istekSayisi, istekKarsilanan).
 void istekleriSay(const Isletme& isletme, DagitimSonucu& sonuc);

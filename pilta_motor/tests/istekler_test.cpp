@@ -36,7 +36,10 @@ TEST(IstekOkuma, Tablo) {
            {"id":"i3","personel":"p2","tarih":"2026-03-04","tur":"vardiya","vardiya":"S"}])",
        {"i1", "i2", "i3"},
        0},
-      {"bilinmeyen kisi", R"([{"id":"i1","personel":"yok","tarih":"2026-03-02","tur":"izin"}])", {}, 1},
+      {"bilinmeyen kisi",
+       R"([{"id":"i1","personel":"yok","tarih":"2026-03-02","tur":"izin"}])",
+       {},
+       1},
       {"bilinmeyen vardiya",
        R"([{"id":"i1","personel":"p1","tarih":"2026-03-02","tur":"vardiya","vardiya":"X"}])",
        {},
@@ -55,7 +58,10 @@ TEST(IstekOkuma, Tablo) {
            {"id":"i3","personel":"p1","tur":"izin"}])",
        {},
        3},
-      {"bilinmeyen tur", R"([{"id":"i1","personel":"p1","tarih":"2026-03-02","tur":"nöbet"}])", {}, 1},
+      {"bilinmeyen tur",
+       R"([{"id":"i1","personel":"p1","tarih":"2026-03-02","tur":"nöbet"}])",
+       {},
+       1},
       {"kimliksiz ya da nesne degil",
        R"([{"personel":"p1","tarih":"2026-03-02","tur":"izin"},5,
            {"id":"i2","personel":"p1","tarih":"2026-03-02","tur":"izin"}])",
@@ -85,8 +91,9 @@ TEST(IstekOkuma, AlanlarVeAnahtarSirasi) {
   EXPECT_EQ(v.not_, "n");
   // A day-off request carries no shift, whatever the file said.
   EXPECT_EQ(is.istekler[1].vardiya, "");
-  EXPECT_EQ(v.toJson().dump(),
-            R"({"id":"i2","personel":"p2","tarih":"2026-03-03","tur":"vardiya","vardiya":"G","nokta":"A","not":"n"})");
+  EXPECT_EQ(
+      v.toJson().dump(),
+      R"({"id":"i2","personel":"p2","tarih":"2026-03-03","tur":"vardiya","vardiya":"G","nokta":"A","not":"n"})");
   EXPECT_EQ(is.istekler[1].toJson().dump(),
             R"({"id":"i1","personel":"p1","tarih":"2026-03-02","tur":"izin"})");
   // Written after the leaves and read back equal.
@@ -153,6 +160,45 @@ TEST(IstekDurumu, KarsilananVeNedenler) {
   EXPECT_EQ(d[3].neden, "Elle yazılan gün istekten önce gelir.");
   EXPECT_EQ(istekYazisi(is, is.istekler[1]), "Gece vardiyası istiyor (Ana Kapı)");
   EXPECT_EQ(istekYazisi(is, is.istekler[0]), "İzin istiyor");
+}
+
+TEST(IstekListesi, YapistirilanListe) {
+  const Isletme is = Isletme::jsonYazisindan(dosya(""));
+  const auto c = istekListesiCoz(
+      "Ad\tTarih\tİstek\n"
+      "ali\t2026-03-02\tizin\n"
+      "VELİ;3.3.2026;gece;düğün\r\n"
+      "Veli, 04/03/2026, Sabah\n"
+      "\n"
+      "Ayşe\t2026-03-05\tizin\n"
+      "Ali\t31.02.2026\tizin\n"
+      "Ali\t2026-03-06\töğle\n"
+      "Ali\t2026-03-07\n",
+      is);
+  ASSERT_EQ(c.istekler.size(), 3u);
+  EXPECT_EQ(c.istekler[0].personel, "p1");
+  EXPECT_EQ(c.istekler[0].tur, IstekTuru::izin);
+  EXPECT_EQ(c.istekler[1].personel, "p2");
+  EXPECT_EQ(c.istekler[1].tarih, "2026-03-03");
+  EXPECT_EQ(c.istekler[1].vardiya, "G");
+  EXPECT_EQ(c.istekler[1].not_, "düğün");
+  EXPECT_EQ(c.istekler[2].tarih, "2026-03-04");
+  EXPECT_EQ(c.istekler[2].vardiya, "S");
+  EXPECT_NE(c.istekler[0].id, c.istekler[1].id);
+  EXPECT_EQ(c.notlar, (std::vector<std::string>{
+                          "6. satır: \"Ayşe\" adında kişi yok.",
+                          "7. satır: \"31.02.2026\" tarih olarak okunamadı.",
+                          "8. satır: \"öğle\" adında vardiya yok.",
+                          "9. satır: ad, tarih ve \"izin\" ya da vardiya adı bekleniyordu."}));
+}
+
+TEST(IstekDurumu, SayiIyelikEki) {
+  const std::pair<long long, const char*> tablo[] = {
+      {0, "'ı"},   {1, "'i"},   {2, "'si"},   {3, "'ü"},      {4, "'ü"},  {5, "'i"},   {6, "'sı"},
+      {7, "'si"},  {8, "'i"},   {9, "'u"},    {10, "'u"},     {11, "'i"}, {12, "'si"}, {20, "'si"},
+      {30, "'u"},  {40, "'ı"},  {50, "'si"},  {60, "'ı"},     {70, "'i"}, {80, "'i"},  {90, "'ı"},
+      {100, "'ü"}, {300, "'ü"}, {1000, "'i"}, {2000000, "'u"}};
+  for (const auto& [n, ek] : tablo) EXPECT_EQ(sayiIyelikEki(n), ek) << n;
 }
 
 }  // namespace
