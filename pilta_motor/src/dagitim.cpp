@@ -13,6 +13,7 @@
 #include "duzenler.h"
 #include "hata.h"
 #include "is_kurallari.h"
+#include "istekler.h"
 #include "tatiller.h"
 #include "zaman.h"
 
@@ -1731,6 +1732,13 @@ DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay, const Dagiti
     if (h.donusumOfset[static_cast<std::size_t>(k)] >= 0)
       sonuc.desenSirasi.ata(h.kisiler[static_cast<std::size_t>(k)]->id,
                             h.donusumOfset[static_cast<std::size_t>(k)]);
+
+  // Requests come after the open places: with places open the improvement pass fills first and
+  // honours them after (iyilestirme.h), so a request never costs a place.
+  sonuc.istekAgirligi = sec.istekAgirligi;
+  istekleriSay(isletme, sonuc);
+  if (sonuc.istekKarsilanan < sonuc.istekSayisi && sec.istekAgirligi > 0 && sonuc.eksikler.empty())
+    istekleriKarsila(isletme, AyKurallari(isletme, ay, sec), sonuc);
   return sonuc;
 }
 

@@ -38,6 +38,12 @@ struct DagitimSonucu {
   // Set where the improvement pass and the bound ran (iyilestirme.h, alt_sinir.h).
   std::optional<int> eksikIlk;  // open places before the pass
   std::optional<int> altSinir;  // no schedule can leave fewer open places
+
+  // Staff requests dated in the month (istekler.h) and how many the month honours.
+  int istekSayisi = 0;
+  int istekKarsilanan = 0;
+  // The options' request weight, kept for the improvement pass.
+  double istekAgirligi = 1;
 };
 
 struct DagitimSecenekleri {
@@ -56,6 +62,9 @@ struct DagitimSecenekleri {
   // Worker threads for the attempts: 0 = choose by itself, 1 = run in order on the caller's
   // thread. The result does not depend on it.
   int isParcacigi = 0;
+  // Staff requests: above 0 they are honoured where no place is left open for them; 0 counts
+  // them only.
+  double istekAgirligi = 1;
 };
 
 struct AyKurallariVerisi;

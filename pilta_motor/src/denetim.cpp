@@ -5,7 +5,9 @@
 #include <unordered_map>
 
 #include "is_kurallari.h"
+#include "istekler.h"
 #include "metin.h"
+#include "yil_ozeti.h"
 
 namespace pilta {
 
@@ -883,6 +885,45 @@ void noktaDenetle(KisiDenetimi& d) {
 
 // --- the table of checks -----------------------------------------------------------------------
 
+// Overtime of the calendar year up to this month past the legal 270 hours, per person.
+void yillikFazlaDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& cikti) {
+  const auto t = tarihCoz(ay.cizelge.ay + "-01");
+  if (!t) return;
+  const Cizelge* kayitli = ay.isletme.cizelgeler.bul(ay.cizelge.ay);
+  const Cizelge* yerine = kayitli == &ay.cizelge ? nullptr : &ay.cizelge;
+  // Only someone with overtime in this month is warned: the rest of the year is read only then.
+  const auto buAy = yilOzeti(ay.isletme, t->yil, t->ay, yerine, t->ay);
+  if (std::none_of(buAy.begin(), buAy.end(), [](const auto& s) { return s.fazlaDakika > 0; }))
+    return;
+  for (const auto& s : yilOzeti(ay.isletme, t->yil, t->ay, yerine)) {
+    if (!s.asimAyi || s.ayFazla[static_cast<std::size_t>(t->ay - 1)] == 0) continue;
+    Uyari u = c.uyari();
+    u.baslik = s.personel.ad + ": yıllık fazla çalışma " + saatSuresi(s.fazlaDakika);
+    u.aciklama = std::to_string(t->yil) + " yılında " + saatSuresi(s.fazlaDakika) +
+                 " fazla çalışma birikti; yıllık 270 saat sınırı " + ayAdi(*s.asimAyi) +
+                 " ayında aşıldı. Bu kişiye fazla çalışma yazmayın ya da işi başkalarına "
+                 "dağıtın.";
+    u.kisi = s.personel.id;
+    cikti.push_back(std::move(u));
+  }
+}
+
+// Staff requests the month does not honour: one information line each.
+void istekDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& cikti) {
+  for (const auto& d : istekDurumlari(ay.isletme, ay.cizelge)) {
+    if (d.karsilandi) continue;
+    const Personel* p = ay.isletme.kisi(d.istek->personel);
+    Uyari u = c.uyari();
+    u.baslik = (p ? p->ad : std::string()) + ": istek karşılanmadı (" +
+               kucukHarf(istekYazisi(ay.isletme, *d.istek)) + ")";
+    u.aciklama = gunListesi({d.istek->tarih}) + ". " + d.neden;
+    u.kisi = d.istek->personel;
+    u.gunler = {d.istek->tarih};
+    u.hucreler = {d.istek->personel + "|" + d.istek->tarih};
+    cikti.push_back(std::move(u));
+  }
+}
+
 // One row per kind, in sorting order: the kind, its seriousness, and the check that writes it,
 // over the whole month or over one person's shifts.
 struct Denetim {
@@ -910,6 +951,8 @@ constexpr Denetim denetimler[] = {
     {{UyariTuru::bosGun, false}, nullptr, bosGunDenetle},
     {{UyariTuru::nokta, false}, nullptr, noktaDenetle},
     {{UyariTuru::fazla, false}, fazlaDenetle, nullptr},
+    {{UyariTuru::yillikFazla, false}, yillikFazlaDenetle, nullptr},
+    {{UyariTuru::istek, false}, istekDenetle, nullptr},
 };
 
 constexpr bool siradaMi() {

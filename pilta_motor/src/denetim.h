@@ -33,14 +33,16 @@ enum class UyariTuru : std::uint8_t {
   kismi,
   bosGun,
   nokta,
-  fazla
+  fazla,
+  yillikFazla,  // the year's overtime past the legal limit (a caution)
+  istek         // a staff request the month does not honour (information only)
 };
 
 // The kinds' codes as written in JSON, indexed by kind.
-inline constexpr std::array<std::string_view, 18> uyariTurleri = {
-    "eksik",  "kapali",     "ayrildi", "baslamadi", "cakisma",  "izinli",
-    "gece",   "dinlenme",   "yediGun", "haftalik",  "geceSure", "onay",
-    "gunluk", "geceDonemi", "kismi",   "bosGun",    "nokta",    "fazla"};
+inline constexpr std::array<std::string_view, 20> uyariTurleri = {
+    "eksik",    "kapali",  "ayrildi",  "baslamadi", "cakisma",     "izinli", "gece",
+    "dinlenme", "yediGun", "haftalik", "geceSure",  "onay",        "gunluk", "geceDonemi",
+    "kismi",    "bosGun",  "nokta",    "fazla",     "yillikFazla", "istek"};
 
 // The JSON code of a kind ("eksik", "yediGun", …).
 std::string_view uyariKodu(UyariTuru tur);
@@ -62,9 +64,9 @@ struct Uyari {
   bool operator==(const Uyari&) const = default;
 };
 
-// Rank 1..18 of a kind.
+// Rank 1..20 of a kind.
 int uyariSirasi(UyariTuru tur);
-// Rank 1..18 of a kind code; 99 for an unknown code.
+// Rank 1..20 of a kind code; 99 for an unknown code.
 int uyariSirasi(std::string_view kod);
 
 // Audits a whole month; most serious first. Empty when the month has no schedule.

@@ -370,6 +370,7 @@ Json Isletme::toJson(bool cizelgelerle) const {
   j["noktalar"] = listeJson(noktalar);
   j["personel"] = listeJson(personel);
   j["izinler"] = listeJson(izinler);
+  if (!istekler.empty()) j["istekler"] = listeJson(istekler);
   if (cizelgelerle && !cizelgeler.empty()) {
     Json c = Json::object();
     for (const auto& [ay, cizelge] : cizelgeler) c[ay] = cizelge.toJson();
@@ -403,6 +404,8 @@ Isletme Isletme::fromJson(const Json& j, std::vector<std::string>* notlar) {
     kimlikleriAyir(is.noktalar, "nokta", notlar);
     kimlikleriAyir(is.personel, "personel", notlar);
     kimlikleriAyir(is.izinler, "izin kaydı", notlar);
+    is.istekler = istekleriOku(j, is, notlar);
+    kimlikleriAyir(is.istekler, "istek", notlar);
     if (auto c = nesne(j, kayit, "cizelgeler")) {
       for (const auto& [ay, deger] : c->items()) is.cizelgeler.ata(ay, Cizelge::fromJson(deger));
     }
@@ -628,6 +631,9 @@ std::string Nokta::gunlerYazisi() const {
 void Isletme::noktaSil(std::string_view id) {
   std::erase_if(noktalar, [&](const Nokta& n) { return n.id == id; });
   for (auto& p : personel) std::erase(p.noktalar, id);
+  // A request for a shift at a deleted post still asks for the shift.
+  for (auto& i : istekler)
+    if (i.nokta == id) i.nokta.clear();
   for (auto& [ay, c] : cizelgeler)
     std::erase_if(c.atamalar, [&](const Atama& a) { return a.n == id; });
 }
@@ -635,6 +641,7 @@ void Isletme::noktaSil(std::string_view id) {
 void Isletme::kisiSil(std::string_view id) {
   std::erase_if(personel, [&](const Personel& p) { return p.id == id; });
   std::erase_if(izinler, [&](const Izin& i) { return i.personel == id; });
+  std::erase_if(istekler, [&](const Istek& i) { return i.personel == id; });
   desenSirasi.erase(std::string(id));
   for (auto& [ay, c] : cizelgeler)
     std::erase_if(c.atamalar, [&](const Atama& a) { return a.p == id; });
@@ -642,6 +649,8 @@ void Isletme::kisiSil(std::string_view id) {
 
 void Isletme::vardiyaSil(std::string_view id) {
   std::erase_if(vardiyalar, [&](const Vardiya& v) { return v.id == id; });
+  std::erase_if(istekler,
+                [&](const Istek& i) { return i.tur == IstekTuru::vardiya && i.vardiya == id; });
   std::string anahtar(id);
   for (auto& n : noktalar) {
     n.ihtiyac.erase(anahtar);

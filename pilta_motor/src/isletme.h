@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cizelge.h"
+#include "istekler.h"
 #include "json.h"
 #include "sirali_harita.h"
 #include "vardiya.h"
@@ -123,6 +124,7 @@ struct Isletme {
   std::vector<Nokta> noktalar;
   std::vector<Personel> personel;
   std::vector<Izin> izinler;
+  std::vector<Istek> istekler;  // staff requests; JSON "istekler" only when not empty
   SiraliHarita<std::string, Cizelge> cizelgeler;  // month key → schedule, insertion order
   SiraliHarita<std::string, int> desenSirasi;     // person id → position in the pattern order
   ZamanDamgasi olusturma = simdi();

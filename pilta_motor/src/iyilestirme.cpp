@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "istekler.h"
 #include "kisi_plani.h"
 
 namespace pilta {
@@ -415,8 +416,10 @@ IyilestirmeSonucu iyilestir(const Isletme& isletme, std::string_view ay,
   return iyilestir(isletme, kurallar, sonuc, iyilestirme);
 }
 
-IyilestirmeSonucu iyilestir(const Isletme& isletme, const AyKurallari& K, DagitimSonucu& sonuc,
-                            const IyilestirmeSecenekleri& iyilestirme) {
+namespace {
+
+IyilestirmeSonucu yerleriDoldur(const Isletme& isletme, const AyKurallari& K, DagitimSonucu& sonuc,
+                                const IyilestirmeSecenekleri& iyilestirme) {
   IyilestirmeSonucu r;
   r.eksikIlk = r.eksikSon = sonuc.eksikSayisi();
   if (r.eksikIlk == 0) return r;
@@ -506,6 +509,16 @@ IyilestirmeSonucu iyilestir(const Isletme& isletme, const AyKurallari& K, Dagiti
                                     isletme.vardiyalar[static_cast<std::size_t>(v)].id});
   r.eksikSon = sonuc.eksikSayisi();
   r.degisti = true;
+  return r;
+}
+
+}  // namespace
+
+// Staff requests come after the open places: honoured once the places are filled (istekler.h).
+IyilestirmeSonucu iyilestir(const Isletme& isletme, const AyKurallari& K, DagitimSonucu& sonuc,
+                            const IyilestirmeSecenekleri& iyilestirme) {
+  IyilestirmeSonucu r = yerleriDoldur(isletme, K, sonuc, iyilestirme);
+  if (r.eksikIlk > 0 && istekleriKarsila(isletme, K, sonuc)) r.degisti = true;
   return r;
 }
 

@@ -542,7 +542,8 @@ TEST(UyariJson, AlanlarVeSira) {
             R"("gunler":["2026-06-02"],"hucreler":["p1|y","p2|x"]})");
   EXPECT_EQ(uyariSirasi("eksik"), 1);
   EXPECT_EQ(uyariSirasi("fazla"), 18);
-  EXPECT_EQ(uyariTurleri.size(), 18u);
+  EXPECT_EQ(uyariSirasi("istek"), 20);
+  EXPECT_EQ(uyariTurleri.size(), 20u);
 }
 
 // Every kind's JSON code reads back as the same kind and ranks by its place; unknown codes have
