@@ -6,11 +6,11 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Layers, from the bottom: motor (pilta_motor/src) ← veri, cikti (app/veri, app/cikti) ←
-# bilesenler (app/bilesenler, app/tema.*) ← ekranlar (app/ekranlar, app/main.*).
+# isler (app/isler) ← bilesenler (app/bilesenler, app/tema.*) ← ekranlar (app/ekranlar, app/main.*).
 
 # The layer a project header belongs to, from the way it is written in an #include.
 function(_baslik_katmani yazilis kendi_klasoru sonuc)
-  if(yazilis MATCHES "^(veri|cikti|bilesenler|ekranlar)/")
+  if(yazilis MATCHES "^(veri|cikti|isler|bilesenler|ekranlar)/")
     set(${sonuc} "${CMAKE_MATCH_1}" PARENT_SCOPE)
   elseif(yazilis STREQUAL "tema.h")
     set(${sonuc} bilesenler PARENT_SCOPE)
@@ -30,11 +30,12 @@ endfunction()
 set(izin_motor motor)
 set(izin_veri motor veri)
 set(izin_cikti motor cikti)
-set(izin_bilesenler motor veri cikti bilesenler)
-set(izin_ekranlar motor veri cikti bilesenler ekranlar)
+set(izin_isler motor veri cikti isler)
+set(izin_bilesenler motor veri cikti isler bilesenler)
+set(izin_ekranlar motor veri cikti isler bilesenler ekranlar)
 
 set(hatalar "")
-foreach(katman motor veri cikti bilesenler ekranlar)
+foreach(katman motor veri cikti isler bilesenler ekranlar)
   if(katman STREQUAL "motor")
     file(GLOB dosyalar "${KOK}/pilta_motor/src/*.cpp" "${KOK}/pilta_motor/src/*.h")
   else()
