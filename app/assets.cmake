@@ -95,4 +95,11 @@ if(PILTA_BENCH AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/cikti_bench.cpp)
   add_executable(pilta_cizelge_olcum ${CMAKE_CURRENT_SOURCE_DIR}/bench/cizelge_olcum.cpp)
   target_include_directories(pilta_cizelge_olcum PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(pilta_cizelge_olcum PRIVATE pilta_ayarlari pilta_ekranlar Qt6::Test)
+  # The longest interface-thread wait during the work handed to workers (a heartbeat timer):
+  # per-person PDFs, fixing problems, opening a 1000-person month and one edit on it.
+  add_executable(pilta_kalp_atisi_olcum ${CMAKE_CURRENT_SOURCE_DIR}/bench/kalp_atisi_olcum.cpp
+                                        ${PROJECT_SOURCE_DIR}/pilta_motor/bench/buyuk_isletme.cpp)
+  target_include_directories(pilta_kalp_atisi_olcum PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests
+                                                            ${PROJECT_SOURCE_DIR}/pilta_motor/bench)
+  target_link_libraries(pilta_kalp_atisi_olcum PRIVATE pilta_ayarlari pilta_ekranlar Qt6::Test)
 endif()

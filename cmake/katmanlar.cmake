@@ -19,7 +19,8 @@ pilta_katman_satiri(motor KLASOR pilta_motor/src)
 pilta_katman_satiri(veri KLASOR app/veri ALT motor QT Core Network Concurrent)
 pilta_katman_satiri(cikti KLASOR app/cikti DOSYA app/varliklar.cpp app/varliklar.h ALT motor
   QT Core Gui)
-pilta_katman_satiri(bilesenler KLASOR app/bilesenler DOSYA app/tema.cpp app/tema.h ALT veri cikti
+pilta_katman_satiri(isler KLASOR app/isler ALT veri cikti QT Concurrent Gui)
+pilta_katman_satiri(bilesenler KLASOR app/bilesenler DOSYA app/tema.cpp app/tema.h ALT isler
   QT Widgets)
 pilta_katman_satiri(ekranlar KLASOR app/ekranlar
   DOSYA app/main.cpp app/main.h app/tek_kopya.cpp app/tek_kopya.h ALT bilesenler

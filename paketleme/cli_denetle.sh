@@ -6,6 +6,8 @@ cli="$1"
 beklenen_surum="$2"
 gecici="$(mktemp -d)"
 trap 'rm -rf "$gecici"' EXIT
+# "dagit" keeps the month's former state as a version in the data folder: a temporary one here.
+export PILTA_VERI_KLASORU="$gecici/veri"
 hata=0
 ol() { echo "HATA: $*" >&2; hata=1; }
 kod() { "$@" > "$gecici/cikti" 2> "$gecici/hata"; echo $?; }

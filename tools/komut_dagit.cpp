@@ -1,34 +1,44 @@
 // pilta-cli dagit: distributes a month of a business file (or copies the previous month forward)
-// and stores the result the way the schedule page does.
+// and stores the result the way the schedule page's "Ayı dağıt" does, through the same use case:
+// the same start day, the same run and the same write, with the month's former state kept as the
+// version "Yeniden dağıtmadan önce" in the program's data folder.
 #include <charconv>
 #include <chrono>
+#include <iostream>
 
-#include "alt_sinir.h"
-#include "dagitim.h"
-#include "iyilestirme.h"
+#include "hata.h"
+#include "isler/dagitma.h"
 #include "komut_ortak.h"
 #include "veri/depo.h"
+#include "veri/veri_klasoru.h"
 
 namespace pilta::cli {
 namespace {
 
 constexpr const char* kKullanim =
-    "Kullanım: pilta-cli dagit ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--koru] "
-    "[--kopyala] [--iyilestirme-yok] [-o CIKTI.json]";
+    "Kullanım: pilta-cli dagit ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] "
+    "[--bugun YYYY-AA-GG] [--koru] [--kopyala] [--iyilestirme-yok] [-o CIKTI.json]";
 
 const KomutKaydi kayit(
     "dagit",
-    "ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--koru] [--kopyala] "
-    "[--iyilestirme-yok] "
-    "[-o CIKTI.json]",
+    "ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--bugun YYYY-AA-GG] [--koru] "
+    "[--kopyala] [--iyilestirme-yok] [-o CIKTI.json]",
     "Ayı dağıtır (ya da önceki aydan kopyalar), boş kalan yerleri doldurmaya çalışır ve işletme "
-    "dosyasını yazar.",
+    "dosyasını yazar; çizelgedeki \"Ayı dağıt\" gibi: daha önce dağıtılmış bu ayın bugünü ve "
+    "önceki "
+    "günleri olduğu gibi kalır (--baslangic ile başka bir gün verilebilir, --bugun bugünün yerine "
+    "geçer) ve ayın önceki hâli veri klasöründe \"Yeniden dağıtmadan önce\" sürümü olarak "
+    "saklanır. "
+    "Yazılan eksik, eksik_ilk ve alt_sinir yalnızca başlangıç gününden (yazılan baslangic) "
+    "itibaren dağıtılan günlerin boş yerlerini sayar; önceki günlerin boş yerleri için denetle "
+    "komutunu kullanın.",
     [](const std::vector<std::string>& a) {
       if (a.size() < 2) throw KomutHatasi(kKullanim);
       const std::string& ay = ayOku(a[1]);
       DagitimSecenekleri sec;
       bool kopyala = false, secenekVerildi = false, iyilestirme = true;
       std::optional<std::string> cikti;
+      std::optional<Tarih> bugunVerilen;
       for (std::size_t i = 2; i < a.size(); ++i) {
         const std::string& s = a[i];
         const bool degerli = i + 1 < a.size();
@@ -44,6 +54,8 @@ const KomutKaydi kayit(
         } else if (s == "--baslangic" && degerli) {
           sec.baslangic = gunOku(a[++i]);
           secenekVerildi = true;
+        } else if (s == "--bugun" && degerli) {
+          bugunVerilen = tarihCoz(gunOku(a[++i]));
         } else if (s == "--koru") {
           sec.koru = true;
           secenekVerildi = true;
@@ -63,26 +75,21 @@ const KomutKaydi kayit(
       Isletme isletme = isletmeOku(a[0]);
       const auto bas = std::chrono::steady_clock::now();
       std::optional<DagitimSonucu> sonuc;
-      int eksikIlk = 0;
-      std::optional<int> sinir;
       if (kopyala) {
         sonuc = gecenAydanKopyala(isletme, ay);
         if (!sonuc) throw KomutHatasi("Geçen ayda kopyalanacak görev yok.");
       } else {
-        sonuc = ayiDagit(isletme, ay, sec);
-        eksikIlk = sonuc->eksikSayisi();
-        if (eksikIlk > 0) {
-          // The rules are prepared once for the pass and the bound.
-          const AyKurallari kurallar(isletme, ay, sec);
-          sinir = altSinir(kurallar);
-          IyilestirmeSecenekleri is;
-          is.altSinir = *sinir;
-          if (iyilestirme) iyilestir(isletme, kurallar, *sonuc, is);
-        } else {
-          sinir = 0;
+        if (!sec.baslangic) {
+          try {
+            sec.baslangic = dagitimBaslangici(isletme, ay, bugunVerilen.value_or(bugun()));
+          } catch (const Hata& h) {
+            throw KomutHatasi(h.what());
+          }
         }
+        AyDagitimiAyari ayar;
+        ayar.iyilestir = iyilestirme;
+        sonuc = ayiDagitVeIyilestir(isletme, ay, sec, ayar);
       }
-      if (kopyala) eksikIlk = sonuc->eksikSayisi();
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                           std::chrono::steady_clock::now() - bas)
                           .count();
@@ -90,9 +97,17 @@ const KomutKaydi kayit(
       int gorev = 0;
       for (const auto& x : sonuc->cizelge.atamalar) gorev += !x.v.empty();
       if (cikti) {
-        isletme.cizelgeler.ata(ay, sonuc->cizelge);
-        isletme.desenSirasi = sonuc->desenSirasi;
-        isletme.guncelleme = simdi();
+        const ZamanDamgasi an = simdi();
+        std::optional<std::string> saklanamadi;
+        if (kopyala) {
+          dagitimiKaydet(isletme, ay, *sonuc, an, nullptr);
+        } else {
+          DosyaDeposu surumler(veriKlasoru());
+          saklanamadi = dagitimiKaydet(isletme, ay, *sonuc, an, &surumler);
+        }
+        if (saklanamadi)
+          std::cerr << "Uyarı: Yeniden dağıtmadan önce saklanamadı: " << *saklanamadi << '\n';
+        isletme.guncelleme = an;
         try {
           guvenliYaz(*cikti, isletme.jsonYazisi());
         } catch (const std::exception& h) {
@@ -102,9 +117,12 @@ const KomutKaydi kayit(
       Json satir = Json::object();
       satir["ay"] = ay;
       satir["gorev"] = gorev;
-      satir["eksik_ilk"] = eksikIlk;
+      satir["eksik_ilk"] = sonuc->eksikIlk.value_or(sonuc->eksikSayisi());
       satir["eksik"] = sonuc->eksikSayisi();
-      if (sinir) satir["alt_sinir"] = *sinir;
+      if (!kopyala) {
+        satir["alt_sinir"] = sonuc->altSinir.value_or(0);
+        if (sec.baslangic) satir["baslangic"] = *sec.baslangic;
+      }
       satir["ms"] = ms;
       if (kopyala) {
         satir["tercih"] = sonuc->tercihSayisi;

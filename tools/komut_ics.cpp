@@ -1,11 +1,13 @@
 // pilta-cli ics ISLETME.json YYYY-AA [--kisi ID] OUT: phone calendars (.ics). With --kisi, OUT is
 // that person's file; without it, OUT is a folder that gets one file per person of the month.
 #include <filesystem>
-#include <set>
+#include <iostream>
 
 #include "cikti/takvim.h"
+#include "isler/dosya_ciktilari.h"
 #include "komut_ortak.h"
 #include "puantaj.h"
+#include "veri/depo.h"
 #include "zaman.h"
 
 namespace pilta::cli {
@@ -53,15 +55,15 @@ const KomutKaydi kayit(
       std::error_code ec;
       if (std::filesystem::exists(klasor, ec) && !std::filesystem::is_directory(klasor, ec))
         throw KomutHatasi("Kişi seçilmediğinde CIKTI bir klasör olmalı: " + konumlu[2]);
-      std::set<std::string> kullanilanlar;
-      int sira = 0;
-      for (const Personel& p : ayinPersoneli(isletme, ay)) {
-        ++sira;
-        const std::string ad = takvimDosyaAdi(p, sira, ay, kullanilanlar) + ".ics";
-        const std::u8string u8ad(ad.begin(), ad.end());
-        ciktiYaz((klasor / std::filesystem::path(u8ad)).string(),
-                 takvimOlustur(isletme, ay, p, damga));
-      }
+      const TopluYazmaSonucu s =
+          takvimDosyalariniYaz(isletme, ay, ayinPersoneli(isletme, ay), klasor, damga,
+                               [](const std::filesystem::path& yol, std::string_view metin) {
+                                 guvenliYaz(yol, metin);
+                                 std::cout << yol.string() << '\n';
+                               });
+      if (s.hata)
+        throw KomutHatasi("Kaydedilemedi (" + std::to_string(s.yazilan) +
+                          " dosya yazıldı): " + *s.hata);
       return 0;
     });
 

@@ -2,9 +2,9 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "denetim.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "metin.h"
+#include "isler/dosya_ciktilari.h"
 #include "puantaj.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -52,78 +54,13 @@ class IlerlemePenceresi : public Pencere {
   }
 };
 
-// The running batch of personal files; it lives as long as its progress window.
+// The running batch of personal files. The worker builds and writes them; this lives as long as
+// the page's watcher, so a page closed part way stops the batch before its next file.
 struct KisiDosyalariIsi {
-  Isletme kopya;
-  std::string ay;
-  bool renkli = true;
-  std::vector<Personel> kisiler;
-  QString klasor;
-  std::set<QString> kullanilanlar;
-  int yapilan = 0;
-  bool iptal = false;
-  bool bitti = false;
-  std::optional<QString> hata;
-  QPointer<CiktilarSayfasi> sayfa;
+  std::shared_ptr<std::atomic<bool>> iptal = std::make_shared<std::atomic<bool>>(false);
   QPointer<Pencere> pencere;
-  QProgressBar* cubuk = nullptr;
-  QLabel* sayac = nullptr;
+  ~KisiDosyalariIsi() { *iptal = true; }
 };
-
-void kisiDosyalariAdimi(const std::shared_ptr<KisiDosyalariIsi>& is);
-
-void kisiDosyalariBitir(const std::shared_ptr<KisiDosyalariIsi>& is) {
-  if (is->bitti) return;
-  is->bitti = true;
-  if (!is->iptal && is->pencere) is->pencere->accept();
-  if (is->pencere) is->pencere->deleteLater();
-  if (!is->sayfa) return;
-  const QString n = QString::number(is->yapilan);
-  if (is->hata) {
-    bilgiVer(is->sayfa, QStringLiteral("Kaydedilemedi (") + n +
-                            QStringLiteral(" dosya yazıldı): ") + *is->hata);
-  } else {
-    bilgiVer(is->sayfa,
-             n + QStringLiteral(" kişinin çizelgesi ayrı PDF dosyaları olarak kaydedildi") +
-                 (is->iptal ? QStringLiteral(" (yarıda bırakıldı)") : QString()) +
-                 QStringLiteral(
-                     ". Her dosyayı ilgili kişiye e-postayla ya da mesajla gönderebilirsiniz."));
-  }
-}
-
-void kisiDosyalariAdimi(const std::shared_ptr<KisiDosyalariIsi>& is) {
-  const int toplam = static_cast<int>(is->kisiler.size());
-  if (is->iptal || is->yapilan >= toplam) {
-    kisiDosyalariBitir(is);
-    return;
-  }
-  const int sira = is->yapilan + 1;
-  const Personel& kisi = is->kisiler[static_cast<std::size_t>(is->yapilan)];
-  const QString metin = kisiDosyaMetni(kisi, sira, is->ay, is->kullanilanlar);
-  try {
-    CiktiIstegi istek;
-    istek.tur = CiktiTuru::kisi;
-    istek.ay = is->ay;
-    istek.hedef = kisi.id;
-    istek.renkli = is->renkli;
-    const QByteArray veri = pdfOlustur(is->kopya, istek);
-    // The safe write: a failure part way leaves an earlier file of the same name as it was.
-    disaYaz(QDir(is->klasor).filePath(pdfDosyaAdi(metin)), veri);
-  } catch (const std::exception& e) {
-    is->hata = QString::fromStdString(hataYazisi(e));
-    kisiDosyalariBitir(is);
-    return;
-  }
-  is->yapilan = sira;
-  if (is->cubuk) is->cubuk->setValue(sira);
-  if (is->sayac)
-    is->sayac->setText(QString::number(sira) + QStringLiteral(" / ") + QString::number(toplam) +
-                       QStringLiteral(" kişi"));
-  // One file per turn of the event loop, so the window keeps answering and "Vazgeç" gets through.
-  QTimer::singleShot(
-      0, is->pencere ? static_cast<QObject*>(is->pencere.data()) : QCoreApplication::instance(),
-      [is] { kisiDosyalariAdimi(is); });
-}
 
 QLabel* ortaliEtiket(QLabel* e) {
   e->setWordWrap(true);
@@ -514,48 +451,87 @@ void CiktilarSayfasi::excel() {
                        "Puantaj kaydedildi. Excel, LibreOffice ya da Numbers ile açabilirsiniz."));
 }
 
+void varsayilanKisiPdfiYaz(const std::filesystem::path& yol, std::string_view veri) {
+  // The safe write: a failure part way leaves an earlier file of the same name as it was.
+  disaYaz(QString::fromStdU16String(yol.u16string()),
+          QByteArray(veri.data(), static_cast<qsizetype>(veri.size())));
+}
+
 void CiktilarSayfasi::kisiDosyalari(const std::vector<Personel>& kisiler) {
   QPointer<CiktilarSayfasi> ben(this);
   const std::optional<QString> klasor = klasorSec();
   if (!klasor || !ben) return;
 
-  auto is = std::make_shared<KisiDosyalariIsi>();
-  is->kopya = durum_.isletme();
-  is->ay = ay_;
-  is->renkli = renkli_;
-  is->kisiler = kisiler;
-  is->klasor = *klasor;
-  is->sayfa = this;
+  // The names are settled here, in list order, so the worker only builds and writes.
+  std::vector<KisiPdfi> dosyalar;
+  std::set<QString> kullanilanlar;
+  for (const Personel& kisi : kisiler) {
+    const QString metin =
+        kisiDosyaMetni(kisi, static_cast<int>(dosyalar.size()) + 1, ay_, kullanilanlar);
+    dosyalar.push_back({kisi.id, std::filesystem::path(
+                                     QDir(*klasor).filePath(pdfDosyaAdi(metin)).toStdU16String())});
+  }
 
+  auto is = std::make_shared<KisiDosyalariIsi>();
   const int toplam = static_cast<int>(kisiler.size());
   auto* pencere = new IlerlemePenceresi(this, QStringLiteral("PDF dosyaları hazırlanıyor"), 440);
   pencere->setObjectName(QStringLiteral("cikti-kisi-dosyalari-penceresi"));
   is->pencere = pencere;
-  is->cubuk = new QProgressBar(pencere->icerik());
-  is->cubuk->setObjectName(QStringLiteral("cikti-ilerleme"));
-  is->cubuk->setTextVisible(false);
-  is->cubuk->setRange(0, toplam);  // a total of 0 gives the busy look
-  is->cubuk->setValue(0);
-  is->sayac =
+  auto* cubuk = new QProgressBar(pencere->icerik());
+  cubuk->setObjectName(QStringLiteral("cikti-ilerleme"));
+  cubuk->setTextVisible(false);
+  cubuk->setRange(0, toplam);  // a total of 0 gives the busy look
+  cubuk->setValue(0);
+  auto* sayac =
       yaziEtiketi(QStringLiteral("0 / ") + QString::number(toplam) + QStringLiteral(" kişi"),
                   "ikinci", 13, 400, false, pencere->icerik());
-  is->sayac->setObjectName(QStringLiteral("cikti-ilerleme-sayaci"));
-  pencere->icerikDuzeni()->addWidget(is->cubuk);
-  pencere->icerikDuzeni()->addWidget(is->sayac);
+  sayac->setObjectName(QStringLiteral("cikti-ilerleme-sayaci"));
+  pencere->icerikDuzeni()->addWidget(cubuk);
+  pencere->icerikDuzeni()->addWidget(sayac);
   std::weak_ptr<KisiDosyalariIsi> zayif = is;
   auto* vazgec = pencere->dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::cizgili, [zayif] {
     if (auto i = zayif.lock()) {
-      i->iptal = true;
+      *i->iptal = true;
       if (i->pencere) i->pencere->hide();
     }
   });
   vazgec->setObjectName(QStringLiteral("cikti-vazgec"));
   // Escape counts as "Vazgeç".
   connect(pencere, &QDialog::rejected, pencere, [zayif] {
-    if (auto i = zayif.lock(); i && !i->bitti) i->iptal = true;
+    if (auto i = zayif.lock()) *i->iptal = true;
   });
   pencere->open();
-  QTimer::singleShot(0, pencere, [is] { kisiDosyalariAdimi(is); });
+
+  // The watcher belongs to the page: a page closed part way drops the result unshown.
+  auto* izleyici = new QFutureWatcher<TopluYazmaSonucu>(this);
+  connect(izleyici, &QFutureWatcher<TopluYazmaSonucu>::progressValueChanged, pencere,
+          [cubuk, sayac, toplam](int n) {
+            cubuk->setValue(n);
+            sayac->setText(QString::number(n) + QStringLiteral(" / ") + QString::number(toplam) +
+                           QStringLiteral(" kişi"));
+          });
+  connect(izleyici, &QFutureWatcher<TopluYazmaSonucu>::finished, this, [this, izleyici, is] {
+    izleyici->deleteLater();
+    const TopluYazmaSonucu s = izleyici->result();
+    const bool iptal = *is->iptal;
+    if (is->pencere) {
+      if (!iptal) is->pencere->accept();
+      is->pencere->deleteLater();
+    }
+    const QString n = QString::number(s.yazilan);
+    if (s.hata) {
+      bilgiVer(this, QStringLiteral("Kaydedilemedi (") + n + QStringLiteral(" dosya yazıldı): ") +
+                         QString::fromUtf8(*s.hata));
+    } else {
+      bilgiVer(this, n + QStringLiteral(" kişinin çizelgesi ayrı PDF dosyaları olarak kaydedildi") +
+                         (s.iptalEdildi ? QStringLiteral(" (yarıda bırakıldı)") : QString()) +
+                         QStringLiteral(". Her dosyayı ilgili kişiye e-postayla ya da mesajla "
+                                        "gönderebilirsiniz."));
+    }
+  });
+  // The fonts are loaded here, on the interface thread, before the worker draws with them.
+  izleyici->setFuture(kisiPdfleriniYaz(durum_.isletme().kopya(), ay_, renkli_, std::move(dosyalar),
+                                       PdfKaynaklari::yukle(), kisiPdfiYaz, is->iptal));
 }
 
 void CiktilarSayfasi::takvimDosyalari(const std::vector<Personel>& kisiler) {
@@ -579,29 +555,20 @@ void CiktilarSayfasi::takvimDosyalari(const std::vector<Personel>& kisiler) {
   const std::optional<QString> klasor = klasorSec();
   if (!klasor || !ben) return;
   // Plain text, a few kilobytes a person: written at once, no progress window needed.
-  const Isletme kopya = durum_.isletme();
-  const std::string ay = ay_;
-  std::set<std::string> kullanilanlar;
-  int yazilan = 0;
-  try {
-    for (const Personel& p : kisiler) {
-      const std::string metin = takvimOlustur(kopya, ay, p, damga);
-      const QString ad =
-          q(takvimDosyaAdi(p, yazilan + 1, ay, kullanilanlar)) + QStringLiteral(".ics");
-      disaYaz(QDir(*klasor).filePath(ad),
-              QByteArray(metin.data(), static_cast<qsizetype>(metin.size())));
-      ++yazilan;
-    }
-  } catch (const std::exception& e) {
-    if (ben)
-      bilgiVer(this, QStringLiteral("Kaydedilemedi (") + QString::number(yazilan) +
-                         QStringLiteral(" dosya yazıldı): ") +
-                         QString::fromStdString(hataYazisi(e)));
+  const TopluYazmaSonucu s = takvimDosyalariniYaz(
+      durum_.isletme(), ay_, kisiler, std::filesystem::path(klasor->toStdU16String()), damga,
+      [](const std::filesystem::path& yol, std::string_view metin) {
+        disaYaz(QString::fromStdU16String(yol.u16string()),
+                QByteArray(metin.data(), static_cast<qsizetype>(metin.size())));
+      });
+  if (!ben) return;
+  if (s.hata) {
+    bilgiVer(this, QStringLiteral("Kaydedilemedi (") + QString::number(s.yazilan) +
+                       QStringLiteral(" dosya yazıldı): ") + QString::fromUtf8(*s.hata));
     return;
   }
-  if (ben)
-    bilgiVer(this, QString::number(yazilan) +
-                       QStringLiteral(" kişinin takvim dosyası kaydedildi.") + sonEk);
+  bilgiVer(this, QString::number(s.yazilan) +
+                     QStringLiteral(" kişinin takvim dosyası kaydedildi.") + sonEk);
 }
 
 void CiktilarSayfasi::ayDegistir(int adim) {

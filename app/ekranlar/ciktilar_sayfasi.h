@@ -4,10 +4,12 @@
 // one PDF per person into a folder; the timesheet is saved as an Excel workbook.
 #include <QPointer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cikti/pdf_ciktilari.h"
@@ -32,6 +34,12 @@ inline std::function<void(QWidget*, const QString&, PdfUretici)> onizlemeAc = va
 // `kullanilanlar`.
 QString kisiDosyaMetni(const Personel& kisi, int sira, const std::string& ay,
                        std::set<QString>& kullanilanlar);
+
+// Writes one file of "Ayrı dosyalar" safely; called on the worker thread that builds the files.
+// Replaceable so that tests hold the batch part way.
+void varsayilanKisiPdfiYaz(const std::filesystem::path& yol, std::string_view veri);
+inline std::function<void(const std::filesystem::path&, std::string_view)> kisiPdfiYaz =
+    varsayilanKisiPdfiYaz;
 
 class CiktilarSayfasi : public QWidget {
   Q_OBJECT

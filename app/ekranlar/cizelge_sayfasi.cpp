@@ -35,7 +35,8 @@
 #include "ekranlar/uydur_penceresi.h"
 #include "ekranlar/yerine_penceresi.h"
 #include "hata.h"
-#include "iyilestirme.h"
+#include "isler/ay_isleri.h"
+#include "isler/dagitma.h"
 #include "metin.h"
 #include "surum.h"
 #include "takas.h"
@@ -150,31 +151,10 @@ QPixmap donenSimge(int adim, const QColor& renk) {
 
 QFuture<DagitimSonucu> varsayilanDagitimCalistir(Isletme kopya, std::string ay,
                                                  std::optional<std::string> baslangic, bool koru) {
-  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay),
-                            baslangic = std::move(baslangic), koru](QPromise<DagitimSonucu>& soz) {
-    DagitimSecenekleri s;
-    s.baslangic = baslangic;
-    s.koru = koru;
-    soz.setProgressRange(0, 100);
-    DagitimSonucu sonuc = ayiDagit(kopya, ay, s);
-    if (sonuc.eksikSayisi() > 0) {
-      // Places stay open: the improvement pass fills what the rules allow; the bound tells how
-      // many no schedule can avoid.
-      const AyKurallari kurallar(kopya, ay, s);
-      std::atomic<bool> iptal{false};
-      IyilestirmeSecenekleri i;
-      i.altSinir = altSinir(kurallar);
-      i.iptal = &iptal;
-      i.ilerleme = [&](double x) {
-        if (soz.isCanceled()) iptal = true;
-        soz.setProgressValue(static_cast<int>(x * 100));
-      };
-      sonuc.eksikIlk = sonuc.eksikSayisi();
-      sonuc.altSinir = i.altSinir;
-      iyilestir(kopya, kurallar, sonuc, i);
-    }
-    soz.addResult(std::move(sonuc));
-  });
+  DagitimSecenekleri s;
+  s.baslangic = std::move(baslangic);
+  s.koru = koru;
+  return ayiDagitIsci(std::move(kopya), std::move(ay), std::move(s));
 }
 
 QFuture<std::optional<DagitimSonucu>> varsayilanKopyalaCalistir(Isletme kopya, std::string ay) {
@@ -547,6 +527,8 @@ void CizelgeSayfasi::yenile() {
   const int no = durum_.degisiklikNo();
   if (!hesap_ || hesap_->isletme != &is || hesap_->ay != ay_ || hesap_->degisiklikNo != no)
     hesap_ = ayHesapla(is, ay_, no);
+  if (sinirIstegi_ != std::tuple(hesap_->isletme, hesap_->ay, hesap_->degisiklikNo))
+    altSiniriIste();
   ustuYenile();
   bilgiSatiriniYenile();
   lejantiYenile();
@@ -809,7 +791,10 @@ void CizelgeSayfasi::paneliYenile() {
   v.duzeltilebilir = duzeltilebilir(hesap_->uyarilar, ay_, bugun());
   v.mesgul = mesgul_;
   for (int g = 0; g < hesap_->gunSayisi(); ++g) v.bosYer += hesap_->eksikToplami(g);
-  v.altSinir = hesap_->altSinir;
+  if (v.bosYer > 0) {
+    v.altSinir = altSinir_;
+    v.altSinirHesaplaniyor = !altSinirGuncel_;
+  }
   if (secili()) v.secili = seciliAnahtar_;
   v.ay = ay_;
   panel_->ayarla(v);
@@ -834,6 +819,57 @@ void CizelgeSayfasi::mesgulAyarla(bool mesgul) {
   bilgiSatiriniYenile();
   izgara_->mesgulAyarla(mesgul);
   paneliYenile();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The bound on open places
+
+void CizelgeSayfasi::altSiniriIste() {
+  sinirIstegi_ = {hesap_->isletme, hesap_->ay, hesap_->degisiklikNo};
+  const Isletme& is = durum_.isletme();
+  const std::pair<const Isletme*, std::string> buAy{&is, ay_};
+  if (sinirAyi_ != buAy) {
+    // Another business or month: the last answer says nothing about this one.
+    altSinir_.reset();
+    sinirAyi_ = buAy;
+  }
+  if (!hesap_->dagitildi || !hesap_->bosYerVar()) {
+    // Nothing open: no bound to show, and a running answer is for an earlier state.
+    altSinirGuncel_ = true;
+    sinirBekliyor_ = false;
+    if (sinirIzleyici_) sinirIzleyici_->disconnect(this);
+    sinirIzleyici_ = nullptr;
+    return;
+  }
+  altSinirGuncel_ = false;
+  if (sinirIzleyici_) {
+    sinirBekliyor_ = true;
+    return;
+  }
+  auto* izleyici = new QFutureWatcher<int>(this);
+  sinirIzleyici_ = izleyici;
+  connect(izleyici, &QFutureWatcher<int>::finished, this, [this, izleyici, buAy] {
+    izleyici->deleteLater();
+    if (sinirIzleyici_ != izleyici) return;
+    sinirIzleyici_ = nullptr;
+    if (sinirBekliyor_) {
+      // Computed for a state that is gone: ask again for the present one.
+      sinirBekliyor_ = false;
+      altSiniriIste();
+      return;
+    }
+    if (sinirAyi_ != buAy) return;
+    try {
+      altSinir_ = sonucAl(izleyici->future());
+    } catch (const std::exception& e) {
+      gunluk(QStringLiteral("Boş yer sınırı hesaplanamadı: ") + QString::fromUtf8(e.what()));
+      altSinir_ = 0;
+    }
+    altSinirGuncel_ = true;
+    paneliYenile();
+  });
+  // A plain copy: the worker reads the month, the months before it and the business.
+  izleyici->setFuture(altSinirIsci(is, ay_));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -931,7 +967,7 @@ void CizelgeSayfasi::dagitimBitti(DagitimSonucu sonuc, bool dagitilmistiOnce,
   const std::string ay = ay_;
   bool saklanamadi = false;
   try {
-    durum_.surumSakla(ay, "Yeniden dağıtmadan önce", true);
+    durum_.surumSakla(ay, kDagitimOncesiSurumu, true);
   } catch (const std::exception& e) {
     saklanamadi = true;
     gunluk(QStringLiteral("Yeniden dağıtmadan önce saklanamadı: ") + q(ay) + QStringLiteral(": ") +
@@ -1032,46 +1068,41 @@ void CizelgeSayfasi::sorunlariDuzelt() {
   if (!sorunlarDuzeltilsinMi(this, *F)) return;
   const bool aramadaydi = window()->focusWidget() == aramaKutusu_;
   const std::string ay = ay_;
-  UydurmaSonucu r;
-  try {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // A fix that changes nothing leaves no undo step behind (degistir records none).
-    durum_.degistir([&](Isletme& is) { r = ayiDuzelt(is, ay, *F, true); });
-    QApplication::restoreOverrideCursor();
-  } catch (const std::exception& e) {
-    QApplication::restoreOverrideCursor();
-    bilgiVer(this, QStringLiteral("Düzeltilemedi: ") + QString::fromStdString(hataYazisi(e)));
-    return;
-  }
-  int kalan = 0;
-  for (const Uyari& u : cizelgeDenetle(durum_.isletme(), ay)) {
-    if (!u.ciddi) continue;
-    if (std::any_of(u.gunler.begin(), u.gunler.end(),
-                    [&](const std::string& g) { return g >= *F; }))
-      ++kalan;
-  }
-  QStringList parcalar;
-  if (r.kaldirilan > 0)
-    parcalar << QString::number(r.kaldirilan) + QStringLiteral(" görev kaldırıldı.");
-  if (r.eklenen > 0)
-    parcalar << QString::number(r.eklenen) + QStringLiteral(" boş yer dolduruldu") +
-                    (r.iyilestirme > 0
-                         ? QStringLiteral(" (") + QString::number(r.iyilestirme) +
-                               QStringLiteral(" tanesi kişilerin günleri değiştirilerek).")
-                         : QStringLiteral("."));
-  if (r.kaldirilan == 0 && r.eklenen == 0)
-    parcalar << QStringLiteral(
-        "Programın düzeltebileceği bir şey bulunamadı; boş yerlere kurallara uygun kimse yok.");
-  if (kalan > 0)
-    parcalar
-        << QString::number(kalan) +
-               QStringLiteral(
-                   " sorun kaldı; kimse uygun değilse ya da elle düzeltilmesi gerekiyorsa panelde görünür.");
-  if (!aramadaydi) odagiIzgarayaAl();
-  if (r.kaldirilan > 0 || r.eklenen > 0)
-    degisiklikBildir(this, durum_, parcalar.join(QLatin1Char(' ')));
-  else
-    bilgiVer(this, parcalar.join(QLatin1Char(' ')));
+  // The fix and the count of what is left run on a worker with a copy of the business.
+  isciCalistir<DuzeltmeSonucu>(
+      QStringLiteral("Düzeltilemedi: "), [&] { return ayiDuzeltIsci(durum_.isletme(), ay, *F); },
+      [this, ay, aramadaydi](DuzeltmeSonucu d) {
+        mesgulAyarla(false);
+        if (ay != ay_) return;
+        // A fix that changes nothing leaves no undo step behind (degistir records none).
+        if (d.cizelge)
+          durum_.degistir([&](Isletme& is) {
+            if (Cizelge* c = is.cizelgeler.bul(ay)) *c = std::move(*d.cizelge);
+          });
+        const UydurmaSonucu& r = d.sonuc;
+        QStringList parcalar;
+        if (r.kaldirilan > 0)
+          parcalar << QString::number(r.kaldirilan) + QStringLiteral(" görev kaldırıldı.");
+        if (r.eklenen > 0)
+          parcalar << QString::number(r.eklenen) + QStringLiteral(" boş yer dolduruldu") +
+                          (r.iyilestirme > 0
+                               ? QStringLiteral(" (") + QString::number(r.iyilestirme) +
+                                     QStringLiteral(" tanesi kişilerin günleri değiştirilerek).")
+                               : QStringLiteral("."));
+        if (r.kaldirilan == 0 && r.eklenen == 0)
+          parcalar << QStringLiteral(
+              "Programın düzeltebileceği bir şey bulunamadı; boş yerlere kurallara uygun kimse "
+              "yok.");
+        if (d.kalan > 0)
+          parcalar << QString::number(d.kalan) + QStringLiteral(
+                                                     " sorun kaldı; kimse uygun değilse ya da elle "
+                                                     "düzeltilmesi gerekiyorsa panelde görünür.");
+        if (!aramadaydi) odagiIzgarayaAl();
+        if (r.kaldirilan > 0 || r.eklenen > 0)
+          degisiklikBildir(this, durum_, parcalar.join(QLatin1Char(' ')));
+        else
+          bilgiVer(this, parcalar.join(QLatin1Char(' ')));
+      });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "dagitim.h"
 #include "ekranlar/cizelge_sayfasi_hesap.h"
@@ -136,6 +137,9 @@ class CizelgeSayfasi : public QWidget {
   QFutureWatcher<T>* isciCalistir(const QString& hataOneki,
                                   const std::function<QFuture<T>()>& baslat,
                                   std::function<void(T)> bitti);
+  // Starts the bound on open places for the month as it now stands on a worker, unless one is
+  // running: that one is then followed by another when it ends.
+  void altSiniriIste();
   Tarih bugun() const;
   ZamanDamgasi suan() const;
   const Uyari* secili() const;
@@ -155,6 +159,15 @@ class CizelgeSayfasi : public QWidget {
   Yerlesim yerlesim_;
   std::shared_ptr<const AyHesabi> hesap_;
   std::vector<int> satirlar_;
+  // The bound on open places, computed on a worker; the watcher belongs to the page, so a closed
+  // page drops the result. The last answer stays shown for the same business and month until
+  // the one for the present state arrives.
+  QFutureWatcher<int>* sinirIzleyici_ = nullptr;
+  bool sinirBekliyor_ = false;   // the state changed while the worker ran
+  std::optional<int> altSinir_;  // the last answer
+  bool altSinirGuncel_ = false;  // it is the answer for the present state
+  std::tuple<const Isletme*, std::string, int> sinirIstegi_;  // the state last asked for
+  std::pair<const Isletme*, std::string> sinirAyi_;           // business and month of `altSinir_`
 
   // Header.
   QBoxLayout* ustDuzen_ = nullptr;

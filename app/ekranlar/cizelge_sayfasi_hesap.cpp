@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "alt_sinir.h"
 #include "metin.h"
 #include "puantaj.h"
 #include "tema.h"
@@ -23,27 +22,6 @@ int ayinGunu(const std::string& gun, const std::string& ay) {
   const char a = gun[8], b = gun[9];
   if (a < '0' || a > '9' || b < '0' || b > '9') return -1;
   return (a - '0') * 10 + (b - '0');
-}
-
-// The bound on open places is a maximum flow over the whole month (tens of milliseconds for 300
-// people), while the month figures are recomputed after every edit. It depends only on the
-// business without its schedules and on the month's hand-made work, so the last answer is kept
-// for that key. The figures are computed on the interface thread only.
-int onbellekliAltSinir(const Isletme& isletme, const std::string& ay) {
-  static std::string sonAnahtar;
-  static int sonDeger = 0;
-  Json j = isletme.toJson(false);
-  j.erase("guncelleme");  // stamped by every edit; the bound does not read it
-  std::string anahtar = ay + '\n' + j.dump();
-  if (const Cizelge* c = isletme.cizelgeler.bul(ay)) {
-    for (const Atama& a : c->atamalar) {
-      if (a.e) anahtar += '\n' + a.g + '|' + a.n + '|' + a.v + '|' + a.p;
-    }
-  }
-  if (anahtar == sonAnahtar) return sonDeger;
-  sonDeger = altSinir(isletme, ay);
-  sonAnahtar = std::move(anahtar);
-  return sonDeger;
 }
 
 }  // namespace
@@ -174,13 +152,6 @@ std::shared_ptr<const AyHesabi> ayHesapla(const Isletme& isletme, const std::str
             h->eksikler[static_cast<std::size_t>(g)].push_back(
                 GunEksigi{n.id, v.id, gereken - var});
         }
-      }
-    }
-    if (h->bosYerVar()) {
-      try {
-        h->altSinir = onbellekliAltSinir(isletme, ay);
-      } catch (const std::exception&) {
-        h->altSinir = 0;
       }
     }
   }

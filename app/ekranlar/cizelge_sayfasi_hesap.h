@@ -30,8 +30,8 @@ struct GunBilgisi {
 };
 
 // Everything the grid, the summaries and the panel read, built once per change of the business,
-// the month or the change number. Cells are held densely (row × day) so that painting a visible
-// cell costs a few index lookups.
+// the month or the change number (the bound on open places comes apart, from a worker). Cells are
+// held densely (row × day) so that painting a visible cell costs a few index lookups.
 struct AyHesabi {
   const Isletme* isletme = nullptr;
   std::string ay;
@@ -47,7 +47,6 @@ struct AyHesabi {
   std::vector<char> izinliler;                   // [kisi * gunSayisi + gun]: on leave
   std::map<std::string, KisiOzeti> ozet;         // empty when the month has no schedule
   std::vector<std::vector<GunEksigi>> eksikler;  // [gun]: places left short (distributed only)
-  int altSinir = 0;  // open places no schedule of the month can avoid (only when places are open)
   bool cizelgeVar = false;
   bool dagitildi = false;
 

@@ -197,14 +197,19 @@ void UyariPaneli::ayarla(const Veri& veri) {
   }
   aciklama_->setVisible(!bos);
   // How many open places no schedule can avoid: the staff is too small, not the distribution.
-  const bool sinirVar = !bos && veri_.altSinir > 0 && veri_.bosYer > 0;
+  // It is computed on a worker: the last answer stays until the new one comes, and with none yet
+  // the note says it is being computed.
+  const bool sinirVar = !bos && veri_.bosYer > 0 &&
+                        (veri_.altSinir ? *veri_.altSinir > 0 : veri_.altSinirHesaplaniyor);
   sinirNotu_->setVisible(sinirVar);
-  if (sinirVar)
-    sinirNotu_->setText(QStringLiteral("Bu ay en az ") + QString::number(veri_.altSinir) +
+  if (sinirVar && veri_.altSinir)
+    sinirNotu_->setText(QStringLiteral("Bu ay en az ") + QString::number(*veri_.altSinir) +
                         QStringLiteral(" yer boş kalır: kişi yetmiyor.") +
-                        (veri_.bosYer <= veri_.altSinir
+                        (veri_.bosYer <= *veri_.altSinir
                              ? QStringLiteral(" Bundan daha iyisi yapılamaz.")
                              : QString()));
+  else if (sinirVar)
+    sinirNotu_->setText(QStringLiteral("Kaç yerin boş kalmak zorunda olduğu hesaplanıyor…"));
   duzelt_->setVisible(!bos && veri_.duzeltilebilir);
   duzelt_->setEnabled(!veri_.mesgul);
   const int yil = veri_.ay.size() >= 4 ? std::atoi(veri_.ay.substr(0, 4).c_str()) : 0;

@@ -32,8 +32,9 @@ class UyariPaneli : public QScrollArea {
     bool mesgul = false;
     std::optional<std::string> secili;  // key of the selected warning
     std::string ay;
-    int bosYer = 0;    // open places of the month
-    int altSinir = 0;  // open places no schedule can avoid
+    int bosYer = 0;                     // open places of the month
+    std::optional<int> altSinir;        // open places no schedule can avoid, when known
+    bool altSinirHesaplaniyor = false;  // it is being computed for the present state
   };
   void ayarla(const Veri& veri);
 

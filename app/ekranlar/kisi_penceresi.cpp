@@ -73,15 +73,6 @@ std::optional<std::string> secilenVardiya(const QComboBox* k) {
 
 using namespace kisi_denetimleri;
 
-std::vector<std::string> noktaSeciminiSadelestir(const Isletme& isletme,
-                                                 std::vector<std::string> secim) {
-  const bool hepsi = std::all_of(
-      isletme.noktalar.begin(), isletme.noktalar.end(),
-      [&](const Nokta& n) { return std::find(secim.begin(), secim.end(), n.id) != secim.end(); });
-  if (hepsi) secim.clear();
-  return secim;
-}
-
 KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
                              std::optional<Personel> kisi)
     : Pencere(baglam, kisi ? QStringLiteral("Kişiyi düzenle") : QStringLiteral("Kişi ekle"), 520),

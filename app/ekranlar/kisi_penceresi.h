@@ -11,6 +11,7 @@
 
 #include "bilesenler/ortak.h"
 #include "isletme.h"
+#include "liste.h"  // noktaSeciminiSadelestir
 #include "zaman.h"
 
 class QCheckBox;
@@ -34,10 +35,6 @@ void cipGoster(QPushButton* b, bool on);
 QComboBox* vardiyaTercihKutusu(const Isletme& isletme, const std::optional<std::string>& secili);
 std::optional<std::string> secilenVardiya(const QComboBox* k);
 }  // namespace kisi_denetimleri
-
-// A set that holds every post of the business is stored empty (every post).
-std::vector<std::string> noktaSeciminiSadelestir(const Isletme& isletme,
-                                                 std::vector<std::string> secim);
 
 // The person window.
 class KisiPenceresi : public Pencere {

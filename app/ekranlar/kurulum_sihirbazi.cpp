@@ -431,7 +431,7 @@ Isletme KurulumSihirbazi::personelsizIsletme() const {
 Isletme KurulumSihirbazi::isletme() const {
   Isletme is = personelsizIsletme();
   // Read against the posts made two steps back, through the staff page's own paste path.
-  listeKisileriniEkle(is, listeyiCoz(personel_->toPlainText(), is));
+  listeyiEkle(is, listeyiCoz(personel_->toPlainText(), is));
   return is;
 }
 
@@ -891,7 +891,7 @@ void KurulumSihirbazi::personelOnizlemesiniKur() {
   duzeniTemizle(onizlemeYeri_->layout());
   Isletme is = personelsizIsletme();
   const ListeCozumu cozum = listeyiCoz(personel_->toPlainText(), is);
-  listeKisileriniEkle(is, cozum);
+  listeyiEkle(is, cozum);
   auto* onizleme = new ListeOnizlemesi(cozum, QStringLiteral("Henüz kimse yazılmadı."));
   onizlemeYeri_->layout()->addWidget(onizleme);
   onizlemeYeri_->layout()->addWidget(new KisiTahminiKutusu(kisiTahmini(is), {}));

@@ -35,33 +35,7 @@
 namespace pilta {
 
 ListeCozumu listeyiCoz(const QString& metin, const Isletme& isletme) {
-  std::vector<ListeKisisi> mevcut;
-  mevcut.reserve(isletme.personel.size());
-  for (const Personel& k : isletme.personel) mevcut.push_back({k.ad, k.sicil});
-  std::vector<std::string> noktaAdlari;
-  for (const Nokta& n : isletme.noktalar) noktaAdlari.push_back(n.ad);
-  return personelListesiCoz(metin.toStdString(), mevcut, noktaAdlari);
-}
-
-std::size_t listeKisileriniEkle(Isletme& isletme, const ListeCozumu& cozum) {
-  std::map<std::string, std::string> noktaKimlikleri;  // search key of a post name → id, first wins
-  for (const Nokta& n : isletme.noktalar) noktaKimlikleri.emplace(aramaAnahtari(n.ad), n.id);
-  std::set<std::string> kullanilan;
-  for (const Personel& k : isletme.personel) kullanilan.insert(k.id);
-  for (std::size_t i = 0; i < cozum.kisiler.size(); ++i) {
-    Personel p;
-    do p.id = kimlikUret();
-    while (!kullanilan.insert(p.id).second);
-    p.ad = cozum.kisiler[i].ad;
-    p.sicil = cozum.kisiler[i].sicil;
-    if (i < cozum.telefonlar.size()) p.telefon = cozum.telefonlar[i];
-    if (i < cozum.noktalar.size() && !cozum.noktalar[i].empty()) {
-      const auto n = noktaKimlikleri.find(aramaAnahtari(cozum.noktalar[i]));
-      if (n != noktaKimlikleri.end()) p.noktalar = noktaSeciminiSadelestir(isletme, {n->second});
-    }
-    isletme.personel.push_back(std::move(p));
-  }
-  return cozum.kisiler.size();
+  return isletmeyeGoreCoz(metin.toStdString(), isletme);
 }
 
 ListePenceresi::ListePenceresi(QWidget* baglam, const Isletme& isletme)

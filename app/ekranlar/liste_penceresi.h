@@ -15,11 +15,10 @@ class QTimer;
 
 namespace pilta {
 
-// A pasted staff list read against the business's own people and posts, and the persons it adds
-// (name, number, phone and the post named in the post column). The paste window and the setup
-// wizard both go through these two, so what the preview promises is what is saved.
+// A pasted staff list read against the business's own people and posts. The paste window and the
+// setup wizard read it here and add it with listeyiEkle (liste.h), as pilta-cli does, so what the
+// preview promises is what is saved.
 ListeCozumu listeyiCoz(const QString& metin, const Isletme& isletme);
-std::size_t listeKisileriniEkle(Isletme& isletme, const ListeCozumu& cozum);
 
 // The paste window. The list is read after a short pause in typing, so a large paste never holds
 // the window up key by key; the add button reads any text still waiting before it answers.

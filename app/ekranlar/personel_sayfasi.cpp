@@ -576,8 +576,7 @@ void PersonelSayfasi::yapistir() {
   const auto cozum = listePenceresi(this, durum_.isletme());
   if (!cozum || cozum->kisiler.empty()) return;
   std::size_t eklenen = 0;
-  const bool eklendi =
-      durum_.degistir([&](Isletme& is) { eklenen = listeKisileriniEkle(is, *cozum); });
+  const bool eklendi = durum_.degistir([&](Isletme& is) { eklenen = listeyiEkle(is, *cozum); });
   if (eklendi) bilgiVer(this, QStringLiteral("%1 kişi eklendi.").arg(eklenen));
 }
 

@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -457,6 +460,8 @@ class CiktilarSayfasiTest : public QObject {
     QVERIFY(f.read(4) == "%PDF");
   }
 
+  // The files are built on a worker: while the third file's write is held, the progress window
+  // is drawn and answers; "Vazgeç" then keeps the three files and never starts the rest.
   void vazgecUcDosyadaDurur() {
     QTemporaryDir klasor;
     klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
@@ -468,21 +473,61 @@ class CiktilarSayfasiTest : public QObject {
     sayfa.show();
     const auto kisiler = ayinPersoneli(durum->isletme(), "2026-05");
     QVERIFY(kisiler.size() >= 10);
+    QSemaphore devam;
+    std::atomic<int> yazilan{0};
+    kisiPdfiYaz = [&](const std::filesystem::path& yol, std::string_view veri) {
+      varsayilanKisiPdfiYaz(yol, veri);
+      if (++yazilan == 3) devam.acquire();
+    };
     sayfa.kisiDosyalari(kisiler);
     auto* cubuk = sayfa.window()->findChild<QProgressBar*>(QStringLiteral("cikti-ilerleme"));
     QVERIFY(cubuk);
     QCOMPARE(cubuk->maximum(), static_cast<int>(kisiler.size()));
-    connect(cubuk, &QProgressBar::valueChanged, this, [&](int n) {
-      if (n == 3)
-        if (auto* v = sayfa.window()->findChild<QPushButton*>(QStringLiteral("cikti-vazgec")))
-          v->click();
-    });
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(klasor.path()).entryList(QDir::Files).size(), 3, 60000);
+    // The interface thread is free while the worker writes: the window is shown and drawn.
+    auto* pencere =
+        sayfa.window()->findChild<QWidget*>(QStringLiteral("cikti-kisi-dosyalari-penceresi"));
+    QVERIFY(pencere && pencere->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(pencere));
+    // Qt sends at most 25 progress values a second, so the bar may lag a file behind.
+    QTRY_VERIFY(cubuk->value() >= 1);
+    auto* vazgec = sayfa.window()->findChild<QPushButton*>(QStringLiteral("cikti-vazgec"));
+    QVERIFY(vazgec);
+    vazgec->click();
+    devam.release();
     QTRY_VERIFY_WITH_TIMEOUT(bildirim(&sayfa).contains(QStringLiteral("yarıda bırakıldı")), 60000);
     QCOMPARE(bildirim(&sayfa),
              QStringLiteral("3 kişinin çizelgesi ayrı PDF dosyaları olarak kaydedildi (yarıda "
                             "bırakıldı). Her dosyayı ilgili kişiye e-postayla ya da mesajla "
                             "gönderebilirsiniz."));
+    QCOMPARE(yazilan.load(), 3);
     QCOMPARE(QDir(klasor.path()).entryList(QDir::Files).size(), 3);
+  }
+
+  // A page closed while its batch runs drops the result and stops the batch before its next
+  // file; nothing of the page is touched afterwards.
+  void kapananSayfaninIsiDurur() {
+    QTemporaryDir klasor;
+    klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
+    auto durum = durumYap(test::ornekCiktiIsletmesi());
+    const auto kisiler = ayinPersoneli(durum->isletme(), "2026-05");
+    QVERIFY(kisiler.size() >= 3);
+    QSemaphore devam;
+    std::atomic<int> yazilan{0};
+    kisiPdfiYaz = [&](const std::filesystem::path& yol, std::string_view veri) {
+      varsayilanKisiPdfiYaz(yol, veri);
+      if (++yazilan == 1) devam.acquire();
+    };
+    auto sayfa = std::make_unique<CiktilarSayfasi>(*durum);
+    sayfa->show();
+    sayfa->kisiDosyalari(kisiler);
+    QTRY_COMPARE_WITH_TIMEOUT(yazilan.load(), 1, 60000);
+    sayfa.reset();
+    devam.release();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    QCoreApplication::processEvents();
+    QCOMPARE(yazilan.load(), 1);
+    QCOMPARE(QDir(klasor.path()).entryList(QDir::Files).size(), 1);
   }
 
   void yazilamayanKlasor() {

@@ -38,7 +38,7 @@ inline auto kancalar() {
                   kisiPenceresi, sonCalismaGunuSor, listePenceresi, surumAdiSor, uydurmaSor,
                   vardiyaPenceresi, zatenVarSor, kapanirkenSor, pencereOlusunca, sistemKoyuMu,
                   gunlukYazici, kurulumlaKurulduMu, programBaslat, programiBitir,
-                  guncellemeSunucusu);
+                  guncellemeSunucusu, kisiPdfiYaz);
 }
 
 // Copies of them all.

@@ -507,7 +507,7 @@ class PersonelSayfasiTesti : public QObject {
     QCOMPARE(c.zatenKayitli, 1);
 
     Isletme is = i->kopya();
-    QCOMPARE(listeKisileriniEkle(is, c), std::size_t(2));
+    QCOMPARE(listeyiEkle(is, c), 2);
     QCOMPARE(is.personel.size(), std::size_t(3));
     QCOMPARE(is.personel[1].ad, std::string("Can Er"));
     QCOMPARE(is.personel[1].sicil, std::string("8"));

@@ -11,6 +11,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "veri/surum_saklama.h"
 #include "veri/veri_klasoru.h"
 
 namespace pilta {
@@ -507,29 +508,41 @@ std::vector<CizelgeSurumu> IsletmeDurumu::surumler(const std::string& ay) {
   return depo_->surumler(isletme_->id, ay);
 }
 
-std::optional<SurumSaklamaSonucu> IsletmeDurumu::surumSakla(const std::string& ay,
-                                                            const std::string& ad, bool otomatik,
-                                                            const std::set<std::string>& koru) {
-  const Cizelge* cizelge = isletme_->cizelgeler.bul(ay);
-  if (!cizelge || !ayDagitildi(*isletme_, ay)) return std::nullopt;
-  auto mevcut = depo_->surumler(isletme_->id, ay);
+std::optional<CizelgeSurumu> surumuSakla(Depo& depo, const Isletme& isletme, const std::string& ay,
+                                         const std::string& ad, bool otomatik, ZamanDamgasi an,
+                                         const std::set<std::string>& koru,
+                                         std::vector<CizelgeSurumu>* dusenler) {
+  const Cizelge* cizelge = isletme.cizelgeler.bul(ay);
+  if (!cizelge || !ayDagitildi(isletme, ay)) return std::nullopt;
+  auto mevcut = depo.surumler(isletme.id, ay);
   if (otomatik && !mevcut.empty() && ayniHal(mevcut.front().cizelge.atamalar, cizelge->atamalar)) {
     return std::nullopt;
   }
   std::set<std::string> kimlikler;
   for (const auto& s : mevcut) kimlikler.insert(s.id);
-  ZamanDamgasi zaman = std::chrono::floor<std::chrono::seconds>(suan());
+  ZamanDamgasi zaman = std::chrono::floor<std::chrono::seconds>(an);
   while (kimlikler.contains(CizelgeSurumu::kimlikYap(zaman))) zaman += std::chrono::seconds{1};
 
+  CizelgeSurumu surum;
+  surum.id = CizelgeSurumu::kimlikYap(zaman);
+  surum.ad = ad;
+  surum.zaman = zaman;
+  surum.otomatik = otomatik;
+  surum.cizelge.ay = ay;
+  surum.cizelge.dagitim = cizelge->dagitim;
+  surum.cizelge.atamalar = cizelge->atamalar;
+  auto dusen = depo.surumKaydet(isletme.id, surum, koru);
+  if (dusenler) *dusenler = std::move(dusen);
+  return surum;
+}
+
+std::optional<SurumSaklamaSonucu> IsletmeDurumu::surumSakla(const std::string& ay,
+                                                            const std::string& ad, bool otomatik,
+                                                            const std::set<std::string>& koru) {
   SurumSaklamaSonucu sonuc;
-  sonuc.surum.id = CizelgeSurumu::kimlikYap(zaman);
-  sonuc.surum.ad = ad;
-  sonuc.surum.zaman = zaman;
-  sonuc.surum.otomatik = otomatik;
-  sonuc.surum.cizelge.ay = ay;
-  sonuc.surum.cizelge.dagitim = cizelge->dagitim;
-  sonuc.surum.cizelge.atamalar = cizelge->atamalar;
-  sonuc.dusenler = depo_->surumKaydet(isletme_->id, sonuc.surum, koru);
+  auto surum = surumuSakla(*depo_, *isletme_, ay, ad, otomatik, suan(), koru, &sonuc.dusenler);
+  if (!surum) return std::nullopt;
+  sonuc.surum = std::move(*surum);
   ++surumSayaci_;
   emit surumSayaciDegisti();
   return sonuc;

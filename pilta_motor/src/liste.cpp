@@ -520,19 +520,31 @@ ListeCozumu isletmeyeGoreCoz(std::string_view metin, const Isletme& isletme) {
   return personelListesiCoz(metin, mevcut, noktaAdlari);
 }
 
+std::vector<std::string> noktaSeciminiSadelestir(const Isletme& isletme,
+                                                 std::vector<std::string> secim) {
+  const bool hepsi = std::all_of(
+      isletme.noktalar.begin(), isletme.noktalar.end(),
+      [&](const Nokta& n) { return std::find(secim.begin(), secim.end(), n.id) != secim.end(); });
+  if (hepsi) secim.clear();
+  return secim;
+}
+
 int listeyiEkle(Isletme& isletme, const ListeCozumu& cozum) {
   std::unordered_map<std::string, std::string> noktalar;  // search key → post id, first wins
   for (const Nokta& n : isletme.noktalar) noktalar.try_emplace(aramaAnahtari(n.ad), n.id);
+  std::unordered_set<std::string> kullanilan;
+  for (const Personel& k : isletme.personel) kullanilan.insert(k.id);
   isletme.personel.reserve(isletme.personel.size() + cozum.kisiler.size());
   for (std::size_t i = 0; i < cozum.kisiler.size(); ++i) {
     Personel p;
-    p.id = kimlikUret();
+    do p.id = kimlikUret();
+    while (!kullanilan.insert(p.id).second);
     p.ad = cozum.kisiler[i].ad;
     p.sicil = cozum.kisiler[i].sicil;
     if (i < cozum.telefonlar.size()) p.telefon = cozum.telefonlar[i];
     if (i < cozum.noktalar.size() && !cozum.noktalar[i].empty())
       if (auto it = noktalar.find(aramaAnahtari(cozum.noktalar[i])); it != noktalar.end())
-        p.noktalar = {it->second};
+        p.noktalar = noktaSeciminiSadelestir(isletme, {it->second});
     isletme.personel.push_back(std::move(p));
   }
   return static_cast<int>(cozum.kisiler.size());

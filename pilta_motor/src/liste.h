@@ -31,9 +31,16 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
 // its posts give the post names.
 ListeCozumu isletmeyeGoreCoz(std::string_view metin, const Isletme& isletme);
 
-// Adds the parsed entries to the business as new people, as the staff page does: a fresh id, the
+// A set that holds every post of the business is stored empty (every post), so a post added later
+// is open to the person as well.
+std::vector<std::string> noktaSeciminiSadelestir(const Isletme& isletme,
+                                                 std::vector<std::string> secim);
+
+// Adds the parsed entries to the business as new people; the staff page's paste and
+// `pilta-cli liste --ekle` both go through it. Each gets a fresh id unused in the business, the
 // name, registry number and phone, and the post whose name has the same search key as the entry's
-// post cell as the only permitted post. Returns the number added.
+// post cell as the only permitted post (stored as every post when the business has only that
+// one). Returns the number added.
 int listeyiEkle(Isletme& isletme, const ListeCozumu& cozum);
 
 // Column kind named by a header cell: "ad", "soyad", "sicil", "telefon", "nokta", "sira", "atla".

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "ay_dagitimi.h"
 #include "dagitim.h"
-#include "iyilestirme.h"
 #include "metin.h"
 
 namespace pilta {
@@ -126,9 +126,11 @@ UydurmaSonucu gorevleriKaldirVeDoldur(Isletme& isletme, const std::vector<Atama>
     s.deneme = 3;
     s.yalnizBosluklar = true;
     s.yalnizGunler = gunSecimi;
-    auto dagitim = ayiDagit(isletme, ay, s);
-    if (dagitim.eksikSayisi() > 0)
-      sonuc.iyilestirme = iyilestir(isletme, ay, s, dagitim).eksikIlk - dagitim.eksikSayisi();
+    // A refill of a few days: the bound would cost as much as the whole month's.
+    AyDagitimiAyari ayar;
+    ayar.altSinir = false;
+    auto dagitim = ayiDagitVeIyilestir(isletme, ay, s, ayar);
+    if (dagitim.eksikIlk) sonuc.iyilestirme = *dagitim.eksikIlk - dagitim.eksikSayisi();
     auto yeni = std::move(dagitim.cizelge);
     yeni.dagitim = eski->dagitim;
     sonuc.eklenen +=

@@ -300,9 +300,32 @@ TEST(PersonelListesiKayipsiz, IsletmeyeEklenir) {
   ASSERT_EQ(is.personel.size(), 3u);
   EXPECT_EQ(is.personel[1].ad, "Ayşe Kaya");
   EXPECT_EQ(is.personel[1].telefon, "05331112233");
-  EXPECT_EQ(is.personel[1].noktalar, (std::vector<std::string>{"n1"}));
+  // "ana kapı" is the business's only post: stored as every post (see the test below).
+  EXPECT_TRUE(is.personel[1].noktalar.empty());
   EXPECT_TRUE(is.personel[2].noktalar.empty());
   EXPECT_NE(is.personel[1].id, is.personel[2].id);
+}
+
+// The post cell's post is the person's only post, unless it is the business's only post: then it
+// is stored as every post, so a post added later is open to the person too (the staff page does
+// the same with any set that covers every post).
+TEST(PersonelListesiKayipsiz, TekNoktaliIsletmedeNoktaSutunuHerNoktaOlarakKaydedilir) {
+  struct Durum {
+    std::vector<std::string> noktalar;
+    std::vector<std::string> beklenen;
+  };
+  for (const Durum& d : {Durum{{"Ana Kapı"}, {}}, Durum{{"Ana Kapı", "Depo"}, {"n0"}}}) {
+    Isletme is;
+    for (std::size_t i = 0; i < d.noktalar.size(); ++i) {
+      Nokta n;
+      n.id = "n" + std::to_string(i);
+      n.ad = d.noktalar[i];
+      is.noktalar.push_back(n);
+    }
+    EXPECT_EQ(listeyiEkle(is, isletmeyeGoreCoz("Adı\tGörev Yeri\nAyşe Kaya\tana kapı\n", is)), 1);
+    ASSERT_EQ(is.personel.size(), 1u);
+    EXPECT_EQ(is.personel[0].noktalar, d.beklenen) << d.noktalar.size() << " nokta";
+  }
 }
 
 }  // namespace

@@ -64,8 +64,13 @@ string(JSON n LENGTH "${yeni}" personel)
 esit(3 "${n}")
 string(JSON ad GET "${yeni}" personel 1 ad)
 esit("Banu Kaya" "${ad}")
-string(JSON nokta GET "${yeni}" personel 1 noktalar 0)
-esit("n1" "${nokta}")
+# tek_noktali_isletmede_nokta_sutunu_her_noktaya_acik_kaydedilir: "ana kapı" names the business's
+# only post, so, as the paste window stores it, the person gets no post list ("every post") and a
+# post added later is open to them too; a post list of ["n1"] would shut them out of it.
+string(JSON noktalar ERROR_VARIABLE noktalar_yok GET "${yeni}" personel 1 noktalar)
+if(noktalar_yok STREQUAL "NOTFOUND")
+  message(FATAL_ERROR "tek noktalı işletmede nokta listesi yazılmamalı: ${noktalar}")
+endif()
 
 # --help prints the usage and succeeds instead of reading "--help" as a file.
 file(WRITE "${GECICI}/bos.txt" "")

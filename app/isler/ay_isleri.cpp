@@ -1,0 +1,62 @@
+#include "isler/ay_isleri.h"
+
+#include <QtConcurrent/QtConcurrent>
+#include <algorithm>
+#include <mutex>
+
+#include "alt_sinir.h"
+#include "denetim.h"
+
+namespace pilta {
+
+namespace {
+
+std::string altSinirAnahtari(const Isletme& isletme, const std::string& ay) {
+  Json j = isletme.toJson(false);
+  j.erase("guncelleme");  // stamped by every edit; the bound does not read it
+  std::string anahtar = ay + '\n' + j.dump();
+  if (const Cizelge* c = isletme.cizelgeler.bul(ay)) {
+    for (const Atama& a : c->atamalar) {
+      if (a.e) anahtar += '\n' + a.g + '|' + a.n + '|' + a.v + '|' + a.p;
+    }
+  }
+  return anahtar;
+}
+
+}  // namespace
+
+QFuture<int> altSinirIsci(Isletme kopya, std::string ay) {
+  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay)] {
+    static std::mutex kilit;
+    static std::string sonAnahtar;
+    static int sonDeger = 0;
+    std::string anahtar = altSinirAnahtari(kopya, ay);
+    {
+      const std::lock_guard k(kilit);
+      if (anahtar == sonAnahtar) return sonDeger;
+    }
+    const int deger = altSinir(kopya, ay);
+    const std::lock_guard k(kilit);
+    sonAnahtar = std::move(anahtar);
+    sonDeger = deger;
+    return deger;
+  });
+}
+
+QFuture<DuzeltmeSonucu> ayiDuzeltIsci(Isletme kopya, std::string ay, std::string baslangic) {
+  return QtConcurrent::run(
+      [kopya = std::move(kopya), ay = std::move(ay), baslangic = std::move(baslangic)]() mutable {
+        DuzeltmeSonucu s;
+        s.sonuc = ayiDuzelt(kopya, ay, baslangic, true);
+        if (const Cizelge* c = kopya.cizelgeler.bul(ay)) s.cizelge = *c;
+        for (const Uyari& u : cizelgeDenetle(kopya, ay)) {
+          if (!u.ciddi) continue;
+          if (std::any_of(u.gunler.begin(), u.gunler.end(),
+                          [&](const std::string& g) { return g >= baslangic; }))
+            ++s.kalan;
+        }
+        return s;
+      });
+}
+
+}  // namespace pilta

@@ -1,0 +1,27 @@
+#include "ay_dagitimi.h"
+
+#include "alt_sinir.h"
+#include "iyilestirme.h"
+
+namespace pilta {
+
+DagitimSonucu ayiDagitVeIyilestir(const Isletme& isletme, const std::string& ay,
+                                  const DagitimSecenekleri& secenekler,
+                                  const AyDagitimiAyari& ayar) {
+  DagitimSonucu sonuc = ayiDagit(isletme, ay, secenekler);
+  if (sonuc.eksikSayisi() == 0) return sonuc;
+  // The rules are prepared once for the bound and the pass.
+  const AyKurallari kurallar(isletme, ay, secenekler);
+  sonuc.eksikIlk = sonuc.eksikSayisi();
+  IyilestirmeSecenekleri i;
+  if (ayar.altSinir) {
+    i.altSinir = altSinir(kurallar);
+    sonuc.altSinir = i.altSinir;
+  }
+  i.iptal = ayar.iptal;
+  i.ilerleme = ayar.ilerleme;
+  if (ayar.iyilestir) iyilestir(isletme, kurallar, sonuc, i);
+  return sonuc;
+}
+
+}  // namespace pilta
