@@ -352,7 +352,10 @@ void atamalariYerlestir(Isletme& is, std::vector<std::string>* notlar) {
   }
   // person id + day of every assignment in a month that receives moved ones, built on first use
   std::unordered_map<std::string, std::unordered_set<std::string>> doluGunler;
-  for (auto& [eskiAy, a] : yersiz) {
+  for (auto& yersizAtama : yersiz) {
+    // Named, not bound: the sentence lambdas below capture them.
+    const std::string& eskiAy = yersizAtama.first;
+    Atama& a = yersizAtama.second;
     auto ne = [&] {
       return kimin(a.p) + " için \"" + a.g + "\" günündeki atama \"" + eskiAy + "\" ayındaydı; ";
     };
