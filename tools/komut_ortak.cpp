@@ -17,7 +17,14 @@ Isletme isletmeOku(const std::string& yol) {
     throw KomutHatasi("Dosya açılamadı: " + yol);
   }
   try {
-    return isletmeDosyasiOku(metin);
+    std::vector<std::string> notlar;
+    Isletme is = isletmeDosyasiOku(metin, &notlar);
+    // What reading mended in a file edited by hand is told, so nothing changes unseen.
+    if (!notlar.empty()) {
+      std::cerr << yol << ": Okurken düzeltilenler:\n";
+      for (const auto& n : notlar) std::cerr << "  " << n << '\n';
+    }
+    return is;
   } catch (const Hata& h) {
     throw KomutHatasi(yol + ": " + h.what());
   } catch (const std::exception&) {

@@ -26,6 +26,8 @@
 #include <unistd.h>
 #endif
 
+#include "json_okuma.h"
+
 namespace fs = std::filesystem;
 
 namespace pilta {
@@ -538,9 +540,13 @@ std::string okumaNedeni(const fs::path& yol, std::string_view metin, Isletme& so
   }
   Json j;
   try {
-    j = jsonCoz(metin);
-  } catch (const std::exception& e) {
+    j = jsonMetniCoz(metin);
+  } catch (const JsonOkumaHatasi& e) {
     gunlugeYaz("Okunamayan kayıt: " + yolYazisi(yol) + ": " + e.what());
+    // Where reading stopped helps whoever opens the file to mend it.
+    if (e.satir > 0)
+      return "dosya bozuk ya da yarım kalmış (" + std::to_string(e.satir) + ". satır, " +
+             std::to_string(e.sutun) + ". sütun)";
     return "dosya bozuk ya da yarım kalmış";
   }
   if (!j.is_object()) {
@@ -891,14 +897,11 @@ std::string isletmeDosyasi(const Isletme& isletme) {
   return j.dump(1);
 }
 
-Isletme isletmeDosyasiOku(std::string_view bytes) {
+Isletme isletmeDosyasiOku(std::string_view bytes, std::vector<std::string>* notlar) {
   static const char* degil = "Bu dosya bir Pilta dosyası değil.";
-  Json j;
-  try {
-    j = jsonCoz(bytes);
-  } catch (const std::exception&) {
-    throw Hata(degil);
-  }
+  // A text that is not JSON says why: empty, UTF-16, a damaged or cut Pilta file (with the line
+  // and column), or not a Pilta file at all.
+  Json j = jsonMetniCoz(bytes);
   if (j.is_object()) {
     auto p = j.find("pilta");
     if (p != j.end() && p->is_string() && p->get<std::string>() == "isletme") {
@@ -913,7 +916,9 @@ Isletme isletmeDosyasiOku(std::string_view bytes) {
     auto vardiyalar = j.find("vardiyalar");
     if (id != j.end() && id->is_string() && vardiyalar != j.end() && vardiyalar->is_array()) {
       try {
-        return Isletme::fromJson(j);
+        return Isletme::fromJson(j, notlar);
+      } catch (const SinirHatasi&) {
+        throw;  // a file beyond the limits says which one
       } catch (const std::exception&) {
         throw Hata("Dosya bozuk; okunamadı.");
       }

@@ -172,8 +172,10 @@ class BellekDeposu : public Depo {
 // The exported single-business file: {"pilta":"isletme","surum":1,"isletme":{…}}, one space indent.
 std::string isletmeDosyasi(const Isletme& isletme);
 // Accepts the wrapper and a bare business object. Throws Hata with "Bu dosya bir Pilta dosyası
-// değil." or "Dosya bozuk; okunamadı.".
-Isletme isletmeDosyasiOku(std::string_view bytes);
+// değil.", "Dosya bozuk; okunamadı.", the reason a text is not JSON (empty, UTF-16, a damaged or
+// cut Pilta file with the line and column) or the limit a file goes beyond. What reading mended
+// goes to `notlar` when given.
+Isletme isletmeDosyasiOku(std::string_view bytes, std::vector<std::string>* notlar = nullptr);
 // File name offered for the export: the business name with \ / : * ? " < > | replaced by "-",
 // followed by ".pilta".
 std::string isletmeDosyaAdi(std::string_view ad);

@@ -1,5 +1,8 @@
 #include "cizelge.h"
 
+#include <string_view>
+#include <unordered_set>
+
 #include "isletme_okuma.h"
 
 namespace pilta {
@@ -58,6 +61,73 @@ Cizelge Cizelge::fromJson(const Json& j) {
   }
   c.dagitim = damga(j, kayit, "dagitim");
   return c;
+}
+
+bool gecerliAy(std::string_view ay) {
+  return ay.size() == 7 && tarihCoz(std::string(ay) + "-01").has_value();
+}
+
+namespace {
+
+// An assignment of `liste` by its index, compared by person, day, post and shift: the repeat
+// check of a read month builds no key text (a whole year of a large business goes through it on
+// every copy).
+struct AtamaOzeti {
+  const std::vector<Atama>* liste;
+  std::size_t operator()(std::size_t i) const {
+    const Atama& a = (*liste)[i];
+    std::size_t h = std::hash<std::string_view>{}(a.p);
+    for (const std::string* s : {&a.g, &a.n, &a.v})
+      h = h * 1000003u ^ std::hash<std::string_view>{}(*s);
+    return h;
+  }
+};
+struct AyniAtama {
+  const std::vector<Atama>* liste;
+  bool operator()(std::size_t i, std::size_t j) const {
+    const Atama& a = (*liste)[i];
+    const Atama& b = (*liste)[j];
+    return a.p == b.p && a.g == b.g && a.n == b.n && a.v == b.v;
+  }
+};
+
+}  // namespace
+
+std::size_t yersizleriAyir(Cizelge& c, std::vector<Atama>& yersiz) {
+  const bool ayGecerli = gecerliAy(c.ay);
+  std::vector<Atama> kalan;
+  kalan.reserve(c.atamalar.size());
+  std::unordered_set<std::size_t, AtamaOzeti, AyniAtama> gorulen(
+      c.atamalar.size(), AtamaOzeti{&kalan}, AyniAtama{&kalan});
+  std::size_t tekrar = 0;
+  for (auto& a : c.atamalar) {
+    const bool yerinde = ayGecerli && a.g.size() == 10 && a.g.starts_with(c.ay) && a.g[7] == '-' &&
+                         tarihCoz(a.g).has_value();
+    if (!yerinde) {
+      yersiz.push_back(std::move(a));
+      continue;
+    }
+    kalan.push_back(std::move(a));
+    auto [it, yeni] = gorulen.insert(kalan.size() - 1);
+    if (!yeni) {
+      if (kalan.back().e) kalan[*it].e = true;
+      kalan.pop_back();
+      ++tekrar;
+    }
+  }
+  c.atamalar = std::move(kalan);
+  return tekrar;
+}
+
+void cizelgeSiniri(const Cizelge& c) {
+  using namespace okuma;
+  kimlikSiniri(c.ay, "çizelge", "ay", true);
+  for (const Atama& a : c.atamalar) {
+    yaziSiniri(a.g, "atama", "g");
+    kimlikSiniri(a.n, "atama", "n", true);
+    kimlikSiniri(a.v, "atama", "v", true);
+    kimlikSiniri(a.p, "atama", "p", true);
+  }
 }
 
 }  // namespace pilta

@@ -37,4 +37,16 @@ struct Cizelge {
   bool operator==(const Cizelge&) const = default;
 };
 
+// Whether the text is a month key of a real month (YYYY-MM, month 01 to 12).
+bool gecerliAy(std::string_view ay);
+
+// Takes out of the month, into `yersiz`, every assignment whose day is not a real day of the
+// month `c.ay`, and keeps an exact repeat of an assignment (same person, day, post and shift)
+// once, a hand mark on any copy staying on the one kept; returns the number of repeats dropped.
+std::size_t yersizleriAyir(Cizelge& c, std::vector<Atama>& yersiz);
+
+// Throws Hata, naming the field, when a text of the month is longer than a file may hold: ids
+// and the month key 64 characters, day texts 32 767.
+void cizelgeSiniri(const Cizelge& c);
+
 }  // namespace pilta

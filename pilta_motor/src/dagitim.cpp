@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -973,41 +974,72 @@ struct Hazirlayici {
   }
 
   // Offsets in the rotation `c`: the pairs of member and offset are taken best first, each
-  // member and each offset once.
+  // member and each offset once; among equal pairs the member met first, then the smaller
+  // offset. A pair's score is twice the days of the last week the offset would have repeated,
+  // plus one for the stored offset, so only 16 scores exist: they are walked from the best
+  // down, and at each score every member still without an offset takes the first free one of
+  // that score. Members with the same last week score every offset alike and share one cursor
+  // per score, which only moves forward (a passed offset has another score or is taken for
+  // good); so the work grows with the team times the number of different last weeks, not with
+  // the square of the team.
   void ofsetleriSec(const std::vector<int>& grup, const std::vector<int>& c, int pencereBas,
                     const GrupGecmisi& g) {
-    const auto& gecmis = g.vardiyalar;
-    const auto& gecmisVar = g.var;
     const int CL = static_cast<int>(c.size());
-    struct Aday {
-      int puan2;  // twice the score: the stored-offset bonus is one half
-      int kisi;
-      int ofset;
-    };
-    std::vector<Aday> adaylar;
+    if (CL == 0) return;
+    constexpr int kEnCokPuan = 7;  // days of the last week
+    // Members by their last week (all absent when nothing is known of them).
+    std::map<std::array<int, 7>, int> gecmisSira;
+    std::vector<int> gecmisNo(grup.size());
     for (std::size_t i = 0; i < grup.size(); ++i) {
-      const int k = grup[i];
-      const int* kayitli = is.desenSirasi.bul(h.kisiler[static_cast<std::size_t>(k)]->id);
-      const int bonusOfset = artiKalan(kayitli ? *kayitli : -1, CL);
-      for (int l = 0; l < CL; ++l) {
-        int puan = 0;
-        if (gecmisVar[i])
-          for (int d = 0; d < 7; ++d)
-            if (gecmis[i][static_cast<std::size_t>(d)] ==
-                c[static_cast<std::size_t>(artiKalan(i64{pencereBas} + d + l, CL))])
-              ++puan;
-        adaylar.push_back({2 * puan + (l == bonusOfset ? 1 : 0), k, l});
-      }
+      std::array<int, 7> anahtar;
+      anahtar.fill(kBilinmeyen);
+      if (g.var[i]) anahtar = g.vardiyalar[i];
+      gecmisNo[i] =
+          gecmisSira.try_emplace(anahtar, static_cast<int>(gecmisSira.size())).first->second;
     }
-    std::stable_sort(adaylar.begin(), adaylar.end(),
-                     [](const Aday& a, const Aday& b) { return a.puan2 > b.puan2; });
+    std::vector<std::array<int, 7>> gecmisler(gecmisSira.size());
+    for (const auto& [a, no] : gecmisSira) gecmisler[static_cast<std::size_t>(no)] = a;
+    auto puan = [&](int gn, int l) {
+      const auto& h = gecmisler[static_cast<std::size_t>(gn)];
+      int p = 0;
+      for (int d = 0; d < 7; ++d)
+        if (h[static_cast<std::size_t>(d)] ==
+            c[static_cast<std::size_t>(artiKalan(i64{pencereBas} + d + l, CL))])
+          ++p;
+      return p;
+    };
+    std::vector<int> bonus(grup.size());
+    for (std::size_t i = 0; i < grup.size(); ++i) {
+      const int* kayitli = is.desenSirasi.bul(h.kisiler[static_cast<std::size_t>(grup[i])]->id);
+      bonus[i] = artiKalan(kayitli ? *kayitli : -1, CL);
+    }
+    // cursor of each last week and score: the next offset not yet passed
+    std::vector<std::array<int, kEnCokPuan + 1>> imlec(gecmisler.size());
+    for (auto& a : imlec) a.fill(0);
     std::vector<char> ofsetDolu(static_cast<std::size_t>(CL), 0);
-    for (const auto& a : adaylar) {
-      if (h.donusumOfset[static_cast<std::size_t>(a.kisi)] >= 0 ||
-          ofsetDolu[static_cast<std::size_t>(a.ofset)])
-        continue;
-      h.donusumOfset[static_cast<std::size_t>(a.kisi)] = a.ofset;
-      ofsetDolu[static_cast<std::size_t>(a.ofset)] = 1;
+    for (int puan2 = 2 * kEnCokPuan + 1; puan2 >= 0; --puan2) {
+      const int p = puan2 / 2;
+      for (std::size_t i = 0; i < grup.size(); ++i) {
+        const std::size_t k = static_cast<std::size_t>(grup[i]);
+        if (h.donusumOfset[k] >= 0) continue;
+        if (puan2 % 2 == 1) {
+          // The stored offset, when it is free and scores this.
+          const int b = bonus[i];
+          if (!ofsetDolu[static_cast<std::size_t>(b)] && puan(gecmisNo[i], b) == p) {
+            h.donusumOfset[k] = b;
+            ofsetDolu[static_cast<std::size_t>(b)] = 1;
+          }
+          continue;
+        }
+        // The member's stored offset is taken by now or scores otherwise (it would have been
+        // given at the odd score just above), so the first free offset of this score is it.
+        int& l = imlec[static_cast<std::size_t>(gecmisNo[i])][static_cast<std::size_t>(p)];
+        while (l < CL && (ofsetDolu[static_cast<std::size_t>(l)] || puan(gecmisNo[i], l) != p)) ++l;
+        if (l < CL) {
+          h.donusumOfset[k] = l;
+          ofsetDolu[static_cast<std::size_t>(l)] = 1;
+        }
+      }
     }
   }
 
@@ -1630,6 +1662,7 @@ const SiraliHarita<std::string, double>& dagitimAgirliklari() {
 
 DagitimSonucu ayiDagit(const Isletme& isletme, std::string_view ay, const DagitimSecenekleri& sec) {
   if (!ayAnahtariGecerli(ay)) throw Hata("Ay anahtarı geçersiz: \"" + std::string(ay) + "\"");
+  assert(atamalarAylarinda(isletme));
   const Hazirlik h = hazirla(isletme, ay, sec);
 
   // Attempts are independent; whichever thread runs one, the best is chosen in attempt order.

@@ -1,6 +1,7 @@
 #include "denetim.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <unordered_map>
 
@@ -1062,6 +1063,7 @@ std::vector<std::string> sorunlar(const Isletme& isletme, const Cizelge* yerine,
 }  // namespace
 
 std::vector<Uyari> cizelgeDenetle(const Isletme& isletme, std::string_view ay) {
+  assert(atamalarAylarinda(isletme));
   const Cizelge* c = isletme.cizelgeler.bul(std::string(ay));
   if (!c) return {};
   if (c->ay == ay) return denetle(isletme, *c);

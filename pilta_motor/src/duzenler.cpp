@@ -239,7 +239,10 @@ std::optional<Dongu> donusumUret(const std::vector<Vardiya>& vardiyalar,
       else
         dongu.insert(dongu.begin() + static_cast<std::ptrdiff_t>(yer), -1);
     } else {
-      dongu.push_back(-1);
+      // No run of work is long enough to split: every remaining day off goes to the end, where
+      // it lengthens no run, so they are added at once instead of one by one.
+      dongu.insert(dongu.end(), static_cast<std::size_t>(kalan), -1);
+      break;
     }
     --kalan;
   }

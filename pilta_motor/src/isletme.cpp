@@ -1,10 +1,12 @@
 #include "isletme.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "hata.h"
 #include "isletme_okuma.h"
+#include "json_okuma.h"
 #include "metin.h"
 #include "tatiller.h"
 
@@ -224,6 +226,175 @@ std::vector<T> listeOku(const Json& j, std::string_view kayit, std::string_view 
   return liste;
 }
 
+// The most individual sentences one kind of mending adds to the reading notes; beyond it the
+// rest is counted in one sentence, so a file mended in thousands of places stays readable.
+constexpr std::size_t enCokNot = 10;
+
+struct NotYazici {
+  std::vector<std::string>* notlar;
+  std::size_t yazilan = 0, kalan = 0;
+  // The sentence is built only when it is written.
+  template <class F>
+  void ekle(F&& cumle) {
+    if (!notlar) return;
+    if (yazilan < enCokNot) {
+      notlar->push_back(cumle());
+      ++yazilan;
+    } else {
+      ++kalan;
+    }
+  }
+  void bitir(std::string_view ne) {
+    if (notlar && kalan > 0)
+      notlar->push_back("Aynı biçimde " + std::to_string(kalan) + " " + std::string(ne));
+  }
+};
+
+// Every text of the records within its length limit (ids 1–64 characters, other texts up to
+// 32 767), so no single value can blow up the memory of what is built from it.
+void sinirlariDenetle(const Isletme& is) {
+  using namespace okuma;
+  yaziSiniri(is.ad, "işletme", "ad");
+  kimlikSiniri(is.duzen, "işletme", "duzen", true);
+  auto ihtiyacAnahtarlari = [](const SiraliHarita<std::string, int>& h, std::string_view anahtar) {
+    for (const auto& [k, v] : h) kimlikSiniri(k, "nokta", anahtar, true);
+  };
+  for (const auto& v : is.vardiyalar) {
+    kimlikSiniri(v.id, "vardiya", "id");
+    yaziSiniri(v.ad, "vardiya", "ad");
+    yaziSiniri(v.kisa, "vardiya", "kisa");
+  }
+  for (const auto& n : is.noktalar) {
+    kimlikSiniri(n.id, "nokta", "id");
+    yaziSiniri(n.ad, "nokta", "ad");
+    yaziSiniri(n.kisa, "nokta", "kisa");
+    ihtiyacAnahtarlari(n.ihtiyac, "ihtiyac");
+    if (n.haftaSonu) ihtiyacAnahtarlari(*n.haftaSonu, "haftaSonu");
+  }
+  for (const auto& p : is.personel) {
+    kimlikSiniri(p.id, "personel", "id");
+    yaziSiniri(p.ad, "personel", "ad");
+    for (const auto& n : p.noktalar) kimlikSiniri(n, "personel", "noktalar", true);
+    yaziSiniri(p.not_, "personel", "not");
+    if (p.tercihVardiya) kimlikSiniri(*p.tercihVardiya, "personel", "tercihVardiya", true);
+    yaziSiniri(p.sicil, "personel", "sicil");
+    if (p.ayrilis) yaziSiniri(*p.ayrilis, "personel", "ayrilis");
+    yaziSiniri(p.telefon, "personel", "telefon");
+  }
+  for (const auto& i : is.izinler) {
+    kimlikSiniri(i.id, "izin", "id");
+    kimlikSiniri(i.personel, "izin", "personel", true);
+    yaziSiniri(i.baslangic, "izin", "baslangic");
+    yaziSiniri(i.bitis, "izin", "bitis");
+    yaziSiniri(i.not_, "izin", "not");
+  }
+  for (const auto& [ay, c] : is.cizelgeler) {
+    kimlikSiniri(ay, "cizelgeler", "ay", true);
+    cizelgeSiniri(c);
+  }
+  for (const auto& [k, v] : is.desenSirasi) kimlikSiniri(k, "desenSirasi", "personel", true);
+}
+
+// What reading clamped in a shift's timing, told to the user: the values are kept within range
+// as before, but a shift of −480 minutes read as one of 1 minute must not pass unnoticed.
+void vardiyaNotlari(const Json& j, const std::vector<Vardiya>& vardiyalar,
+                    std::vector<std::string>* notlar) {
+  const Json* d = okuma::deger(j, "vardiyalar");
+  if (!notlar || !d || !d->is_array() || d->size() != vardiyalar.size()) return;
+  NotYazici yazici{notlar};
+  for (std::size_t i = 0; i < vardiyalar.size(); ++i) {
+    const Json& ham = (*d)[i];
+    const Vardiya& v = vardiyalar[i];
+    const std::string ad = "\"" + (v.ad.empty() ? v.id : v.ad) + "\" vardiyasının ";
+    auto bak = [&](std::string_view anahtar, int okunan, std::string_view alan,
+                   std::string_view birim) {
+      const Json* x = okuma::deger(ham, anahtar);
+      if (!x || !x->is_number()) return;
+      const int yazan = okuma::tamsayi(*x);
+      if (yazan == okunan) return;
+      yazici.ekle([&] {
+        return ad + std::string(alan) + " " + std::to_string(yazan) + " dakika olamaz; " +
+               std::to_string(okunan) + " " + std::string(birim) + " olarak okundu.";
+      });
+    };
+    bak("baslangic", v.baslangic, "başlangıcı", "dakika (gece yarısından sonra)");
+    bak("sure", v.sure, "süresi", "dakika");
+    bak("mola", v.mola, "molası", "dakika");
+  }
+  yazici.bitir("vardiya değeri daha düzeltildi.");
+}
+
+// Every assignment in the month its day belongs to. A file edited by hand may hold a month whose
+// key and "ay" disagree, an assignment dated outside its month, on a day that does not exist,
+// in a month that does not exist, or the same assignment many times over. Such an assignment is
+// moved to its own month when that month is in the file and has nothing for that person and day,
+// and dropped otherwise; an exact repeat is kept once. Each case is told in the reading notes.
+void atamalariYerlestir(Isletme& is, std::vector<std::string>* notlar) {
+  NotYazici tasinan{notlar}, silinen{notlar};
+  auto kimin = [&](const std::string& p) {
+    const Personel* k = is.kisi(p);
+    return "\"" + (k && !k->ad.empty() ? k->ad : p) + "\"";
+  };
+  std::vector<std::pair<std::string, Atama>> yersiz;  // month it was found in → assignment
+  for (auto& [ay, c] : is.cizelgeler) {
+    if (c.ay != ay) {
+      if (notlar)
+        notlar->push_back("\"" + ay + "\" ayının kaydı kendini \"" + c.ay +
+                          "\" olarak tanıtıyordu; ay bilgisi \"" + ay + "\" olarak düzeltildi.");
+      c.ay = ay;
+    }
+    std::vector<Atama> disari;
+    const std::size_t tekrar = yersizleriAyir(c, disari);
+    for (auto& a : disari) yersiz.emplace_back(ay, std::move(a));
+    if (tekrar > 0 && notlar)
+      notlar->push_back("\"" + ay + "\" ayında bir başkasının birebir aynısı olan " +
+                        std::to_string(tekrar) + " atama silindi.");
+  }
+  // person id + day of every assignment in a month that receives moved ones, built on first use
+  std::unordered_map<std::string, std::unordered_set<std::string>> doluGunler;
+  for (auto& yersizAtama : yersiz) {
+    // Named, not bound: the sentence lambdas below capture them.
+    const std::string& eskiAy = yersizAtama.first;
+    Atama& a = yersizAtama.second;
+    auto ne = [&] {
+      return kimin(a.p) + " için \"" + a.g + "\" günündeki atama \"" + eskiAy + "\" ayındaydı; ";
+    };
+    const auto t = tarihCoz(a.g);
+    if (!t) {
+      silinen.ekle([&] { return ne() + "böyle bir gün olmadığından silindi."; });
+      continue;
+    }
+    const std::string hedef = ayAnahtari(*t);
+    Cizelge* c = gecerliAy(hedef) ? is.cizelgeler.bul(hedef) : nullptr;
+    if (!c) {
+      silinen.ekle([&] { return ne() + "dosyada \"" + hedef + "\" ayı olmadığından silindi."; });
+      continue;
+    }
+    auto [it, yeni] = doluGunler.try_emplace(hedef);
+    if (yeni)
+      for (const Atama& x : c->atamalar) it->second.insert(x.p + '\x1f' + x.g);
+    if (!it->second.insert(a.p + '\x1f' + a.g).second) {
+      silinen.ekle([&] {
+        return ne() + "o gün için \"" + hedef + "\" ayında zaten bir kayıt olduğundan silindi.";
+      });
+      continue;
+    }
+    tasinan.ekle([&] { return ne() + "\"" + hedef + "\" ayına taşındı."; });
+    c->atamalar.push_back(std::move(a));
+  }
+  tasinan.bitir("atama daha kendi ayına taşındı.");
+  silinen.bitir("atama daha silindi.");
+  // A month whose key is not a month at all cannot be shown or distributed; what it held has
+  // been moved or dropped above.
+  std::vector<std::string> gecersiz;
+  for (const auto& [ay, c] : is.cizelgeler)
+    if (!gecerliAy(ay)) gecersiz.push_back(ay);
+  for (const auto& ay : gecersiz) {
+    is.cizelgeler.erase(ay);
+    if (notlar) notlar->push_back("\"" + ay + "\" geçerli bir ay olmadığından çizelgesi okunmadı.");
+  }
+}
+
 }  // namespace
 
 Json Vardiya::toJson() const {
@@ -398,6 +569,10 @@ Isletme Isletme::fromJson(const Json& j, std::vector<std::string>* notlar) {
     is.duzen = yazi(j, kayit, "duzen", "ozel");
     is.vardiyalar = listeOku<Vardiya>(j, kayit, "vardiyalar");
     is.noktalar = listeOku<Nokta>(j, kayit, "noktalar");
+    if (auto d = dizi(j, kayit, "personel"); d && d->size() > enCokPersonel)
+      throw SinirHatasi("Bu işletmede " + std::to_string(d->size()) +
+                        " kişi kayıtlı; Pilta en çok " + std::to_string(enCokPersonel) +
+                        " kişilik işletmelerle çalışır.");
     is.personel = listeOku<Personel>(j, kayit, "personel");
     is.izinler = listeOku<Izin>(j, kayit, "izinler");
     kimlikleriAyir(is.vardiyalar, "vardiya", notlar);
@@ -413,6 +588,9 @@ Isletme Isletme::fromJson(const Json& j, std::vector<std::string>* notlar) {
       for (const auto& [k, v] : d->items())
         if (v.is_number()) is.desenSirasi.ata(k, tamsayi(v));
     }
+    sinirlariDenetle(is);
+    vardiyaNotlari(j, is.vardiyalar, notlar);
+    atamalariYerlestir(is, notlar);
     auto okunan = simdi();
     is.olusturma = damga(j, kayit, "olusturma").value_or(okunan);
     is.guncelleme = damga(j, kayit, "guncelleme").value_or(okunan);
@@ -430,15 +608,7 @@ std::string Isletme::jsonYazisi(bool cizelgelerle) const {
 }
 
 Isletme Isletme::jsonYazisindan(std::string_view metin, std::vector<std::string>* notlar) {
-  Json j;
-  try {
-    j = Json::parse(metin.begin(), metin.end());
-  } catch (const Json::parse_error& e) {
-    throw Hata("Geçersiz JSON metni (bayt " + std::to_string(e.byte) + ").");
-  } catch (const std::exception&) {
-    throw Hata("Geçersiz JSON metni.");
-  }
-  return fromJson(j, notlar);
+  return fromJson(jsonMetniCoz(metin), notlar);
 }
 
 Isletme Isletme::kopya() const { return fromJson(toJson(true)); }
@@ -665,6 +835,15 @@ bool ayDagitildi(const Isletme& isletme, std::string_view ay) {
   if (!c) return false;
   return std::any_of(c->atamalar.begin(), c->atamalar.end(),
                      [](const Atama& a) { return !a.v.empty(); });
+}
+
+bool atamalarAylarinda(const Isletme& isletme) {
+  for (const auto& [ay, c] : isletme.cizelgeler) {
+    if (c.ay != ay) return false;
+    for (const Atama& a : c.atamalar)
+      if (!a.g.starts_with(ay) || a.g.size() != 10 || a.g[7] != '-') return false;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------

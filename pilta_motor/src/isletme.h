@@ -46,6 +46,9 @@ IzinTuru izinTuruCoz(const std::optional<std::string>& metin);
 
 // The most people one post may need on one shift; larger stored values are read as this.
 inline constexpr int enCokIhtiyac = 99;
+// The most staff records (leavers included) a business may hold; a larger file is refused on
+// reading. The distribution and the audit are measured up to this size.
+inline constexpr std::size_t enCokPersonel = 10000;
 
 struct Nokta {
   std::string id;
@@ -165,6 +168,9 @@ struct Isletme {
 };
 
 bool ayDagitildi(const Isletme& isletme, std::string_view ay);
+// Whether every assignment lies in the month it is stored under, as reading makes it: the
+// functions taking a whole business rely on it (checked by assertions in debug builds).
+bool atamalarAylarinda(const Isletme& isletme);
 std::string noktaKisaltmasi(std::string_view ad);
 
 }  // namespace pilta

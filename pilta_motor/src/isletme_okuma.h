@@ -22,6 +22,43 @@ namespace pilta::okuma {
              "\" alanının türü yanlış.");
 }
 
+// Characters (UTF-8 code points) in a text.
+inline std::size_t karakterSayisi(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// Longest id of a person, shift, post or leave, as for a business id.
+inline constexpr std::size_t enUzunKimlik = 64;
+// Longest name, short label, note or other free text: what the program's one-line fields take at
+// most, so nothing the program itself stores (and copies through its JSON for undo) is refused,
+// while a text of many megabytes in an edited file is.
+inline constexpr std::size_t enUzunYazi = 32767;
+
+// An id read from a file: 1 to enUzunKimlik characters, or the read fails naming the field.
+inline const std::string& kimlikSiniri(const std::string& id, std::string_view kayit,
+                                       std::string_view anahtar, bool bosOlabilir = false) {
+  if (id.empty() && !bosOlabilir)
+    throw SinirHatasi("Kayıt okunamadı: " + std::string(kayit) + " içinde \"" +
+                      std::string(anahtar) + "\" alanı boş.");
+  if (id.size() > enUzunKimlik && karakterSayisi(id) > enUzunKimlik)
+    throw SinirHatasi("Kayıt okunamadı: " + std::string(kayit) + " içinde \"" +
+                      std::string(anahtar) + "\" alanı " + std::to_string(enUzunKimlik) +
+                      " karakterden uzun.");
+  return id;
+}
+
+// A free text read from a file: at most enUzunYazi characters, or the read fails naming the field.
+inline const std::string& yaziSiniri(const std::string& metin, std::string_view kayit,
+                                     std::string_view anahtar) {
+  if (metin.size() > enUzunYazi && karakterSayisi(metin) > enUzunYazi)
+    throw SinirHatasi("Kayıt okunamadı: " + std::string(kayit) + " içinde \"" +
+                      std::string(anahtar) + "\" alanı " + std::to_string(enUzunYazi) +
+                      " karakterden uzun.");
+  return metin;
+}
+
 inline void nesneOlmali(const Json& j, std::string_view kayit) {
   if (!j.is_object())
     throw Hata("Kayıt okunamadı: " + std::string(kayit) + " bir JSON nesnesi değil.");

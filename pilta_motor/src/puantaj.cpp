@@ -1,6 +1,7 @@
 #include "puantaj.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -51,6 +52,7 @@ std::vector<Personel> ayinPersoneli(const Isletme& isletme, std::string_view ay)
 }
 
 std::vector<PuantajSatiri> puantaj(const Isletme& isletme, std::string_view ay) {
+  assert(atamalarAylarinda(isletme));
   std::vector<PuantajSatiri> satirlar;
   const auto gunler = ayGunleri(ay);
   if (gunler.empty()) return satirlar;

@@ -43,7 +43,7 @@ Json CizelgeSurumu::toJson() const {
   return j;
 }
 
-CizelgeSurumu CizelgeSurumu::fromJson(const Json& j) {
+CizelgeSurumu CizelgeSurumu::fromJson(const Json& j, std::vector<std::string>* notlar) {
   if (!j.is_object()) throw Hata("Sürüm kaydı bir nesne değil.");
   auto id = j.find("id");
   if (id == j.end() || !id->is_string()) throw Hata("Sürüm kaydında \"id\" yok.");
@@ -57,6 +57,17 @@ CizelgeSurumu CizelgeSurumu::fromJson(const Json& j) {
     if (auto d = damgaCoz(z->get<std::string>())) s.zaman = *d;
   if (auto o = j.find("otomatik"); o != j.end() && o->is_boolean()) s.otomatik = o->get<bool>();
   s.cizelge = Cizelge::fromJson(*c);
+  cizelgeSiniri(s.cizelge);
+  std::vector<Atama> yersiz;
+  const std::size_t tekrar = yersizleriAyir(s.cizelge, yersiz);
+  if (notlar) {
+    if (!yersiz.empty())
+      notlar->push_back("Sürümdeki " + std::to_string(yersiz.size()) + " atamanın günü \"" +
+                        s.cizelge.ay + "\" ayında değildi; bu atamalar silindi.");
+    if (tekrar > 0)
+      notlar->push_back("Sürümde bir başkasının birebir aynısı olan " + std::to_string(tekrar) +
+                        " atama silindi.");
+  }
   return s;
 }
 

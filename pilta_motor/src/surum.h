@@ -28,7 +28,9 @@ struct CizelgeSurumu {
   Json toJson() const;
   // "id" and "cizelge" are required (Hata otherwise); a missing "ad" reads as "", a missing or
   // unparsable "zaman" as 1 January 2000 00:00.
-  static CizelgeSurumu fromJson(const Json& j);
+  // Texts longer than a file may hold fail the read (Hata). An assignment whose day is not a day
+  // of the version's month is dropped and an exact repeat kept once, each told in `notlar`.
+  static CizelgeSurumu fromJson(const Json& j, std::vector<std::string>* notlar = nullptr);
   bool operator==(const CizelgeSurumu&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "takas.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "denetim.h"
 #include "metin.h"
@@ -52,6 +53,7 @@ SiraliHarita<TakasHucresi, std::vector<std::string>> takasSorunlari(const Isletm
                                                                     std::string_view ay,
                                                                     const TakasHucresi& a,
                                                                     const TakasHucresi& b) {
+  assert(atamalarAylarinda(isletme));
   SiraliHarita<TakasHucresi, std::vector<std::string>> sonuc;
   const Cizelge* c = isletme.cizelgeler.bul(std::string(ay));
   if (!c) return sonuc;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -45,6 +46,7 @@ std::vector<Atama> gununGorevleri(const Isletme& isletme, std::string_view perso
 std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view tarih,
                                std::string_view noktaId, std::string_view vardiyaId,
                                std::optional<std::string_view> haric) {
+  assert(atamalarAylarinda(isletme));
   std::vector<Aday> adaylar;
   const Vardiya* vardiya = isletme.vardiya(vardiyaId);
   const auto t = tarihCoz(tarih);
