@@ -68,7 +68,7 @@ void BM_SikiAltSinir(benchmark::State& durum) {
   SikiSinirSecenekleri s;
   s.bilinenEksik = sonuc.eksikSayisi();
   int sinir = 0;
-  for (auto _ : durum) benchmark::DoNotOptimize(sinir = sikiAltSinir(is, kurallar, s));
+  for (auto _ : durum) benchmark::DoNotOptimize(sinir = sikiAltSinir(kurallar, s));
   durum.counters["siki_sinir"] = sinir;
   durum.counters["eksik"] = s.bilinenEksik;
   durum.counters["alt_sinir"] = altSinir(kurallar);

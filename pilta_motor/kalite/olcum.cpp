@@ -3,13 +3,13 @@
 //   olcum olc ISLETME.json AY [ISLETME.json AY …]   one JSON line per month with the figures
 //   olcum model ISLETME.json AY CIKTI.json          the month's hard rules for the exact model
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <map>
 #include <set>
-#include <cstdlib>
+#include <sstream>
 
 #include "alt_sinir.h"
 #include "dagitim.h"
@@ -74,7 +74,7 @@ int olc(const std::string& yol, const std::string& ay) {
   SikiSinirSecenekleri ss;
   ss.bilinenEksik = r.eksikSon;
   t0 = std::chrono::steady_clock::now();
-  const int siki = sikiAltSinir(is, K, ss);
+  const int siki = sikiAltSinir(K, ss);
   const double tSiki = saniye(t0);
   Json j;
   j["dosya"] = yol;
@@ -127,7 +127,9 @@ int model(const std::string& yol, const std::string& ay, const std::string& cikt
   Json vs = Json::array();
   for (int v = 0; v < S; ++v) {
     const auto& vd = is.vardiyalar[static_cast<std::size_t>(v)];
-    vs.push_back({{"bas", vd.baslangic}, {"sure", vd.sure}, {"dak", K.vardiyaDakikasi(v)},
+    vs.push_back({{"bas", vd.baslangic},
+                  {"sure", vd.sure},
+                  {"dak", K.vardiyaDakikasi(v)},
                   {"gece", K.geceVardiyasi(v)}});
   }
   j["vardiyalar"] = vs;

@@ -99,7 +99,8 @@ def main():
         mps = os.path.join(dizin, "ay.mps")
         pr.writeMPS(mps)
         bas = time.time()
-        cikti = subprocess.run(["cbc", mps, "sec", str(sure), "threads", str(threads), "solve"],
+        cikti = subprocess.run(["cbc", mps, "timeMode", "elapsed", "sec", str(sure), "threads",
+                                str(threads), "solve"],
                                capture_output=True, text=True).stdout
         gecen = time.time() - bas
     sonuc = {"model": sys.argv[1], "yer": yer, "saniye": round(gecen, 1)}

@@ -182,7 +182,7 @@ int altSinir(const Isletme& isletme, std::string_view ay, const DagitimSecenekle
   return altSinir(AyKurallari(isletme, ay, secenekler));
 }
 
-int sikiAltSinir(const Isletme& isletme, const AyKurallari& K, const SikiSinirSecenekleri& sec) {
+int sikiAltSinir(const AyKurallari& K, const SikiSinirSecenekleri& sec) {
   const int hizli = altSinir(K);
   const int P = K.kisiSayisi(), D = K.gunSayisi(), N = K.noktaSayisi(), S = K.vardiyaSayisi();
   // The places with a need, by (day, post, shift).
@@ -201,8 +201,8 @@ int sikiAltSinir(const Isletme& isletme, const AyKurallari& K, const SikiSinirSe
           yerler.push_back({g, n, v, e});
           toplam += e;
         }
-  if (hizli == 0 || yerler.empty()) return hizli;
-  const KisiPlanlayici plan(isletme, K, false);
+  if (yerler.empty()) return hizli;
+  const KisiPlanlayici plan(K, false);
   std::vector<std::vector<int>> kisiNoktalari(static_cast<std::size_t>(P));
   for (int k = 0; k < P; ++k)
     for (int n = 0; n < N; ++n)

@@ -33,7 +33,6 @@ struct SikiSinirSecenekleri {
 // month at those prices is planned exactly with rest, at most six days in a row, the kept work
 // and the weekly days of part-timers; the staff can fill no more than the sum. Never below
 // altSinir.
-int sikiAltSinir(const Isletme& isletme, const AyKurallari& kurallar,
-                 const SikiSinirSecenekleri& secenekler = {});
+int sikiAltSinir(const AyKurallari& kurallar, const SikiSinirSecenekleri& secenekler = {});
 
 }  // namespace pilta

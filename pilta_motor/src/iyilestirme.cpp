@@ -452,8 +452,10 @@ IyilestirmeSonucu yerleriDoldur(const Isletme& isletme, const AyKurallari& K, Da
   // nothing, a round that also takes moves leaving the count as it is, with the ties broken by a
   // fixed pseudo-random order, walks the schedule somewhere else for the next round to improve.
   // Then chains of moves on single days with what is left of the budget.
+  if (iyilestirme.iptal && iyilestirme.iptal->load(std::memory_order_relaxed))
+    a.iptal = a.dur = true;
   if (!a.dur && a.eksik() > iyilestirme.altSinir) {
-    const KisiPlanlayici plan(isletme, K, true);
+    const KisiPlanlayici plan(K, true);
     a.say(std::int64_t{a.P} * a.D * a.S * (2 * a.S + 1));
     for (std::uint32_t tur = 1; tur <= 64 && !a.dur && a.eksik() > iyilestirme.altSinir; ++tur)
       if (!a.kisileriPlanla(plan)) a.kisileriPlanla(plan, tur);

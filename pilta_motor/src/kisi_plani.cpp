@@ -13,8 +13,7 @@ std::size_t z(int x) { return static_cast<std::size_t>(x); }
 
 }  // namespace
 
-KisiPlanlayici::KisiPlanlayici(const Isletme& isletme, const AyKurallari& K, bool kesin) {
-  (void)isletme;
+KisiPlanlayici::KisiPlanlayici(const AyKurallari& K, bool kesin) {
   const int P = K.kisiSayisi();
   D_ = K.gunSayisi();
   S_ = K.vardiyaSayisi();
@@ -27,8 +26,7 @@ KisiPlanlayici::KisiPlanlayici(const Isletme& isletme, const AyKurallari& K, boo
   sonraSeri_.assign(z(P), 0);
   haftaTavan_.assign(z(P), 7);
   haftaNo_.assign(z(D_), 0);
-  for (int g = 1; g < D_; ++g)
-    haftaNo_[z(g)] = haftaNo_[z(g - 1)] + (K.haftaGunu(g) == 0 ? 1 : 0);
+  for (int g = 1; g < D_; ++g) haftaNo_[z(g)] = haftaNo_[z(g - 1)] + (K.haftaGunu(g) == 0 ? 1 : 0);
   int enAzDak = std::numeric_limits<int>::max(), enCokDak = 0;
   for (int v = 0; v < S_; ++v) {
     enAzDak = std::min(enAzDak, std::max(1, K.vardiyaDakikasi(v)));
@@ -67,12 +65,14 @@ KisiPlanlayici::KisiPlanlayici(const Isletme& isletme, const AyKurallari& K, boo
     // first (or up to its last) day in one shift is stopped by the six-day rule after 6 − carried
     // days. Only clear cases are read; the pass checks every plan anyway.
     bool sabitYok = true;
-    for (int g = 0; g < 7; ++g) sabitYok = sabitYok && !sabit_[kb + z(g)] && !sabit_[kb + z(D_ - 1 - g)];
+    for (int g = 0; g < 7; ++g)
+      sabitYok = sabitYok && !sabit_[kb + z(g)] && !sabit_[kb + z(D_ - 1 - g)];
     if (!sabitYok) continue;
     for (int yon = 0; yon < 2; ++yon) {
       const int ilk = yon == 0 ? 0 : D_ - 1, adim = yon == 0 ? 1 : -1;
       int v = 0;
-      while (v < S_ && !(acik(k, ilk, v) && uyum1_[((kb + z(std::min(ilk, ilk + adim))) * S + z(v)) * S + z(v)]))
+      while (v < S_ && !(acik(k, ilk, v) &&
+                         uyum1_[((kb + z(std::min(ilk, ilk + adim))) * S + z(v)) * S + z(v)]))
         ++v;
       if (v == S_) continue;
       for (int j = 0; j < 7; ++j) {
@@ -123,7 +123,8 @@ double KisiPlanlayici::enIyi(int k, const double* deger, int* secim, long long& 
       const int p2 = (x / W / (kSeri + 1)) % Q2, p1 = x / W / (kSeri + 1) / Q2;
       const int q2 = ikiGun_ ? p1 : 0;
       if (sabit) {
-        if (seri < kSeri && hafta + 1 < W) dene(kod(S_ + 1, q2, seri + 1, hafta + 1), d0, x, S_ + 1);
+        if (seri < kSeri && hafta + 1 < W)
+          dene(kod(S_ + 1, q2, seri + 1, hafta + 1), d0, x, S_ + 1);
         continue;
       }
       dene(kod(0, q2, 0, hafta), d0, x, 0);
@@ -133,8 +134,7 @@ double KisiPlanlayici::enIyi(int k, const double* deger, int* secim, long long& 
         const double dv = deger[z(g) * S + z(v)];
         if (dv == kYok) continue;
         if (p1 >= 1 && p1 <= S_ && !uyum1_[((kb + z(g - 1)) * S + z(p1 - 1)) * S + z(v)]) continue;
-        if (ikiGun_ && p2 >= 1 && p2 <= S_ &&
-            !uyum2_[((kb + z(g - 2)) * S + z(p2 - 1)) * S + z(v)])
+        if (ikiGun_ && p2 >= 1 && p2 <= S_ && !uyum2_[((kb + z(g - 2)) * S + z(p2 - 1)) * S + z(v)])
           continue;
         dene(kod(v + 1, q2, seri + 1, hafta + 1), d0 + dv, x, v + 1);
       }

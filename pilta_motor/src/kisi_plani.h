@@ -17,7 +17,7 @@ class KisiPlanlayici {
   // `kesin`: also holds the runs carried over from the previous month and into the next one and
   // the weekly hours of part-timers as far as known; without it the plans are a relaxation (every
   // schedule the rules allow is possible, and perhaps more).
-  KisiPlanlayici(const Isletme& isletme, const AyKurallari& kurallar, bool kesin);
+  KisiPlanlayici(const AyKurallari& kurallar, bool kesin);
 
   // May person k take shift v on day g with no other new work?
   bool acik(int k, int g, int v) const {
@@ -33,14 +33,14 @@ class KisiPlanlayici {
 
  private:
   int D_ = 0, S_ = 0;
-  bool ikiGun_ = false;                 // a shift can clash with one two days later
-  std::vector<char> acik_;              // P × D × S
+  bool ikiGun_ = false;     // a shift can clash with one two days later
+  std::vector<char> acik_;  // P × D × S
   // P × D × S × S: shift a on day g and shift b on day g + 1 / g + 2 may stand together.
   std::vector<char> uyum1_, uyum2_;
   std::vector<int> onceSeri_, sonraSeri_;  // days in a row worked just before / after the month
-  std::vector<char> sabit_;             // P × D: kept work that day
-  std::vector<int> haftaTavan_;         // P: most days a calendar week, 7 when no limit
-  std::vector<int> haftaNo_;            // D: calendar week of the day, from 0
+  std::vector<char> sabit_;                // P × D: kept work that day
+  std::vector<int> haftaTavan_;            // P: most days a calendar week, 7 when no limit
+  std::vector<int> haftaNo_;               // D: calendar week of the day, from 0
   mutable std::vector<double> deger_;
   mutable std::vector<int> geri_;
 };

@@ -812,7 +812,7 @@ TEST(IyilestirmeOzellik, KurallarKorunanlarVeIsParcacigi) {
     {
       SikiSinirSecenekleri ss;
       ss.turSiniri = 40;
-      EXPECT_LE(sikiAltSinir(is, AyKurallari(is, kAy, s), ss), sonuc.eksikSayisi());
+      EXPECT_LE(sikiAltSinir(AyKurallari(is, kAy, s), ss), sonuc.eksikSayisi());
     }
     if (!rapor.degisti) {
       EXPECT_EQ(sonuc.cizelge.atamalar, once.cizelge.atamalar);

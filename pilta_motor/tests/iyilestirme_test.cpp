@@ -53,7 +53,7 @@ TEST(Iyilestirme, KaynakAylarEnAzaYakinSinirAltinda) {
     // The tight bound: still below the proven least possible, never below the quick one.
     SikiSinirSecenekleri ss;
     ss.bilinenEksik = rapor.eksikSon;
-    const int siki = sikiAltSinir(is, kurallar, ss);
+    const int siki = sikiAltSinir(kurallar, ss);
     std::cout << "[ bilgi ] " << ad << ": sıkı sınır " << siki << "\n";
     EXPECT_GE(siki, sinir);
     EXPECT_LE(siki, enAz);
@@ -111,7 +111,7 @@ TEST(SikiAltSinir, DinlenmeyiHesabaKatar) {
   s.isParcacigi = 1;
   const AyKurallari kurallar(is, "2026-02", s);
   EXPECT_EQ(altSinir(kurallar), 0);
-  EXPECT_EQ(sikiAltSinir(is, kurallar), 12);
+  EXPECT_EQ(sikiAltSinir(kurallar), 12);
   DagitimSonucu sonuc = ayiDagit(is, "2026-02", s);
   iyilestir(is, kurallar, sonuc);
   EXPECT_EQ(sonuc.eksikSayisi(), 12);
