@@ -106,6 +106,8 @@ const KomutKaydi kayit(
       satir["eksik"] = sonuc->eksikSayisi();
       if (sinir) satir["alt_sinir"] = *sinir;
       satir["ms"] = ms;
+      satir["istek"] = sonuc->istekSayisi;
+      satir["istek_karsilanan"] = sonuc->istekKarsilanan;
       if (kopyala) {
         satir["tercih"] = sonuc->tercihSayisi;
         satir["ayni"] = sonuc->ayniKalan;
