@@ -109,7 +109,8 @@ std::uint32_t crc32(std::string_view veri);
 // Minutes as an hours cell value: whole hours as an integer, else rounded to one decimal.
 double saatDegeri(int dakika);
 
-// "Puantaj", "Noktalar", "Vardiyalar"; absent when the month has no assignment with a shift.
+// "Puantaj", "Noktalar", "Vardiyalar", "Yıl özeti"; absent when the month has no assignment with a
+// shift.
 std::optional<std::vector<Sayfa>> puantajSayfalari(const Isletme& isletme, std::string_view ay);
 // The workbook bytes; absent when puantajSayfalari is.
 std::optional<QByteArray> puantajExceli(const Isletme& isletme, std::string_view ay);
