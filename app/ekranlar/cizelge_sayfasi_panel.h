@@ -32,8 +32,10 @@ class UyariPaneli : public QScrollArea {
     bool mesgul = false;
     std::optional<std::string> secili;  // key of the selected warning
     std::string ay;
-    int bosYer = 0;    // open places of the month
-    int altSinir = 0;  // open places no schedule can avoid
+    int bosYer = 0;       // open places of the month
+    int altSinir = 0;     // open places no schedule can avoid
+    int istekSayisi = 0;  // staff requests of the month
+    int istekKarsilanan = 0;
   };
   void ayarla(const Veri& veri);
 
@@ -56,6 +58,7 @@ class UyariPaneli : public QScrollArea {
   QLabel* durumMetni_ = nullptr;
   QLabel* aciklama_ = nullptr;
   QLabel* sinirNotu_ = nullptr;
+  QLabel* istekSatiri_ = nullptr;
   QPushButton* duzelt_ = nullptr;
   QWidget* kartAlani_ = nullptr;
   QVBoxLayout* kartDuzeni_ = nullptr;
