@@ -124,6 +124,8 @@ const KomutKaydi kayit(
         if (sec.baslangic) satir["baslangic"] = *sec.baslangic;
       }
       satir["ms"] = ms;
+      satir["istek"] = sonuc->istekSayisi;
+      satir["istek_karsilanan"] = sonuc->istekKarsilanan;
       if (kopyala) {
         satir["tercih"] = sonuc->tercihSayisi;
         satir["ayni"] = sonuc->ayniKalan;

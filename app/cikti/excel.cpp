@@ -12,6 +12,7 @@
 #include "puantaj.h"
 #include "tatiller.h"
 #include "vardiya.h"
+#include "yil_ozeti.h"
 #include "zaman.h"
 
 namespace pilta {
@@ -934,6 +935,69 @@ Sayfa vardiyalarSayfasi(const Isletme& isletme) {
   return sayfa;
 }
 
+// The calendar year of the month up to that month, per person: work, overtime against the legal
+// 270 hours, nights, Sundays, public holidays and leave days, and the overtime of each month.
+Sayfa yilOzetiSayfasi(const Isletme& isletme, std::string_view ay) {
+  Sayfa sayfa("Yıl özeti", true);
+  const auto t = tarihCoz(std::string(ay) + "-01");
+  if (!t) return sayfa;
+  sayfa.satir({isletme.ad + " · Yıl özeti · " + std::to_string(t->yil) + " (Ocak-" +
+               ayAdlari[static_cast<std::size_t>(t->ay - 1)] + ")"},
+              Bicim::bolum, {}, 22);
+  sayfa.bosSatir();
+  std::vector<std::optional<HucreDegeri>> baslik{"Sıra",
+                                                 "Ad Soyad",
+                                                 "Çalışılan saat",
+                                                 "45 saati aşan saat",
+                                                 "270 saatten kalan",
+                                                 "Sınırın aşıldığı ay",
+                                                 "Gece",
+                                                 "Pazar",
+                                                 "Resmî tatil",
+                                                 "İzin",
+                                                 "Rapor",
+                                                 "Ücretsiz",
+                                                 "Gelmedi"};
+  for (int a = 1; a <= t->ay; ++a)
+    baslik.emplace_back(std::string(ayAdlari[static_cast<std::size_t>(a - 1)]) + " fazla");
+  sayfa.satir(baslik, Bicim::baslik, {}, 30);
+  int sira = 0;
+  for (const YilOzetiSatiri& s : yilOzeti(isletme, t->yil, t->ay)) {
+    std::vector<std::optional<HucreDegeri>> d{
+        ++sira,
+        s.personel.ad,
+        saatDegeri(s.dakika),
+        saatDegeri(s.fazlaDakika),
+        saatDegeri(s.kalanFazlaDakika()),
+        s.asimAyi ? HucreDegeri(ayAdlari[static_cast<std::size_t>(*s.asimAyi - 1)])
+                  : HucreDegeri("—"),
+        s.gece,
+        s.pazar,
+        s.tatil,
+        s.izinGun,
+        s.raporGun,
+        s.ucretsizGun,
+        s.gelmediGun};
+    std::vector<std::optional<Bicim>> bicimler{std::nullopt, Bicim::hucreSol};
+    bicimler.resize(d.size());
+    if (s.asimAyi) bicimler[4] = bicimler[5] = Bicim::eksik;
+    for (int a = 0; a < t->ay; ++a)
+      d.emplace_back(saatDegeri(s.ayFazla[static_cast<std::size_t>(a)]));
+    sayfa.satir(d, Bicim::hucre, bicimler);
+  }
+  sayfa.bosSatir();
+  sayfa.satir(
+      {"45 saati aşan: puantajdaki gibi, pazarı o ayda olan haftaların 45 saati aşan kısmı. "
+       "Yıllık fazla çalışma 270 saati geçemez (4857 sayılı İş Kanunu, madde 41)."},
+      Bicim::not_);
+  sayfa.donukSatir = 3;
+  sayfa.donukSutun = 2;
+  sayfa.genislikler[0] = 5;
+  sayfa.genislikler[1] = 24;
+  for (int i = 2; i < 13 + t->ay; ++i) sayfa.genislikler[i] = 11;
+  return sayfa;
+}
+
 }  // namespace
 
 std::optional<std::vector<Sayfa>> puantajSayfalari(const Isletme& isletme, std::string_view ay) {
@@ -947,6 +1011,7 @@ std::optional<std::vector<Sayfa>> puantajSayfalari(const Isletme& isletme, std::
   sayfalar.push_back(puantajSayfasi(isletme, ay, *cizelge, gunler));
   sayfalar.push_back(noktalarSayfasi(isletme, ay, *cizelge, gunler));
   sayfalar.push_back(vardiyalarSayfasi(isletme));
+  sayfalar.push_back(yilOzetiSayfasi(isletme, ay));
   return sayfalar;
 }
 

@@ -111,7 +111,8 @@ std::uint32_t crc32(std::string_view veri);
 // Minutes as an hours cell value: whole hours as an integer, else rounded to one decimal.
 double saatDegeri(int dakika);
 
-// "Puantaj", "Noktalar", "Vardiyalar"; absent when the month has no assignment with a shift.
+// "Puantaj", "Noktalar", "Vardiyalar", "Yıl özeti"; absent when the month has no assignment with a
+// shift.
 // Printed, every page starts with its headers: "Puantaj" and "Vardiyalar" repeat their header rows
 // as print titles; on "Noktalar", whose posts have headers of their own, each post starts a new
 // page, and a post whose days run past one page goes on under its name + " (devam)" and its

@@ -795,6 +795,8 @@ void CizelgeSayfasi::paneliYenile() {
     v.altSinir = altSinir_;
     v.altSinirHesaplaniyor = !altSinirGuncel_;
   }
+  v.istekSayisi = static_cast<int>(hesap_->istekler.size());
+  v.istekKarsilanan = hesap_->istekKarsilanan;
   if (secili()) v.secili = seciliAnahtar_;
   v.ay = ay_;
   panel_->ayarla(v);
@@ -1237,6 +1239,48 @@ HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::s
                                    QStringLiteral("Elle değişikliği kaldır"));
     connect(kaldir, &QAction::triggered, this,
             [this, kisiId, gun] { hucreYaz(kisiId, gun, std::nullopt, false, {}); });
+  }
+  // Staff requests of the day: a day off, or the shift (and post) the cell holds; or removing them.
+  {
+    std::vector<std::string> istekIdleri;
+    for (const Istek& i : is.istekler)
+      if (i.personel == kisiId && i.tarih == gun) istekIdleri.push_back(i.id);
+    const QIcon simgesi = simge(QStringLiteral("bilgi"), renk(r.ana), 18);
+    auto istekEkle = [this, kisiId, gun](IstekTuru tur, std::string vardiya, std::string nokta) {
+      durum_.degistir([&](Isletme& x) {
+        Istek i;
+        i.id = kimlikUret();
+        i.personel = kisiId;
+        i.tarih = gun;
+        i.tur = tur;
+        i.vardiya = vardiya;
+        i.nokta = nokta;
+        x.istekler.push_back(std::move(i));
+      });
+    };
+    if (istekIdleri.empty()) {
+      auto* izinIstegi = menu->eylemEkle(QStringLiteral("istek-izin"), simgesi,
+                                         QStringLiteral("İstek: bu gün izin istiyor"));
+      connect(izinIstegi, &QAction::triggered, this,
+              [istekEkle] { istekEkle(IstekTuru::izin, {}, {}); });
+      if (vardiyali) {
+        auto* vardiyaIstegi = menu->eylemEkle(QStringLiteral("istek-vardiya"), simgesi,
+                                              QStringLiteral("İstek: bu vardiyayı istiyor"));
+        const std::string v = vardiyali->v, n = vardiyali->n;
+        connect(vardiyaIstegi, &QAction::triggered, this,
+                [istekEkle, v, n] { istekEkle(IstekTuru::vardiya, v, n); });
+      }
+    } else {
+      auto* kaldir =
+          menu->eylemEkle(QStringLiteral("istek-kaldir"), simgesi, QStringLiteral("İsteği kaldır"));
+      connect(kaldir, &QAction::triggered, this, [this, istekIdleri] {
+        durum_.degistir([&](Isletme& x) {
+          std::erase_if(x.istekler, [&](const Istek& i) {
+            return std::find(istekIdleri.begin(), istekIdleri.end(), i.id) != istekIdleri.end();
+          });
+        });
+      });
+    }
   }
   menu->ac(global);
   return menu;

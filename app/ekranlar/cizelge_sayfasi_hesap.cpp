@@ -136,6 +136,20 @@ std::shared_ptr<const AyHesabi> ayHesapla(const Isletme& isletme, const std::str
       }
     }
   }
+  if (!isletme.istekler.empty()) {
+    Cizelge bos;
+    bos.ay = ay;
+    h->istekler = istekDurumlari(isletme, c ? *c : bos);
+    h->istekIsaretleri.assign(hucreSayisi, 0);
+    for (const IstekDurumu& d : h->istekler) {
+      h->istekKarsilanan += d.karsilandi;
+      auto it = h->kisiSirasi.find(d.istek->personel);
+      const int g = h->gunSirasi(d.istek->tarih);
+      if (it == h->kisiSirasi.end() || g < 0) continue;
+      char& isaret = h->istekIsaretleri[static_cast<std::size_t>(it->second * D + g)];
+      isaret = std::max<char>(isaret, d.karsilandi ? 1 : 2);
+    }
+  }
   h->eksikler.assign(static_cast<std::size_t>(D), {});
   if (h->dagitildi) {
     for (int g = 0; g < D; ++g) {
@@ -213,6 +227,7 @@ HucreIcerigi hucreIcerigi(const AyHesabi& h, int kisi, int gun, bool noktaModu,
     s.metin = QStringLiteral("–");
   }
   s.ihlal = h.ihlaller[i] != 0;
+  if (!h.istekIsaretleri.empty()) s.istek = h.istekIsaretleri[i];
   if (seciliUyari)
     s.secili = seciliUyari->hucreler.contains(
         hucreAnahtari(p.id, h.gunler[static_cast<std::size_t>(gun)].yazi));
@@ -254,6 +269,15 @@ QString hucreIpucu(const AyHesabi& h, int kisi, int gun) {
     satirlar << (h.cizelgeVar ? QStringLiteral("Tatil") : QStringLiteral("Henüz dağıtılmadı"));
   } else {
     satirlar << QStringLiteral("Çalışamayacağı gün");
+  }
+  for (const IstekDurumu& d : h.istekler) {
+    if (d.istek->personel != p.id || d.istek->tarih != gb.yazi) continue;
+    QString s = QStringLiteral("İstek: ") + q(istekYazisi(*h.isletme, *d.istek));
+    if (!d.istek->not_.empty()) s += QStringLiteral(" · ") + q(d.istek->not_);
+    if (h.dagitildi)
+      s += d.karsilandi ? QStringLiteral(" (karşılandı)")
+                        : QStringLiteral(" (karşılanmadı: ") + q(d.neden) + QLatin1Char(')');
+    satirlar << s;
   }
   return satirlar.join(QLatin1Char('\n'));
 }

@@ -47,6 +47,11 @@ struct AyHesabi {
   std::vector<char> izinliler;                   // [kisi * gunSayisi + gun]: on leave
   std::map<std::string, KisiOzeti> ozet;         // empty when the month has no schedule
   std::vector<std::vector<GunEksigi>> eksikler;  // [gun]: places left short (distributed only)
+  // Staff requests of the month with how the month answers them, and per cell the mark: 0 none,
+  // 1 every request of the cell honoured, 2 some not.
+  std::vector<IstekDurumu> istekler;
+  std::vector<char> istekIsaretleri;  // [kisi * gunSayisi + gun]
+  int istekKarsilanan = 0;
   bool cizelgeVar = false;
   bool dagitildi = false;
 
@@ -85,6 +90,7 @@ struct HucreIcerigi {
   bool ihlal = false;      // among the cells of a serious warning
   bool secili = false;     // among the cells of the selected warning
   bool elle = false;       // some assignment of the cell is hand-made
+  int istek = 0;           // a request on the cell: 1 honoured, 2 not
 };
 HucreIcerigi hucreIcerigi(const AyHesabi& h, int kisi, int gun, bool noktaModu,
                           const Uyari* seciliUyari);

@@ -86,6 +86,26 @@ void kutuCiz(QPainter& p, const QRectF& alan, VardiyaTuru tur, const QString& me
   p.restore();
 }
 
+// The corner mark of a staff request: a small triangle in the top left corner, filled in the
+// brand colour when the month honours the request, an outlined warning-coloured one when not.
+static void istekIsaretiCiz(QPainter& p, const QRectF& alan, bool karsilanmadi) {
+  const double k = 8;
+  QPolygonF ucgen;
+  ucgen << alan.topLeft() + QPointF(1.5, 1.5) << alan.topLeft() + QPointF(1.5 + k, 1.5)
+        << alan.topLeft() + QPointF(1.5, 1.5 + k);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  if (karsilanmadi) {
+    p.setPen(QPen(renk(palet().yuzey), 1));
+    p.setBrush(renk(palet().uyari));
+  } else {
+    p.setPen(Qt::NoPen);
+    p.setBrush(renk(palet().ana));
+  }
+  p.drawPolygon(ucgen);
+  p.restore();
+}
+
 QPoint golgeYerlesimi(QPoint imlec, QSize alan, QSize golge) {
   const int W = alan.width(), H = alan.height(), w = golge.width(), h = golge.height();
   int x = imlec.x() + 14 + 380 > W ? imlec.x() - 14 - w : imlec.x() + 14;
@@ -278,6 +298,7 @@ class IzgaraGovdesi : public QWidget {
           const HucreIcerigi ic = hucreIcerigi(h, kisi, g, v.noktaModu, secili);
           kutuCiz(p, QRectF(hucre.x() + 2, y + 3, dw - 4, 28), ic.tur, ic.metin, ic.ihlal,
                   ic.secili ? seciliRenk : std::nullopt, ic.elle);
+          if (ic.istek) istekIsaretiCiz(p, QRectF(hucre.x() + 2, y + 3, dw - 4, 28), ic.istek == 2);
         }
         const Personel& kp = h.kisiler[static_cast<std::size_t>(kisi)];
         auto oz = h.ozet.find(kp.id);

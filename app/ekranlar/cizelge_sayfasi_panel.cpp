@@ -138,6 +138,10 @@ UyariPaneli::UyariPaneli(QWidget* ebeveyn) : QScrollArea(ebeveyn) {
   sinirNotu_ = yaziEtiketi({}, "uyari", 13, 600, true, icerik);
   sinirNotu_->setObjectName(QStringLiteral("alt-sinir"));
   duzen->addWidget(sinirNotu_);
+  // "12 isteğin 11'i karşılandı"; the unmet ones are the information cards below, with the reason.
+  istekSatiri_ = yaziEtiketi({}, "ikinci", 13, 600, true, icerik);
+  istekSatiri_->setObjectName(QStringLiteral("istek-satiri"));
+  duzen->addWidget(istekSatiri_);
   duzelt_ =
       dugme(QStringLiteral("Sorunları düzelt"), DugmeTuru::dolu, icerik, QStringLiteral("parilti"));
   duzelt_->setObjectName(QStringLiteral("sorunlari-duzelt"));
@@ -210,6 +214,14 @@ void UyariPaneli::ayarla(const Veri& veri) {
                              : QString()));
   else if (sinirVar)
     sinirNotu_->setText(QStringLiteral("Kaç yerin boş kalmak zorunda olduğu hesaplanıyor…"));
+  istekSatiri_->setVisible(veri_.dagitildi && veri_.istekSayisi > 0);
+  if (veri_.istekSayisi > 0)
+    istekSatiri_->setText(QString::number(veri_.istekSayisi) + QStringLiteral(" isteğin ") +
+                          QString::number(veri_.istekKarsilanan) +
+                          q(sayiIyelikEki(veri_.istekKarsilanan)) + QStringLiteral(" karşılandı") +
+                          (veri_.istekKarsilanan < veri_.istekSayisi
+                               ? QStringLiteral("; karşılanmayanlar nedenleriyle aşağıda.")
+                               : QStringLiteral(".")));
   duzelt_->setVisible(!bos && veri_.duzeltilebilir);
   duzelt_->setEnabled(!veri_.mesgul);
   const int yil = veri_.ay.size() >= 4 ? std::atoi(veri_.ay.substr(0, 4).c_str()) : 0;

@@ -35,6 +35,8 @@ class UyariPaneli : public QScrollArea {
     int bosYer = 0;                     // open places of the month
     std::optional<int> altSinir;        // open places no schedule can avoid, when known
     bool altSinirHesaplaniyor = false;  // it is being computed for the present state
+    int istekSayisi = 0;  // staff requests of the month
+    int istekKarsilanan = 0;
   };
   void ayarla(const Veri& veri);
 
@@ -57,6 +59,7 @@ class UyariPaneli : public QScrollArea {
   QLabel* durumMetni_ = nullptr;
   QLabel* aciklama_ = nullptr;
   QLabel* sinirNotu_ = nullptr;
+  QLabel* istekSatiri_ = nullptr;
   QPushButton* duzelt_ = nullptr;
   QWidget* kartAlani_ = nullptr;
   QVBoxLayout* kartDuzeni_ = nullptr;

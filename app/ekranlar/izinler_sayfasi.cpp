@@ -15,6 +15,7 @@
 
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/simgeler.h"
+#include "ekranlar/liste_penceresi.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "metin.h"
 #include "tema.h"
@@ -293,6 +294,7 @@ void IzinlerSayfasi::yenile() {
                      calisanVar ? QStringLiteral("Yıllık izinleri ve raporları buraya girin.")
                                 : QStringLiteral("İzin eklemek için önce personel ekleyin."),
                      eylem));
+    istekleriListele();
     return;
   }
   const std::string anahtar = aramaAnahtari(arama_.toStdString());
@@ -376,6 +378,75 @@ void IzinlerSayfasi::yenile() {
   }
   if (suren.empty() && gecmis.empty())
     listeDuzeni_->addWidget(yaziEtiketi(QStringLiteral("Aramaya uyan izin yok."), "ikinci", 14));
+  istekleriListele();
+}
+
+// Staff requests beside the leaves: today's and later ones by date, each removable. Requests are
+// made from the schedule's cell menu or pasted as a list.
+void IzinlerSayfasi::istekleriListele() {
+  const Isletme& is = durum_.isletme();
+  const std::string bugun = tarihYaz(durumBugunu(durum_));
+  std::vector<const Istek*> liste;
+  for (const Istek& i : is.istekler)
+    if (i.tarih >= bugun) liste.push_back(&i);
+  if (!is.personel.empty()) {
+    auto* yapistir = dugme(QStringLiteral("İstek listesi yapıştır…"), DugmeTuru::metin);
+    yapistir->setObjectName(QStringLiteral("istekListesi"));
+    connect(yapistir, &QPushButton::clicked, this, [this] {
+      const auto liste = istekListesiPenceresi(this, durum_.isletme());
+      if (!liste || liste->istekler.empty()) return;
+      durum_.degistir([&](Isletme& x) {
+        x.istekler.insert(x.istekler.end(), liste->istekler.begin(), liste->istekler.end());
+      });
+    });
+    listeDuzeni_->addWidget(yapistir, 0, Qt::AlignLeft);
+  }
+  if (liste.empty()) return;
+  std::stable_sort(liste.begin(), liste.end(),
+                   [](auto* a, auto* b) { return a->tarih < b->tarih; });
+  listeDuzeni_->addWidget(baslikEtiketi(QStringLiteral("Personel istekleri"), 16));
+  auto* kart = new QFrame;
+  zeminRengi(kart, "kart");
+  auto* kd = new QVBoxLayout(kart);
+  kd->setContentsMargins(16, 4, 16, 4);
+  kd->setSpacing(0);
+  bool ilk = true;
+  for (const Istek* i : liste) {
+    if (!ilk) kd->addWidget(ayirici());
+    ilk = false;
+    auto* satir = new QWidget;
+    satir->setObjectName(QStringLiteral("istekSatiri"));
+    satir->setProperty("istekId", q(i->id));
+    auto* sd = new QHBoxLayout(satir);
+    sd->setContentsMargins(0, 12, 0, 12);
+    sd->setSpacing(12);
+    sd->addWidget(simgeEtiketi(QStringLiteral("bilgi"), &Renkler::ana, 22));
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(2);
+    const Personel* p = is.kisi(i->personel);
+    yazilar->addWidget(
+        yaziEtiketi(p ? q(p->ad) : QStringLiteral("Silinmiş kişi"), "yazi", 14, 600));
+    const auto t = tarihCoz(i->tarih);
+    QString alt = q(istekYazisi(is, *i)) + QStringLiteral(" · ") +
+                  (t ? QString::number(t->gun) + QLatin1Char(' ') +
+                           q(ayAdlari[static_cast<std::size_t>(t->ay - 1)]) + QLatin1Char(' ') +
+                           QString::number(t->yil)
+                     : q(i->tarih));
+    if (!i->not_.empty()) alt += QStringLiteral(" · ") + q(i->not_);
+    yazilar->addWidget(yaziEtiketi(alt, "ikinci", 13, 400, true));
+    sd->addLayout(yazilar, 1);
+    const std::string id = i->id;
+    auto* s = simgeDugmesi(QStringLiteral("kapat"), QStringLiteral("İsteği sil"), satir);
+    s->setObjectName(QStringLiteral("istegiSil"));
+    connect(s, &QToolButton::clicked, this, [this, id] {
+      durum_.degistir([&](Isletme& x) {
+        std::erase_if(x.istekler, [&](const Istek& r) { return r.id == id; });
+      });
+    });
+    sd->addWidget(s);
+    kd->addWidget(satir);
+  }
+  listeDuzeni_->addWidget(kart);
 }
 
 void IzinlerSayfasi::ekle() {

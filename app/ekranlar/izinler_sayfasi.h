@@ -100,6 +100,7 @@ class IzinlerSayfasi : public QWidget {
   void tumGecmisiGoster();
 
  private:
+  void istekleriListele();
   IsletmeDurumu& durum_;
   QString arama_;
   bool tumGecmis_ = false;

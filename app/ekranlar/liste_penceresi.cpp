@@ -100,4 +100,47 @@ std::optional<ListeCozumu> varsayilanListePenceresi(QWidget* baglam, const Islet
   return p.cozum();
 }
 
+std::optional<IstekListesi> varsayilanIstekListesiPenceresi(QWidget* baglam,
+                                                            const Isletme& isletme) {
+  Pencere p(baglam, QStringLiteral("İstek listesi yapıştır"), 560);
+  p.setObjectName(QStringLiteral("istekListesiPenceresi"));
+  p.icerikDuzeni()->addWidget(yaziEtiketi(
+      QStringLiteral("Her satıra bir istek yazın ya da Excel'deki listeyi olduğu gibi kopyalayıp "
+                     "yapıştırın: ad, tarih ve \"izin\" ya da istenen vardiyanın adı. Adlar "
+                     "personel listesindeki gibi eşleştirilir."),
+      "ikinci", 14, 400, true));
+  auto* alan = new QPlainTextEdit;
+  alan->setObjectName(QStringLiteral("istekMetni"));
+  alan->setPlaceholderText(
+      QStringLiteral("Ayşe Yılmaz\t12.03.2026\tizin\nMehmet Demir\t14.03.2026\tGece"));
+  alan->setMinimumHeight(8 * alan->fontMetrics().lineSpacing());
+  alan->setTabChangesFocus(true);
+  metinMenusuKur(alan);
+  p.icerikDuzeni()->addWidget(alan);
+  auto* onizleme = yaziEtiketi({}, "ikinci", 13, 400, true);
+  onizleme->setObjectName(QStringLiteral("istekOnizlemesi"));
+  p.icerikDuzeni()->addWidget(onizleme);
+  IstekListesi cozum;
+  p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
+  QPushButton* ekle = nullptr;
+  ekle = p.dugmeEkle(QStringLiteral("Ekle"), DugmeTuru::dolu, [&] {
+    if (!cozum.istekler.empty()) p.accept();
+  });
+  ekle->setObjectName(QStringLiteral("istekEkle"));
+  auto coz = [&] {
+    cozum = istekListesiCoz(alan->toPlainText().toStdString(), isletme);
+    QStringList satirlar;
+    if (!cozum.istekler.empty())
+      satirlar << QStringLiteral("%1 istek eklenecek.").arg(cozum.istekler.size());
+    for (const auto& n : cozum.notlar) satirlar << q(n);
+    onizleme->setText(satirlar.join(QLatin1Char('\n')));
+    ekle->setEnabled(!cozum.istekler.empty());
+  };
+  QObject::connect(alan, &QPlainTextEdit::textChanged, &p, coz);
+  coz();
+  alan->setFocus();
+  if (p.exec() != QDialog::Accepted) return std::nullopt;
+  return cozum;
+}
+
 }  // namespace pilta

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/simgeler.h"
@@ -29,6 +30,7 @@
 #include "uydur.h"
 #include "veri/durum.h"
 #include "veri/metin_donusumu.h"
+#include "yil_ozeti.h"
 
 namespace pilta {
 
@@ -329,6 +331,10 @@ void PersonelSayfasi::yenile() {
       if (const Nokta* x = is.nokta(n)) m += " " + x->ad;
     return icerirMi(aramaAnahtari(m), anahtar);
   };
+  // The year at a glance: this year's work and overtime against the legal 270 hours.
+  std::unordered_map<std::string, YilOzetiSatiri> yilOzetleri;
+  for (YilOzetiSatiri& y : yilOzeti(is, bugunT.yil))
+    yilOzetleri.emplace(y.personel.id, std::move(y));
   auto kart = [&](const std::vector<const Personel*>& kisiler) {
     auto* k = new QFrame;
     zeminRengi(k, "kart");
@@ -424,6 +430,28 @@ void PersonelSayfasi::yenile() {
         ed->addWidget(new Etiket(ayGunu(*b) + QStringLiteral(" tarihinde başlıyor")));
       if (!p->telefon.empty()) ed->addWidget(new Etiket(q(p->telefon)));
       if (!p->not_.empty()) ed->addWidget(new Etiket(q(p->not_)));
+      if (auto y = yilOzetleri.find(p->id); y != yilOzetleri.end() && y->second.dakika > 0) {
+        const YilOzetiSatiri& o = y->second;
+        auto* e = new Etiket(QString::number(bugunT.yil) + QStringLiteral(": ") +
+                                 q(saatKisa(o.dakika)) + QStringLiteral(" saat · fazla ") +
+                                 q(saatKisa(o.fazlaDakika)) + QStringLiteral(" / 270 saat"),
+                             {}, o.asimAyi.has_value());
+        e->setObjectName(QStringLiteral("yilOzeti"));
+        e->setToolTip(QStringLiteral("Yıl özeti: %1 gece, %2 pazar, %3 resmî tatil çalıştı; %4 gün "
+                                     "izin, %5 gün rapor, %6 gün ücretsiz izin, %7 gün gelmedi.")
+                          .arg(o.gece)
+                          .arg(o.pazar)
+                          .arg(o.tatil)
+                          .arg(o.izinGun)
+                          .arg(o.raporGun)
+                          .arg(o.ucretsizGun)
+                          .arg(o.gelmediGun) +
+                      (o.asimAyi ? QStringLiteral(" Yıllık 270 saat fazla çalışma sınırı ") +
+                                       q(ayAdlari[static_cast<std::size_t>(*o.asimAyi - 1)]) +
+                                       QStringLiteral(" ayında aşıldı.")
+                                 : QString()));
+        ed->addWidget(e);
+      }
       if (ed->count() > 0)
         yazilar->addWidget(etiketler);
       else

@@ -347,6 +347,60 @@ class CizelgeEkraniTesti : public QObject {
     QVERIFY(bakildi);
   }
 
+  // Staff requests: made from the cell menu, honoured by the distribution, counted in the panel,
+  // marked in the grid and listed on the leaves page (screenshots at 1366×768 in both palettes).
+  void istekler() {
+    Isletme is = onIkiNoktali(60);
+    for (int k = 0; k < 12; ++k) {
+      Istek r;
+      r.id = "istek" + std::to_string(k);
+      r.personel = is.personel[static_cast<std::size_t>(k)].id;
+      r.tarih = "2026-03-1" + std::to_string(k % 9);
+      if (k % 3 == 0) {
+        r.tur = IstekTuru::vardiya;
+        r.vardiya = "gece";
+      }
+      is.istekler.push_back(r);
+    }
+    ac(is, QSize(1366, 768));
+    const std::string kisi = isletmeDurumu().isletme().personel[20].id;
+    auto* menu = sayfa()->hucreMenusu(kisi, "2026-03-05", pencere_->mapToGlobal(QPoint(600, 300)));
+    QVERIFY(menu);
+    auto* izinIstegi = menu->findChild<QAction*>(QStringLiteral("istek-izin"));
+    QVERIFY(izinIstegi);
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("istek-kaldir")));
+    izinIstegi->trigger();
+    menu->close();
+    QCOMPARE(isletmeDurumu().isletme().istekler.size(), 13u);
+    QTRY_VERIFY(oncekiMenuGitti());
+    menu = sayfa()->hucreMenusu(kisi, "2026-03-05", pencere_->mapToGlobal(QPoint(600, 300)));
+    QVERIFY(menu && menu->findChild<QAction*>(QStringLiteral("istek-kaldir")));
+    menu->close();
+    QTRY_VERIFY(oncekiMenuGitti());
+
+    QVERIFY(dagit());
+    auto* satir = sayfa()->findChild<QLabel*>(QStringLiteral("istek-satiri"));
+    QVERIFY(satir);
+    QTRY_VERIFY(satir->text().startsWith(QStringLiteral("13 isteğin ")));
+    QVERIFY(satir->text().contains(QStringLiteral(" karşılandı")));
+
+    const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
+    if (klasor.isEmpty()) return;
+    Tema::o().gecisSuresiAyarla(0);
+    for (Bolum b : {Bolum::cizelge, Bolum::izinler}) {
+      pencere_->anaEkran()->git(b);
+      for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
+        temaModuAyarla(mod);
+        test::olaylariBitir();
+        QVERIFY(pencere_->grab().save(
+            klasor +
+            (b == Bolum::cizelge ? QStringLiteral("/istekler-cizelge-1366x768-")
+                                 : QStringLiteral("/istekler-izinler-1366x768-")) +
+            (mod == TemaModu::koyu ? QStringLiteral("koyu.png") : QStringLiteral("acik.png"))));
+      }
+    }
+  }
+
   // Screens by eye: the grid in post mode, scrolled to its last row, in both palettes and sizes.
   void goruntuler() {
     const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");

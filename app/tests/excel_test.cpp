@@ -12,6 +12,7 @@
 
 #include "cikti_destek.h"
 #include "veri/metin_donusumu.h"
+#include "yil_ozeti.h"
 
 using namespace pilta;
 using namespace pilta::test;
@@ -243,7 +244,7 @@ class ExcelTesti : public QObject {
     QStringList parcalar;
     QDirIterator it(acik, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) parcalar << it.next();
-    QCOMPARE(parcalar.size(), 9);
+    QCOMPARE(parcalar.size(), 10);
     const Sonuc x =
         calistir(QStringLiteral("xmllint"), QStringList{QStringLiteral("--noout")} + parcalar);
     QVERIFY2(x.kod == 0, x.hata.constData());
@@ -255,7 +256,7 @@ class ExcelTesti : public QObject {
   void ucSayfaVeYerlesim() {
     QCOMPARE(kitap_[QLatin1String("sayfalar")].toArray(),
              (QJsonArray{QStringLiteral("Puantaj"), QStringLiteral("Noktalar"),
-                         QStringLiteral("Vardiyalar")}));
+                         QStringLiteral("Vardiyalar"), QStringLiteral("Yıl özeti")}));
     const QJsonObject p = kitap_[QLatin1String("Puantaj")].toObject();
     QCOMPARE(p[QLatin1String("donuk")].toString(), QStringLiteral("D5"));
     QCOMPARE(p[QLatin1String("yon")].toString(), QStringLiteral("landscape"));
@@ -499,6 +500,33 @@ class ExcelTesti : public QObject {
                          QStringLiteral("06.00"), 60, 7, QStringLiteral("Evet")}));
     QCOMPARE(h[QLatin1String("A1")].toArray()[0].toString(),
              QStringLiteral("Güneş & Ortak <Ltd> · Vardiyalar"));
+  }
+
+  void yilOzetiSayfasi() {
+    const QJsonObject h = kitap_[QLatin1String("Yıl özeti")][QLatin1String("hucreler")].toObject();
+    auto deger = [&](const char* adres) { return h[QLatin1String(adres)].toArray()[0]; };
+    QCOMPARE(deger("A1").toString(),
+             QStringLiteral("Güneş & Ortak <Ltd> · Yıl özeti · 2026 (Ocak-Mayıs)"));
+    QCOMPARE(deger("B3").toString(), QStringLiteral("Ad Soyad"));
+    QCOMPARE(deger("D3").toString(), QStringLiteral("45 saati aşan saat"));
+    QCOMPARE(deger("E3").toString(), QStringLiteral("270 saatten kalan"));
+    QCOMPARE(deger("R3").toString(), QStringLiteral("Mayıs fazla"));
+    QVERIFY(!h.contains(QLatin1String("S3")));
+    // Each row reads back what the year summary counted for the person.
+    const auto ozet = yilOzeti(ornekCiktiIsletmesi(), 2026, 5);
+    QVERIFY(!ozet.empty());
+    for (std::size_t i = 0; i < ozet.size(); ++i) {
+      const std::string r = std::to_string(4 + i);
+      auto d = [&](const char* sutun) { return deger((sutun + r).c_str()); };
+      QCOMPARE(d("B").toString(), q(ozet[i].personel.ad));
+      QCOMPARE(d("C").toDouble(), saatDegeri(ozet[i].dakika));
+      QCOMPARE(d("D").toDouble(), saatDegeri(ozet[i].fazlaDakika));
+      QCOMPARE(d("E").toDouble(), saatDegeri(ozet[i].kalanFazlaDakika()));
+      QCOMPARE(d("G").toInt(), ozet[i].gece);
+      QCOMPARE(d("R").toDouble(), saatDegeri(ozet[i].ayFazla[4]));
+    }
+    QCOMPARE(kitap_[QLatin1String("Yıl özeti")][QLatin1String("donuk")].toString(),
+             QStringLiteral("C4"));
   }
 
   void ayinIlkGunuCumartesi() {

@@ -209,8 +209,7 @@ bool istekleriKarsila(const Isletme& is, const AyKurallari& K, DagitimSonucu& so
         if (y.n < 0) continue;
       }
     }
-    a.kisiGunu[static_cast<std::int64_t>(a.i(k, g))].push_back(
-        static_cast<int>(a.istekler.size()));
+    a.kisiGunu[static_cast<std::int64_t>(a.i(k, g))].push_back(static_cast<int>(a.istekler.size()));
     a.istekler.push_back(y);
   }
 
@@ -218,13 +217,14 @@ bool istekleriKarsila(const Isletme& is, const AyKurallari& K, DagitimSonucu& so
     bool degisti = false;
     for (std::size_t x = 0; x < a.istekler.size() && !a.bitti(); ++x) {
       const IstekYeri r = a.istekler[x];
-      const bool karsilandi = r.tur == IstekTuru::izin
-                                  ? a.yv[a.i(r.k, r.g)] < 0
-                                  : a.yv[a.i(r.k, r.g)] == r.v &&
-                                        (r.n < 0 || a.yn[a.i(r.k, r.g)] == r.n);
+      const bool karsilandi =
+          r.tur == IstekTuru::izin
+              ? a.yv[a.i(r.k, r.g)] < 0
+              : a.yv[a.i(r.k, r.g)] == r.v && (r.n < 0 || a.yn[a.i(r.k, r.g)] == r.n);
       if (karsilandi) continue;
-      degisti = (r.tur == IstekTuru::izin ? a.izinVer(r.k, r.g) : a.vardiyaVer(r.k, r.g, r.v, r.n)) ||
-                degisti;
+      degisti =
+          (r.tur == IstekTuru::izin ? a.izinVer(r.k, r.g) : a.vardiyaVer(r.k, r.g, r.v, r.n)) ||
+          degisti;
     }
     if (!degisti) break;
   }

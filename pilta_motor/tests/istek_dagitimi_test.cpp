@@ -157,9 +157,9 @@ Isletme rastgeleIsletme(std::uint32_t tohum) {
     if (zar(2))
       is.istekler.push_back(izinIstegi(id, p, tarih));
     else
-      is.istekler.push_back(vardiyaIstegi(id, p, tarih, vardiyalar[zar(3)],
-                                          zar(3) == 0 ? "N" + std::to_string(zar(noktaSayisi))
-                                                      : std::string()));
+      is.istekler.push_back(
+          vardiyaIstegi(id, p, tarih, vardiyalar[zar(3)],
+                        zar(3) == 0 ? "N" + std::to_string(zar(noktaSayisi)) : std::string()));
   }
   return is;
 }

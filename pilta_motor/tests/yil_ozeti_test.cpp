@@ -16,7 +16,8 @@ using namespace deneme;
 Isletme onIkiYirmiDort() {
   Isletme is;
   is.tur = IsletmeTuru::guvenlik;
-  is.vardiyalar = {vardiya("G", 480, 720, 60), vardiya("N", 1200, 720, 60), vardiya("M", 510, 540, 60)};
+  is.vardiyalar = {vardiya("G", 480, 720, 60), vardiya("N", 1200, 720, 60),
+                   vardiya("M", 510, 540, 60)};
   is.noktalar = {nokta("N", {{"G", 1}, {"N", 1}, {"M", 1}})};
   is.personel = {kisi("bekci"), kisi("memur"), kisi("izinli")};
   const int ilk = gunNo(Tarih{2026, 1, 1});
