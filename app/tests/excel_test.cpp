@@ -450,7 +450,7 @@ class ExcelTesti : public QObject {
     QVERIFY2(n.sayfaSonlari.size() > 3, qPrintable(QString::number(n.sayfaSonlari.size())));
     auto metin = [&](int satir) -> QString {
       if (satir >= n.satirSayisi() || n.satirlar[satir].empty() || !n.satirlar[satir][0]) return {};
-      const auto* m = std::get_if<std::string>(&n.satirlar[satir][0]->deger);
+      const auto* m = std::get_if<std::string>(&n.satirlar[satir][0]->deger.deger);
       return m ? q(*m) : QString();
     };
     int devamlar = 0;
