@@ -2,6 +2,11 @@
 // program). Usage:
 //   olcum olc ISLETME.json AY [ISLETME.json AY …]   one JSON line per month with the figures
 //   olcum model ISLETME.json AY CIKTI.json          the month's hard rules for the exact model
+// Built by hand against an engine build, e.g.
+//   g++ -std=c++20 -O2 -DNDEBUG -Ipilta_motor/src -Ibuild/uretilen pilta_motor/kalite/olcum.cpp \
+//     build/pilta_motor/libpilta_motor.a $(pkg-config --libs icu-uc icu-i18n) -lpthread -o olcum
+// then: uret.py SEED KISI ay.json; olcum model ay.json 2027-03 m.json; tam_model.py m.json 60
+// KBUTCE=steps sets the pass's budget; KDOK=1 adds open places and idle people per day.
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
