@@ -390,6 +390,7 @@ void CizelgeSayfasi::ustuKur() {
     auto* b = new QToolButton(eylemler);
     b->setObjectName(ad);
     b->setToolTip(ipucu);
+    b->setAccessibleName(ipucu);
     b->setCursor(Qt::PointingHandCursor);
     b->setIconSize(QSize(20, 20));
     b->setFixedSize(44, 44);
@@ -475,6 +476,7 @@ void CizelgeSayfasi::ustuKur() {
     izgara_->dikey()->setValue(0);
   });
   aramaKutusu_->setObjectName(QStringLiteral("cizelge-kisi-ara"));
+  aramaKutusu_->setAccessibleName(QStringLiteral("Kişi ara"));
   k->addWidget(aramaKutusu_, 1);
   aramaSayaci_ = new QToolButton(kose_);
   aramaSayaci_->setObjectName(QStringLiteral("cizelge-arama-sayaci"));
@@ -483,6 +485,9 @@ void CizelgeSayfasi::ustuKur() {
   aramaSayaci_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   connect(aramaSayaci_, &QToolButton::clicked, this, [this] { aramaKutusu_->clear(); });
   k->addWidget(aramaSayaci_);
+  // Tab goes from the person search into the month grid below it.
+  setTabOrder(aramaKutusu_, aramaSayaci_);
+  setTabOrder(aramaSayaci_, izgara_->govde());
 
   izgara_->hucreTiklandi = [this](const std::string& kisi, const std::string& gun, QPoint global) {
     hucreMenusu(kisi, gun, global);
@@ -491,6 +496,9 @@ void CizelgeSayfasi::ustuKur() {
     takasUygula(a, b, s);
   };
   izgara_->bosYerTiklandi = [this](const std::string& gun) { bosYerPenceresi(this, durum_, gun); };
+  izgara_->bosBirakIstendi = [this](const std::string& kisi, const std::string& gun) {
+    if (!mesgul_) hucreYaz(kisi, gun, std::nullopt, true, {});
+  };
   panel_->kapatildi = [this] {
     panelTercihi_ = false;
     yerlesimiYenile();
@@ -597,6 +605,12 @@ void CizelgeSayfasi::ustuYenile() {
     uyariDugmesi_->setProperty("simgeImzasi", simgeImzasi);
     uyariDugmesi_->setIcon(simge(simgeAdi, renk(yazi), 18));
   }
+  // As wide as its longest text, so that the buttons beside it stay in place when "Kurallara
+  // uygun" becomes "1 sorun".
+  const QFontMetrics olcu(uyariDugmesi_->font());
+  const int metinFarki =
+      olcu.horizontalAdvance(QStringLiteral("Kurallara uygun")) - olcu.horizontalAdvance(ud.metin);
+  uyariDugmesi_->setMinimumWidth(uyariDugmesi_->sizeHint().width() + std::max(0, metinFarki));
 
   surumDugmesi_->setEnabled(!mesgul_);
   ciktiDugmesi_->setEnabled(hesap_->dagitildi);
@@ -1216,6 +1230,18 @@ HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::s
   return menu;
 }
 
+bool CizelgeSayfasi::kutuKirmizi(const std::string& kisiId, const std::string& gun) {
+  // The page follows every change as it happens; should it not have yet, it does now, so that the
+  // answer is about the grid the user is about to see.
+  if (!hesap_ || hesap_->degisiklikNo != durum_.degisiklikNo() || hesap_->ay != ay_) yenile();
+  if (!hesap_) return false;
+  auto it = hesap_->kisiSirasi.find(kisiId);
+  const int g = hesap_->gunSirasi(gun);
+  if (it == hesap_->kisiSirasi.end() || g < 0) return false;
+  const std::size_t i = static_cast<std::size_t>(it->second * hesap_->gunSayisi() + g);
+  return i < hesap_->ihlaller.size() && hesap_->ihlaller[i];
+}
+
 void CizelgeSayfasi::hucreYaz(const std::string& kisiId, const std::string& gun,
                               const std::optional<std::pair<std::string, std::string>>& nv,
                               bool bosBirak, const std::vector<std::string>& sorunlar) {
@@ -1242,8 +1268,10 @@ void CizelgeSayfasi::hucreYaz(const std::string& kisiId, const std::string& gun,
   if (nv && !sorunlar.empty()) {
     QStringList s;
     for (const auto& x : sorunlar) s << q(x);
+    // Only a breach gets the red border; a caution shows in the warnings alone.
     mesaj += QStringLiteral(" Dikkat: ") + s.join(QStringLiteral(", ")) +
-             QStringLiteral("; kutu kırmızıyla işaretlendi.");
+             (kutuKirmizi(kisiId, gun) ? QStringLiteral("; kutu kırmızıyla işaretlendi.")
+                                       : QStringLiteral("; uyarılar arasında görünür."));
   }
   degisiklikBildir(this, durum_, mesaj);
 }
@@ -1285,8 +1313,10 @@ void CizelgeSayfasi::takasUygula(const TakasHucresi& kaynak, const TakasHucresi&
       for (const auto& y : s) x << q(y);
       parcalar << adi(hucre.kisi) + QStringLiteral(": ") + x.join(QStringLiteral(", "));
     }
+    const bool kirmizi = kutuKirmizi(kaynak.kisi, kaynak.gun) || kutuKirmizi(hedef.kisi, hedef.gun);
     mesaj += QStringLiteral(". Dikkat: ") + parcalar.join(QStringLiteral("; ")) +
-             QStringLiteral(". Kutu kırmızıyla işaretlendi.");
+             (kirmizi ? QStringLiteral(". Kutu kırmızıyla işaretlendi.")
+                      : QStringLiteral(". Uyarılar arasında görünür."));
   } else {
     mesaj += QLatin1Char('.');
   }
