@@ -606,11 +606,11 @@ void CizelgeSayfasi::ustuYenile() {
     uyariDugmesi_->setIcon(simge(simgeAdi, renk(yazi), 18));
   }
   // As wide as its longest text, so that the buttons beside it stay in place when "Kurallara
-  // uygun" becomes "1 sorun".
-  const QFontMetrics olcu(uyariDugmesi_->font());
-  const int metinFarki =
-      olcu.horizontalAdvance(QStringLiteral("Kurallara uygun")) - olcu.horizontalAdvance(ud.metin);
-  uyariDugmesi_->setMinimumWidth(uyariDugmesi_->sizeHint().width() + std::max(0, metinFarki));
+  // uygun" becomes "1 sorun": measured with that text itself.
+  uyariDugmesi_->setText(QStringLiteral("Kurallara uygun"));
+  const int enGenis = uyariDugmesi_->sizeHint().width();
+  uyariDugmesi_->setText(ud.metin);
+  uyariDugmesi_->setMinimumWidth(std::max(enGenis, uyariDugmesi_->sizeHint().width()));
 
   surumDugmesi_->setEnabled(!mesgul_);
   ciktiDugmesi_->setEnabled(hesap_->dagitildi);
