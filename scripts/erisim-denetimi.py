@@ -76,16 +76,24 @@ def tikla(nesne):
 
 
 try:
-    ornek = bekle(lambda a: a.name == "Örnekle deneyin")
+    ornek = bekle(lambda a: a.name == "Önce örnek işletmeyle deneyin")
     if ornek is None:
-        raise SystemExit("\"Örnekle deneyin\" bulunamadı")
+        raise SystemExit("\"Önce örnek işletmeyle deneyin\" bulunamadı")
     tikla(ornek)
+    # The sample window: the first card (its name is the texts on it).
+    kart = bekle(lambda a: "kişi" in (a.name or "") and a.getRoleName() not in ("label",))
+    if kart is None:
+        raise SystemExit("örnek kartı bulunamadı")
+    tikla(kart)
     cizelge = bekle(lambda a: a.name == "Çizelge" and a.getRoleName() in ("push button", "button"))
     if cizelge is None:
         raise SystemExit("\"Çizelge\" bölümü bulunamadı")
     tikla(cizelge)
     tablo = bekle(lambda a: a.getRoleName() == "table")
     if tablo is None:
+        gorulen = []
+        bul(uygulama(), lambda a: gorulen.append((a.getRoleName(), a.name)) and False)
+        print(gorulen[:120])
         raise SystemExit("çizelge tablosu bulunamadı")
     dagit = bul(uygulama(), lambda a: a.name == "Ayı dağıt")
     t = tablo.queryTable()
