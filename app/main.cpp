@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -73,6 +74,7 @@ bool PiltaUygulamasi::kapanabilir() {
 
 void PiltaUygulamasi::closeEvent(QCloseEvent* olay) {
   if (kapanabilir()) {
+    pencereYeriniSakla(this, durum_.ayarlar());
     olay->accept();
   } else {
     olay->ignore();
@@ -102,6 +104,47 @@ bool dosyayiYukle(QWidget* baglam, UygulamaDurumu& durum, const QString& yol) {
     if (ekran) bilgiVer(ekran, QStringLiteral("Olmadı: ") + QString::fromStdString(hataYazisi(e)));
   }
   return false;
+}
+
+PencereYeri ilkPencereYeri(const QRect& ekran) {
+  // Room for the frame a window manager draws around the window (title bar, borders).
+  const QSize tercih(1360, 860), cerceve(16, 48);
+  if (ekran.width() >= tercih.width() + cerceve.width() &&
+      ekran.height() >= tercih.height() + cerceve.height()) {
+    QRect alan(QPoint(0, 0), tercih);
+    alan.moveCenter(ekran.center());
+    // The title bar sits above the client area: keep it on the screen too.
+    alan.moveTop(std::max(alan.top(), ekran.top() + cerceve.height() - 8));
+    return {alan, false};
+  }
+  return {ekran.adjusted(cerceve.width() / 2, cerceve.height() - 8, -cerceve.width() / 2, -8),
+          true};
+}
+
+namespace {
+constexpr const char* pencereAnahtari = "pencere";  // the main window's place, base64
+}  // namespace
+
+void pencereyiYerlestir(QWidget* pencere, Ayarlar& ayarlar) {
+  const auto kayitli = ayarlar.oku(pencereAnahtari);
+  // restoreGeometry keeps a remembered place on a screen that still exists, or moves it onto one.
+  if (kayitli &&
+      pencere->restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*kayitli))))
+    return;
+  QScreen* ekran = pencere->screen() ? pencere->screen() : QGuiApplication::primaryScreen();
+  const PencereYeri yer =
+      ilkPencereYeri(ekran ? ekran->availableGeometry() : QRect(0, 0, 1366, 728));
+  pencere->setGeometry(yer.alan);
+  if (yer.buyuk) pencere->setWindowState(pencere->windowState() | Qt::WindowMaximized);
+}
+
+void pencereYeriniSakla(QWidget* pencere, Ayarlar& ayarlar) {
+  try {
+    ayarlar.yaz(pencereAnahtari, pencere->saveGeometry().toBase64().toStdString());
+  } catch (const std::exception& e) {
+    // Losing the window's place is no reason to keep the program from closing.
+    gunlugeYaz(std::string("Pencere yeri saklanamadı: ") + e.what());
+  }
 }
 
 void onePencereGetir(QWidget* pencere) {
@@ -220,7 +263,7 @@ int baslat(int argc, char** argv) {
   }
 
   PiltaUygulamasi pencere(*durum);
-  pencere.setGeometry(10, 10, 1360, 860);
+  pencereyiYerlestir(&pencere, *ayarlar);
   if (pencereOlusunca) pencereOlusunca(&pencere);
   const bool ilkKaredeCik = qEnvironmentVariableIsSet("PILTA_ILK_KAREDE_CIK");
   if (ilkKaredeCik) {

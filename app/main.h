@@ -1,5 +1,6 @@
 #pragma once
 // The program's root: the entry sequence and the one window with its life-cycle hooks.
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -7,6 +8,7 @@
 namespace pilta {
 
 class AnaEkran;
+class Ayarlar;
 class UygulamaDurumu;
 
 // The release shown in the status line and the help window and compared by the update check.
@@ -47,6 +49,19 @@ void onePencereGetir(QWidget* pencere);
 // Called with the main window once it exists and before it is shown: the window host hooks its
 // platform parts here (the title bar colour on Windows). Empty: nothing to do.
 inline std::function<void(QWidget*)> pencereOlusunca;
+
+// Where the first window opens on a screen whose free area (without panels and task bars) is
+// `ekran`: the preferred 1360×860 centred when it fits with a window frame around it; otherwise
+// the whole free area, maximised.
+struct PencereYeri {
+  QRect alan;
+  bool buyuk = false;
+};
+PencereYeri ilkPencereYeri(const QRect& ekran);
+// Puts the window where the user left it last time (kept under "pencere" in the settings), or
+// where ilkPencereYeri says on its screen; then remembers the place when the window closes.
+void pencereyiYerlestir(QWidget* pencere, Ayarlar& ayarlar);
+void pencereYeriniSakla(QWidget* pencere, Ayarlar& ayarlar);
 
 // The entry sequence of the program: theme setting, store, state, daily backups, window.
 // Returns the exit code of the event loop.

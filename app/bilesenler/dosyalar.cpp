@@ -1,8 +1,10 @@
 #include "bilesenler/dosyalar.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
 #include <exception>
@@ -17,13 +19,26 @@ namespace pilta {
 
 namespace {
 
-QString baslangicKlasoru() {
-  const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return belgeler.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
-                            : belgeler;
+QString& sonKlasor() {
+  static QString klasor;
+  return klasor;
 }
 
+QString baslangicKlasoru() { return dosyaPenceresiKlasoru(); }
+
 }  // namespace
+
+QString dosyaPenceresiKlasoru() {
+  if (!sonKlasor().isEmpty() && QDir(sonKlasor()).exists()) return sonKlasor();
+  const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!belgeler.isEmpty() && QDir(belgeler).exists()) return belgeler;
+  return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+void klasoruHatirla(const QString& yol, bool klasorMu) {
+  if (yol.isEmpty()) return;
+  sonKlasor() = klasorMu ? QDir(yol).absolutePath() : QFileInfo(yol).absolutePath();
+}
 
 std::optional<QString> varsayilanKayitYeri(const QString& onerilenAd, const QString& turEtiketi,
                                            const QString& uzanti) {
@@ -31,6 +46,7 @@ std::optional<QString> varsayilanKayitYeri(const QString& onerilenAd, const QStr
   const QString yol = QFileDialog::getSaveFileName(
       nullptr, QString(), baslangicKlasoru() + QLatin1Char('/') + onerilenAd, filtre);
   if (yol.isEmpty()) return std::nullopt;
+  klasoruHatirla(yol);
   return yol;
 }
 
@@ -42,6 +58,7 @@ std::optional<QByteArray> varsayilanDosyaAc(const QString& turEtiketi,
       turEtiketi + QStringLiteral(" (") + desenler.join(QLatin1Char(' ')) + QLatin1Char(')');
   const QString yol = QFileDialog::getOpenFileName(nullptr, QString(), baslangicKlasoru(), filtre);
   if (yol.isEmpty()) return std::nullopt;
+  klasoruHatirla(yol);
   try {
     const std::string icerik = dosyaOku(std::filesystem::path(yol.toStdU16String()));
     return QByteArray(icerik.data(), qsizetype(icerik.size()));
@@ -60,6 +77,7 @@ std::optional<QString> varsayilanKlasorSec() {
   pencere.setDirectory(baslangicKlasoru());
   pencere.setLabelText(QFileDialog::Accept, QStringLiteral("Buraya kaydet"));
   if (pencere.exec() != QDialog::Accepted || pencere.selectedFiles().isEmpty()) return std::nullopt;
+  klasoruHatirla(pencere.selectedFiles().constFirst(), true);
   return pencere.selectedFiles().constFirst();
 }
 

@@ -11,6 +11,12 @@ class QWidget;
 
 namespace pilta {
 
+// Where the file dialogs start: the folder the user chose last in this run (when it still
+// exists), else the user's Documents, else home. klasoruHatirla takes a chosen file (or, with
+// klasorMu, a chosen folder).
+QString dosyaPenceresiKlasoru();
+void klasoruHatirla(const QString& yol, bool klasorMu = false);
+
 // Save dialog with one file-type group: the chosen path, or absent when cancelled.
 std::optional<QString> varsayilanKayitYeri(const QString& onerilenAd, const QString& turEtiketi,
                                            const QString& uzanti);

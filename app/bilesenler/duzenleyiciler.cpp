@@ -33,11 +33,15 @@ AramaKutusu::AramaKutusu(const QString& ipucu, std::function<void(const QString&
     : QLineEdit(ebeveyn) {
   setObjectName(QStringLiteral("aramaKutusu"));
   setPlaceholderText(ipucu);
+  // Read by a screen reader as the field's name (a page may name it itself).
+  if (!ipucu.isEmpty()) setAccessibleName(ipucu);
   setMaximumWidth(420);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   auto* ara = addAction(QIcon(), QLineEdit::LeadingPosition);
+  ara->setText(QStringLiteral("Ara"));
   temizle_ = addAction(QIcon(), QLineEdit::TrailingPosition);
   temizle_->setObjectName(QStringLiteral("aramayiTemizle"));
+  temizle_->setText(QStringLiteral("Aramayı temizle"));
   temizle_->setToolTip(QStringLiteral("Aramayı temizle"));
   temizle_->setVisible(false);
   QPointer<AramaKutusu> p(this);
@@ -194,8 +198,12 @@ KisiSecici::KisiSecici(const std::vector<Personel>& kisiler, std::optional<std::
   auto* d = new QVBoxLayout(this);
   d->setContentsMargins(0, 0, 0, 0);
   d->setSpacing(4);
-  if (!etiket.isEmpty()) d->addWidget(yaziEtiketi(etiket, "ikinci", 12.5, 500, false, this));
+  QLabel* etiketYazisi =
+      etiket.isEmpty() ? nullptr : yaziEtiketi(etiket, "ikinci", 12.5, 500, false, this);
+  if (etiketYazisi) d->addWidget(etiketYazisi);
   alan_ = new QLineEdit(this);
+  if (etiketYazisi) etiketYazisi->setBuddy(alan_);
+  alan_->setAccessibleName(etiket.isEmpty() ? QStringLiteral("Kişi") : etiket);
   alan_->setObjectName(QStringLiteral("kisiSeciciAlani"));
   alan_->setPlaceholderText(QStringLiteral("Adını yazın ya da seçin"));
   auto* ara = alan_->addAction(QIcon(), QLineEdit::LeadingPosition);
@@ -302,6 +310,10 @@ void KisiSecici::listeyiAc() {
     d->addWidget(liste_);
     connect(liste_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* oge) { sec(oge->data(Qt::UserRole).toInt()); });
+    // The rows are measured with the style sheet's font and padding, not the bare defaults:
+    // otherwise the first opening stacks them closer than they are drawn.
+    acilir_->ensurePolished();
+    liste_->ensurePolished();
   }
   suz(alan_->text() ==
               (secili_ >= 0 ? secenekler_[static_cast<std::size_t>(secili_)].etiket : QString())
@@ -316,6 +328,7 @@ void KisiSecici::listeyiAc() {
   acilir_->setGeometry(sol.x(), y, qMax(alan_->width(), 240), yukseklik);
   acilir_->show();
   acilir_->raise();
+  liste_->doItemsLayout();
 }
 
 void KisiSecici::listeyiKapat() {

@@ -13,9 +13,11 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -42,6 +44,7 @@ QLabel* baslikEtiketi(const QString& metin, double boyut, const char* renkRolu, 
   l->setTextFormat(Qt::PlainText);
   l->setFont(baslikYazisi(boyut));
   l->setWordWrap(true);
+  l->setProperty("baslik", true);  // a notice never covers it
   yaziRengi(l, renkRolu);
   return l;
 }
@@ -341,13 +344,28 @@ bool Pencere::eventFilter(QObject* nesne, QEvent* olay) {
   return QDialog::eventFilter(nesne, olay);
 }
 
+namespace {
+
+// Where a window's content is on the screen. Under a window manager that draws title bars the
+// widget may still hold the position it asked for rather than the one the manager gave it; the
+// frame's position and margins are what the manager reported, so the content is placed from them.
+QRect icerikAlani(QWidget* w) {
+  if (QWindow* p = w->windowHandle(); p && p->isVisible()) {
+    const QMargins m = p->frameMargins();
+    return QRect(p->framePosition() + QPoint(m.left(), m.top()), w->size());
+  }
+  return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+}  // namespace
+
 void Pencere::showEvent(QShowEvent* olay) {
   yerlestir();
   if (ortude_ && parentWidget()) {
     QWidget* w = parentWidget()->window();
     // The window under it, as it looks now; it cannot change while this modal window is open.
     arka_ = w->grab();
-    setGeometry(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    setGeometry(icerikAlani(w));
   }
   QDialog::showEvent(olay);
 }
@@ -453,18 +471,23 @@ bool Bildirim::eventFilter(QObject* nesne, QEvent* olay) {
 namespace {
 
 // The controls a notice must not cover, in the coordinates of window `w`: every visible button,
-// field, picker and list, clipped by the scroll areas and frames around it.
+// field, picker and list, and every title, clipped by the scroll areas and frames around it. A
+// focusable surface larger than a quarter of the window (the main screen holding the keyboard,
+// the month grid) is where notices float, not a control to avoid: only what is inside it counts.
 QList<QRect> bildirimEngelleri(QWidget* w, const QWidget* bildirim) {
   QList<QRect> engeller;
+  const qint64 yuzey = qint64(w->width()) * w->height() / 4;
   for (QWidget* c : w->findChildren<QWidget*>()) {
     if (!c->isVisibleTo(w) || c == bildirim || bildirim->isAncestorOf(c)) continue;
     if (c->window() != w || qobject_cast<QScrollBar*>(c) || qobject_cast<QScrollArea*>(c)) continue;
-    const bool denetim =
-        qobject_cast<QAbstractButton*>(c) || (c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-    if (!denetim) continue;
+    const bool dugme = qobject_cast<QAbstractButton*>(c) != nullptr;
+    const bool baslik = c->property("baslik").toBool();
+    const bool denetim = dugme || (c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    if (!denetim && !baslik) continue;
     QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
     for (QWidget* u = c->parentWidget(); u && u != w && !r.isEmpty(); u = u->parentWidget())
       r &= QRect(u->mapTo(w, QPoint(0, 0)), u->size());
+    if (!dugme && !baslik && qint64(r.width()) * r.height() > yuzey) continue;
     if (!r.isEmpty()) engeller.append(r);
   }
   return engeller;
@@ -536,6 +559,10 @@ void bilgiVer(QWidget* baglam, const QString& mesaj, int sureMs) {
 }
 
 void degisiklikBildir(QWidget* baglam, IsletmeDurumu& durum, const QString& mesaj) {
+  // The notice's first sentence names the step for its undo and redo ("Geri alındı: …").
+  QString ad = mesaj.section(QStringLiteral(". "), 0, 0).trimmed();
+  if (ad.endsWith(QLatin1Char('.'))) ad.chop(1);
+  durum.sonAdimiAdlandir(ad.toStdString());
   if (!baglam) return;
   const int no = durum.degisiklikNo();
   QPointer<IsletmeDurumu> d(&durum);
@@ -604,7 +631,13 @@ void menuSirala(QMenu* menu, bool metinVar, const std::function<void()>& tumunuS
     const QString yazi = menuYazisi(a->objectName());
     if (yazi.isEmpty()) continue;
     const qsizetype sekme = a->text().indexOf(QLatin1Char('\t'));
-    a->setText(sekme >= 0 ? yazi + a->text().mid(sekme) : yazi);
+    // Redo is Ctrl+Y throughout the program (the fields take it too, see metinMenusuKur), whatever
+    // the platform's own key for it.
+    if (a->objectName() == QLatin1String("edit-redo"))
+      a->setText(yazi + QLatin1Char('\t') +
+                 QKeySequence(Qt::CTRL | Qt::Key_Y).toString(QKeySequence::NativeText));
+    else
+      a->setText(sekme >= 0 ? yazi + a->text().mid(sekme) : yazi);
   }
   QList<QAction*> once;
   for (const char* ad : sira) {
@@ -653,6 +686,8 @@ QMenu* metinMenusu(QPlainTextEdit* alan, const QPoint& yer) {
 }
 
 void metinMenusuKur(QLineEdit* alan) {
+  auto* yinele = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), alan, alan, &QLineEdit::redo);
+  yinele->setContext(Qt::WidgetShortcut);
   alan->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(alan, &QWidget::customContextMenuRequested, alan, [alan](const QPoint& yer) {
     QMenu* menu = metinMenusu(alan);
@@ -662,6 +697,9 @@ void metinMenusuKur(QLineEdit* alan) {
 }
 
 void metinMenusuKur(QPlainTextEdit* alan) {
+  auto* yinele =
+      new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), alan, alan, &QPlainTextEdit::redo);
+  yinele->setContext(Qt::WidgetShortcut);
   alan->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(alan, &QWidget::customContextMenuRequested, alan, [alan](const QPoint& yer) {
     QMenu* menu = metinMenusu(alan, yer);

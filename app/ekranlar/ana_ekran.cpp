@@ -118,6 +118,7 @@ QString bolumSimgesi(Bolum b) {
 AnaEkran::AnaEkran(UygulamaDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("anaEkran"));
   setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("Pilta"));
   auto* dis = new QVBoxLayout(this);
   dis->setContentsMargins(0, 0, 0, 0);
   dis->setSpacing(0);
@@ -359,6 +360,8 @@ void AnaEkran::menuyuKur() {
       yanMenu_);
   secici->setObjectName(QStringLiteral("isletmeSecici"));
   secici->setToolTip(QStringLiteral("İşletme"));
+  secici->setAccessibleName(QStringLiteral("İşletme: ") +
+                            (acik ? q(acik->isletme().ad) : QStringLiteral("henüz yok")));
   zeminRengi(secici, "soluk");
   auto* sd = new QHBoxLayout(secici);
   sd->setContentsMargins(12, 10, 8, 10);
@@ -535,10 +538,17 @@ bool AnaEkran::kisayolIsle(QKeyEvent* olay) {
 void AnaEkran::kisayol(bool yinele) {
   IsletmeDurumu* d = durum_.acik();
   if (!d) return;
+  // The notice names the step when its screen named it: "Geri alındı: Ayşe Kaya · 4 Ocak: …".
   if (yinele) {
-    if (d->yinele()) bilgiVer(this, QStringLiteral("Geri alınan değişiklik yinelendi."));
+    const QString ad = QString::fromStdString(d->yinelenecekAdi());
+    if (d->yinele())
+      bilgiVer(this, ad.isEmpty() ? QStringLiteral("Geri alınan değişiklik yinelendi.")
+                                  : QStringLiteral("Yinelendi: ") + ad);
   } else {
-    if (d->geriAl()) bilgiVer(this, QStringLiteral("Son değişiklik geri alındı."));
+    const QString ad = QString::fromStdString(d->geriAlinacakAdi());
+    if (d->geriAl())
+      bilgiVer(this, ad.isEmpty() ? QStringLiteral("Son değişiklik geri alındı.")
+                                  : QStringLiteral("Geri alındı: ") + ad);
   }
 }
 

@@ -90,7 +90,7 @@ void AnaEkran::altSatiriKur() {
     geri->setIconSize(QSize(20, 20));
     geri->setEnabled(acik->geriAlinabilir());
     connect(geri, &QToolButton::clicked, this, [ben] {
-      if (ben && ben->durum_.acik()) ben->durum_.acik()->geriAl();
+      if (ben) ben->kisayol(false);
     });
     auto* ileri = new QToolButton(alt);
     ileri->setObjectName(QStringLiteral("yinele"));
@@ -100,7 +100,7 @@ void AnaEkran::altSatiriKur() {
     ileri->setIconSize(QSize(20, 20));
     ileri->setEnabled(acik->yinelenebilir());
     connect(ileri, &QToolButton::clicked, this, [ben] {
-      if (ben && ben->durum_.acik()) ben->durum_.acik()->yinele();
+      if (ben) ben->kisayol(true);
     });
     d->addWidget(geri);
     d->addWidget(ileri);

@@ -84,6 +84,8 @@ QFrame* kart(const QString& baslik, std::function<void()> eylem, QWidget* ebevey
              QVBoxLayout** govde, const QString& ad) {
   QFrame* k = eylem ? new Tiklanir(std::move(eylem), ebeveyn) : new QFrame(ebeveyn);
   k->setObjectName(ad);
+  // A clickable card is read as its title, like a button.
+  if (eylem) k->setAccessibleName(baslik);
   zeminRengi(k, "kart");
   k->setFixedWidth(320);
   auto* d = new QVBoxLayout(k);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "cizelge.h"
@@ -36,6 +37,15 @@ class Tiklanir : public QFrame {
     if (rect().contains(static_cast<QMouseEvent*>(olay)->position().toPoint())) tikla();
   }
   void mousePressEvent(QMouseEvent*) override {}
+  // Read by a screen reader as the texts on it, unless it was given a name.
+  void showEvent(QShowEvent* olay) override {
+    QFrame::showEvent(olay);
+    if (!accessibleName().isEmpty()) return;
+    QStringList yazilar;
+    for (auto* l : findChildren<QLabel*>())
+      if (!l->text().isEmpty()) yazilar << l->text();
+    setAccessibleName(yazilar.join(QStringLiteral(", ")));
+  }
   void keyPressEvent(QKeyEvent* olay) override {
     if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter ||
         olay->key() == Qt::Key_Space) {

@@ -364,6 +364,7 @@ void CizelgeSayfasi::ustuKur() {
     auto* b = new QToolButton(eylemler);
     b->setObjectName(ad);
     b->setToolTip(ipucu);
+    b->setAccessibleName(ipucu);
     b->setCursor(Qt::PointingHandCursor);
     b->setIconSize(QSize(20, 20));
     b->setFixedSize(44, 44);
@@ -449,6 +450,7 @@ void CizelgeSayfasi::ustuKur() {
     izgara_->dikey()->setValue(0);
   });
   aramaKutusu_->setObjectName(QStringLiteral("cizelge-kisi-ara"));
+  aramaKutusu_->setAccessibleName(QStringLiteral("Kişi ara"));
   k->addWidget(aramaKutusu_, 1);
   aramaSayaci_ = new QToolButton(kose_);
   aramaSayaci_->setObjectName(QStringLiteral("cizelge-arama-sayaci"));
@@ -457,6 +459,9 @@ void CizelgeSayfasi::ustuKur() {
   aramaSayaci_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   connect(aramaSayaci_, &QToolButton::clicked, this, [this] { aramaKutusu_->clear(); });
   k->addWidget(aramaSayaci_);
+  // Tab goes from the person search into the month grid below it.
+  setTabOrder(aramaKutusu_, aramaSayaci_);
+  setTabOrder(aramaSayaci_, izgara_->govde());
 
   izgara_->hucreTiklandi = [this](const std::string& kisi, const std::string& gun, QPoint global) {
     hucreMenusu(kisi, gun, global);
@@ -465,6 +470,9 @@ void CizelgeSayfasi::ustuKur() {
     takasUygula(a, b, s);
   };
   izgara_->bosYerTiklandi = [this](const std::string& gun) { bosYerPenceresi(this, durum_, gun); };
+  izgara_->bosBirakIstendi = [this](const std::string& kisi, const std::string& gun) {
+    if (!mesgul_) hucreYaz(kisi, gun, std::nullopt, true, {});
+  };
   panel_->kapatildi = [this] {
     panelTercihi_ = false;
     yerlesimiYenile();
@@ -573,6 +581,12 @@ void CizelgeSayfasi::ustuYenile() {
     uyariDugmesi_->setProperty("simgeImzasi", simgeImzasi);
     uyariDugmesi_->setIcon(simge(simgeAdi, renk(yazi), 18));
   }
+  // As wide as its longest text, so that the buttons beside it stay in place when "Kurallara
+  // uygun" becomes "1 sorun": measured with that text itself.
+  uyariDugmesi_->setText(QStringLiteral("Kurallara uygun"));
+  const int enGenis = uyariDugmesi_->sizeHint().width();
+  uyariDugmesi_->setText(ud.metin);
+  uyariDugmesi_->setMinimumWidth(std::max(enGenis, uyariDugmesi_->sizeHint().width()));
 
   surumDugmesi_->setEnabled(!mesgul_);
   ciktiDugmesi_->setEnabled(hesap_->dagitildi);
@@ -1286,6 +1300,18 @@ HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::s
   return menu;
 }
 
+bool CizelgeSayfasi::kutuKirmizi(const std::string& kisiId, const std::string& gun) {
+  // The page follows every change as it happens; should it not have yet, it does now, so that the
+  // answer is about the grid the user is about to see.
+  if (!hesap_ || hesap_->degisiklikNo != durum_.degisiklikNo() || hesap_->ay != ay_) yenile();
+  if (!hesap_) return false;
+  auto it = hesap_->kisiSirasi.find(kisiId);
+  const int g = hesap_->gunSirasi(gun);
+  if (it == hesap_->kisiSirasi.end() || g < 0) return false;
+  const std::size_t i = static_cast<std::size_t>(it->second * hesap_->gunSayisi() + g);
+  return i < hesap_->ihlaller.size() && hesap_->ihlaller[i];
+}
+
 void CizelgeSayfasi::hucreYaz(const std::string& kisiId, const std::string& gun,
                               const std::optional<std::pair<std::string, std::string>>& nv,
                               bool bosBirak, const std::vector<std::string>& sorunlar) {
@@ -1312,8 +1338,10 @@ void CizelgeSayfasi::hucreYaz(const std::string& kisiId, const std::string& gun,
   if (nv && !sorunlar.empty()) {
     QStringList s;
     for (const auto& x : sorunlar) s << q(x);
+    // Only a breach gets the red border; a caution shows in the warnings alone.
     mesaj += QStringLiteral(" Dikkat: ") + s.join(QStringLiteral(", ")) +
-             QStringLiteral("; kutu kırmızıyla işaretlendi.");
+             (kutuKirmizi(kisiId, gun) ? QStringLiteral("; kutu kırmızıyla işaretlendi.")
+                                       : QStringLiteral("; uyarılar arasında görünür."));
   }
   degisiklikBildir(this, durum_, mesaj);
 }
@@ -1355,8 +1383,10 @@ void CizelgeSayfasi::takasUygula(const TakasHucresi& kaynak, const TakasHucresi&
       for (const auto& y : s) x << q(y);
       parcalar << adi(hucre.kisi) + QStringLiteral(": ") + x.join(QStringLiteral(", "));
     }
+    const bool kirmizi = kutuKirmizi(kaynak.kisi, kaynak.gun) || kutuKirmizi(hedef.kisi, hedef.gun);
     mesaj += QStringLiteral(". Dikkat: ") + parcalar.join(QStringLiteral("; ")) +
-             QStringLiteral(". Kutu kırmızıyla işaretlendi.");
+             (kirmizi ? QStringLiteral(". Kutu kırmızıyla işaretlendi.")
+                      : QStringLiteral(". Uyarılar arasında görünür."));
   } else {
     mesaj += QLatin1Char('.');
   }

@@ -126,6 +126,8 @@ class CizelgeSayfasi : public QWidget {
   void hucreYaz(const std::string& kisiId, const std::string& gun,
                 const std::optional<std::pair<std::string, std::string>>& nv, bool bosBirak,
                 const std::vector<std::string>& sorunlar);
+  // Whether the grid draws the cell with the red border of a breach.
+  bool kutuKirmizi(const std::string& kisiId, const std::string& gun);
   // True (and the page freed, the user told) when the business changed while the worker ran.
   bool isciSonucuBayat(int baslangicNo);
   void dagitimBitti(DagitimSonucu sonuc, bool dagitilmistiOnce,

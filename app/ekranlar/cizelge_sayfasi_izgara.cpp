@@ -1,5 +1,7 @@
 #include "ekranlar/cizelge_sayfasi_izgara.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -241,6 +243,8 @@ class IzgaraBasligi : public QWidget {
   CizelgeIzgarasi* izgara_;
 };
 
+void erisimFabrikasiniKur();
+
 // ---------------------------------------------------------------------------------------------
 // The body: name column, day cells and summaries of the visible rows only.
 
@@ -249,9 +253,10 @@ class IzgaraGovdesi : public QWidget {
   explicit IzgaraGovdesi(CizelgeIzgarasi* izgara) : QWidget(izgara), izgara_(izgara) {
     setObjectName(QStringLiteral("cizelge-govde"));
     setMouseTracking(true);
-    // The grid takes the focus when clicked, and after long actions (see the page), so that the
-    // window's undo and redo keys act on the month rather than on a text field.
-    setFocusPolicy(Qt::ClickFocus);
+    // The grid takes the focus when clicked, by Tab, and after long actions (see the page), so
+    // that the window's undo and redo keys act on the month rather than on a text field.
+    setFocusPolicy(Qt::StrongFocus);
+    erisimFabrikasiniKur();
     ipucuZamanlayici_.setSingleShot(true);
     ipucuZamanlayici_.setInterval(450);
     connect(&ipucuZamanlayici_, &QTimer::timeout, this, [this] { ipucuGoster(); });
@@ -351,6 +356,40 @@ class IzgaraGovdesi : public QWidget {
       }
       p.fillRect(QRect(0, y + sy - 1, width(), 1), cizgi);
     }
+    // The keyboard's cell, while the grid has the focus: a thick ring with a thin outline in the
+    // surface colour, so that it stands out on any chip.
+    if (hasFocus()) {
+      const QRect a = izgara_->hucreAlani(izgara_->odakSatir_, izgara_->odakGun_);
+      if (!a.isEmpty()) {
+        p.save();
+        p.setClipRect(gunAlani);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        const QRectF halka = QRectF(a).adjusted(1.5, 1.5, -1.5, -1.5);
+        p.setPen(QPen(renk(r.yuzey), 5));
+        p.drawRoundedRect(halka, 8, 8);
+        p.setPen(QPen(renk(r.ana), 3));
+        p.drawRoundedRect(halka, 8, 8);
+        p.restore();
+      }
+    }
+  }
+
+  void keyPressEvent(QKeyEvent* olay) override {
+    if (!izgara_->tusIsle(olay)) QWidget::keyPressEvent(olay);
+  }
+
+  void focusInEvent(QFocusEvent* olay) override {
+    QWidget::focusInEvent(olay);
+    if (olay->reason() == Qt::TabFocusReason || olay->reason() == Qt::BacktabFocusReason)
+      izgara_->odagiGorunurYap();
+    update();
+    izgara_->odakBildir();
+  }
+
+  void focusOutEvent(QFocusEvent* olay) override {
+    QWidget::focusOutEvent(olay);
+    update();
   }
 
   void mousePressEvent(QMouseEvent* olay) override {
@@ -360,6 +399,18 @@ class IzgaraGovdesi : public QWidget {
     basilan_ = olay->globalPosition().toPoint();
     basiliHucre_ = izgara_->kutuBul(basilan_);
     basili_ = true;
+    // The keyboard goes on from the cell clicked.
+    const QPoint yer = olay->position().toPoint();
+    const auto& v = izgara_->veri_;
+    if (v.hesap && yer.x() >= CizelgeIzgarasi::adGenisligi) {
+      const int s = izgara_->satirAl(yer.y());
+      const int g = (yer.x() - CizelgeIzgarasi::adGenisligi + izgara_->ofsetX()) / v.gunGenisligi;
+      if (s >= 0 && s < izgara_->satirSayisi() && g >= 0 && g < v.hesap->gunSayisi()) {
+        izgara_->odakSatir_ = s;
+        izgara_->odakGun_ = g;
+        update();
+      }
+    }
   }
 
   void mouseMoveEvent(QMouseEvent* olay) override {
@@ -511,6 +562,191 @@ class IzgaraGovdesi : public QWidget {
   std::optional<TakasHucresi> basiliHucre_;
   bool basili_ = false;
 };
+
+// ---------------------------------------------------------------------------------------------
+// What assistive technology sees of the body: a table whose rows are the grid's rows and whose
+// columns are the days. The cells have no widget of their own; they are made when asked for and
+// kept (by row and day) for as long as the body lives, reading the grid of the moment each time.
+
+class IzgaraHucreErisimi;
+
+class IzgaraErisimi : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  IzgaraErisimi(QWidget* govde, CizelgeIzgarasi* izgara)
+      : QAccessibleWidget(govde, QAccessible::Table), izgara_(izgara) {}
+  ~IzgaraErisimi() override {
+    for (const auto& [yer, id] : hucreler_) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType tur) override {
+    if (tur == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(tur);
+  }
+
+  QString text(QAccessible::Text tur) const override {
+    if (tur != QAccessible::Name || !izgara_ || !izgara_->veri().hesap ||
+        izgara_->veri().hesap->gunler.empty())
+      return QAccessibleWidget::text(tur);
+    const Tarih& t = izgara_->veri().hesap->gunler.front().tarih;
+    return q(ayAdlari[static_cast<std::size_t>(t.ay - 1)]) + QLatin1Char(' ') +
+           QString::number(t.yil) + QStringLiteral(" çizelgesi");
+  }
+
+  int childCount() const override { return rowCount() * columnCount(); }
+  QAccessibleInterface* child(int i) const override {
+    const int D = columnCount();
+    if (i < 0 || D == 0 || i >= childCount()) return nullptr;
+    return cellAt(i / D, i % D);
+  }
+  int indexOfChild(const QAccessibleInterface* cocuk) const override;
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (!izgara_) return nullptr;
+    const QPoint yer = widget()->mapFromGlobal(QPoint(x, y));
+    if (yer.x() < CizelgeIzgarasi::adGenisligi || !widget()->rect().contains(yer)) return nullptr;
+    return cellAt(izgara_->satirAl(yer.y()),
+                  (yer.x() - CizelgeIzgarasi::adGenisligi + izgara_->ofsetX()) /
+                      izgara_->veri().gunGenisligi);
+  }
+  QAccessibleInterface* focusChild() const override {
+    if (!izgara_ || !widget()->hasFocus()) return nullptr;
+    return cellAt(izgara_->odakSatiri(), izgara_->odakGunu());
+  }
+
+  // The table.
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int satir, int gun) const override;
+  QString columnDescription(int gun) const override {
+    return izgara_ ? izgara_->gunMetni(gun) : QString();
+  }
+  QString rowDescription(int satir) const override {
+    return izgara_ ? izgara_->satirMetni(satir) : QString();
+  }
+  int columnCount() const override {
+    return izgara_ && izgara_->veri().hesap ? izgara_->veri().hesap->gunSayisi() : 0;
+  }
+  int rowCount() const override {
+    return izgara_ && izgara_->veri().hesap ? izgara_->satirSayisi() : 0;
+  }
+  // The keyboard's cell counts as the selected one.
+  int selectedCellCount() const override { return rowCount() > 0 && columnCount() > 0 ? 1 : 0; }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    if (selectedCellCount() == 0) return {};
+    return {cellAt(izgara_->odakSatiri(), izgara_->odakGunu())};
+  }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  CizelgeIzgarasi* izgara() const { return izgara_; }
+
+ private:
+  QPointer<CizelgeIzgarasi> izgara_;
+  mutable std::map<std::pair<int, int>, QAccessible::Id> hucreler_;
+};
+
+class IzgaraHucreErisimi : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  IzgaraHucreErisimi(QWidget* govde, CizelgeIzgarasi* izgara, int satir, int gun)
+      : govde_(govde), izgara_(izgara), satir_(satir), gun_(gun) {}
+
+  bool isValid() const override {
+    return govde_ && izgara_ && izgara_->veri().hesap && satir_ < izgara_->satirSayisi() &&
+           gun_ < izgara_->veri().hesap->gunSayisi();
+  }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return govde_ ? govde_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return govde_ ? QAccessible::queryAccessibleInterface(govde_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text tur) const override {
+    if (!isValid() || tur != QAccessible::Name) return {};
+    return izgara_->hucreMetni(satir_, gun_);
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect a = izgara_->hucreAlani(satir_, gun_);
+    return QRect(govde_->mapToGlobal(a.topLeft()), a.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    s.focusable = true;
+    s.selectable = true;
+    const bool odak = izgara_->odakSatiri() == satir_ && izgara_->odakGunu() == gun_;
+    s.selected = odak;
+    s.focused = odak && govde_->hasFocus();
+    const QRect a = izgara_->hucreAlani(satir_, gun_);
+    if (!govde_->rect().intersects(a) || a.right() < CizelgeIzgarasi::adGenisligi)
+      s.offscreen = true;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType tur) override {
+    return tur == QAccessible::TableCellInterface
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
+  }
+
+  bool isSelected() const override { return state().selected; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return gun_; }
+  int rowIndex() const override { return satir_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+ private:
+  QPointer<QWidget> govde_;
+  QPointer<CizelgeIzgarasi> izgara_;
+  int satir_;
+  int gun_;
+};
+
+QAccessibleInterface* IzgaraErisimi::cellAt(int satir, int gun) const {
+  if (satir < 0 || gun < 0 || satir >= rowCount() || gun >= columnCount()) return nullptr;
+  auto it = hucreler_.find({satir, gun});
+  if (it != hucreler_.end())
+    if (QAccessibleInterface* h = QAccessible::accessibleInterface(it->second)) return h;
+  auto* h = new IzgaraHucreErisimi(widget(), izgara_, satir, gun);
+  hucreler_[{satir, gun}] = QAccessible::registerAccessibleInterface(h);
+  return h;
+}
+
+int IzgaraErisimi::indexOfChild(const QAccessibleInterface* cocuk) const {
+  const auto* h = cocuk ? const_cast<QAccessibleInterface*>(cocuk)->tableCellInterface() : nullptr;
+  if (!h || cocuk->parent() != this) return -1;
+  return h->rowIndex() * columnCount() + h->columnIndex();
+}
+
+void erisimFabrikasiniKur() {
+  static const bool kuruldu = [] {
+    QAccessible::installFactory([](const QString&, QObject* nesne) -> QAccessibleInterface* {
+      auto* govde = dynamic_cast<IzgaraGovdesi*>(nesne);
+      if (!govde) return nullptr;
+      return new IzgaraErisimi(govde, qobject_cast<CizelgeIzgarasi*>(govde->parentWidget()));
+    });
+    return true;
+  }();
+  (void)kuruldu;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The drag layer over the whole window: the lifted source, the target frame, the ghost and its
@@ -704,6 +940,13 @@ void CizelgeIzgarasi::ayarla(Veri veri) {
   if (ayDegisti) {
     dikey_->setValue(0);
     yatay_->setValue(0);
+    // A new month starts the keyboard's cell on its first person, today when today is in it.
+    odakSatir_ = 0;
+    odakGun_ = veri_.hesap ? std::max(0, veri_.hesap->gunSirasi(tarihYaz(veri_.bugun))) : 0;
+  }
+  if (veri_.hesap) {
+    odakSatir_ = std::clamp(odakSatir_, 0, std::max(0, satirSayisi() - 1));
+    odakGun_ = std::clamp(odakGun_, 0, std::max(0, veri_.hesap->gunSayisi() - 1));
   }
   setMaximumWidth(enGenis());
   boyutSiniriniYenile();
@@ -1000,6 +1243,185 @@ bool CizelgeIzgarasi::eventFilter(QObject* nesne, QEvent* olay) {
        olay->type() == QEvent::WindowDeactivate))
     surukTemizle();
   return QFrame::eventFilter(nesne, olay);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The keyboard
+
+void CizelgeIzgarasi::odakAyarla(int satir, int gun) {
+  if (!veri_.hesap || satirSayisi() == 0 || veri_.hesap->gunSayisi() == 0) return;
+  const int s = std::clamp(satir, 0, satirSayisi() - 1);
+  const int g = std::clamp(gun, 0, veri_.hesap->gunSayisi() - 1);
+  const bool degisti = s != odakSatir_ || g != odakGun_;
+  odakSatir_ = s;
+  odakGun_ = g;
+  odagiGorunurYap();
+  govde_->update();
+  if (degisti) odakBildir();
+}
+
+void CizelgeIzgarasi::odagiGorunurYap() {
+  if (!veri_.hesap) return;
+  const int dw = veri_.gunGenisligi;
+  const int gunGorunen = govde_->width() - adGenisligi;
+  if (!yatay_->isHidden() && gunGorunen > 0) {
+    const int x0 = odakGun_ * dw;
+    if (x0 < yatay_->value())
+      yatay_->setValue(x0);
+    else if (x0 + dw > yatay_->value() + gunGorunen)
+      yatay_->setValue(std::min(yatay_->maximum(), x0 + dw - gunGorunen));
+  }
+  if (!dikey_->isHidden() && govde_->height() > 0) {
+    const int y0 = odakSatir_ * satirYuksekligi;
+    if (y0 < dikey_->value())
+      dikey_->setValue(y0);
+    else if (y0 + satirYuksekligi > dikey_->value() + govde_->height())
+      dikey_->setValue(std::min(dikey_->maximum(), y0 + satirYuksekligi - govde_->height()));
+  }
+}
+
+void CizelgeIzgarasi::odakBildir() {
+  if (!QAccessible::isActive() || !govde_->hasFocus() || !veri_.hesap) return;
+  QAccessibleEvent olay(govde_, QAccessible::Focus);
+  olay.setChild(odakSatir_ * veri_.hesap->gunSayisi() + odakGun_);
+  QAccessible::updateAccessibility(&olay);
+}
+
+bool CizelgeIzgarasi::tusIsle(QKeyEvent* olay) {
+  if (!veri_.hesap || satirSayisi() == 0 || veri_.hesap->gunSayisi() == 0) return false;
+  const Qt::KeyboardModifiers m = olay->modifiers() & ~Qt::KeypadModifier;
+  const bool ctrl = m & Qt::ControlModifier;
+  const int D = veri_.hesap->gunSayisi();
+  const int sayfa = std::max(1, govde_->height() / satirYuksekligi - 1);
+  const int K = static_cast<int>(veri_.satirlar.size());
+  // Moving: only with no modifier, or Ctrl with Home and End (first and last row).
+  const bool yalin = m == Qt::NoModifier;
+  switch (olay->key()) {
+    case Qt::Key_Left:
+      if (!yalin) return false;
+      odakAyarla(odakSatir_, odakGun_ - 1);
+      return true;
+    case Qt::Key_Right:
+      if (!yalin) return false;
+      odakAyarla(odakSatir_, odakGun_ + 1);
+      return true;
+    case Qt::Key_Up:
+      if (!yalin) return false;
+      odakAyarla(odakSatir_ - 1, odakGun_);
+      return true;
+    case Qt::Key_Down:
+      if (!yalin) return false;
+      odakAyarla(odakSatir_ + 1, odakGun_);
+      return true;
+    case Qt::Key_Home:
+      if (!yalin && m != Qt::ControlModifier) return false;
+      odakAyarla(ctrl ? 0 : odakSatir_, 0);
+      return true;
+    case Qt::Key_End:
+      if (!yalin && m != Qt::ControlModifier) return false;
+      odakAyarla(ctrl ? satirSayisi() - 1 : odakSatir_, D - 1);
+      return true;
+    case Qt::Key_PageUp:
+      if (!yalin) return false;
+      odakAyarla(odakSatir_ - sayfa, odakGun_);
+      return true;
+    case Qt::Key_PageDown:
+      if (!yalin) return false;
+      odakAyarla(odakSatir_ + sayfa, odakGun_);
+      return true;
+    case Qt::Key_F10:
+      if (m != Qt::ShiftModifier) return false;
+      [[fallthrough]];
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Menu:
+    case Qt::Key_Space: {
+      if (olay->key() != Qt::Key_F10 && !yalin) return false;
+      odagiGorunurYap();
+      const QRect a = hucreAlani(odakSatir_, odakGun_);
+      const QPoint global = govde_->mapToGlobal(QPoint(a.left() + 4, a.bottom() + 1));
+      const std::string& gun = veri_.hesap->gunler[static_cast<std::size_t>(odakGun_)].yazi;
+      if (odakSatir_ < K) {
+        const std::string& kisi = veri_.hesap
+                                      ->kisiler[static_cast<std::size_t>(
+                                          veri_.satirlar[static_cast<std::size_t>(odakSatir_)])]
+                                      .id;
+        if (!mesgul_ && hucreTiklandi) hucreTiklandi(kisi, gun, global);
+      } else if (veri_.hesap->eksikToplami(odakGun_) > 0 && bosYerTiklandi) {
+        bosYerTiklandi(gun);
+      }
+      return true;
+    }
+    case Qt::Key_Delete:
+      if (!yalin) return false;
+      if (odakSatir_ < K && !mesgul_ && bosBirakIstendi)
+        bosBirakIstendi(veri_.hesap
+                            ->kisiler[static_cast<std::size_t>(
+                                veri_.satirlar[static_cast<std::size_t>(odakSatir_)])]
+                            .id,
+                        veri_.hesap->gunler[static_cast<std::size_t>(odakGun_)].yazi);
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString CizelgeIzgarasi::gunMetni(int gun) const {
+  if (!veri_.hesap || gun < 0 || gun >= veri_.hesap->gunSayisi()) return {};
+  const Tarih& t = veri_.hesap->gunler[static_cast<std::size_t>(gun)].tarih;
+  return QString::number(t.gun) + QLatin1Char(' ') +
+         q(ayAdlari[static_cast<std::size_t>(t.ay - 1)]) + QLatin1Char(' ') +
+         q(gunAdlari[static_cast<std::size_t>(t.haftaGunu())]);
+}
+
+QString CizelgeIzgarasi::satirMetni(int satir) const {
+  if (!veri_.hesap || satir < 0 || satir >= satirSayisi()) return {};
+  if (satir >= static_cast<int>(veri_.satirlar.size())) return QStringLiteral("Boş kalan yer");
+  return kisiAdiYazisi(
+      veri_.hesap
+          ->kisiler[static_cast<std::size_t>(veri_.satirlar[static_cast<std::size_t>(satir)])],
+      veri_.hesap->ay);
+}
+
+QString CizelgeIzgarasi::hucreMetni(int satir, int gun) const {
+  if (!veri_.hesap || satir < 0 || satir >= satirSayisi() || gun < 0 ||
+      gun >= veri_.hesap->gunSayisi())
+    return {};
+  const AyHesabi& h = *veri_.hesap;
+  const GunBilgisi& gb = h.gunler[static_cast<std::size_t>(gun)];
+  if (satir >= static_cast<int>(veri_.satirlar.size())) {
+    QStringList parcalar{QStringLiteral("Boş kalan yer"), gunMetni(gun)};
+    if (h.eksikToplami(gun) <= 0) parcalar << QStringLiteral("yok");
+    for (const GunEksigi& e : h.eksikler[static_cast<std::size_t>(gun)]) {
+      const Nokta* n = h.isletme->nokta(e.nokta);
+      const Vardiya* vr = h.isletme->vardiya(e.vardiya);
+      parcalar << (n ? q(n->ad) : QString()) + QStringLiteral(" · ") +
+                      (vr ? q(vr->ad) : QString()) + QStringLiteral(": ") +
+                      QString::number(e.eksik) + QStringLiteral(" kişi");
+    }
+    return parcalar.join(QStringLiteral(", "));
+  }
+  const int kisi = veri_.satirlar[static_cast<std::size_t>(satir)];
+  // The tooltip's lines (name and date, holiday, shifts and posts or the reason the day is free),
+  // said in one sentence, with what the eye gets from colours: leave, holiday, warnings.
+  QStringList satirlar = hucreIpucu(h, kisi, gun).split(QLatin1Char('\n'));
+  if (!satirlar.isEmpty()) satirlar[0].replace(QStringLiteral(" · "), QStringLiteral(", "));
+  if (gb.tatil && satirlar.size() > 1) satirlar[1] += QStringLiteral(" (resmî tatil)");
+  const std::size_t i = static_cast<std::size_t>(kisi * h.gunSayisi() + gun);
+  if (i < h.izinliler.size() && h.izinliler[i]) {
+    bool vardiyali = false;
+    for (const Atama& a : h.hucre(kisi, gun))
+      if (!a.v.empty() && h.isletme->vardiya(a.v)) vardiyali = true;
+    if (!vardiyali && !satirlar.isEmpty())
+      satirlar.last() = QStringLiteral("izinli: ") + satirlar.last();
+    else
+      satirlar << QStringLiteral("izinli");
+  }
+  const std::string anahtar = h.kisiler[static_cast<std::size_t>(kisi)].id + "|" + gb.yazi;
+  for (const Uyari& u : h.uyarilar)
+    if (u.hucreler.count(anahtar))
+      satirlar << (u.ciddi ? QStringLiteral("sorun: ") : QStringLiteral("uyarı: ")) + q(u.baslik);
+  return satirlar.join(QStringLiteral(", "));
 }
 
 }  // namespace pilta

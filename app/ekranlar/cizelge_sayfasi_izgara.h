@@ -2,6 +2,9 @@
 // The month grid of the schedule page: a card with the day header row and the body (names, day
 // cells, summaries, the open-slot row), painted by hand so that only the visible rows cost
 // anything, with its own scroll bars, hover tooltips, clicks and the drag that swaps two cells.
+// The body also has a keyboard cell (arrows, Home/End, PageUp/PageDown, Enter or the menu key for
+// the cell menu, Delete to leave the day free) and describes itself to assistive technology as a
+// table: a row per person (and the open-slot row), a column per day.
 #include <QFrame>
 #include <QPointer>
 #include <QTimer>
@@ -16,11 +19,13 @@
 #include "sirali_harita.h"
 #include "takas.h"
 
+class QKeyEvent;
 class QScrollBar;
 
 namespace pilta {
 
 class IzgaraBasligi;
+class IzgaraErisimi;
 class IzgaraGovdesi;
 class SurukKatmani;
 
@@ -85,6 +90,19 @@ class CizelgeIzgarasi : public QFrame {
   // The cell under a global position: day text and person id of a shown person row.
   std::optional<TakasHucresi> kutuBul(QPoint global) const;
 
+  // The keyboard's cell: a row (person rows, then the open-slot row) and a day column.
+  int odakSatiri() const { return odakSatir_; }
+  int odakGunu() const { return odakGun_; }
+  // Moves the keyboard's cell (clamped to the grid) and scrolls it into view.
+  void odakAyarla(int satir, int gun);
+  // What a screen reader reads for a cell: the person, the date, the shifts and posts, the leave,
+  // the holiday, the warnings on it; for the open-slot row the places left open that day.
+  QString hucreMetni(int satir, int gun) const;
+  // A day column's caption: "4 Ocak Pazar".
+  QString gunMetni(int gun) const;
+  // A row's caption: the person's name, or "Boş kalan yer".
+  QString satirMetni(int satir) const;
+
   // Drag state, visible for tests.
   bool surukleniyor() const { return suruk_.has_value(); }
   std::optional<TakasHucresi> surukHedefi() const;
@@ -99,6 +117,8 @@ class CizelgeIzgarasi : public QFrame {
                      const TakasSorunlari& sorunlar)>
       takasEt;
   std::function<void(const std::string& gun)> bosYerTiklandi;
+  // Delete on a person's cell: leave the day free.
+  std::function<void(const std::string& kisi, const std::string& gun)> bosBirakIstendi;
 
  protected:
   void resizeEvent(QResizeEvent* olay) override;
@@ -111,6 +131,7 @@ class CizelgeIzgarasi : public QFrame {
   friend class IzgaraGovdesi;
   friend class IzgaraBasligi;
   friend class SurukKatmani;
+  friend class IzgaraErisimi;
 
   struct Suruk {
     TakasHucresi kaynak;
@@ -137,6 +158,10 @@ class CizelgeIzgarasi : public QFrame {
   void kenarAdimi();
   QRect gunAlaniPencerede() const;  // the day area in the drag layer's coordinates
   const Personel* kisiBul(const std::string& id) const;
+  // The keyboard's keys on the body; false for keys it leaves to the window (Ctrl+Z, Tab…).
+  bool tusIsle(QKeyEvent* olay);
+  void odagiGorunurYap();
+  void odakBildir();
 
   Veri veri_;
   bool mesgul_ = false;
@@ -148,6 +173,8 @@ class CizelgeIzgarasi : public QFrame {
   std::optional<Suruk> suruk_;
   QTimer kenarZamanlayici_;
   QPointF tekerKalani_;
+  int odakSatir_ = 0;
+  int odakGun_ = 0;
 };
 
 }  // namespace pilta

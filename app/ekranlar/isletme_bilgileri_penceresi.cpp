@@ -55,14 +55,18 @@ std::optional<std::pair<std::string, IsletmeTuru>> varsayilanIsletmeBilgileriSor
   Pencere p(baglam, QStringLiteral("İşletme bilgileri"), 520);
   p.setObjectName(QStringLiteral("isletmeBilgileri"));
   auto* d = p.icerikDuzeni();
-  d->addWidget(yaziEtiketi(QStringLiteral("İşletmenin adı"), "ikinci", 13, 500));
+  QLabel* adEtiketi = yaziEtiketi(QStringLiteral("İşletmenin adı"), "ikinci", 13, 500);
+  d->addWidget(adEtiketi);
   auto* ad = new QLineEdit(q(isletme.ad));
+  adEtiketi->setBuddy(ad);
   ad->setObjectName(QStringLiteral("isletmeAdiAlani"));
   metinMenusuKur(ad);
   d->addWidget(ad);
   d->addSpacing(4);
-  d->addWidget(yaziEtiketi(QStringLiteral("Ne iş yapıyor?"), "ikinci", 13, 500));
+  QLabel* turEtiketi = yaziEtiketi(QStringLiteral("Ne iş yapıyor?"), "ikinci", 13, 500);
+  d->addWidget(turEtiketi);
   auto* tur = new QComboBox;
+  turEtiketi->setBuddy(tur);
   tur->setObjectName(QStringLiteral("isletmeTuruSecici"));
   int secili = 0;
   for (int i = 0; i < 6; ++i) {

@@ -87,8 +87,10 @@ IzinPenceresi::IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   kisiNotu_->setObjectName(QStringLiteral("kisiNotu"));
   d->addWidget(kisiNotu_);
 
-  d->addWidget(yaziEtiketi(QStringLiteral("Türü"), "ikinci", 13, 500));
+  QLabel* turBasligi = yaziEtiketi(QStringLiteral("Türü"), "ikinci", 13, 500);
+  d->addWidget(turBasligi);
   tur_ = new QComboBox;
+  turBasligi->setBuddy(tur_);
   for (IzinTuru t : tumIzinTurleri) tur_->addItem(turEtiketi(t), int(t));
   tur_->setCurrentIndex(tur_->findData(int(izin ? izin->tur : IzinTuru::yillik)));
   d->addWidget(tur_);
@@ -132,10 +134,19 @@ IzinPenceresi::IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   cakisma_ = new UyariKutusu(QString(), QStringLiteral("bilgi"));
   d->addWidget(cakisma_);
 
-  d->addWidget(yaziEtiketi(QStringLiteral("Not (isteğe bağlı)"), "ikinci", 13, 500));
+  QLabel* notEtiketi = yaziEtiketi(QStringLiteral("Not (isteğe bağlı)"), "ikinci", 13, 500);
+  d->addWidget(notEtiketi);
   not_ = new QLineEdit(izin ? q(izin->not_) : QString());
+  notEtiketi->setBuddy(not_);
   metinMenusuKur(not_);
   d->addWidget(not_);
+
+  // The window opens ready for typing: in the person field, or in the type when the person is
+  // already chosen (opened from the grid or for an existing leave).
+  if (kisi_)
+    tur_->setFocus(Qt::OtherFocusReason);
+  else
+    secici->alan()->setFocus(Qt::OtherFocusReason);
 
   dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
   kaydet_ = dugmeEkle(QStringLiteral("Kaydet"), DugmeTuru::dolu, [this] {

@@ -89,7 +89,10 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   auto alan = [&](const QString& etiket, QLineEdit* a, int pay, QHBoxLayout* satir) {
     auto* v = new QVBoxLayout;
     v->setSpacing(4);
-    v->addWidget(yaziEtiketi(etiket, "ikinci", 13, 500));
+    // The label is the field's buddy: a screen reader reads it as the field's name.
+    QLabel* e = yaziEtiketi(etiket, "ikinci", 13, 500);
+    e->setBuddy(a);
+    v->addWidget(e);
     v->addWidget(a);
     satir->addLayout(v, pay);
     metinMenusuKur(a);
@@ -226,14 +229,18 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
 
   auto* tercih = new QHBoxLayout;
   auto* tv = new QVBoxLayout;
-  tv->addWidget(yaziEtiketi(QStringLiteral("Tercih ettiği vardiya"), "ikinci", 13, 500));
+  QLabel* tvEtiketi = yaziEtiketi(QStringLiteral("Tercih ettiği vardiya"), "ikinci", 13, 500);
+  tv->addWidget(tvEtiketi);
   tercihVardiya_ = vardiyaTercihKutusu(isletme, k.tercihVardiya);
+  tvEtiketi->setBuddy(tercihVardiya_);
   connect(tercihVardiya_, &QComboBox::currentIndexChanged, this, [this] { guncelle(); });
   tv->addWidget(tercihVardiya_);
   tercih->addLayout(tv, 1);
   auto* tt = new QVBoxLayout;
-  tt->addWidget(yaziEtiketi(QStringLiteral("Tercih ettiği tatil günü"), "ikinci", 13, 500));
+  QLabel* ttEtiketi = yaziEtiketi(QStringLiteral("Tercih ettiği tatil günü"), "ikinci", 13, 500);
+  tt->addWidget(ttEtiketi);
   tatilGunu_ = new QComboBox;
+  ttEtiketi->setBuddy(tatilGunu_);
   tatilGunu_->addItem(QStringLiteral("Fark etmez"), -1);
   for (int g = 0; g < 7; ++g) tatilGunu_->addItem(QString::fromUtf8(gunUzun[g]), g);
   if (k.tatilGunu) tatilGunu_->setCurrentIndex(tatilGunu_->findData(*k.tatilGunu));
@@ -250,9 +257,11 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
       QStringLiteral("bilgi"));
   tercihUyarisi_->setObjectName(QStringLiteral("tercihUyarisi"));
   d->addWidget(tercihUyarisi_);
-  d->addWidget(
-      yaziEtiketi(QStringLiteral("Not (isteğe bağlı; dağıtmayı etkilemez)"), "ikinci", 13, 500));
+  QLabel* notEtiketi =
+      yaziEtiketi(QStringLiteral("Not (isteğe bağlı; dağıtmayı etkilemez)"), "ikinci", 13, 500);
+  d->addWidget(notEtiketi);
   not_ = new QLineEdit(q(k.not_));
+  notEtiketi->setBuddy(not_);
   not_->setPlaceholderText(QStringLiteral("ör. Forklift ehliyeti var"));
   metinMenusuKur(not_);
   d->addWidget(not_);

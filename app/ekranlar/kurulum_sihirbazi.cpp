@@ -144,6 +144,15 @@ class SecimKarti : public QFrame {
   }
 
  protected:
+  // Read by a screen reader as the texts on the card ("Güvenlik şirketi, 25 kişi …").
+  void showEvent(QShowEvent* olay) override {
+    QFrame::showEvent(olay);
+    if (!accessibleName().isEmpty()) return;
+    QStringList yazilar;
+    for (auto* l : findChildren<QLabel*>())
+      if (!l->text().isEmpty()) yazilar << l->text();
+    setAccessibleName(yazilar.join(QStringLiteral(", ")));
+  }
   void mouseReleaseEvent(QMouseEvent* olay) override {
     if (rect().contains(olay->position().toPoint()) && eylem_) eylem_();
   }
@@ -263,6 +272,7 @@ KurulumSihirbazi::KurulumSihirbazi(QWidget* baglam)
 
   ad_ = new QLineEdit(this);
   ad_->setObjectName(QStringLiteral("isletmeAdi"));
+  ad_->setAccessibleName(QStringLiteral("İşletmenin adı"));
   ad_->setPlaceholderText(QStringLiteral("ör. Yıldız Güvenlik, Ege Tekstil"));
   ad_->setMaximumWidth(520);
   metinMenusuKur(ad_);
@@ -271,6 +281,7 @@ KurulumSihirbazi::KurulumSihirbazi(QWidget* baglam)
 
   personel_ = new QPlainTextEdit(this);
   personel_->setObjectName(QStringLiteral("personelListesi"));
+  personel_->setAccessibleName(QStringLiteral("Personel listesi"));
   personel_->setPlaceholderText(QStringLiteral("Ahmet Yılmaz\nElif Kaya\nMehmet Demir"));
   personel_->setTabChangesFocus(true);
   metinMenusuKur(personel_);

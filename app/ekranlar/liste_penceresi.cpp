@@ -50,6 +50,7 @@ ListePenceresi::ListePenceresi(QWidget* baglam, const Isletme& isletme)
                   "ikinci", 14, 400, true));
   alan_ = new QPlainTextEdit;
   alan_->setObjectName(QStringLiteral("listeMetni"));
+  alan_->setAccessibleName(QStringLiteral("Kişi listesi"));
   alan_->setPlaceholderText(QStringLiteral("Ayşe Yılmaz\nMehmet Demir"));
   alan_->setMinimumHeight(8 * alan_->fontMetrics().lineSpacing());
   alan_->setMaximumHeight(12 * alan_->fontMetrics().lineSpacing() + 12);

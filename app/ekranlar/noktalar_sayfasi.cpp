@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/ortak.h"
@@ -122,6 +124,8 @@ NoktaKarti::NoktaKarti(IsletmeDurumu& durum, const std::string& noktaId, QWidget
   zeminRengi(this, "kart");
   const Isletme& is = durum_.isletme();
   const Nokta& n = *is.nokta(noktaId);
+  // The card takes the keys after a click (see odagiGeriVer); a screen reader names it by its post.
+  setAccessibleName(QStringLiteral("Nokta: ") + q(n.ad));
   imza_ = imzaHesapla(is, noktaId);
   const bool ayri = haftaSonuAyri(n);
   const std::string id = id_;
@@ -433,6 +437,13 @@ void odagiGeriVer(QWidget* kart, const OdakYolu& yol) {
 }  // namespace
 
 void NoktalarSayfasi::yenile() {
+  // The control in use (a box just ticked) stays where it is on the screen though the card around
+  // it is built again, taller or shorter above it: the page scrolls by what the control moved.
+  QScrollArea* kaydirma = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+  QWidget* odak = QApplication::focusWidget();
+  std::optional<int> odakYeri;
+  if (kaydirma && odak && kaydirma->widget() && kaydirma->widget()->isAncestorOf(odak))
+    odakYeri = odak->mapTo(kaydirma->viewport(), QPoint(0, 0)).y();
   const Isletme& is = durum_.isletme();
   const std::string bugun = tarihYaz(durumBugunu(durum_));
   // The estimate box is built again only when the business's staffing picture changed.
@@ -482,6 +493,17 @@ void NoktalarSayfasi::yenile() {
       k->deleteLater();
     }
   kartlar_ = std::move(yeni);
+  if (odakYeri) {
+    // Once the new cards are shown and laid out (Qt shows added widgets a moment later).
+    QPointer<QScrollArea> alan(kaydirma);
+    QTimer::singleShot(0, this, [alan, eski = *odakYeri] {
+      QWidget* simdiki = QApplication::focusWidget();
+      if (!alan || !alan->widget() || !simdiki || !alan->widget()->isAncestorOf(simdiki)) return;
+      if (QLayout* d = alan->widget()->layout()) d->activate();
+      const int fark = simdiki->mapTo(alan->viewport(), QPoint(0, 0)).y() - eski;
+      if (fark != 0) alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->value() + fark);
+    });
+  }
 }
 
 void NoktalarSayfasi::ekle() {

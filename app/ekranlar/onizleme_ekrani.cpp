@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfDocument>
@@ -16,6 +17,9 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -40,10 +44,55 @@ QPdfDocument* belgeYukle(const QByteArray& veri, QObject* sahip) {
 
 // The viewer lets go of its document before it dies: the document closing during the viewer's own
 // teardown would otherwise notify a half-destroyed viewer.
+// Ctrl with the wheel, Ctrl++ and Ctrl+- zoom in and out (small wall-chart cells become
+// readable); Ctrl+0 goes back to the page's width.
 class BelgeGosterici : public QPdfView {
  public:
   using QPdfView::QPdfView;
   ~BelgeGosterici() override { setDocument(nullptr); }
+
+ protected:
+  void wheelEvent(QWheelEvent* olay) override {
+    if (!(olay->modifiers() & Qt::ControlModifier)) {
+      QPdfView::wheelEvent(olay);
+      return;
+    }
+    const int adim = olay->angleDelta().y();
+    if (adim != 0) buyut(std::pow(1.15, adim / 120.0));
+    olay->accept();
+  }
+  void keyPressEvent(QKeyEvent* olay) override {
+    if (olay->modifiers() & Qt::ControlModifier) {
+      switch (olay->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+          buyut(1.25);
+          return;
+        case Qt::Key_Minus:
+          buyut(1 / 1.25);
+          return;
+        case Qt::Key_0:
+          setZoomMode(ZoomMode::FitToWidth);
+          return;
+        default:
+          break;
+      }
+    }
+    QPdfView::keyPressEvent(olay);
+  }
+
+ private:
+  void buyut(double oran) {
+    // From the fitted width the factor the view uses is not zoomFactor(): start from the page's
+    // shown width instead.
+    double simdiki = zoomFactor();
+    if (zoomMode() != ZoomMode::Custom && document() && document()->pageCount() > 0) {
+      const double sayfa = document()->pagePointSize(0).width() * logicalDpiX() / 72.0;
+      if (sayfa > 0) simdiki = (viewport()->width() - 2 * documentMargins().left()) / sayfa;
+    }
+    setZoomMode(ZoomMode::Custom);
+    setZoomFactor(std::clamp(simdiki * oran, 0.25, 8.0));
+  }
 };
 
 }  // namespace

@@ -469,11 +469,14 @@ void PersonelSayfasi::yenile() {
       } else {
         auto* d = simgeDugmesi(QStringLiteral("kalem"), QStringLiteral("Düzenle"), satir);
         d->setObjectName(QStringLiteral("duzenle"));
+        // Read aloud as "Düzenle: Ayşe Kaya", not as one of many identical "Düzenle".
+        d->setAccessibleName(QStringLiteral("Düzenle: ") + q(p->ad));
         connect(d, &QToolButton::clicked, this, [this, id] { duzenle(id); });
         sd->addWidget(d, 0, Qt::AlignTop);
       }
       auto* diger = simgeDugmesi(QStringLiteral("asagi"), QStringLiteral("Diğer"), satir);
       diger->setObjectName(QStringLiteral("diger"));
+      diger->setAccessibleName(QStringLiteral("Diğer: ") + q(p->ad));
       connect(diger, &QToolButton::clicked, this, [this, id, diger] {
         QMenu menu(this);
         for (const QString& e : digerMenusu(id)) menu.addAction(e);

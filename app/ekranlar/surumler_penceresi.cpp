@@ -45,6 +45,7 @@ std::optional<QString> varsayilanSurumAdiSor(QWidget* baglam, const QString& mev
   p.setObjectName(QStringLiteral("surum-ad-penceresi"));
   auto* alan = new QLineEdit(mevcut);
   alan->setObjectName(QStringLiteral("surum-yeni-ad"));
+  alan->setAccessibleName(QStringLiteral("Sürümün adı"));
   alan->setMaxLength(60);
   metinMenusuKur(alan);
   p.icerikDuzeni()->addWidget(alan);
@@ -202,9 +203,13 @@ void SurumlerPenceresi::listeyiKur() {
     return;
   }
   if (satirlar_->empty()) {
-    listeDuzeni_->addWidget(
-        yaziEtiketi(QStringLiteral("Bu ay için saklanmış sürüm yok."), "silik", 13.5));
+    auto* bos =
+        yaziEtiketi(QStringLiteral("Bu ay için saklanmış sürüm yok."), "silik", 13.5, 400, true);
+    bos->setObjectName(QStringLiteral("surum-yok"));
+    listeDuzeni_->addWidget(bos);
     listeBoyunuAyarla();
+    // Once more when the window has its width and the label its font, as for the rows.
+    QTimer::singleShot(0, this, [this] { listeBoyunuAyarla(); });
     return;
   }
   const Renkler& r = palet();
@@ -319,7 +324,7 @@ void SurumlerPenceresi::sakla() {
     const auto sonuc = durum_.surumSakla(ay_, ad.toStdString());
     mesgulAyarla(false);
     if (!sonuc) {
-      bilgiVer(baglam_, QStringLiteral("Bu ayda henüz görev yok; saklanacak bir şey yok."));
+      bilgiVer(this, QStringLiteral("Bu ayda henüz görev yok; saklanacak bir şey yok."));
       return;
     }
     ad_->clear();
@@ -331,7 +336,8 @@ void SurumlerPenceresi::sakla() {
           QStringLiteral(" Her ay için adla saklanan en çok 10 sürüm tutulduğu için en eskisi (") +
           adlar.join(QStringLiteral(", ")) + QStringLiteral(") silindi.");
     }
-    bilgiVer(baglam_, mesaj);
+    // Told in this window, where the user is looking; the main window is behind it.
+    bilgiVer(this, mesaj);
     yukle();
   } catch (const std::exception& e) {
     mesgulAyarla(false);

@@ -70,6 +70,8 @@ std::optional<bool> varsayilanUydurmaSor(QWidget* baglam, const std::vector<Atam
     p.accept();
   });
   evet->setObjectName(QStringLiteral("uydur-evet"));
+  // Enter answers with the main choice, as the filled button shows.
+  evet->setDefault(true);
   p.exec();
   return cevap;
 }

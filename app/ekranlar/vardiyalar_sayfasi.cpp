@@ -47,7 +47,9 @@ QWidget* alanKutusu(const QString& etiket, QLineEdit* alan, QLabel* hata) {
   auto* d = new QVBoxLayout(w);
   d->setContentsMargins(0, 0, 0, 0);
   d->setSpacing(4);
-  d->addWidget(yaziEtiketi(etiket, "ikinci", 13, 500));
+  QLabel* e = yaziEtiketi(etiket, "ikinci", 13, 500);
+  e->setBuddy(alan);  // read as the field's name
+  d->addWidget(e);
   d->addWidget(alan);
   if (hata) d->addWidget(hata);
   return w;
@@ -146,7 +148,10 @@ VardiyaPenceresi::VardiyaPenceresi(QWidget* baglam, std::vector<Vardiya> digerle
       mola_ = molaKutusu_->itemData(i).toInt();
       guncelle();
     });
-  d->addWidget(yaziEtiketi(QStringLiteral("Mola (çalışma süresine sayılmaz)"), "ikinci", 13, 500));
+  QLabel* molaEtiketi =
+      yaziEtiketi(QStringLiteral("Mola (çalışma süresine sayılmaz)"), "ikinci", 13, 500);
+  molaEtiketi->setBuddy(molaKutusu_);
+  d->addWidget(molaEtiketi);
   d->addWidget(molaKutusu_);
 
   alt_ = new QWidget;

@@ -5,6 +5,8 @@
 // With PILTA_EKRAN_GORUNTUSU set to a folder, screenshots of the main screen are written there.
 #include "ekranlar/ana_ekran.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,14 +30,17 @@
 #include "duzenler.h"
 #include "ekran_destek.h"
 #include "ekranlar/cizelge_sayfasi.h"
+#include "ekranlar/cizelge_sayfasi_izgara.h"
 #include "ekranlar/cizelge_sayfasi_menu.h"
 #include "ekranlar/kurulum_sihirbazi.h"
 #include "kancalar.h"
 #include "main.h"
+#include "surum.h"
 #include "tema.h"
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
+#include "veri/metin_donusumu.h"
 #include "veri/ornek.h"
 #include "veri_destek.h"
 
@@ -709,6 +715,290 @@ class AnaEkranTesti : public QObject {
     durum_->sec(i.id);
     QTRY_VERIFY(!bul(QStringLiteral("yedekHatirlatmasi")) ||
                 !bul(QStringLiteral("yedekHatirlatmasi"))->isVisible());
+  }
+
+  // The distributed sample business of March 2026, opened on the main screen.
+  void ornekleAc() {
+    Isletme ornek = ornekIsletme(damgaTarihi(simdiki_), an(2026, 1, 1));
+    DagitimSecenekleri s;
+    s.deneme = 2;
+    DagitimSonucu sonuc = ayiDagit(ornek, "2026-03", s);
+    ornek.cizelgeler.ata("2026-03", sonuc.cizelge);
+    ornek.desenSirasi = sonuc.desenSirasi;
+    ac({ornek});
+  }
+
+  // Clicks `dugme`, waits for the modal window it opens, returns what `incele` says of it and
+  // closes it.
+  QStringList pencereyiIncele(QAbstractButton* dugme,
+                              const std::function<QStringList(QWidget*)>& incele) {
+    QStringList sonuc;
+    bool goruldu = false;
+    QTimer zaman;
+    zaman.setInterval(20);
+    connect(&zaman, &QTimer::timeout, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || goruldu) return;
+      zaman.stop();
+      goruldu = true;
+      test::olaylariBitir();
+      sonuc = incele(w);
+      w->close();
+    });
+    zaman.start();
+    dugme->click();
+    if (!QTest::qWaitFor([&] { return goruldu; }, 3000))
+      sonuc << QStringLiteral("pencere açılmadı: ") + dugme->text() + dugme->toolTip();
+    test::olaylariBitir();
+    return sonuc;
+  }
+
+  QAbstractButton* yaziliDugme(const QString& metin) const {
+    for (auto* b : ekran()->findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->text() == metin) return b;
+    return nullptr;
+  }
+
+  void erisilebilirAdlar_herSayfaVePencere() {
+    ornekleAc();
+    QStringList adsizlar;
+    for (Bolum b : tumBolumler) {
+      ekran()->git(b);
+      test::olaylariBitir();
+      for (const QString& a : test::adsizKontroller(pencere_.get()))
+        adsizlar << bolumAdi(b) + QStringLiteral(": ") + a;
+    }
+    // The windows a page or the status line opens.
+    struct Acilis {
+      Bolum bolum;
+      QString dugme;  // object name or, failing that, the button's text
+    };
+    const Acilis acilislar[] = {
+        {Bolum::baslangic, QStringLiteral("adiDuzenle")},
+        {Bolum::baslangic, QStringLiteral("yardim")},
+        {Bolum::baslangic, QStringLiteral("yedekler")},
+        {Bolum::cizelge, QStringLiteral("cizelge-surumler")},
+        {Bolum::personel, QStringLiteral("Kişi ekle")},
+        {Bolum::izinler, QStringLiteral("İzin ekle")},
+    };
+    for (const Acilis& a : acilislar) {
+      ekran()->git(a.bolum);
+      test::olaylariBitir();
+      auto* d = bul<QAbstractButton>(a.dugme);
+      if (!d || !d->isVisible()) d = yaziliDugme(a.dugme);
+      if (!d) {
+        adsizlar << QStringLiteral("düğme yok: ") + a.dugme;
+        continue;
+      }
+      for (const QString& x : pencereyiIncele(d, test::adsizKontroller))
+        adsizlar << a.dugme + QStringLiteral(" penceresi: ") + x;
+    }
+    QVERIFY2(adsizlar.isEmpty(), qPrintable(adsizlar.join(QLatin1Char('\n'))));
+  }
+
+  void izgaraKlavyeyle() {
+    ornekleAc();
+    ekran()->git(Bolum::cizelge);
+    test::olaylariBitir();
+    auto* sayfa = ekran()->findChild<CizelgeSayfasi*>();
+    QVERIFY(sayfa);
+    CizelgeIzgarasi* izgara = sayfa->izgara();
+    QWidget* govde = izgara->govde();
+    IsletmeDurumu& d = *durum_->acik();
+
+    // Tab from the person search reaches the grid.
+    auto* arama = sayfa->findChild<QWidget*>(QStringLiteral("cizelge-kisi-ara"));
+    QVERIFY(arama);
+    arama->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 8 && QApplication::focusWidget() != govde; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), govde);
+    // It starts on today (19 March) in the first row.
+    QCOMPARE(izgara->odakSatiri(), 0);
+    QCOMPARE(izgara->odakGunu(), 18);
+
+    struct Tus {
+      Qt::Key tus;
+      Qt::KeyboardModifiers degistirici;
+      int satir, gun;
+    };
+    const int sonSatir = izgara->satirSayisi() - 1;
+    const Tus tuslar[] = {
+        {Qt::Key_Home, Qt::NoModifier, 0, 0},      {Qt::Key_Left, Qt::NoModifier, 0, 0},
+        {Qt::Key_Up, Qt::NoModifier, 0, 0},        {Qt::Key_Right, Qt::NoModifier, 0, 1},
+        {Qt::Key_Down, Qt::NoModifier, 1, 1},      {Qt::Key_End, Qt::NoModifier, 1, 30},
+        {Qt::Key_Right, Qt::NoModifier, 1, 30},    {Qt::Key_End, Qt::ControlModifier, sonSatir, 30},
+        {Qt::Key_Home, Qt::ControlModifier, 0, 0},
+    };
+    for (const Tus& t : tuslar) {
+      QTest::keyClick(govde, t.tus, t.degistirici);
+      QCOMPARE(izgara->odakSatiri(), t.satir);
+      QCOMPARE(izgara->odakGunu(), t.gun);
+    }
+    QTest::keyClick(govde, Qt::Key_PageDown);
+    QVERIFY(izgara->odakSatiri() > 1);
+    QTest::keyClick(govde, Qt::Key_PageUp);
+    QCOMPARE(izgara->odakSatiri(), 0);
+
+    // The second person's first day with a shift, reached with the arrows.
+    const Isletme& is = d.isletme();
+    const auto hesap = sayfa->hesap();  // the page moves on to a new one with every change
+    const auto& h = *hesap;
+    const int kisiSirasi = izgara->veri().satirlar[1];
+    const std::string kisi = h.kisiler[static_cast<std::size_t>(kisiSirasi)].id;
+    const auto vardiyali = [&](int g) {
+      const auto a = test::hucre(is, kisi, h.gunler[static_cast<std::size_t>(g)].yazi);
+      return !a.empty() && is.vardiya(a.front().v) != nullptr;
+    };
+    int gun = 0;
+    while (gun < h.gunSayisi() && !vardiyali(gun)) ++gun;
+    QVERIFY(gun < h.gunSayisi());
+    const std::string gunYazisi = h.gunler[static_cast<std::size_t>(gun)].yazi;
+    const auto once = test::hucre(is, kisi, gunYazisi);
+    QTest::keyClick(govde, Qt::Key_Down);
+    for (int i = 0; i < gun; ++i) QTest::keyClick(govde, Qt::Key_Right);
+    QCOMPARE(izgara->odakSatiri(), 1);
+    QCOMPARE(izgara->odakGunu(), gun);
+    test::goruntuAl(pencere_.get(), QStringLiteral("izgara-klavye-odagi"));
+    QCOMPARE(QApplication::focusWidget(), govde);
+
+    // A screen reader reads a table of people by days; the cell says who, when and what.
+    QAccessibleInterface* tablo = QAccessible::queryAccessibleInterface(govde);
+    QVERIFY(tablo);
+    QCOMPARE(tablo->role(), QAccessible::Table);
+    QVERIFY(tablo->tableInterface());
+    QCOMPARE(tablo->tableInterface()->rowCount(), izgara->satirSayisi());
+    QCOMPARE(tablo->tableInterface()->columnCount(), 31);
+    QAccessibleInterface* hucreErisimi = tablo->tableInterface()->cellAt(1, gun);
+    QVERIFY(hucreErisimi);
+    QCOMPARE(tablo->focusChild(), hucreErisimi);
+    const QString okunan = hucreErisimi->text(QAccessible::Name);
+    const QString kisiAdi = q(is.kisi(kisi)->ad);
+    const QString vardiyaAdi = q(is.vardiya(once.front().v)->ad);
+    QVERIFY2(okunan.startsWith(kisiAdi + QStringLiteral(", ") + QString::number(gun + 1) +
+                               QStringLiteral(" Mart")) &&
+                 okunan.contains(vardiyaAdi),
+             qPrintable(okunan));
+    QCOMPARE(tablo->indexOfChild(hucreErisimi), 1 * 31 + gun);
+
+    // Enter opens the cell menu of that cell, under it; Escape closes it and the grid keeps the
+    // keyboard.
+    QTest::keyClick(govde, Qt::Key_Return);
+    auto* menu = sayfa->findChild<HucreMenusu*>(QStringLiteral("hucre-menusu"));
+    QVERIFY(menu && menu->isVisible());
+    bool adVar = false;
+    for (auto* l : menu->findChildren<QLabel*>()) adVar = adVar || l->text() == kisiAdi;
+    QVERIFY(adVar);
+    // Beside the cell (below it when the screen leaves room).
+    const QRect alan = izgara->hucreAlani(1, gun);
+    QVERIFY(qAbs(menu->geometry().left() - govde->mapToGlobal(alan.topLeft()).x()) <= 8);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), govde);
+    // Shift+F10 opens it too.
+    QTest::keyClick(govde, Qt::Key_F10, Qt::ShiftModifier);
+    menu = nullptr;
+    for (auto* m : sayfa->findChildren<HucreMenusu*>(QStringLiteral("hucre-menusu")))
+      if (m->isVisible()) menu = m;
+    QVERIFY(menu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), govde);
+
+    // Delete leaves the day free; Ctrl+Z brings the shift back.
+    QTest::keyClick(govde, Qt::Key_Delete);
+    const auto bos = test::hucre(d.isletme(), kisi, gunYazisi);
+    QVERIFY(bos.size() == 1 && bos.front().bosGun());
+    QVERIFY(test::bildirim(ekran()).contains(QStringLiteral("boş bırakıldı")));
+    QCOMPARE(QApplication::focusWidget(), govde);
+    QTest::keyClick(govde, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(ayniHal(test::hucre(d.isletme(), kisi, gunYazisi), once));
+    // The undo names what it took back, and the redo what it brought back.
+    const QString adim = kisiAdi + QStringLiteral(" · ") + QString::number(gun + 1) +
+                         QStringLiteral(" Mart: boş bırakıldı (tatil)");
+    QCOMPARE(test::bildirim(ekran()), QStringLiteral("Geri alındı: ") + adim);
+    QTest::keyClick(govde, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(test::bildirim(ekran()), QStringLiteral("Yinelendi: ") + adim);
+    QVERIFY(test::hucre(d.isletme(), kisi, gunYazisi).front().bosGun());
+    QTest::keyClick(govde, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(izgara->odakSatiri(), 1);
+    QCOMPARE(izgara->odakGunu(), gun);
+  }
+
+  // On a 1366×768 laptop (window 1366×699) the notice after an Excel save stands clear of every
+  // button and title of the outputs page, though the main screen holds the keyboard.
+  void bildirimDenetimleriOrtmez() {
+    ornekleAc();
+    pencere_->resize(1366, 699);
+    ekran()->git(Bolum::ciktilar);
+    test::olaylariBitir();
+    ekran()->setFocus();
+    QTemporaryDir klasor;
+    kayitYeri = [&](const QString&, const QString&, const QString&) -> std::optional<QString> {
+      return klasor.filePath(QStringLiteral("puantaj"));
+    };
+    auto* excel = bul<QPushButton>(QStringLiteral("cikti-excel"));
+    QVERIFY(excel && excel->isVisible());
+    excel->click();
+    Bildirim* b = gorunenBildirim(ekran());
+    QVERIFY(b);
+    QVERIFY2(b->mesaj().startsWith(QStringLiteral("Puantaj kaydedildi.")), qPrintable(b->mesaj()));
+    const QRect notAlani = b->geometry();
+    for (QWidget* c : pencere_->findChildren<QWidget*>()) {
+      if (!c->isVisible() || c == b || b->isAncestorOf(c)) continue;
+      if (!qobject_cast<QAbstractButton*>(c) && !c->property("baslik").toBool()) continue;
+      // What shows of it: clipped by the scroll areas and frames around it.
+      QRect alan(c->mapTo(pencere_.get(), QPoint(0, 0)), c->size());
+      for (QWidget* u = c->parentWidget(); u && u != pencere_.get(); u = u->parentWidget())
+        alan &= QRect(u->mapTo(pencere_.get(), QPoint(0, 0)), u->size());
+      QVERIFY2(
+          !alan.intersects(notAlani),
+          qPrintable(c->objectName() + QLatin1Char(' ') +
+                     (qobject_cast<QAbstractButton*>(c) ? qobject_cast<QAbstractButton*>(c)->text()
+                                                        : QString())));
+    }
+    test::goruntuAl(pencere_.get(), QStringLiteral("ciktilar-excel-sonrasi"));
+  }
+
+  void ilkPencereEkranaSigar_data() {
+    QTest::addColumn<QRect>("ekran");
+    QTest::addColumn<bool>("buyuk");
+    QTest::newRow("1366x768, alt çubuklu") << QRect(0, 0, 1366, 728) << true;
+    QTest::newRow("1366x768, üst panelli") << QRect(0, 32, 1366, 736) << true;
+    QTest::newRow("1280x1024") << QRect(0, 0, 1280, 984) << true;
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1040) << false;
+    QTest::newRow("ikinci ekran 2560x1440") << QRect(1920, 0, 2560, 1400) << false;
+  }
+  void ilkPencereEkranaSigar() {
+    QFETCH(QRect, ekran);
+    QFETCH(bool, buyuk);
+    const PencereYeri y = ilkPencereYeri(ekran);
+    QCOMPARE(y.buyuk, buyuk);
+    QVERIFY2(ekran.contains(y.alan), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                    .arg(y.alan.x())
+                                                    .arg(y.alan.y())
+                                                    .arg(y.alan.width())
+                                                    .arg(y.alan.height())));
+    // Room for a title bar above the window.
+    QVERIFY(y.alan.top() - ekran.top() >= 24);
+    if (!buyuk) QCOMPARE(y.alan.size(), QSize(1360, 860));
+  }
+
+  void pencereYeriHatirlanir() {
+    ac();
+    BellekAyarlari ayarlar;
+    pencere_->setMinimumSize(0, 0);  // room to move inside the test screen
+    pencere_->setGeometry(40, 10, 700, 580);
+    test::olaylariBitir();
+    pencereYeriniSakla(pencere_.get(), ayarlar);
+    QVERIFY(ayarlar.oku("pencere").has_value());
+    pencere_->setGeometry(0, 0, 500, 400);
+    pencereyiYerlestir(pencere_.get(), ayarlar);
+    QCOMPARE(pencere_->size(), QSize(700, 580));
+    // Nothing remembered: the window fits the screen.
+    BellekAyarlari bos;
+    pencereyiYerlestir(pencere_.get(), bos);
+    const QRect ekran = pencere_->screen()->availableGeometry();
+    QVERIFY(pencere_->isMaximized() || ekran.contains(pencere_->geometry()));
   }
 
   void ekranGoruntuleri() {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -227,6 +228,24 @@ class BilesenlerTesti : public QObject {
             satir.indexOf(QStringLiteral("Sil")));
     QVERIFY(satir.last() != QStringLiteral("|"));
     QVERIFY(!satir.join(QLatin1Char(',')).contains(QStringLiteral("|,|")));
+    // Redo is shown with the program's key, Ctrl+Y, and that key redoes in the field.
+    for (QAction* a : menu->actions())
+      if (a->objectName() == QStringLiteral("edit-redo"))
+        QCOMPARE(a->text().section(QLatin1Char('\t'), 1),
+                 QKeySequence(Qt::CTRL | Qt::Key_Y).toString(QKeySequence::NativeText));
+    {
+      QWidget kap;
+      auto* yazilan = new QLineEdit(&kap);
+      metinMenusuKur(yazilan);
+      kap.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&kap));
+      yazilan->setFocus();
+      QTest::keyClicks(yazilan, QStringLiteral("ab"));
+      yazilan->undo();
+      QCOMPARE(yazilan->text(), QString());
+      QTest::keyClick(yazilan, Qt::Key_Y, Qt::ControlModifier);
+      QCOMPARE(yazilan->text(), QStringLiteral("ab"));
+    }
 
     // The multi-line field: the same order; select all works from the menu.
     QPlainTextEdit cok;
@@ -375,6 +394,15 @@ class BilesenlerTesti : public QObject {
     s->resize(300, 60);
     s->show();
     s->alan()->setFocus();
+    // The first opening already spaces the rows as tall as they are drawn.
+    QTest::keyClicks(s->alan(), QStringLiteral("e"));
+    QVERIFY(s->listeAcik());
+    auto* liste = pencere_->findChild<QListWidget*>();
+    QVERIFY(liste && liste->count() == 2);
+    QVERIFY(liste->visualItemRect(liste->item(1)).top() >=
+            liste->visualItemRect(liste->item(0)).bottom());
+    QVERIFY(liste->visualItemRect(liste->item(0)).height() >= liste->sizeHintForRow(0));
+    QTest::keyClick(s->alan(), Qt::Key_Backspace);
     QTest::keyClicks(s->alan(), QStringLiteral("sul"));
     QVERIFY(s->listeAcik());
     QTest::keyClick(s->alan(), Qt::Key_Return);
@@ -575,6 +603,22 @@ class BilesenlerTesti : public QObject {
     QCOMPARE(vardiyaBilgisi(Vardiya{"g", "Gece", "G", 1320, 480, 0}),
              QStringLiteral("22.00-06.00 · 8 saat çalışma"));
     QCOMPARE(vardiyaTuru(Vardiya{"g", "Gece", "G", 1320, 480, 0}), VardiyaTuru::gece);
+  }
+
+  // The file dialogs start in Documents (or home), then where the user chose last, as long as
+  // that folder is still there.
+  void dosyaPenceresiSonKlasordeAcilir() {
+    const QString ilk = dosyaPenceresiKlasoru();
+    QVERIFY(!ilk.isEmpty() && QDir(ilk).exists());
+    QTemporaryDir klasor;
+    klasoruHatirla(klasor.filePath(QStringLiteral("puantaj.xlsx")));
+    QCOMPARE(dosyaPenceresiKlasoru(), QDir(klasor.path()).absolutePath());
+    const QString alt = klasor.filePath(QStringLiteral("alt"));
+    QVERIFY(QDir().mkpath(alt));
+    klasoruHatirla(alt, true);
+    QCOMPARE(dosyaPenceresiKlasoru(), QDir(alt).absolutePath());
+    QVERIFY(QDir(alt).removeRecursively());
+    QCOMPARE(dosyaPenceresiKlasoru(), ilk);
   }
 
   void dosyayaKaydet_uzantiVeHata() {

@@ -415,8 +415,18 @@ class CizelgeSayfasiTesti : public QObject {
       ++soruldu;
       return std::optional<Yeniden>(Yeniden::az);
     };
+    olaylariBitir();
+    const QPoint dagitYeri =
+        o.sayfa->findChild<QPushButton*>(QStringLiteral("ayi-dagit"))->mapTo(o.sayfa, QPoint());
+    const int uyariGenisligi = uyari->width();
     QVERIFY(o.dagitVeBekle());
     QCOMPARE(soruldu, 0);
+    // The header's buttons stay where they were though the warning button's text changed.
+    olaylariBitir();
+    QCOMPARE(uyari->width(), uyariGenisligi);
+    QCOMPARE(
+        o.sayfa->findChild<QPushButton*>(QStringLiteral("ayi-dagit"))->mapTo(o.sayfa, QPoint()),
+        dagitYeri);
     QVERIFY(ayDagitildi(o.is(), "2026-04"));
     QVERIFY(o.bildirim().startsWith(QStringLiteral("Nisan 2026 dağıtıldı")));
     QVERIFY(!o.sayfa->findChild<QWidget*>(QStringLiteral("cizelge-bilgi"))->isVisible());
@@ -564,6 +574,20 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(atamalar[0].e);
     const auto& h = *o.sayfa->hesap();
     QVERIFY(hucreIcerigi(h, h.kisiSirasi.at(izinli.id), h.gunSirasi(gun), false, nullptr).ihlal);
+
+    // A post the person does not work at is a caution, not a breach: the cell has no red border
+    // and the notice does not say it has.
+    const Personel depocu = o.is().personel[5];  // works at the warehouse only
+    menu = o.sayfa->hucreMenusu(depocu.id, "2026-03-20", QPoint(200, 200));
+    menu->findChild<QAction*>(QStringLiteral("secenek-kapi-sabah"))->trigger();
+    menu->close();
+    const QString uyari = o.bildirim();
+    QVERIFY2(uyari.contains(QStringLiteral(" Dikkat: ")), qPrintable(uyari));
+    const auto& h2 = *o.sayfa->hesap();
+    QVERIFY(
+        !hucreIcerigi(h2, h2.kisiSirasi.at(depocu.id), h2.gunSirasi("2026-03-20"), false, nullptr)
+             .ihlal);
+    QVERIFY2(uyari.endsWith(QStringLiteral("; uyarılar arasında görünür.")), qPrintable(uyari));
 
     // "Boş bırak (tatil)": a hand-made empty day.
     menu = o.sayfa->hucreMenusu(izinli.id, gun, QPoint(200, 200));

@@ -293,6 +293,28 @@ class DurumTesti : public QObject {
     QVERIFY(!s.yinele());
   }
 
+  // A step keeps its name through undo and redo; a change that changed nothing, or an undo in
+  // between, never renames another step.
+  void adimAdlari() {
+    IsletmeDurumu s(std::make_shared<Isletme>(isletmeYap("A")), std::make_shared<BellekDeposu>(),
+                    false, [this] { return simdiki_; });
+    QVERIFY(s.degistir(kisiEkle));
+    s.sonAdimiAdlandir("birinci");
+    QVERIFY(s.degistir(kisiEkle));
+    s.sonAdimiAdlandir("ikinci");
+    QVERIFY(!s.degistir([](Isletme&) {}));
+    s.sonAdimiAdlandir("hiçbir şey");
+    QCOMPARE(s.geriAlinacakAdi(), std::string("ikinci"));
+    QVERIFY(s.geriAl());
+    s.sonAdimiAdlandir("geri almadan sonra");
+    QCOMPARE(s.yinelenecekAdi(), std::string("ikinci"));
+    QCOMPARE(s.geriAlinacakAdi(), std::string("birinci"));
+    QVERIFY(s.yinele());
+    QCOMPARE(s.geriAlinacakAdi(), std::string("ikinci"));
+    QVERIFY(s.degistir(kisiEkle));  // not named by its screen
+    QCOMPARE(s.geriAlinacakAdi(), std::string());
+  }
+
   void seriBirlestirme() {
     struct Adim {
       int saniyeSonra;

@@ -1,10 +1,13 @@
 #pragma once
 // Shared by the screen tests: looking at a widget by name, the visible notice, and screenshots
 // for checking the screens by eye.
+#include <QAccessible>
 #include <QLatin1Char>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 #include <QtTest>
+#include <functional>
 
 #include "bilesenler/ortak.h"
 #include "tema.h"
@@ -55,6 +58,35 @@ inline void goruntuAl(QWidget* w, const QString& ad) {
         (mod == TemaModu::koyu ? QStringLiteral("-koyu.png") : QStringLiteral("-acik.png")));
   }
   temaModuAyarla(TemaModu::acik);
+}
+
+// The focusable controls under `kok` that assistive technology would announce without a name,
+// as "class objectName (role)", read through the accessibility interfaces as a screen reader
+// reads them (a label's buddy counts as the name). Hidden controls are left out, and so are the
+// plain scroll areas around a page's or a window's content: the reader names what is focused
+// inside them.
+inline QStringList adsizKontroller(QWidget* kok) {
+  QStringList adsizlar;
+  std::function<void(QAccessibleInterface*, int)> gez = [&](QAccessibleInterface* a, int derinlik) {
+    if (!a || !a->isValid() || derinlik > 60) return;
+    const QAccessible::State st = a->state();
+    if (st.invisible) return;
+    auto* w = qobject_cast<QWidget*>(a->object());
+    if (w && !w->isVisible()) return;
+    if (st.focusable && a->role() != QAccessible::Cell &&
+        !qobject_cast<QScrollArea*>(a->object()) &&
+        a->text(QAccessible::Name).trimmed().isEmpty()) {
+      QObject* o = a->object();
+      adsizlar << QString::fromLatin1(o ? o->metaObject()->className() : "?") + QLatin1Char(' ') +
+                      (o ? o->objectName() : QString()) + QStringLiteral(" (rol ") +
+                      QString::number(a->role()) + QLatin1Char(')');
+    }
+    // The cells of a table are named by the table (checked on their own where it matters).
+    if (a->role() == QAccessible::Table) return;
+    for (int i = 0; i < a->childCount(); ++i) gez(a->child(i), derinlik + 1);
+  };
+  gez(QAccessible::queryAccessibleInterface(kok), 0);
+  return adsizlar;
 }
 
 }  // namespace pilta::test

@@ -3,6 +3,7 @@
 #include "ekranlar/izinler_sayfasi.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -162,6 +163,24 @@ class IzinlerSayfasiTesti : public QObject {
     const auto s = p.sonuc();
     QVERIFY(s);
     QCOMPARE(s->bitis, std::string("2026-03-23"));
+  }
+
+  // The window opens with a field to type in: the person, or the type once the person is known.
+  void acilistaOdakBirAlanda() {
+    auto i = isletme();
+    for (const auto& kisi : {std::optional<std::string>(), std::optional<std::string>("a")}) {
+      IzinPenceresi p(nullptr, *i, Tarih{2026, 3, 14}, std::nullopt, kisi, std::nullopt);
+      p.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&p));
+      p.activateWindow();
+      QWidget* odak = p.focusWidget();
+      QVERIFY(odak);
+      if (kisi)
+        QVERIFY(qobject_cast<QComboBox*>(odak));
+      else
+        QVERIFY(odak->parentWidget() == p.findChild<QWidget*>(QStringLiteral("kisiSecici")));
+      p.close();
+    }
   }
 
   void kisiSecilmedenKaydetKapali() {

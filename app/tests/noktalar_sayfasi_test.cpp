@@ -265,6 +265,30 @@ class NoktalarSayfasiTesti : public QObject {
     QVERIFY(*durum.isletme().nokta(id)->haftaSonu == haftaSonu);
   }
 
+  // Ticking "Cumartesi ve pazar farklı…" adds rows above the box; the box stays under the pointer
+  // (the page scrolls by what the card grew) instead of the page jumping.
+  void isaretlenenKutuYerindeKalir() {
+    auto i = isletme(3);
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    NoktalarSayfasi sayfa(durum);
+    sayfa.resize(1000, 600);
+    sayfa.show();
+    sayfa.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sayfa));
+    auto* kaydirma = sayfa.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    const std::string id = i->noktalar[1].id;
+    auto kutu = [&] {
+      return sayfa.kart(id)->findChild<QWidget*>(QStringLiteral("haftaSonuAyri"));
+    };
+    kaydirma->ensureWidgetVisible(kutu(), 0, 250);
+    QCoreApplication::processEvents();
+    const int once = kutu()->mapTo(kaydirma->viewport(), QPoint(0, 0)).y();
+    QVERIFY(once > 0 && once < kaydirma->viewport()->height());
+    QTest::mouseClick(kutu(), Qt::LeftButton, {}, QPoint(10, kutu()->height() / 2));
+    QVERIFY(durum.isletme().nokta(id)->haftaSonu);
+    QTRY_COMPARE(kutu()->mapTo(kaydirma->viewport(), QPoint(0, 0)).y(), once);
+  }
+
   void degismeyenSecimAdimYazmaz() {
     // "Her gün" on a full week and the holiday option already chosen change nothing.
     auto i = isletme(1);

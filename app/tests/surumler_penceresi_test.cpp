@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "cizelge_destek.h"
+#include "ekran_destek.h"
 #include "kancalar.h"
 
 using namespace pilta;
@@ -66,13 +67,25 @@ class SurumlerPenceresiTesti : public QObject {
     QVERIFY(p);
     QVERIFY(p->satirlar().empty());
     QCOMPARE(p->adAlani()->placeholderText(), QStringLiteral("14 Mart hâli"));
+    // The empty list says so in full: the line is not cut by its box.
+    auto* bos = p->findChild<QLabel*>(QStringLiteral("surum-yok"));
+    QVERIFY(bos);
+    QTRY_VERIFY(bos->isVisible());
+    auto* kutu = p->findChild<QScrollArea*>(QStringLiteral("surum-listesi"));
+    QTRY_VERIFY2(
+        kutu->viewport()->height() >= bos->mapTo(kutu->widget(), QPoint(0, bos->height())).y(),
+        qPrintable(QString::number(kutu->viewport()->height())));
+    QVERIFY(bos->height() >= bos->fontMetrics().height());
+    goruntuAl(p.get(), QStringLiteral("surumler-bos"));
 
     // Save with an empty name: the suggested one.
     p->findChild<QPushButton*>(QStringLiteral("surum-sakla"))->click();
     QTRY_VERIFY(p->yuklendi() && p->satirlar().size() == 1);
     QCOMPARE(p->satirlar()[0].surum.ad, std::string("14 Mart hâli"));
     QVERIFY(p->satirlar()[0].ayni);
-    QCOMPARE(o.bildirim(), QStringLiteral("\"14 Mart hâli\" saklandı."));
+    // Told in the versions window, not on the main window behind it.
+    QCOMPARE(bildirim(p.get()), QStringLiteral("\"14 Mart hâli\" saklandı."));
+    QCOMPARE(o.bildirim(), QString());
     const std::string id = p->satirlar()[0].surum.id;
     QVERIFY(!p->findChild<QPushButton*>(QStringLiteral("surum-don-") + QString::fromStdString(id))
                  ->isEnabled());

@@ -147,6 +147,9 @@ struct IsletmeDurumu::Anlik {
   };
   std::string metin;  // business JSON without schedules
   std::vector<Ay> aylar;
+  // What the step from this state (on the undo stack) or to it (on the redo stack) did, in the
+  // words of its notice; empty when the screen said nothing.
+  mutable std::string ad;
 
   Isletme isletme() const {
     Isletme b = Isletme::jsonYazisindan(metin);
@@ -258,6 +261,7 @@ void IsletmeDurumu::uygula(const std::function<void(Isletme&)>& islem) {
 bool IsletmeDurumu::degistir(const std::function<void(Isletme&)>& islem,
                              std::optional<std::string> seri) {
   if (kapali_) return false;
+  sonAdimAdlanabilir_ = false;
   ZamanDamgasi suanki = suan();
   auto once = anlikAl();
   if (seri && seri_ && *seri == *seri_ && suanki - sonDegisiklik_ < seriSuresi &&
@@ -272,6 +276,7 @@ bool IsletmeDurumu::degistir(const std::function<void(Isletme&)>& islem,
     yineleme_.clear();
     sonDegisiklik_ = suanki;
     uygula({});
+    sonAdimAdlanabilir_ = true;
     return true;
   }
   geriAlma_.push_back(once);
@@ -308,13 +313,28 @@ bool IsletmeDurumu::degistir(const std::function<void(Isletme&)>& islem,
     return false;
   }
   uygula({});
+  sonAdimAdlanabilir_ = true;
   return true;
+}
+
+void IsletmeDurumu::sonAdimiAdlandir(const std::string& ad) {
+  if (sonAdimAdlanabilir_ && !geriAlma_.empty()) geriAlma_.back()->ad = ad;
+}
+
+std::string IsletmeDurumu::geriAlinacakAdi() const {
+  return geriAlma_.empty() ? std::string() : geriAlma_.back()->ad;
+}
+
+std::string IsletmeDurumu::yinelenecekAdi() const {
+  return yineleme_.empty() ? std::string() : yineleme_.back()->ad;
 }
 
 bool IsletmeDurumu::geriAl() {
   if (geriAlma_.empty() || kapali_) return false;
+  sonAdimAdlanabilir_ = false;
   yineleme_.push_back(anlikAl());
   auto a = geriAlma_.back();
+  yineleme_.back()->ad = a->ad;
   geriAlma_.pop_back();
   anliktanYukle(*a);
   seri_.reset();
@@ -324,8 +344,10 @@ bool IsletmeDurumu::geriAl() {
 
 bool IsletmeDurumu::yinele() {
   if (yineleme_.empty() || kapali_) return false;
+  sonAdimAdlanabilir_ = false;
   geriAlma_.push_back(anlikAl());
   auto a = yineleme_.back();
+  geriAlma_.back()->ad = a->ad;
   yineleme_.pop_back();
   anliktanYukle(*a);
   seri_.reset();

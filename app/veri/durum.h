@@ -75,6 +75,12 @@ class IsletmeDurumu : public QObject {
                 std::optional<std::string> seri = std::nullopt);
   bool geriAl();
   bool yinele();
+  // Names the step the last change made ("Ayşe Kaya · 4 Ocak: Sabah yazıldı"), for the notice
+  // of its undo and redo; ignored when an undo or redo came after the change.
+  void sonAdimiAdlandir(const std::string& ad);
+  // The names of the steps geriAl and yinele would take back or bring back (empty: unnamed).
+  std::string geriAlinacakAdi() const;
+  std::string yinelenecekAdi() const;
   bool geriAlinabilir() const { return !geriAlma_.empty(); }
   bool yinelenebilir() const { return !yineleme_.empty(); }
   std::size_t geriAlmaSayisi() const { return geriAlma_.size(); }
@@ -183,6 +189,7 @@ class IsletmeDurumu : public QObject {
   std::deque<std::shared_ptr<const Anlik>> geriAlma_;
   std::vector<std::shared_ptr<const Anlik>> yineleme_;
   std::shared_ptr<const Anlik> sonAnlik_;
+  bool sonAdimAdlanabilir_ = false;
   std::optional<std::string> seri_;
   ZamanDamgasi sonDegisiklik_;
   mutable int degisiklikNo_ = 0;
