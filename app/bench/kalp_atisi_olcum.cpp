@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "bilesenler/dosyalar.h"
 #include "buyuk_isletme.h"
 #include "cizelge_destek.h"
 #include "ekranlar/ciktilar_sayfasi.h"
