@@ -35,7 +35,7 @@ class UyariPaneli : public QScrollArea {
     int bosYer = 0;                     // open places of the month
     std::optional<int> altSinir;        // open places no schedule can avoid, when known
     bool altSinirHesaplaniyor = false;  // it is being computed for the present state
-    int istekSayisi = 0;  // staff requests of the month
+    int istekSayisi = 0;                // staff requests of the month
     int istekKarsilanan = 0;
   };
   void ayarla(const Veri& veri);
