@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "is_kurallari.h"
 #include "kisi_plani.h"
 
 namespace pilta {
@@ -151,7 +152,7 @@ int altSinir(const AyKurallari& K) {
                  (!geceYok && grup[static_cast<std::size_t>((g * N + n) * 2 + 1)] > 0));
         if (yer) gunler.push_back(g);
       }
-      int kapasite = std::min(static_cast<int>(gunler.size()), 6 - sabit);
+      int kapasite = std::min(static_cast<int>(gunler.size()), kanun::enCokArdisikGun - sabit);
       if (K.haftalikGun(k) >= 0) kapasite = std::min(kapasite, K.haftalikGun(k) - sabit);
       if (K.haftalikSaat(k) >= 0) kapasite = std::min(kapasite, K.haftalikSaat(k) * 60 / enAz);
       if (kapasite <= 0) continue;

@@ -188,9 +188,10 @@ int bul(const std::unordered_map<std::string, int>& m, const std::string& k, int
 }
 
 double agirlik(const Personel& p) {
-  const double s = p.haftalikSaat ? *p.haftalikSaat : 45;
-  const double g = p.haftalikGun ? *p.haftalikGun : 6;
-  return std::min({s / 45.0, g / 6.0, 1.0});
+  constexpr double tamSaat = kanun::haftalikSinir / 60.0, tamGun = kanun::enCokArdisikGun;
+  const double s = p.haftalikSaat ? *p.haftalikSaat : tamSaat;
+  const double g = p.haftalikGun ? *p.haftalikGun : tamGun;
+  return std::min({s / tamSaat, g / tamGun, 1.0});
 }
 
 // --- person state operations -------------------------------------------------------------------
@@ -1296,12 +1297,13 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
       if (mesgul[k] || !h.musait[k * D + gi]) continue;
       // Days in a row: worked days just before, fixed work just after.
       int once = 0;
-      while (once < 6 && rg - once - 1 >= 0 && (s.gunler >> (rg - once - 1) & 1)) ++once;
+      constexpr int enCok = kanun::enCokArdisikGun;
+      while (once < enCok && rg - once - 1 >= 0 && (s.gunler >> (rg - once - 1) & 1)) ++once;
       int sonra = 0;
-      while (once + sonra < 6 && rg + sonra + 1 < h.R &&
+      while (once + sonra < enCok && rg + sonra + 1 < h.R &&
              h.ileriVar[k * R + static_cast<std::size_t>(rg + sonra + 1)])
         ++sonra;
-      if (once + sonra + 1 >= 7) continue;
+      if (once + sonra + 1 > enCok) continue;
       c.haftaDakika = hafta >= 0 && hafta < static_cast<int>(s.haftalar.size())
                           ? s.haftalar[static_cast<std::size_t>(hafta)]
                           : 0;
@@ -2010,9 +2012,10 @@ bool AyKurallari::engel(int k, const int* yeni, int g, int v) const {
   }
   // At most six days in a row.
   int once = 0, sonra = 0;
-  while (once < 6 && gunu(r - once - 1).bas >= 0) ++once;
-  while (once + sonra < 6 && gunu(r + sonra + 1).bas >= 0) ++sonra;
-  if (once + sonra + 1 >= 7) return true;
+  constexpr int enCok = kanun::enCokArdisikGun;
+  while (once < enCok && gunu(r - once - 1).bas >= 0) ++once;
+  while (once + sonra < enCok && gunu(r + sonra + 1).bas >= 0) ++sonra;
+  if (once + sonra + 1 > enCok) return true;
   // The weekly limits of part-timers, Monday to Sunday.
   if (h.haftalikSaat[uk] >= 0 || h.haftalikGun[uk] >= 0) {
     const int no = h.taban + r;

@@ -7,11 +7,12 @@
 
 namespace pilta::kanun {
 
-inline constexpr int enAzDinlenme = 660;    // 11 hours of rest between two shifts
-inline constexpr int haftalikSinir = 2700;  // 45 worked hours a week; above it is overtime
-inline constexpr int gunlukSinir = 660;     // 11 worked hours a day
-inline constexpr int geceSinir = 450;       // 7.5 worked hours on a night shift
-inline constexpr int enCokArdisikGun = 6;   // six days in seven: the seventh is a day off
+inline constexpr int enAzDinlenme = 660;           // 11 hours of rest between two shifts
+inline constexpr int haftalikSinir = 2700;         // 45 worked hours a week; above it is overtime
+inline constexpr int gunlukSinir = 660;            // 11 worked hours a day
+inline constexpr int geceSinir = 450;              // 7.5 worked hours on a night shift
+inline constexpr int enCokArdisikGun = 6;          // six days in seven: the seventh is a day off
+inline constexpr int yillikFazlaSinir = 270 * 60;  // 270 hours of overtime a calendar year
 
 // A shift whose worked time alone is over the daily limit.
 inline bool gunlukSiniriAsar(const Vardiya& v) { return v.calismaDakikasi() > gunlukSinir; }

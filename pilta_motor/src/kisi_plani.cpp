@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "is_kurallari.h"
+
 namespace pilta {
 namespace {
 
 constexpr double kYok = -std::numeric_limits<double>::infinity();
-constexpr int kSeri = 6;  // most days in a row
+constexpr int kSeri = kanun::enCokArdisikGun;  // most days in a row
 
 std::size_t z(int x) { return static_cast<std::size_t>(x); }
 

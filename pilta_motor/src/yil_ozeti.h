@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "is_kurallari.h"
 #include "isletme.h"
 #include "json.h"
 
 namespace pilta {
 
 // Overtime allowed in a calendar year: 270 hours.
-inline constexpr int yillikFazlaSiniriDakika = 270 * 60;
+inline constexpr int yillikFazlaSiniriDakika = kanun::yillikFazlaSinir;
 
 struct YilOzetiSatiri {
   Personel personel;
