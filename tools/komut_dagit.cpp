@@ -16,22 +16,13 @@ namespace pilta::cli {
 namespace {
 
 constexpr const char* kKullanim =
-    "Kullanım: pilta-cli dagit ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] "
-    "[--bugun YYYY-AA-GG] [--koru] [--kopyala] [--iyilestirme-yok] [-o CIKTI.json]";
+    "Kullanım: pilta-cli dagit ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--bugun YYYY-AA-GG] [--koru] [--kopyala] [--iyilestirme-yok] [-o CIKTI.json]";
 
 const KomutKaydi kayit(
     "dagit",
-    "ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--bugun YYYY-AA-GG] [--koru] "
-    "[--kopyala] [--iyilestirme-yok] [-o CIKTI.json]",
-    "Ayı dağıtır (ya da önceki aydan kopyalar), boş kalan yerleri doldurmaya çalışır ve işletme "
-    "dosyasını yazar; çizelgedeki \"Ayı dağıt\" gibi: daha önce dağıtılmış bu ayın bugünü ve "
-    "önceki "
-    "günleri olduğu gibi kalır (--baslangic ile başka bir gün verilebilir, --bugun bugünün yerine "
-    "geçer) ve ayın önceki hâli veri klasöründe \"Yeniden dağıtmadan önce\" sürümü olarak "
-    "saklanır. "
-    "Yazılan eksik, eksik_ilk ve alt_sinir yalnızca başlangıç gününden (yazılan baslangic) "
-    "itibaren dağıtılan günlerin boş yerlerini sayar; önceki günlerin boş yerleri için denetle "
-    "komutunu kullanın.",
+    "ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--bugun YYYY-AA-GG] [--koru] [--kopyala] [--iyilestirme-yok] [-o CIKTI.json]",
+    "Ayı dağıtır (ya da önceki aydan kopyalar), boş kalan yerleri doldurmaya çalışır ve işletme dosyasını yazar; çizelgedeki \"Ayı dağıt\" gibi: daha önce dağıtılmış bu ayın bugünü ve önceki günleri olduğu gibi kalır (--baslangic ile başka bir gün verilebilir, --bugun bugünün yerine geçer) ve ayın önceki hâli veri klasöründe \"Yeniden dağıtmadan önce\" sürümü olarak saklanır. "
+    "Yazılan eksik, eksik_ilk ve alt_sinir yalnızca başlangıç gününden (yazılan baslangic) itibaren dağıtılan günlerin boş yerlerini sayar; önceki günlerin boş yerleri için denetle komutunu kullanın.",
     [](const std::vector<std::string>& a) {
       if (a.size() < 2) throw KomutHatasi(kKullanim);
       const std::string& ay = ayOku(a[1]);

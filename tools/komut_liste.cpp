@@ -17,8 +17,7 @@ constexpr const char* kKullanim =
 
 const KomutKaydi kayit(
     "liste", "[--isletme ISLETME.json | --ekle ISLETME.json -o CIKTI.json] < LISTE.txt",
-    "Yapıştırılan personel listesini okur; kişileri ve notları JSON olarak yazar ya da işletmeye "
-    "ekler.",
+    "Yapıştırılan personel listesini okur; kişileri ve notları JSON olarak yazar ya da işletmeye ekler.",
     [](const std::vector<std::string>& a) {
       std::optional<std::string> isletmeYolu, ekleYolu, cikti;
       for (std::size_t i = 0; i < a.size(); ++i) {

@@ -11,8 +11,7 @@ constexpr const char* kKullanim = "Kullanım: pilta-cli yil ISLETME.json YYYY";
 
 const KomutKaydi kayit(
     "yil", "ISLETME.json YYYY",
-    "Takvim yılının kişi başına özetini (çalışılan ve fazla saatler, 270 saat sınırı, gece, pazar, "
-    "tatil ve izin günleri) JSON olarak yazar.",
+    "Takvim yılının kişi başına özetini (çalışılan ve fazla saatler, 270 saat sınırı, gece, pazar, tatil ve izin günleri) JSON olarak yazar.",
     [](const std::vector<std::string>& a) {
       if (a.size() != 2) throw KomutHatasi(kKullanim);
       const std::string& y = a[1];

@@ -135,8 +135,7 @@ QWidget* AnaEkran::karsilama() {
     if (py) {
       py->setText(
           QStringLiteral(
-              "<a href=\"yukle\" style=\"color:%1; text-decoration:none;\">Başka bilgisayardan mı "
-              "geliyorsunuz? Dosyadan yükleyin</a>")
+              "<a href=\"yukle\" style=\"color:%1; text-decoration:none;\">Başka bilgisayardan mı geliyorsunuz? Dosyadan yükleyin</a>")
               .arg(renk(palet().ana).name()));
     }
   });

@@ -1107,12 +1107,12 @@ void CizelgeSayfasi::sorunlariDuzelt() {
                                : QStringLiteral("."));
         if (r.kaldirilan == 0 && r.eklenen == 0)
           parcalar << QStringLiteral(
-              "Programın düzeltebileceği bir şey bulunamadı; boş yerlere kurallara uygun kimse "
-              "yok.");
+              "Programın düzeltebileceği bir şey bulunamadı; boş yerlere kurallara uygun kimse yok.");
         if (d.kalan > 0)
-          parcalar << QString::number(d.kalan) + QStringLiteral(
-                                                     " sorun kaldı; kimse uygun değilse ya da elle "
-                                                     "düzeltilmesi gerekiyorsa panelde görünür.");
+          parcalar
+              << QString::number(d.kalan) +
+                     QStringLiteral(
+                         " sorun kaldı; kimse uygun değilse ya da elle düzeltilmesi gerekiyorsa panelde görünür.");
         if (!aramadaydi) odagiIzgarayaAl();
         if (r.kaldirilan > 0 || r.eklenen > 0)
           degisiklikBildir(this, durum_, parcalar.join(QLatin1Char(' ')));

@@ -41,13 +41,11 @@ ListeCozumu listeyiCoz(const QString& metin, const Isletme& isletme) {
 ListePenceresi::ListePenceresi(QWidget* baglam, const Isletme& isletme)
     : Pencere(baglam, QStringLiteral("Personel listesi yapıştır"), 560), isletme_(isletme) {
   setObjectName(QStringLiteral("listePenceresi"));
-  icerikDuzeni()->addWidget(
-      yaziEtiketi(QStringLiteral("Her satıra bir kişi yazın ya da Excel'deki listeyi olduğu gibi "
-                                 "kopyalayıp yapıştırın: sıra "
-                                 "numarası, sicil numarası, ayrı ad ve soyad, telefon ve nokta "
-                                 "(bölüm) sütunları kendiliğinden "
-                                 "anlaşılır. Zaten kayıtlı olanlar yeniden eklenmez."),
-                  "ikinci", 14, 400, true));
+  icerikDuzeni()->addWidget(yaziEtiketi(
+      QStringLiteral(
+          "Her satıra bir kişi yazın ya da Excel'deki listeyi olduğu gibi kopyalayıp yapıştırın: sıra numarası, sicil numarası, ayrı ad ve soyad, telefon ve nokta (bölüm) sütunları kendiliğinden "
+          "anlaşılır. Zaten kayıtlı olanlar yeniden eklenmez."),
+      "ikinci", 14, 400, true));
   alan_ = new QPlainTextEdit;
   alan_->setObjectName(QStringLiteral("listeMetni"));
   alan_->setAccessibleName(QStringLiteral("Kişi listesi"));
@@ -106,9 +104,8 @@ std::optional<IstekListesi> varsayilanIstekListesiPenceresi(QWidget* baglam,
   Pencere p(baglam, QStringLiteral("İstek listesi yapıştır"), 560);
   p.setObjectName(QStringLiteral("istekListesiPenceresi"));
   p.icerikDuzeni()->addWidget(yaziEtiketi(
-      QStringLiteral("Her satıra bir istek yazın ya da Excel'deki listeyi olduğu gibi kopyalayıp "
-                     "yapıştırın: ad, tarih ve \"izin\" ya da istenen vardiyanın adı. Adlar "
-                     "personel listesindeki gibi eşleştirilir."),
+      QStringLiteral(
+          "Her satıra bir istek yazın ya da Excel'deki listeyi olduğu gibi kopyalayıp yapıştırın: ad, tarih ve \"izin\" ya da istenen vardiyanın adı. Adlar personel listesindeki gibi eşleştirilir."),
       "ikinci", 14, 400, true));
   auto* alan = new QPlainTextEdit;
   alan->setObjectName(QStringLiteral("istekMetni"));

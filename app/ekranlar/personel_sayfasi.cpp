@@ -437,19 +437,20 @@ void PersonelSayfasi::yenile() {
                                  q(saatKisa(o.fazlaDakika)) + QStringLiteral(" / 270 saat"),
                              {}, o.asimAyi.has_value());
         e->setObjectName(QStringLiteral("yilOzeti"));
-        e->setToolTip(QStringLiteral("Yıl özeti: %1 gece, %2 pazar, %3 resmî tatil çalıştı; %4 gün "
-                                     "izin, %5 gün rapor, %6 gün ücretsiz izin, %7 gün gelmedi.")
-                          .arg(o.gece)
-                          .arg(o.pazar)
-                          .arg(o.tatil)
-                          .arg(o.izinGun)
-                          .arg(o.raporGun)
-                          .arg(o.ucretsizGun)
-                          .arg(o.gelmediGun) +
-                      (o.asimAyi ? QStringLiteral(" Yıllık 270 saat fazla çalışma sınırı ") +
-                                       q(ayAdlari[static_cast<std::size_t>(*o.asimAyi - 1)]) +
-                                       QStringLiteral(" ayında aşıldı.")
-                                 : QString()));
+        e->setToolTip(
+            QStringLiteral(
+                "Yıl özeti: %1 gece, %2 pazar, %3 resmî tatil çalıştı; %4 gün izin, %5 gün rapor, %6 gün ücretsiz izin, %7 gün gelmedi.")
+                .arg(o.gece)
+                .arg(o.pazar)
+                .arg(o.tatil)
+                .arg(o.izinGun)
+                .arg(o.raporGun)
+                .arg(o.ucretsizGun)
+                .arg(o.gelmediGun) +
+            (o.asimAyi ? QStringLiteral(" Yıllık 270 saat fazla çalışma sınırı ") +
+                             q(ayAdlari[static_cast<std::size_t>(*o.asimAyi - 1)]) +
+                             QStringLiteral(" ayında aşıldı.")
+                       : QString()));
         ed->addWidget(e);
       }
       if (ed->count() > 0)

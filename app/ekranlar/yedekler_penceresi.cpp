@@ -457,8 +457,10 @@ void YedeklerPenceresi::dosyayaKaydet() {
     // The file is written; only the reminder's note of it is lost.
     gunlugeYaz(std::string("Ayar yazılamadı: ") + e.what());
   }
-  bilgiVer(this, QStringLiteral("Dosyaya kaydedildi. Başka bilgisayarda \"Yedekler > Dosyadan "
-                                "yükle\" ile açabilirsiniz."));
+  bilgiVer(
+      this,
+      QStringLiteral(
+          "Dosyaya kaydedildi. Başka bilgisayarda \"Yedekler > Dosyadan yükle\" ile açabilirsiniz."));
 }
 
 void yedeklerPenceresi(QWidget* baglam, UygulamaDurumu& durum) {

@@ -902,8 +902,7 @@ void yillikFazlaDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyar
     u.baslik = s.personel.ad + ": yıllık fazla çalışma " + saatSuresi(s.fazlaDakika);
     u.aciklama = std::to_string(t->yil) + " yılında " + saatSuresi(s.fazlaDakika) +
                  " fazla çalışma birikti; yıllık 270 saat sınırı " + ayAdi(*s.asimAyi) +
-                 " ayında aşıldı. Bu kişiye fazla çalışma yazmayın ya da işi başkalarına "
-                 "dağıtın.";
+                 " ayında aşıldı. Bu kişiye fazla çalışma yazmayın ya da işi başkalarına dağıtın.";
     u.kisi = s.personel.id;
     cikti.push_back(std::move(u));
   }

@@ -475,8 +475,7 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
     std::string not_ = tekrarlar.front();
     if (tekrarlar.size() > 1) not_ += " ve " + std::to_string(tekrarlar.size() - 1) + " ad daha";
     not_ +=
-        " listede birden çok kez geçiyor; ayrı kişiler sayıldı. Aynı kişiyse fazlasını listeden "
-        "silin ya da sicil numaralarını ekleyin.";
+        " listede birden çok kez geçiyor; ayrı kişiler sayıldı. Aynı kişiyse fazlasını listeden silin ya da sicil numaralarını ekleyin.";
     sonuc.notlar.push_back(std::move(not_));
   }
 
@@ -503,8 +502,7 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
       if (bilinmeyen.size() > 3)
         not_ += " ve " + std::to_string(bilinmeyen.size() - 3) + " ad daha";
       not_ +=
-          " işletmede nokta olarak yok; o kişiler her noktada çalışabilir olarak eklenir "
-          "(Noktalar bölümünde ekleyebilirsiniz).";
+          " işletmede nokta olarak yok; o kişiler her noktada çalışabilir olarak eklenir (Noktalar bölümünde ekleyebilirsiniz).";
       sonuc.notlar.push_back(std::move(not_));
     }
   }
