@@ -741,10 +741,12 @@ void CizelgeSayfasi::yerlesimiYenile() {
   const bool kisiVar = !hesap_->kisiler.empty();
   bosDurum_->setVisible(!kisiVar);
   govdeAlani_->setVisible(kisiVar);
-  // The grid's own vertical scroll bar takes a few pixels the width rule does not count; leave them
-  // so that a month that fits never gets a horizontal scroll bar for them.
-  yerlesim_ = yerlesimHesapla(width() - izgara_->dikey()->sizeHint().width(), hesap_->gunSayisi(),
-                              panelTercihi_, !hesap_->uyarilar.empty());
+  // The panel opens by itself when it has something to say: warnings, or how the month answers the
+  // staff's requests. The grid's own vertical scroll bar takes a few pixels the width rule does not
+  // count; leave them so that a month that fits never gets a horizontal scroll bar for them.
+  yerlesim_ =
+      yerlesimHesapla(width() - izgara_->dikey()->sizeHint().width(), hesap_->gunSayisi(),
+                      panelTercihi_, !hesap_->uyarilar.empty() || !hesap_->istekler.empty());
   panel_->setVisible(kisiVar && yerlesim_.panelGorunur);
   panelAyirici_->setVisible(kisiVar && yerlesim_.panelGorunur);
   izgarayiYenile();

@@ -381,7 +381,12 @@ class CizelgeEkraniTesti : public QObject {
     QVERIFY(dagit());
     auto* satir = sayfa()->findChild<QLabel*>(QStringLiteral("istek-satiri"));
     QVERIFY(satir);
-    QTRY_VERIFY(satir->text().startsWith(QStringLiteral("13 isteğin ")));
+    // Where the panel does not fit beside a wide month it stays shut until the user opens it.
+    if (!satir->isVisibleTo(sayfa()))
+      QTest::mouseClick(sayfa()->findChild<QPushButton*>(QStringLiteral("cizelge-uyari-dugmesi")),
+                        Qt::LeftButton);
+    QTRY_VERIFY2(satir->text().startsWith(QStringLiteral("13 isteğin ")),
+                 qPrintable(satir->text()));
     QVERIFY(satir->text().contains(QStringLiteral(" karşılandı")));
 
     const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");

@@ -503,8 +503,12 @@ class ExcelTesti : public QObject {
   }
 
   void yilOzetiSayfasi() {
-    const QJsonObject h = kitap_[QLatin1String("Yıl özeti")][QLatin1String("hucreler")].toObject();
-    auto deger = [&](const char* adres) { return h[QLatin1String(adres)].toArray()[0]; };
+    const QJsonObject h = kitap_[QStringLiteral("Yıl özeti")][QLatin1String("hucreler")].toObject();
+    // A cell the sheet lacks reads as empty, so the comparison names it instead of crashing.
+    auto deger = [&](const char* adres) {
+      const QJsonArray a = h[QLatin1String(adres)].toArray();
+      return a.isEmpty() ? QJsonValue() : a[0];
+    };
     QCOMPARE(deger("A1").toString(),
              QStringLiteral("Güneş & Ortak <Ltd> · Yıl özeti · 2026 (Ocak-Mayıs)"));
     QCOMPARE(deger("B3").toString(), QStringLiteral("Ad Soyad"));
@@ -525,7 +529,7 @@ class ExcelTesti : public QObject {
       QCOMPARE(d("G").toInt(), ozet[i].gece);
       QCOMPARE(d("R").toDouble(), saatDegeri(ozet[i].ayFazla[4]));
     }
-    QCOMPARE(kitap_[QLatin1String("Yıl özeti")][QLatin1String("donuk")].toString(),
+    QCOMPARE(kitap_[QStringLiteral("Yıl özeti")][QLatin1String("donuk")].toString(),
              QStringLiteral("C4"));
   }
 
