@@ -6,7 +6,8 @@
 //   g++ -std=c++20 -O2 -DNDEBUG -Ipilta_motor/src -Ibuild/uretilen pilta_motor/kalite/olcum.cpp \
 //     build/pilta_motor/libpilta_motor.a $(pkg-config --libs icu-uc icu-i18n) -lpthread -o olcum
 // then: uret.py SEED KISI ay.json; olcum model ay.json 2027-03 m.json; tam_model.py m.json 60
-// KBUTCE=steps sets the pass's budget; KDOK=1 adds open places and idle people per day.
+// KBUTCE=steps sets the pass's budget; KTUR=rounds those of the tight bound; KDOK=1 adds open
+// places and idle people per day.
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -78,6 +79,7 @@ int olc(const std::string& yol, const std::string& ay) {
   const double cIyi = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
   SikiSinirSecenekleri ss;
   ss.bilinenEksik = r.eksikSon;
+  if (const char* t = std::getenv("KTUR")) ss.turSiniri = std::atoi(t);
   t0 = std::chrono::steady_clock::now();
   const int siki = sikiAltSinir(K, ss);
   const double tSiki = saniye(t0);

@@ -6,6 +6,7 @@
 
 #include "dagitim.h"
 #include "istekler.h"
+#include "yeni_isler.h"
 
 namespace pilta {
 
@@ -177,24 +178,13 @@ bool istekleriKarsila(const Isletme& is, const AyKurallari& K, DagitimSonucu& so
   Gecis a(K);
 
   // The new work of the month, read the way the improvement pass reads it.
-  std::unordered_map<std::string, int> gunSira;
-  for (int g = 0; g < a.D; ++g) gunSira.emplace(K.gunYazisi(g), g);
-  std::vector<char> yeni(sonuc.cizelge.atamalar.size(), 0);
-  for (std::size_t x = 0; x < sonuc.cizelge.atamalar.size(); ++x) {
-    const Atama& t = sonuc.cizelge.atamalar[x];
-    if (t.e || t.v.empty()) continue;
-    const auto gi = gunSira.find(t.g);
-    if (gi == gunSira.end()) continue;
-    const int g = gi->second, k = K.kisiSirasi(t.p), n = K.noktaSirasi(t.n),
-              v = K.vardiyaSirasi(t.v);
-    if (k < 0 || n < 0 || v < 0 || !K.doldurulur(g) || K.sabitVar(k, g) || a.yv[a.i(k, g)] >= 0)
-      continue;
-    a.ata(k, g, n, v);
-    yeni[x] = 1;
-  }
+  const std::vector<char> yeni =
+      yeniIsleriOku(K, sonuc.cizelge, a.yv, [&](int k, int g, int n, int v) { a.ata(k, g, n, v); });
   const std::vector<int> ilkV = a.yv, ilkN = a.yn;
 
   // The requests the pass may act on: a person of the month, a day it fills, no kept work.
+  std::unordered_map<std::string, int> gunSira;
+  for (int g = 0; g < a.D; ++g) gunSira.emplace(K.gunYazisi(g), g);
   for (const Istek& r : is.istekler) {
     const auto gi = gunSira.find(r.tarih);
     if (gi == gunSira.end()) continue;
@@ -230,39 +220,7 @@ bool istekleriKarsila(const Isletme& is, const AyKurallari& K, DagitimSonucu& so
   }
   if (a.yv == ilkV && a.yn == ilkN) return false;
 
-  // Kept work first, then the new work, in the distribution's output order.
-  std::vector<Atama> atamalar;
-  for (std::size_t x = 0; x < yeni.size(); ++x)
-    if (!yeni[x]) atamalar.push_back(std::move(sonuc.cizelge.atamalar[x]));
-  for (int g = 0; g < a.D; ++g)
-    for (int k = 0; k < a.P; ++k) {
-      const int v = a.yv[a.i(k, g)];
-      if (v < 0) continue;
-      Atama t;
-      t.g = K.gunYazisi(g);
-      t.n = is.noktalar[static_cast<std::size_t>(a.yn[a.i(k, g)])].id;
-      t.v = is.vardiyalar[static_cast<std::size_t>(v)].id;
-      t.p = K.kisi(k).id;
-      atamalar.push_back(std::move(t));
-    }
-  struct Anahtar {
-    int n, v, k;
-  };
-  std::vector<Anahtar> anahtar;
-  anahtar.reserve(atamalar.size());
-  for (const Atama& t : atamalar)
-    anahtar.push_back({K.noktaSirasi(t.n), K.vardiyaSirasi(t.v), std::max(0, K.kisiSirasi(t.p))});
-  std::vector<std::size_t> dizin(atamalar.size());
-  for (std::size_t x = 0; x < dizin.size(); ++x) dizin[x] = x;
-  std::stable_sort(dizin.begin(), dizin.end(), [&](std::size_t p, std::size_t q) {
-    if (atamalar[p].g != atamalar[q].g) return atamalar[p].g < atamalar[q].g;
-    const Anahtar &x = anahtar[p], &y = anahtar[q];
-    if (x.n != y.n) return x.n < y.n;
-    if (x.v != y.v) return x.v < y.v;
-    return x.k < y.k;
-  });
-  sonuc.cizelge.atamalar.clear();
-  for (std::size_t x : dizin) sonuc.cizelge.atamalar.push_back(std::move(atamalar[x]));
+  yeniIsleriYaz(is, K, yeni, a.yv, a.yn, sonuc.cizelge);
   istekleriSay(is, sonuc);
   return true;
 }
