@@ -79,6 +79,25 @@ struct HesapSatiri {
   bool yarimGun;
 };
 
+// Ramazan Bayramı (1 Shawwal, 3 days) and Kurban Bayramı (10 Dhu al-Hijjah, 4 days), each with
+// its half-day eve.
+struct Bayram {
+  int ay;  // 0-based Hijri month
+  int gun;
+  int gunSayisi;
+  const char* ad;
+};
+constexpr Bayram bayramlar[] = {{9, 1, 3, "Ramazan Bayramı"}, {11, 10, 4, "Kurban Bayramı"}};
+
+// Day i of feast b (−1: its eve) falls on t: kept when t lies in the year asked for.
+void bayramGunuEkle(int yil, const Bayram& b, int i, const Tarih& t,
+                    std::vector<HesapSatiri>& sonuc) {
+  if (t.yil != yil) return;
+  std::string ad = b.ad;
+  ad += i < 0 ? std::string(" arefesi") : " " + std::to_string(i + 1) + ". gün";
+  sonuc.push_back({tarihYaz(t), std::move(ad), i < 0});
+}
+
 #ifdef PILTA_ICU_YOK
 // Ramazan Bayramı (1 Shawwal, 3 days) and Kurban Bayramı (10 Dhu al-Hijjah, 4 days), each with
 // its half-day eve, falling in one Gregorian year; from the Umm al-Qura table, which holds the
@@ -90,13 +109,6 @@ std::vector<HesapSatiri> diniTatilleriHesapla(int yil) {
   const auto hicriYil =
       hicri::hicriYil(chr::sys_days{chr::year{yil} / chr::January / 1}.time_since_epoch().count());
   if (!hicriYil) return sonuc;
-  struct Bayram {
-    int ay;  // 0-based Hijri month
-    int gun;
-    int gunSayisi;
-    const char* ad;
-  };
-  constexpr Bayram bayramlar[] = {{9, 1, 3, "Ramazan Bayramı"}, {11, 10, 4, "Kurban Bayramı"}};
   for (int hy = *hicriYil - 1; hy <= *hicriYil + 1; ++hy) {
     for (const auto& b : bayramlar) {
       const auto ilkGun = hicri::miladiGun(hy, b.ay, b.gun);
@@ -106,10 +118,7 @@ std::vector<HesapSatiri> diniTatilleriHesapla(int yil) {
         const Tarih t{static_cast<int>(g.year()),
                       static_cast<int>(static_cast<unsigned>(g.month())),
                       static_cast<int>(static_cast<unsigned>(g.day()))};
-        if (t.yil != yil) continue;
-        std::string ad = b.ad;
-        ad += i < 0 ? std::string(" arefesi") : " " + std::to_string(i + 1) + ". gün";
-        sonuc.push_back({tarihYaz(t), std::move(ad), i < 0});
+        bayramGunuEkle(yil, b, i, t, sonuc);
       }
     }
   }
@@ -132,13 +141,6 @@ std::vector<HesapSatiri> diniTatilleriHesapla(int yil) {
   hicri->setTime(miladi.getTime(e), e);
   const int hicriYil = hicri->get(UCAL_EXTENDED_YEAR, e);
   if (U_FAILURE(e)) return sonuc;
-  struct Bayram {
-    int ay;  // 0-based Hijri month
-    int gun;
-    int gunSayisi;
-    const char* ad;
-  };
-  constexpr Bayram bayramlar[] = {{9, 1, 3, "Ramazan Bayramı"}, {11, 10, 4, "Kurban Bayramı"}};
   // A lunar year is eleven days shorter: one Gregorian year meets at most two Hijri years, and
   // an eve on 31 December belongs to a feast of the next Hijri year.
   for (int hy = hicriYil - 1; hy <= hicriYil + 1; ++hy) {
@@ -154,10 +156,7 @@ std::vector<HesapSatiri> diniTatilleriHesapla(int yil) {
         const Tarih t{miladi.get(UCAL_EXTENDED_YEAR, e), miladi.get(UCAL_MONTH, e) + 1,
                       miladi.get(UCAL_DATE, e)};
         if (U_FAILURE(e)) return {};
-        if (t.yil != yil) continue;
-        std::string ad = b.ad;
-        ad += i < 0 ? std::string(" arefesi") : " " + std::to_string(i + 1) + ". gün";
-        sonuc.push_back({tarihYaz(t), std::move(ad), i < 0});
+        bayramGunuEkle(yil, b, i, t, sonuc);
       }
     }
   }
