@@ -16,18 +16,18 @@ namespace pilta::cli {
 namespace {
 
 constexpr const char* kKullanim =
-    "Kullanım: pilta-cli dagit ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--bugun YYYY-AA-GG] [--koru] [--kopyala] [--iyilestirme-yok] [-o CIKTI.json]";
+    "Kullanım: pilta-cli dagit ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--bugun YYYY-AA-GG] [--koru] [--kopyala] [--iyilestirme-yok] [--siki-sinir] [-o CIKTI.json]";
 
 const KomutKaydi kayit(
     "dagit",
-    "ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--bugun YYYY-AA-GG] [--koru] [--kopyala] [--iyilestirme-yok] [-o CIKTI.json]",
+    "ISLETME.json YYYY-AA [--deneme N] [--baslangic YYYY-AA-GG] [--bugun YYYY-AA-GG] [--koru] [--kopyala] [--iyilestirme-yok] [--siki-sinir] [-o CIKTI.json]",
     "Ayı dağıtır (ya da önceki aydan kopyalar), boş kalan yerleri doldurmaya çalışır ve işletme dosyasını yazar; çizelgedeki \"Ayı dağıt\" gibi: daha önce dağıtılmış bu ayın bugünü ve önceki günleri olduğu gibi kalır (--baslangic ile başka bir gün verilebilir, --bugun bugünün yerine geçer) ve ayın önceki hâli veri klasöründe \"Yeniden dağıtmadan önce\" sürümü olarak saklanır. "
-    "Yazılan eksik, eksik_ilk ve alt_sinir yalnızca başlangıç gününden (yazılan baslangic) itibaren dağıtılan günlerin boş yerlerini sayar; önceki günlerin boş yerleri için denetle komutunu kullanın.",
+    "Yazılan eksik, eksik_ilk ve alt_sinir yalnızca başlangıç gününden (yazılan baslangic) itibaren dağıtılan günlerin boş yerlerini sayar; önceki günlerin boş yerleri için denetle komutunu kullanın. --siki-sinir, alt_sinir için daha uzun süren ve çoğu zaman daha yüksek (yine kanıtlanmış) sınırı hesaplar; ay değişmez.",
     [](const std::vector<std::string>& a) {
       if (a.size() < 2) throw KomutHatasi(kKullanim);
       const std::string& ay = ayOku(a[1]);
       DagitimSecenekleri sec;
-      bool kopyala = false, secenekVerildi = false, iyilestirme = true;
+      bool kopyala = false, secenekVerildi = false, iyilestirme = true, sikiSinir = false;
       std::optional<std::string> cikti;
       std::optional<Tarih> bugunVerilen;
       for (std::size_t i = 2; i < a.size(); ++i) {
@@ -54,6 +54,8 @@ const KomutKaydi kayit(
           kopyala = true;
         } else if (s == "--iyilestirme-yok") {
           iyilestirme = false;
+        } else if (s == "--siki-sinir") {
+          sikiSinir = true;
         } else if (s == "-o" && degerli) {
           cikti = a[++i];
         } else {
@@ -79,6 +81,7 @@ const KomutKaydi kayit(
         }
         AyDagitimiAyari ayar;
         ayar.iyilestir = iyilestirme;
+        ayar.sikiSinir = sikiSinir;
         sonuc = ayiDagitVeIyilestir(isletme, ay, sec, ayar);
       }
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -1,5 +1,7 @@
 #include "ay_dagitimi.h"
 
+#include <algorithm>
+
 #include "alt_sinir.h"
 #include "iyilestirme.h"
 
@@ -21,6 +23,12 @@ DagitimSonucu ayiDagitVeIyilestir(const Isletme& isletme, const std::string& ay,
   i.iptal = ayar.iptal;
   i.ilerleme = ayar.ilerleme;
   if (ayar.iyilestir) iyilestir(isletme, kurallar, sonuc, i);
+  if (ayar.sikiSinir && sonuc.eksikSayisi() > 0) {
+    SikiSinirSecenekleri s;
+    s.bilinenEksik = sonuc.eksikSayisi();
+    s.iptal = ayar.iptal;
+    sonuc.altSinir = std::max(sonuc.altSinir.value_or(0), sikiAltSinir(kurallar, s));
+  }
   return sonuc;
 }
 

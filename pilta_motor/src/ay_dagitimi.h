@@ -16,6 +16,10 @@ struct AyDagitimiAyari {
   // Compute the bound on open places when places stay open; the pass then stops once it is met.
   // A refill of a few days leaves it out: its cost is that of the whole month.
   bool altSinir = true;
+  // Also prove the tight bound (sikiAltSinir) after the pass, for a report that must say how far
+  // the month is from the least possible: about a second more for 300 people. It never changes
+  // the month; altSinir then holds the higher of the two.
+  bool sikiSinir = false;
   // Set from another thread to stop the pass; the month so far stays valid.
   const std::atomic<bool>* iptal = nullptr;
   // The share of the pass done (0…1), called on the working thread.

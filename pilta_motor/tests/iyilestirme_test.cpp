@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "alt_sinir.h"
+#include "ay_dagitimi.h"
 #include "json.h"
 #include "ortak_isletmeler.h"
 
@@ -115,6 +116,14 @@ TEST(SikiAltSinir, DinlenmeyiHesabaKatar) {
   DagitimSonucu sonuc = ayiDagit(is, "2026-02", s);
   iyilestir(is, kurallar, sonuc);
   EXPECT_EQ(sonuc.eksikSayisi(), 12);
+  // The month's run reports the tight bound when asked, and the month is the same either way.
+  AyDagitimiAyari ayar;
+  const DagitimSonucu hizli = ayiDagitVeIyilestir(is, "2026-02", s, ayar);
+  ayar.sikiSinir = true;
+  const DagitimSonucu siki = ayiDagitVeIyilestir(is, "2026-02", s, ayar);
+  EXPECT_EQ(hizli.altSinir, 0);
+  EXPECT_EQ(siki.altSinir, 12);
+  EXPECT_EQ(siki.cizelge.toJson().at("atamalar"), hizli.cizelge.toJson().at("atamalar"));
 }
 
 TEST(AltSinir, KorunanIsIhtiyactanDusulur) {
