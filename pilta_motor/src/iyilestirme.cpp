@@ -19,8 +19,11 @@ struct Arama {
   const AyKurallari& K;
   const IyilestirmeSecenekleri& sec;
   int P = 0, D = 0, N = 0, S = 0;
-  std::vector<int> yv, yn;  // P × D: the new shift and post of each person-day, −1: none
-  std::vector<int> dolu;    // (day, post, shift): new holders
+  std::vector<int> yv, yn;    // P × D: the new shift and post of each person-day, −1: none
+  std::vector<int> dolu;      // (day, post, shift): new holders
+  std::vector<int> ihtiyac;   // (day, post, shift): people needed beyond the kept work
+  std::vector<int> gunEksik;  // per day: its open places
+  int eksik_ = 0;             // open places, kept as holders come and go
   std::vector<std::vector<int>> noktaAdaylari;  // per post: the people allowed there
   std::vector<std::vector<int>> kisiNoktalari;  // per person: the posts allowed
   std::int64_t adim = 0, sinir = 0, sonrakiRapor = kIlerlemeAdimi;
@@ -35,6 +38,15 @@ struct Arama {
     yn = yv;
     dolu.assign(
         static_cast<std::size_t>(D) * static_cast<std::size_t>(N) * static_cast<std::size_t>(S), 0);
+    ihtiyac = dolu;
+    gunEksik.assign(static_cast<std::size_t>(D), 0);
+    for (int g = 0; g < D; ++g)
+      for (int n = 0; n < N; ++n)
+        for (int v = 0; v < S; ++v) {
+          ihtiyac[yer(g, n, v)] = K.gereken(g, n, v);
+          gunEksik[static_cast<std::size_t>(g)] += std::max(0, K.gereken(g, n, v));
+        }
+    for (int e : gunEksik) eksik_ += e;
     noktaAdaylari.assign(static_cast<std::size_t>(N), {});
     kisiNoktalari.assign(static_cast<std::size_t>(P), {});
     for (int n = 0; n < N; ++n)
@@ -55,15 +67,10 @@ struct Arama {
            static_cast<std::size_t>(v);
   }
   int acik(int g, int n, int v) const {
-    return std::max(0, K.gereken(g, n, v) - dolu[yer(g, n, v)]);
+    const std::size_t y = yer(g, n, v);
+    return std::max(0, ihtiyac[y] - dolu[y]);
   }
-  int eksik() const {
-    int t = 0;
-    for (int g = 0; g < D; ++g)
-      for (int n = 0; n < N; ++n)
-        for (int v = 0; v < S; ++v) t += acik(g, n, v);
-    return t;
-  }
+  int eksik() const { return eksik_; }
 
   void say(std::int64_t kac = 1) {
     adim += kac;
@@ -88,10 +95,18 @@ struct Arama {
   void ata(int k, int g, int n, int v) {
     yv[i(k, g)] = v;
     yn[i(k, g)] = n;
-    ++dolu[yer(g, n, v)];
+    const std::size_t y = yer(g, n, v);
+    if (dolu[y]++ < ihtiyac[y]) {
+      --eksik_;
+      --gunEksik[static_cast<std::size_t>(g)];
+    }
   }
   void kaldir(int k, int g) {
-    --dolu[yer(g, yn[i(k, g)], yv[i(k, g)])];
+    const std::size_t y = yer(g, yn[i(k, g)], yv[i(k, g)]);
+    if (--dolu[y] < ihtiyac[y]) {
+      ++eksik_;
+      ++gunEksik[static_cast<std::size_t>(g)];
+    }
     yv[i(k, g)] = -1;
     yn[i(k, g)] = -1;
   }
@@ -183,6 +198,7 @@ struct Arama {
   // Where a holder of (g, n, v) could step to another open place of the same day: the place and
   // shift, or −1.
   std::pair<int, int> kayma(int j, int g, int n0, int v0) {
+    if (gunEksik[static_cast<std::size_t>(g)] == 0) return {-1, -1};
     for (int v = 0; v < S; ++v) {
       int hedef = -1;
       for (int n : kisiNoktalari[static_cast<std::size_t>(j)])
@@ -402,9 +418,9 @@ struct Arama {
 }  // namespace
 
 std::int64_t varsayilanAdimSiniri(const AyKurallari& kurallar) {
-  // About 5 to 10 million steps a second: a 300-person month gets one to two seconds, a 30-person
+  // About ten million steps a second: a 300-person month gets a little over a second, a 30-person
   // one a few tenths.
-  return std::max<std::int64_t>(1000000, std::int64_t{35000} * kurallar.kisiSayisi());
+  return std::max<std::int64_t>(1000000, std::int64_t{45000} * kurallar.kisiSayisi());
 }
 
 IyilestirmeSonucu iyilestir(const Isletme& isletme, std::string_view ay,

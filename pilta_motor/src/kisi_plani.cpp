@@ -94,7 +94,10 @@ KisiPlanlayici::KisiPlanlayici(const AyKurallari& K, bool kesin) {
 double KisiPlanlayici::enIyi(int k, const double* deger, int* secim, long long& is) const {
   // State: shift of the day before (0 off, 1…S a new shift, S + 1 kept work), the same for two
   // days before when that matters, days in a row, days in this calendar week.
-  const int Q = S_ + 2, Q2 = ikiGun_ ? Q : 1, W = haftaTavan_[z(k)] + 1;
+  // A cap of kSeri or more days a calendar week never binds: a week is seven days in a row, and
+  // no run is longer than kSeri. The week then needs no place in the state.
+  const bool haftaSayilir = haftaTavan_[z(k)] < kSeri;
+  const int Q = S_ + 2, Q2 = ikiGun_ ? Q : 1, W = haftaSayilir ? haftaTavan_[z(k)] + 1 : 1;
   const int durum = Q * Q2 * (kSeri + 1) * W;
   auto kod = [&](int p1, int p2, int seri, int hafta) {
     return ((p1 * Q2 + p2) * (kSeri + 1) + seri) * W + hafta;
@@ -125,12 +128,13 @@ double KisiPlanlayici::enIyi(int k, const double* deger, int* secim, long long& 
       const int p2 = (x / W / (kSeri + 1)) % Q2, p1 = x / W / (kSeri + 1) / Q2;
       const int q2 = ikiGun_ ? p1 : 0;
       if (sabit) {
-        if (seri < kSeri && hafta + 1 < W)
-          dene(kod(S_ + 1, q2, seri + 1, hafta + 1), d0, x, S_ + 1);
+        if (seri < kSeri && (!haftaSayilir || hafta + 1 < W))
+          dene(kod(S_ + 1, q2, seri + 1, haftaSayilir ? hafta + 1 : 0), d0, x, S_ + 1);
         continue;
       }
       dene(kod(0, q2, 0, hafta), d0, x, 0);
-      if (seri >= kSeri || hafta + 1 >= W) continue;
+      if (seri >= kSeri || (haftaSayilir && hafta + 1 >= W)) continue;
+      const int haftaSonra = haftaSayilir ? hafta + 1 : 0;
       for (int v = 0; v < S_; ++v) {
         if (!acik_[(kb + z(g)) * S + z(v)]) continue;
         const double dv = deger[z(g) * S + z(v)];
@@ -138,7 +142,7 @@ double KisiPlanlayici::enIyi(int k, const double* deger, int* secim, long long& 
         if (p1 >= 1 && p1 <= S_ && !uyum1_[((kb + z(g - 1)) * S + z(p1 - 1)) * S + z(v)]) continue;
         if (ikiGun_ && p2 >= 1 && p2 <= S_ && !uyum2_[((kb + z(g - 2)) * S + z(p2 - 1)) * S + z(v)])
           continue;
-        dene(kod(v + 1, q2, seri + 1, hafta + 1), d0 + dv, x, v + 1);
+        dene(kod(v + 1, q2, seri + 1, haftaSonra), d0 + dv, x, v + 1);
       }
     }
   }
