@@ -1,7 +1,9 @@
 #include "isler/ay_isleri.h"
 
+#include <QPromise>
 #include <QtConcurrent/QtConcurrent>
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "alt_sinir.h"
@@ -26,20 +28,34 @@ std::string altSinirAnahtari(const Isletme& isletme, const std::string& ay) {
 }  // namespace
 
 QFuture<int> altSinirIsci(Isletme kopya, std::string ay) {
-  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay)] {
+  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay)](QPromise<int>& soz) {
     static std::mutex kilit;
     static std::string sonAnahtar;
     static int sonDeger = 0;
     std::string anahtar = altSinirAnahtari(kopya, ay);
     {
       const std::lock_guard k(kilit);
-      if (anahtar == sonAnahtar) return sonDeger;
+      if (anahtar == sonAnahtar) {
+        soz.addResult(sonDeger);
+        soz.addResult(sonDeger);
+        return;
+      }
     }
-    const int deger = altSinir(kopya, ay);
+    const AyKurallari kurallar(kopya, ay, {});
+    const int hizli = altSinir(kurallar);
+    soz.addResult(hizli);
+    std::atomic<bool> dur{false};
+    SikiSinirSecenekleri s;
+    s.iptal = &dur;
+    s.ilerleme = [&](double) {
+      if (soz.isCanceled()) dur = true;
+    };
+    const int siki = std::max(hizli, sikiAltSinir(kurallar, s));
+    soz.addResult(siki);
+    if (dur) return;  // stopped early: a true bound, but not the month's answer to keep
     const std::lock_guard k(kilit);
     sonAnahtar = std::move(anahtar);
-    sonDeger = deger;
-    return deger;
+    sonDeger = siki;
   });
 }
 

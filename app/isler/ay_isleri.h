@@ -11,10 +11,12 @@
 
 namespace pilta {
 
-// The bound on open places of the month (alt_sinir.h), from a copy of the business. The last
-// answer is kept with its key (the business without its schedules, and the month's hand-made
-// work, which the bound counts as filled places and busy people), so a change that leaves the key
-// alone answers without the month-wide computation.
+// The bound on open places of the month (alt_sinir.h), from a copy of the business: first the
+// quick bound (result 0, at once), then the tight one (result 1, about a second for 300 people),
+// the higher and the one to keep; cancelling the future stops the tight one early (its figure is
+// then still a proven bound, only less tight). The last finished answer is kept with its key (the
+// business without its schedules, and the month's hand-made work, which the bound counts as
+// filled places and busy people), so a change that leaves the key alone answers at once.
 QFuture<int> altSinirIsci(Isletme kopya, std::string ay);
 
 // "Sorunları düzelt" from day `baslangic` on (ayiDuzelt), on a copy of the business.
