@@ -418,9 +418,9 @@ struct Arama {
 }  // namespace
 
 std::int64_t varsayilanAdimSiniri(const AyKurallari& kurallar) {
-  // About ten million steps a second: a 300-person month gets a little over a second, a 30-person
-  // one a few tenths.
-  return std::max<std::int64_t>(1000000, std::int64_t{45000} * kurallar.kisiSayisi());
+  // About ten million steps a second: a 300-person month gets about a second, a 30-person one a
+  // tenth or two.
+  return std::max<std::int64_t>(1000000, std::int64_t{35000} * kurallar.kisiSayisi());
 }
 
 IyilestirmeSonucu iyilestir(const Isletme& isletme, std::string_view ay,
