@@ -72,6 +72,18 @@ T sonucAl(const QFuture<T>& gelecek) {
     throw;
   }
 }
+// The last result of a finished worker that reports better answers as it goes.
+template <class T>
+T sonSonucuAl(const QFuture<T>& gelecek) {
+  const int n = gelecek.resultCount();
+  if (n <= 1) return sonucAl(gelecek);
+  try {
+    return gelecek.resultAt(n - 1);
+  } catch (const QUnhandledException& e) {
+    if (e.exception()) std::rethrow_exception(e.exception());
+    throw;
+  }
+}
 
 void gunluk(const QString& satir) {
   if (gunlukYazici)
@@ -855,13 +867,20 @@ void CizelgeSayfasi::altSiniriIste() {
     // Nothing open: no bound to show, and a running answer is for an earlier state.
     altSinirGuncel_ = true;
     sinirBekliyor_ = false;
-    if (sinirIzleyici_) sinirIzleyici_->disconnect(this);
+    if (sinirIzleyici_) {
+      sinirIzleyici_->disconnect(this);
+      sinirIzleyici_->cancel();
+      sinirIzleyici_->deleteLater();
+    }
     sinirIzleyici_ = nullptr;
     return;
   }
   altSinirGuncel_ = false;
   if (sinirIzleyici_) {
+    // The running answer is for a state that is gone: its tight part stops early, and the
+    // present state is asked for when it has.
     sinirBekliyor_ = true;
+    sinirIzleyici_->cancel();
     return;
   }
   auto* izleyici = new QFutureWatcher<int>(this);
@@ -878,12 +897,18 @@ void CizelgeSayfasi::altSiniriIste() {
     }
     if (sinirAyi_ != buAy) return;
     try {
-      altSinir_ = sonucAl(izleyici->future());
+      altSinir_ = sonSonucuAl(izleyici->future());
     } catch (const std::exception& e) {
       gunluk(QStringLiteral("Boş yer sınırı hesaplanamadı: ") + QString::fromUtf8(e.what()));
       altSinir_ = 0;
     }
     altSinirGuncel_ = true;
+    paneliYenile();
+  });
+  // The quick bound comes first and shows at once; the tight one replaces it when ready.
+  connect(izleyici, &QFutureWatcher<int>::resultReadyAt, this, [this, izleyici, buAy](int i) {
+    if (i != 0 || sinirIzleyici_ != izleyici || sinirBekliyor_ || sinirAyi_ != buAy) return;
+    altSinir_ = izleyici->resultAt(0);
     paneliYenile();
   });
   // A plain copy: the worker reads the month, the months before it and the business.

@@ -218,7 +218,8 @@ class IslerTesti : public QObject {
         for (auto& [v, k] : *n.haftaSonu) k *= 3;
     }
     dagitimiYaz(is, ay, ayiDagit(is, ay, {}), sabitZaman(b, 8));
-    const int ilkSinir = altSinir(is, ay);
+    // The panel ends on the tight bound (the quick one shows first).
+    const int ilkSinir = sikiAltSinir(AyKurallari(is, ay, {}));
     QVERIFY(ilkSinir > 0);
     Ortam o(std::move(is), b);
     o.durum->gecerliAyiAyarla(ay);
@@ -242,7 +243,7 @@ class IslerTesti : public QObject {
     const std::string kisi = gorev->p, gun = gorev->g;
     QVERIFY(o.durum->gunuYaz(kisi, gun, std::nullopt, true));
     QVERIFY(not_->text().startsWith(ilk));
-    const int yeniSinir = altSinir(o.is(), ay);
+    const int yeniSinir = sikiAltSinir(AyKurallari(o.is(), ay, {}));
     QTRY_VERIFY_WITH_TIMEOUT(
         not_->text().startsWith(QStringLiteral("Bu ay en az ") + QString::number(yeniSinir) +
                                 QStringLiteral(" yer")),
