@@ -36,10 +36,11 @@ def bul(kok, kosul, derinlik=0):
         if kosul(kok):
             return kok
         n = kok.childCount
+        # The grid's cells are many: do not walk into a table.
+        if kok.getRoleName() == "table":
+            return None
     except Exception:
-        return None
-    # The grid's cells are many: do not walk into a table.
-    if kok.getRoleName() == "table":
+        # Gone while being read (the page rebuilt part of itself).
         return None
     for i in range(n):
         try:
@@ -65,8 +66,18 @@ def bekle(kosul, sure=20):
 def tikla(nesne):
     try:
         eylem = nesne.queryAction()
-        if eylem.nActions > 0:
-            eylem.doAction(0)
+        adlar = [eylem.getName(i).lower() for i in range(eylem.nActions)]
+        for i, ad in enumerate(adlar):
+            if ad in ("press", "click", "activate", "toggle"):
+                eylem.doAction(i)
+                return
+    except NotImplementedError:
+        pass
+    # A control without such an action: focus it and press Space, as a keyboard user would.
+    try:
+        if nesne.queryComponent().grabFocus():
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "key", "space"], check=False)
             return
     except NotImplementedError:
         pass
@@ -100,9 +111,20 @@ try:
     ilk = t.getAccessibleAt(0, 0).name if t.nRows and t.nColumns else ""
     if dagit is not None and ("Henüz dağıtılmadı" in ilk):
         tikla(dagit)
-        time.sleep(8)
-        tablo = bekle(lambda a: a.getRoleName() == "table")
-        t = tablo.queryTable()
+        # The current month asks from which day to start.
+        soru = bekle(lambda a: a.name == "Ayın başından" and a.getRoleName() == "push button", 5)
+        if soru is not None:
+            tikla(soru)
+        bitis = time.time() + 120
+        while time.time() < bitis:
+            tablo = bekle(lambda a: a.getRoleName() == "table")
+            try:
+                t = tablo.queryTable()
+                if t.nRows and "Henüz dağıtılmadı" not in t.getAccessibleAt(0, 0).name:
+                    break
+            except Exception:
+                pass
+            time.sleep(1)
     print("Tablo:", tablo.name)
     print("Satır:", t.nRows, "Sütun:", t.nColumns)
     print("İlk satırlar:", [t.getRowDescription(r) for r in range(min(3, t.nRows))])
@@ -113,6 +135,16 @@ try:
             okunanlar.append(t.getAccessibleAt(r, c).name)
     for o in okunanlar:
         print("  ", o)
+    # One example of each kind of day a reader must tell apart, from anywhere in the month.
+    turler = {"izinli": None, "resmî tatil": None, "tatil": None, "uyarı": None, "sorun": None}
+    for r in range(t.nRows):
+        for c in range(t.nColumns):
+            ad = t.getAccessibleAt(r, c).name
+            for tur in turler:
+                if turler[tur] is None and tur in ad.lower():
+                    turler[tur] = ad
+    for tur, ad in turler.items():
+        print("  [%s]" % tur, ad if ad else "(bu ayda yok)")
     if t.nRows < 2 or t.nColumns < 28 or not all(okunanlar):
         raise SystemExit("tablo eksik okunuyor")
     print("Tamam: kişiler, günler ve vardiyalar okunuyor.")

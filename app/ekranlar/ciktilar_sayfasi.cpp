@@ -9,14 +9,21 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QPromise>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrent>
 #include <atomic>
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <memory>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
 
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/duzenleyiciler.h"
@@ -60,6 +67,31 @@ struct KisiDosyalariIsi {
   std::shared_ptr<std::atomic<bool>> iptal = std::make_shared<std::atomic<bool>>(false);
   QPointer<Pencere> pencere;
   ~KisiDosyalariIsi() { *iptal = true; }
+};
+
+// Lowers the calling worker thread's scheduling priority while it lives, so that on a busy
+// machine the interface thread gets the processor first (Linux: the thread's nice value; the
+// pooled thread gets its old value back for its next task).
+class ArkaPlanOnceligi {
+ public:
+  ArkaPlanOnceligi() {
+#ifdef __linux__
+    errno = 0;
+    const int eski = getpriority(PRIO_PROCESS, 0);
+    if (errno == 0 && setpriority(PRIO_PROCESS, 0, std::min(eski + 10, 19)) == 0) eski_ = eski;
+#endif
+  }
+  ~ArkaPlanOnceligi() {
+#ifdef __linux__
+    // Raising it back may be refused to an unprivileged process; the thread then stays lower.
+    if (eski_) (void)setpriority(PRIO_PROCESS, 0, *eski_);
+#endif
+  }
+  ArkaPlanOnceligi(const ArkaPlanOnceligi&) = delete;
+  ArkaPlanOnceligi& operator=(const ArkaPlanOnceligi&) = delete;
+
+ private:
+  std::optional<int> eski_;
 };
 
 QLabel* ortaliEtiket(QLabel* e) {
@@ -529,9 +561,22 @@ void CiktilarSayfasi::kisiDosyalari(const std::vector<Personel>& kisiler) {
                                         "gönderebilirsiniz."));
     }
   });
-  // The fonts are loaded here, on the interface thread, before the worker draws with them.
-  izleyici->setFuture(kisiPdfleriniYaz(durum_.isletme().kopya(), ay_, renkli_, std::move(dosyalar),
-                                       PdfKaynaklari::yukle(), kisiPdfiYaz, is->iptal));
+  // The fonts are loaded here, on the interface thread, before the worker draws with them; the
+  // worker builds and writes every file from its own copy of the business and only reports the
+  // count back. The copy is a plain member copy (Isletme::kopya goes through JSON, which on a large
+  // business holds the window for tens of milliseconds).
+  const PdfKaynaklari& kaynaklar = PdfKaynaklari::yukle();
+  izleyici->setFuture(
+      QtConcurrent::run([kopya = Isletme(durum_.isletme()), ay = ay_, renkli = renkli_,
+                         dosyalar = std::move(dosyalar), &kaynaklar, yaz = kisiPdfiYaz,
+                         iptal = std::shared_ptr<const std::atomic<bool>>(is->iptal)](
+                            QPromise<TopluYazmaSonucu>& soz) {
+        const ArkaPlanOnceligi oncelik;
+        soz.setProgressRange(0, static_cast<int>(dosyalar.size()));
+        soz.addResult(kisiPdfleriniYaz(
+            kopya, ay, renkli, dosyalar, kaynaklar, yaz, [&](int n) { soz.setProgressValue(n); },
+            [&] { return iptal->load() || soz.isCanceled(); }));
+      }));
 }
 
 void CiktilarSayfasi::takvimDosyalari(const std::vector<Personel>& kisiler) {

@@ -1,5 +1,7 @@
 #include "ekranlar/kurulum_sihirbazi.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
@@ -105,6 +107,7 @@ class SecimKarti : public QFrame {
  public:
   SecimKarti(int genislik, std::function<void()> eylem, QWidget* ebeveyn = nullptr)
       : QFrame(ebeveyn), eylem_(std::move(eylem)) {
+    erisimFabrikasiniKur();
     if (genislik > 0) setFixedWidth(genislik);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -134,6 +137,10 @@ class SecimKarti : public QFrame {
     animasyon_->start();
   }
   bool secili() const { return secili_; }
+  // What a click, Space or a screen reader's "press" does.
+  void sec() {
+    if (eylem_) eylem_();
+  }
   // A freshly built chosen card eases into its chosen look, as if it had just been picked.
   void canlandir() {
     if (!secili_) return;
@@ -154,7 +161,7 @@ class SecimKarti : public QFrame {
     setAccessibleName(yazilar.join(QStringLiteral(", ")));
   }
   void mouseReleaseEvent(QMouseEvent* olay) override {
-    if (rect().contains(olay->position().toPoint()) && eylem_) eylem_();
+    if (rect().contains(olay->position().toPoint())) sec();
   }
   void keyPressEvent(QKeyEvent* olay) override {
     if ((olay->key() == Qt::Key_Space || olay->key() == Qt::Key_Return ||
@@ -189,6 +196,40 @@ class SecimKarti : public QFrame {
                       "*[secimKarti=\"true\"] { background: %1; border: %2; border-radius: 14px; }")
                       .arg(karisim(renk(r.yuzey), renk(r.soluk), oran_).name(), cerceve));
   }
+  // A screen reader sees a button it can press (a plain frame offers only "focus"), checked
+  // when the card is the chosen one.
+  class Erisim : public QAccessibleWidget {
+   public:
+    explicit Erisim(SecimKarti* kart) : QAccessibleWidget(kart, QAccessible::Button) {}
+    QAccessible::State state() const override {
+      QAccessible::State s = QAccessibleWidget::state();
+      if (const auto* k = static_cast<const SecimKarti*>(widget()); k->secili_) {
+        s.checkable = true;
+        s.checked = true;
+      }
+      return s;
+    }
+    QStringList actionNames() const override {
+      return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& ad) override {
+      if (ad == pressAction())
+        static_cast<SecimKarti*>(widget())->sec();
+      else
+        QAccessibleWidget::doAction(ad);
+    }
+  };
+  static void erisimFabrikasiniKur() {
+    static const bool kuruldu = [] {
+      QAccessible::installFactory([](const QString&, QObject* nesne) -> QAccessibleInterface* {
+        auto* kart = dynamic_cast<SecimKarti*>(nesne);
+        return kart ? new Erisim(kart) : nullptr;
+      });
+      return true;
+    }();
+    (void)kuruldu;
+  }
+
   std::function<void()> eylem_;
   bool secili_ = false;
   double oran_ = 0.0;  // 0 = not chosen, 1 = chosen; in between while easing

@@ -1,7 +1,5 @@
 #include "isler/dosya_ciktilari.h"
 
-#include <QPromise>
-#include <QtConcurrent/QtConcurrent>
 #include <set>
 
 #include "cikti/takvim.h"
@@ -28,36 +26,33 @@ TopluYazmaSonucu takvimDosyalariniYaz(const Isletme& isletme, const std::string&
   return s;
 }
 
-QFuture<TopluYazmaSonucu> kisiPdfleriniYaz(Isletme kopya, std::string ay, bool renkli,
-                                           std::vector<KisiPdfi> dosyalar,
-                                           const PdfKaynaklari& kaynaklar, DosyaYazici yaz,
-                                           std::shared_ptr<const std::atomic<bool>> iptal) {
-  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay), renkli,
-                            dosyalar = std::move(dosyalar), &kaynaklar, yaz = std::move(yaz),
-                            iptal = std::move(iptal)](QPromise<TopluYazmaSonucu>& soz) {
-    soz.setProgressRange(0, static_cast<int>(dosyalar.size()));
-    TopluYazmaSonucu s;
-    for (const KisiPdfi& d : dosyalar) {
-      if (*iptal || soz.isCanceled()) {
-        s.iptalEdildi = true;
-        break;
-      }
-      try {
-        CiktiIstegi istek;
-        istek.tur = CiktiTuru::kisi;
-        istek.ay = ay;
-        istek.hedef = d.kisi;
-        istek.renkli = renkli;
-        const QByteArray veri = pdfOlustur(kopya, istek, kaynaklar);
-        yaz(d.yol, std::string_view(veri.constData(), static_cast<std::size_t>(veri.size())));
-      } catch (const std::exception& e) {
-        s.hata = e.what();
-        break;
-      }
-      soz.setProgressValue(++s.yazilan);
+TopluYazmaSonucu kisiPdfleriniYaz(const Isletme& isletme, const std::string& ay, bool renkli,
+                                  const std::vector<KisiPdfi>& dosyalar,
+                                  const PdfKaynaklari& kaynaklar, const DosyaYazici& yaz,
+                                  const std::function<void(int yazilan)>& ilerleme,
+                                  const std::function<bool()>& durdurulsunMu) {
+  TopluYazmaSonucu s;
+  for (const KisiPdfi& d : dosyalar) {
+    if (durdurulsunMu && durdurulsunMu()) {
+      s.iptalEdildi = true;
+      break;
     }
-    soz.addResult(std::move(s));
-  });
+    try {
+      CiktiIstegi istek;
+      istek.tur = CiktiTuru::kisi;
+      istek.ay = ay;
+      istek.hedef = d.kisi;
+      istek.renkli = renkli;
+      const QByteArray veri = pdfOlustur(isletme, istek, kaynaklar);
+      yaz(d.yol, std::string_view(veri.constData(), static_cast<std::size_t>(veri.size())));
+    } catch (const std::exception& e) {
+      s.hata = e.what();
+      break;
+    }
+    ++s.yazilan;
+    if (ilerleme) ilerleme(s.yazilan);
+  }
+  return s;
 }
 
 }  // namespace pilta

@@ -3,13 +3,10 @@
 // (.ics) and personal PDF schedules. A batch stops at the first file that cannot be written and
 // says how many were written before it.
 #include <QByteArray>
-#include <QFuture>
 #include <QString>
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,17 +32,19 @@ TopluYazmaSonucu takvimDosyalariniYaz(const Isletme& isletme, const std::string&
                                       const std::filesystem::path& klasor,
                                       std::chrono::sys_seconds damga, const DosyaYazici& yaz);
 
-// One personal PDF per entry, built and written on a worker in the given order. The progress value
-// is the number of files written; setting `iptal` stops the batch before the next file, so the
-// files already written stay and the rest are never started. `kaynaklar` must have been loaded on
-// the interface thread (PdfKaynaklari::yukle) and outlive the run.
+// "Ayrı dosyalar": one personal PDF per entry, built and written one after another in the given
+// order; meant to run on a worker with its own copy of the business. `ilerleme` is told the number
+// of files written after each one; `durdurulsunMu` is asked before each file, and a yes stops the
+// batch there: the files already written stay and the rest are never started. `kaynaklar` must
+// have been loaded on the interface thread (PdfKaynaklari::yukle).
 struct KisiPdfi {
   std::string kisi;  // person id
   std::filesystem::path yol;
 };
-QFuture<TopluYazmaSonucu> kisiPdfleriniYaz(Isletme kopya, std::string ay, bool renkli,
-                                           std::vector<KisiPdfi> dosyalar,
-                                           const PdfKaynaklari& kaynaklar, DosyaYazici yaz,
-                                           std::shared_ptr<const std::atomic<bool>> iptal);
+TopluYazmaSonucu kisiPdfleriniYaz(const Isletme& isletme, const std::string& ay, bool renkli,
+                                  const std::vector<KisiPdfi>& dosyalar,
+                                  const PdfKaynaklari& kaynaklar, const DosyaYazici& yaz,
+                                  const std::function<void(int yazilan)>& ilerleme,
+                                  const std::function<bool()>& durdurulsunMu);
 
 }  // namespace pilta

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPdfDocument>
+#include <QPdfView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
@@ -491,6 +493,7 @@ class CiktilarSayfasiTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(pencere));
     // Qt sends at most 25 progress values a second, so the bar may lag a file behind.
     QTRY_VERIFY(cubuk->value() >= 1);
+    goruntuAl(pencere, QStringLiteral("ayri-dosyalar-ilerleme"));
     auto* vazgec = sayfa.window()->findChild<QPushButton*>(QStringLiteral("cikti-vazgec"));
     QVERIFY(vazgec);
     vazgec->click();
@@ -528,6 +531,50 @@ class CiktilarSayfasiTest : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(yazilan.load(), 1);
     QCOMPARE(QDir(klasor.path()).entryList(QDir::Files).size(), 1);
+  }
+
+  // The preview opens fitted to the width; Ctrl with the wheel zooms from the width shown (not
+  // from the factor the fitted view never updates), a plain wheel only scrolls, the zoom stays
+  // within 25 %…800 %, and Ctrl+0 fits the width again.
+  void onizlemeYakinlastirma() {
+    CiktiIstegi istek;
+    istek.tur = CiktiTuru::asilacak;
+    istek.ay = "2026-05";
+    const QByteArray pdf = pdfOlustur(test::ornekCiktiIsletmesi(), istek);
+    QVERIFY(pdf.startsWith("%PDF"));
+    QWidget kap;
+    kap.resize(900, 700);
+    auto* gosterici = qobject_cast<QPdfView*>(varsayilanPdfGosterici(pdf, &kap));
+    QVERIFY(gosterici);
+    gosterici->resize(900, 700);
+    kap.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kap));
+    QTRY_VERIFY(gosterici->document() && gosterici->document()->pageCount() > 0);
+    QCOMPARE(gosterici->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    const auto teker = [&](int derece, Qt::KeyboardModifiers tuslar) {
+      const QPointF yer(200, 200);
+      QWheelEvent olay(yer, gosterici->viewport()->mapToGlobal(yer), QPoint(), QPoint(0, derece),
+                       Qt::NoButton, tuslar, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(gosterici->viewport(), &olay);
+    };
+    const double sayfa =
+        gosterici->document()->pagePointSize(0).width() * gosterici->logicalDpiX() / 72.0;
+    const double sigan =
+        (gosterici->viewport()->width() - 2 * gosterici->documentMargins().left()) / sayfa;
+    teker(-120, Qt::NoModifier);
+    QCOMPARE(gosterici->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    teker(120, Qt::ControlModifier);
+    QCOMPARE(gosterici->zoomMode(), QPdfView::ZoomMode::Custom);
+    QVERIFY2(qAbs(gosterici->zoomFactor() - sigan * 1.15) < 0.01,
+             qPrintable(QString::number(gosterici->zoomFactor())));
+    teker(-120, Qt::ControlModifier);
+    QVERIFY(qAbs(gosterici->zoomFactor() - sigan) < 0.01);
+    for (int i = 0; i < 40; ++i) teker(120, Qt::ControlModifier);
+    QCOMPARE(gosterici->zoomFactor(), 8.0);
+    for (int i = 0; i < 80; ++i) teker(-120, Qt::ControlModifier);
+    QCOMPARE(gosterici->zoomFactor(), 0.25);
+    QTest::keyClick(gosterici, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(gosterici->zoomMode(), QPdfView::ZoomMode::FitToWidth);
   }
 
   void yazilamayanKlasor() {

@@ -6,15 +6,19 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <numeric>
 
 #include "alt_sinir.h"
+#include "cikti_destek.h"
 #include "cizelge_destek.h"
 #include "ekranlar/cizelge_sayfasi.h"
 #include "ekranlar/cizelge_sayfasi_panel.h"
 #include "isler/dagitma.h"
+#include "isler/dosya_ciktilari.h"
 #include "json.h"
 #include "kancalar.h"
 #include "liste.h"
+#include "puantaj.h"
 #include "veri/depo.h"
 #include "veri/ornek.h"
 
@@ -289,6 +293,55 @@ class IslerTesti : public QObject {
         d.cizelge.atamalar.begin(), d.cizelge.atamalar.end(),
         [&](const Atama& a) { return a.p == sonra.personel[0].id && a.n == "n2" && a.v == "v1"; });
     QVERIFY2(depoda >= 20, qPrintable(QString::number(depoda)));
+  }
+  // "Ayrı dosyalar" from its use case: a stop asked before the fourth file keeps three files and
+  // starts no other; a write failing at the third keeps two and says why; progress counts written
+  // files only.
+  void kisiPdfleriDurunca_data() {
+    QTest::addColumn<int>("durGun");      // stop asked before this file (0: never)
+    QTest::addColumn<int>("hataSirasi");  // the write of this file fails (0: never)
+    QTest::addColumn<int>("yazilan");
+    QTest::addColumn<bool>("iptal");
+    QTest::addColumn<bool>("hata");
+    QTest::newRow("hepsi") << 0 << 0 << 5 << false << false;
+    QTest::newRow("dördüncüde durdu") << 4 << 0 << 3 << true << false;
+    QTest::newRow("üçüncüsü yazılamadı") << 0 << 3 << 2 << false << true;
+  }
+  void kisiPdfleriDurunca() {
+    QFETCH(int, durGun);
+    QFETCH(int, hataSirasi);
+    QFETCH(int, yazilan);
+    QFETCH(bool, iptal);
+    QFETCH(bool, hata);
+    const Isletme is = ornekCiktiIsletmesi();
+    const auto kisiler = ayinPersoneli(is, "2026-05");
+    QVERIFY(!kisiler.empty());
+    QTemporaryDir klasor;
+    std::vector<KisiPdfi> dosyalar;
+    for (std::size_t i = 0; i < 5; ++i) {
+      KisiPdfi d;
+      d.kisi = kisiler[i % kisiler.size()].id;
+      d.yol = klasor.filePath(QString::number(i) + QStringLiteral(".pdf")).toStdString();
+      dosyalar.push_back(d);
+    }
+    int denenen = 0, sorulan = 0;
+    std::vector<int> ilerlemeler;
+    const TopluYazmaSonucu s = kisiPdfleriniYaz(
+        is, "2026-05", true, dosyalar, PdfKaynaklari::yukle(),
+        [&](const std::filesystem::path& yol, std::string_view veri) {
+          if (++denenen == hataSirasi) throw std::runtime_error("disk dolu");
+          QVERIFY(veri.starts_with("%PDF"));
+          dosyayaYaz(QString::fromStdString(yol.string()), std::string(veri));
+        },
+        [&](int n) { ilerlemeler.push_back(n); }, [&] { return ++sorulan == durGun; });
+    QCOMPARE(s.yazilan, yazilan);
+    QCOMPARE(s.iptalEdildi, iptal);
+    QCOMPARE(s.hata.has_value(), hata);
+    if (hata) QCOMPARE(*s.hata, std::string("disk dolu"));
+    QCOMPARE(QDir(klasor.path()).entryList(QDir::Files).size(), yazilan);
+    std::vector<int> beklenen(static_cast<std::size_t>(yazilan));
+    std::iota(beklenen.begin(), beklenen.end(), 1);
+    QCOMPARE(ilerlemeler, beklenen);
   }
 };
 

@@ -2,6 +2,7 @@
 // and posts, and the sample picker.
 #include "ekranlar/kurulum_sihirbazi.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -463,6 +464,20 @@ class KurulumSihirbaziTesti : public QObject {
       QVERIFY2(metin.endsWith(QStringLiteral(" %1 kişi").arg(n)), qPrintable(metin));
     }
     goruntuAl(&p, QStringLiteral("ornek-secimi"));
+    // A screen reader sees each sample as a button and presses it as a click would.
+    {
+      OrnekSecimi s(nullptr);
+      s.show();
+      QAccessibleInterface* a =
+          QAccessible::queryAccessibleInterface(s.findChild<QWidget*>(QStringLiteral("ornek-1")));
+      QVERIFY(a && a->actionInterface());
+      QCOMPARE(a->role(), QAccessible::Button);
+      QVERIFY(
+          a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+      a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      QCOMPARE(s.result(), int(QDialog::Accepted));
+      QVERIFY(s.secim());
+    }
     tikla(&p, QStringLiteral("ornek-0"));
     QCOMPARE(p.result(), int(QDialog::Accepted));
     QVERIFY(p.secim());
