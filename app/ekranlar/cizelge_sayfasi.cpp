@@ -883,6 +883,19 @@ void CizelgeSayfasi::altSiniriIste() {
     sinirIzleyici_->cancel();
     return;
   }
+  if (sinirZamanlandi_) return;
+  // The worker's copy of the business is made in an event of its own: an edit's event (audit,
+  // grid) and the copy never add up into one long wait, and edits in a row make one copy.
+  sinirZamanlandi_ = true;
+  QTimer::singleShot(0, this, [this] {
+    sinirZamanlandi_ = false;
+    if (!sinirIzleyici_ && !altSinirGuncel_) altSiniriBaslat();
+  });
+}
+
+void CizelgeSayfasi::altSiniriBaslat() {
+  const std::pair<const Isletme*, std::string> buAy{&durum_.isletme(), ay_};
+  const Isletme& is = durum_.isletme();
   auto* izleyici = new QFutureWatcher<int>(this);
   sinirIzleyici_ = izleyici;
   connect(izleyici, &QFutureWatcher<int>::finished, this, [this, izleyici, buAy] {

@@ -142,6 +142,7 @@ class CizelgeSayfasi : public QWidget {
   // Starts the bound on open places for the month as it now stands on a worker, unless one is
   // running: that one is then followed by another when it ends.
   void altSiniriIste();
+  void altSiniriBaslat();
   Tarih bugun() const;
   ZamanDamgasi suan() const;
   const Uyari* secili() const;
@@ -165,9 +166,10 @@ class CizelgeSayfasi : public QWidget {
   // page drops the result. The last answer stays shown for the same business and month until
   // the one for the present state arrives.
   QFutureWatcher<int>* sinirIzleyici_ = nullptr;
-  bool sinirBekliyor_ = false;   // the state changed while the worker ran
-  std::optional<int> altSinir_;  // the last answer
-  bool altSinirGuncel_ = false;  // it is the answer for the present state
+  bool sinirBekliyor_ = false;    // the state changed while the worker ran
+  bool sinirZamanlandi_ = false;  // the worker's start is posted
+  std::optional<int> altSinir_;   // the last answer
+  bool altSinirGuncel_ = false;   // it is the answer for the present state
   std::tuple<const Isletme*, std::string, int> sinirIstegi_;  // the state last asked for
   std::pair<const Isletme*, std::string> sinirAyi_;           // business and month of `altSinir_`
 
