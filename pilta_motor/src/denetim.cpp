@@ -31,6 +31,7 @@ Json Uyari::toJson() const {
   Json j = Json::object();
   j["tur"] = std::string(uyariKodu(tur));
   j["ciddi"] = ciddi;
+  if (bilgi) j["bilgi"] = true;
   j["baslik"] = baslik;
   j["aciklama"] = aciklama;
   j["kisi"] = kisi ? Json(*kisi) : Json(nullptr);
@@ -39,6 +40,12 @@ Json Uyari::toJson() const {
   for (const auto& x : hucreler) h.push_back(x);  // std::set: already sorted
   j["hucreler"] = std::move(h);
   return j;
+}
+
+UyariSayilari uyariSay(const std::vector<Uyari>& uyarilar) {
+  UyariSayilari s;
+  for (const Uyari& u : uyarilar) (u.bilgi ? s.bilgi : u.ciddi ? s.ciddi : s.diger)++;
+  return s;
 }
 
 std::string gunListesi(const std::vector<std::string>& tarihler) {
@@ -388,11 +395,13 @@ struct AyDenetimi {
 struct Kontrol {
   UyariTuru tur;
   bool ciddi;
+  bool bilgi = false;
 
   Uyari uyari() const {
     Uyari u;
     u.tur = tur;
     u.ciddi = ciddi;
+    u.bilgi = bilgi;
     return u;
   }
 };
@@ -952,7 +961,7 @@ constexpr Denetim denetimler[] = {
     {{UyariTuru::nokta, false}, nullptr, noktaDenetle},
     {{UyariTuru::fazla, false}, fazlaDenetle, nullptr},
     {{UyariTuru::yillikFazla, false}, yillikFazlaDenetle, nullptr},
-    {{UyariTuru::istek, false}, istekDenetle, nullptr},
+    {{UyariTuru::istek, false, true}, istekDenetle, nullptr},
 };
 
 constexpr bool siradaMi() {
