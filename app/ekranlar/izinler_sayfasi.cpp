@@ -86,9 +86,9 @@ void odakVer(KisiSecici* secici, bool kisiSecili, QWidget* tur) {
   (kisiSecili ? tur : static_cast<QWidget*>(secici->alan()))->setFocus(Qt::OtherFocusReason);
 }
 
-// Adds a heading and an empty card under it to the list; answers the card's layout.
+// Adds a heading (when given) and an empty card under it to the list; answers the card's layout.
 QVBoxLayout* kartEkle(QVBoxLayout* liste, const QString& baslik) {
-  liste->addWidget(baslikEtiketi(baslik, 16));
+  if (!baslik.isEmpty()) liste->addWidget(baslikEtiketi(baslik, 16));
   auto* kart = new QFrame;
   zeminRengi(kart, "kart");
   auto* kd = new QVBoxLayout(kart);
@@ -604,6 +604,8 @@ void IzinlerSayfasi::istekleriListele() {
     }
     liste.push_back(&i);
   }
+  if (!is.personel.empty() || !liste.empty())
+    listeDuzeni_->addWidget(baslikEtiketi(QStringLiteral("Personel istekleri"), 16));
   if (!is.personel.empty()) {
     auto* eylemler = new QHBoxLayout;
     eylemler->setSpacing(8);
@@ -629,7 +631,7 @@ void IzinlerSayfasi::istekleriListele() {
   if (liste.empty()) return;
   std::stable_sort(liste.begin(), liste.end(),
                    [](auto* a, auto* b) { return a->tarih < b->tarih; });
-  QVBoxLayout* kd = kartEkle(listeDuzeni_, QStringLiteral("Personel istekleri"));
+  QVBoxLayout* kd = kartEkle(listeDuzeni_, QString());
   for (const Istek* i : liste) {
     QString alt = istekOzeti(is, *i);
     if (!i->not_.empty()) alt += QStringLiteral(" · ") + q(i->not_);

@@ -405,6 +405,8 @@ class CizelgeEkraniTesti : public QObject {
     const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
     if (klasor.isEmpty()) return;
     Tema::o().gecisSuresiAyarla(0);
+    // The distribution's notice would cover the rows.
+    if (Bildirim* b = gorunenBildirim(pencere_.get())) b->kapat();
     for (Bolum b : {Bolum::cizelge, Bolum::izinler}) {
       pencere_->anaEkran()->git(b);
       for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {

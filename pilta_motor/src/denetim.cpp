@@ -922,9 +922,12 @@ void istekDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& ci
   for (const auto& d : istekDurumlari(ay.isletme, ay.cizelge)) {
     if (d.karsilandi) continue;
     const Personel* p = ay.isletme.kisi(d.istek->personel);
+    // "gece vardiyası istiyor (Arka Kapı)": the post's name keeps its capitals.
+    std::string yazi = istekYazisi(ay.isletme, *d.istek);
+    const std::size_t parantez = std::min(yazi.find(" ("), yazi.size());
+    yazi = kucukHarf(yazi.substr(0, parantez)) + yazi.substr(parantez);
     Uyari u = c.uyari();
-    u.baslik = (p ? p->ad : std::string()) + ": istek karşılanmadı (" +
-               kucukHarf(istekYazisi(ay.isletme, *d.istek)) + ")";
+    u.baslik = (p ? p->ad : std::string()) + ": istek karşılanmadı (" + yazi + ")";
     u.aciklama = gunListesi({d.istek->tarih}) + ". " + d.neden;
     u.kisi = d.istek->personel;
     u.gunler = {d.istek->tarih};
