@@ -296,16 +296,15 @@ QWidget* AnaEkran::ozet() {
     });
     g->addWidget(dagit, 0, Qt::AlignLeft);
   } else {
-    const std::vector<Uyari> uyarilar = cizelgeDenetle(i, ay);
-    const auto ciddi =
-        std::count_if(uyarilar.begin(), uyarilar.end(), [](const Uyari& u) { return u.ciddi; });
-    if (ciddi == 0 && uyarilar.empty()) {
+    // Information lines (unmet requests) are no problem of the month.
+    const UyariSayilari sayilar = uyariSay(cizelgeDenetle(i, ay));
+    if (sayilar.ciddi == 0 && sayilar.diger == 0) {
       durumYazisi->setText(QStringLiteral("Dağıtıldı · kurallara uygun."));
-    } else if (ciddi == 0) {
-      durumYazisi->setText(QStringLiteral("Dağıtıldı · ") + QString::number(uyarilar.size()) +
+    } else if (sayilar.ciddi == 0) {
+      durumYazisi->setText(QStringLiteral("Dağıtıldı · ") + QString::number(sayilar.diger) +
                            QStringLiteral(" uyarı var."));
     } else {
-      durumYazisi->setText(QStringLiteral("Dağıtıldı · ") + QString::number(ciddi) +
+      durumYazisi->setText(QStringLiteral("Dağıtıldı · ") + QString::number(sayilar.ciddi) +
                            QStringLiteral(" sorun var; Çizelge bölümünde işaretli."));
     }
     auto* ac = dugme(QStringLiteral("Çizelgeyi aç"), DugmeTuru::cizgili, kc);

@@ -321,9 +321,10 @@ Yerlesim yerlesimHesapla(int genislik, int gunSayisi, std::optional<bool> panelT
 
 UyariDugmesi uyariDugmesi(const std::vector<Uyari>& uyarilar, bool dagitildi) {
   UyariDugmesi d;
-  int h = 0, w = 0;
-  for (const Uyari& u : uyarilar) (u.ciddi ? h : w)++;
-  if (uyarilar.empty()) {
+  // Information lines (unmet requests) are listed in the panel but never counted.
+  const UyariSayilari sayilar = uyariSay(uyarilar);
+  const int h = sayilar.ciddi, w = sayilar.diger;
+  if (h + w == 0) {
     d.metin = dagitildi ? QStringLiteral("Kurallara uygun") : QStringLiteral("Kurallar");
     d.durum = dagitildi ? UyariDurumu::uygun : UyariDurumu::bos;
     return d;

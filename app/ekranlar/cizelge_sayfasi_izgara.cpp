@@ -1420,7 +1420,10 @@ QString CizelgeIzgarasi::hucreMetni(int satir, int gun) const {
   const std::string anahtar = h.kisiler[static_cast<std::size_t>(kisi)].id + "|" + gb.yazi;
   for (const Uyari& u : h.uyarilar)
     if (u.hucreler.count(anahtar))
-      satirlar << (u.ciddi ? QStringLiteral("sorun: ") : QStringLiteral("uyarı: ")) + q(u.baslik);
+      satirlar << (u.bilgi   ? QStringLiteral("bilgi: ")
+                   : u.ciddi ? QStringLiteral("sorun: ")
+                             : QStringLiteral("uyarı: ")) +
+                      q(u.baslik);
   return satirlar.join(QStringLiteral(", "));
 }
 

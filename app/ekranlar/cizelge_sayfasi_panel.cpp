@@ -17,7 +17,15 @@
 
 namespace pilta {
 
-namespace {}  // namespace
+namespace {
+
+// The card's icon: a warning sign in the colour of its severity, a quiet "i" for information.
+QPixmap kartSimgesi(bool ciddi, bool bilgi) {
+  if (bilgi) return simgeResmi(QStringLiteral("bilgi"), renk(palet().silikYazi), 18);
+  return simgeResmi(QStringLiteral("uyari"), renk(ciddi ? palet().hata : palet().uyari), 18);
+}
+
+}  // namespace
 
 UyariKarti::UyariKarti(QWidget* ebeveyn) : QFrame(ebeveyn) {
   setObjectName(QStringLiteral("uyari-karti"));
@@ -43,8 +51,7 @@ UyariKarti::UyariKarti(QWidget* ebeveyn) : QFrame(ebeveyn) {
   metinler->addWidget(kimi_, 0, Qt::AlignLeft);
   duzen->addLayout(metinler, 1);
   connect(&Tema::o(), &Tema::paletDegisti, this, [this] {
-    simge_->setPixmap(
-        simgeResmi(QStringLiteral("uyari"), renk(ciddi_ ? palet().hata : palet().uyari), 18));
+    simge_->setPixmap(kartSimgesi(ciddi_, bilgi_));
     update();
   });
 }
@@ -53,12 +60,13 @@ QString UyariKarti::baslik() const { return baslik_->text(); }
 
 void UyariKarti::ayarla(const Uyari& uyari, bool secili) {
   anahtar_ = uyariAnahtari(uyari);
-  if (ilk_ || uyari.ciddi != ciddi_) {
+  if (ilk_ || uyari.ciddi != ciddi_ || uyari.bilgi != bilgi_) {
     ciddi_ = uyari.ciddi;
+    bilgi_ = uyari.bilgi;
     ilk_ = false;
-    yaziRengi(baslik_, ciddi_ ? "hata" : "uyari");
-    simge_->setPixmap(
-        simgeResmi(QStringLiteral("uyari"), renk(ciddi_ ? palet().hata : palet().uyari), 18));
+    yaziRengi(baslik_, bilgi_ ? "yazi" : ciddi_ ? "hata" : "uyari");
+    simge_->setPixmap(kartSimgesi(ciddi_, bilgi_));
+    update();
   }
   baslik_->setText(q(uyari.baslik));
   aciklama_->setText(q(uyari.aciklama));
@@ -73,9 +81,9 @@ void UyariKarti::paintEvent(QPaintEvent*) {
   const Renkler& r = palet();
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor cizgi = renk(ciddi_ ? r.hata : r.uyari);
+  const QColor cizgi = renk(bilgi_ ? r.ikinciYazi : ciddi_ ? r.hata : r.uyari);
   p.setPen(secili_ ? QPen(cizgi, 2) : QPen(Qt::NoPen));
-  p.setBrush(renk(ciddi_ ? r.hataZemini : r.uyariZemini));
+  p.setBrush(renk(bilgi_ ? r.soluk : ciddi_ ? r.hataZemini : r.uyariZemini));
   p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
 }
 
@@ -131,7 +139,7 @@ UyariPaneli::UyariPaneli(QWidget* ebeveyn) : QScrollArea(ebeveyn) {
 
   aciklama_ = yaziEtiketi(
       QStringLiteral(
-          "Kırmızılar kesin kuralı bozan ya da boş kalan yerler, sarılar dikkat edilmesi gerekenler. "
+          "Kırmızılar kesin kuralı bozan ya da boş kalan yerler, sarılar dikkat edilmesi gerekenler, griler yalnızca bilgi. "
           "Bir uyarıya tıklayınca ilgili kutular işaretlenir."),
       "silik", 12.5, 400, true, icerik);
   duzen->addWidget(aciklama_);
@@ -187,7 +195,9 @@ UyariPaneli::UyariPaneli(QWidget* ebeveyn) : QScrollArea(ebeveyn) {
 void UyariPaneli::ayarla(const Veri& veri) {
   if (veri.ay != veri_.ay) gosterilecek_ = 60;
   veri_ = veri;
-  const bool bos = veri_.uyarilar.empty();
+  // Information lines alone (unmet requests) leave the month within the rules.
+  const UyariSayilari sayilar = uyariSay(veri_.uyarilar);
+  const bool bos = sayilar.ciddi + sayilar.diger == 0;
   durumKutusu_->setVisible(bos);
   if (bos) {
     durumBasligi_->setText(veri_.dagitildi ? QStringLiteral("Kurallara uygun")

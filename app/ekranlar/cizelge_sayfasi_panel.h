@@ -69,8 +69,8 @@ class UyariPaneli : public QScrollArea {
   QLabel* bayramMetni_ = nullptr;
 };
 
-// One finding: its colours by severity, the title, the explanation and, for a place left short,
-// "Kimi yazabilirim?".
+// One finding: its colours by severity (quiet for an information line), the title, the explanation
+// and, for a place left short, "Kimi yazabilirim?".
 class UyariKarti : public QFrame {
   Q_OBJECT
  public:
@@ -91,6 +91,7 @@ class UyariKarti : public QFrame {
  private:
   std::string anahtar_;
   bool ciddi_ = false;
+  bool bilgi_ = false;
   bool secili_ = false;
   bool ilk_ = true;
   QLabel* simge_ = nullptr;

@@ -32,6 +32,100 @@ Tarih gunEkle(const Tarih& t, int n) { return gunTarihi(gunNo(t) + n); }
 QString turEtiketi(IzinTuru t) { return q(etiket(t)); }
 QString turKucuk(IzinTuru t) { return q(kucukHarf(etiket(t))); }
 
+// "Ayşe Yılmaz (1042)": the person of a list row, with the registry number when there is one.
+QString kisiAdi(const Isletme& is, const std::string& id) {
+  const Personel* p = is.kisi(id);
+  if (!p) return QStringLiteral("Silinmiş kişi");
+  return q(p->ad) +
+         (p->sicil.empty() ? QString() : QStringLiteral(" (") + q(p->sicil) + QStringLiteral(")"));
+}
+
+// The person's name alone, empty for a deleted person (the notices' way).
+QString yalinAd(const Isletme& is, const std::string& id) {
+  const Personel* p = is.kisi(id);
+  return p ? q(p->ad) : QString();
+}
+
+// "İzin istiyor · 14 Mart 2026": a request without its person.
+QString istekOzeti(const Isletme& is, const Istek& i) {
+  const auto t = tarihCoz(i.tarih);
+  return q(istekYazisi(is, i)) + QStringLiteral(" · ") + (t ? q(tarihGoster(*t)) : q(i.tarih));
+}
+
+// What a list row shows and the names it answers to in tests and to screen readers.
+struct KayitSatiri {
+  const char* satirAdi;   // object name of the row
+  const char* kimlikAdi;  // property holding the record's id
+  const char* kisiAdi;    // object name of the person's label
+  const char* silAdi;     // object name of the delete button
+  QString simgeAdi;       // icon left of the texts
+  QString ad;             // the person
+  QString alt;            // the line below
+  QString duzenleIpucu;   // "İzni düzenle"
+  QString silIpucu;       // "İzni sil"
+};
+
+// The person field of the leave and request windows: today's staff, and the chosen person even
+// when no longer among them.
+KisiSecici* kisiSecici(const Isletme& isletme, const Tarih& bugun,
+                       const std::optional<std::string>& kisi,
+                       std::function<void(std::optional<std::string>)> secilince) {
+  std::vector<Personel> secenekler;
+  for (const Personel* p : isletme.calisanPersonel(tarihYaz(bugun))) secenekler.push_back(*p);
+  if (kisi && std::none_of(secenekler.begin(), secenekler.end(),
+                           [&](const Personel& p) { return p.id == *kisi; }))
+    if (const Personel* p = isletme.kisi(*kisi)) secenekler.push_back(*p);
+  auto* secici = new KisiSecici(secenekler, kisi, std::move(secilince), QStringLiteral("Kişi"));
+  secici->setObjectName(QStringLiteral("kisiSecici"));
+  return secici;
+}
+
+// The leave and request windows open ready for typing: in the person field, or in the kind when
+// the person is already chosen (opened from the grid or for an existing record).
+void odakVer(KisiSecici* secici, bool kisiSecili, QWidget* tur) {
+  (kisiSecili ? tur : static_cast<QWidget*>(secici->alan()))->setFocus(Qt::OtherFocusReason);
+}
+
+// Adds a heading (when given) and an empty card under it to the list; answers the card's layout.
+QVBoxLayout* kartEkle(QVBoxLayout* liste, const QString& baslik) {
+  if (!baslik.isEmpty()) liste->addWidget(baslikEtiketi(baslik, 16));
+  auto* kart = new QFrame;
+  zeminRengi(kart, "kart");
+  auto* kd = new QVBoxLayout(kart);
+  kd->setContentsMargins(16, 4, 16, 4);
+  kd->setSpacing(0);
+  liste->addWidget(kart);
+  return kd;
+}
+
+// Adds a leave or request row to a card: the whole row and the pencil edit, the cross deletes.
+void satirEkle(QVBoxLayout* kart, const KayitSatiri& k, const std::string& id,
+               const std::function<void()>& duzenle, const std::function<void()>& sil) {
+  if (kart->count() > 0) kart->addWidget(ayirici());
+  auto* satir = new TiklanirSatir(duzenle);
+  satir->setObjectName(QLatin1String(k.satirAdi));
+  satir->setProperty(k.kimlikAdi, q(id));
+  auto* sd = new QHBoxLayout(satir);
+  sd->setContentsMargins(0, 12, 0, 12);
+  sd->setSpacing(12);
+  sd->addWidget(simgeEtiketi(k.simgeAdi, &Renkler::ana, 22));
+  auto* yazilar = new QVBoxLayout;
+  yazilar->setSpacing(2);
+  auto* adEt = yaziEtiketi(k.ad, "yazi", 14, 600);
+  adEt->setObjectName(QLatin1String(k.kisiAdi));
+  yazilar->addWidget(adEt);
+  yazilar->addWidget(yaziEtiketi(k.alt, "ikinci", 13, 400, true));
+  sd->addLayout(yazilar, 1);
+  auto* d = simgeDugmesi(QStringLiteral("kalem"), k.duzenleIpucu, satir);
+  QObject::connect(d, &QToolButton::clicked, satir, duzenle);
+  sd->addWidget(d);
+  auto* s = simgeDugmesi(QStringLiteral("kapat"), k.silIpucu, satir);
+  s->setObjectName(QLatin1String(k.silAdi));
+  QObject::connect(s, &QToolButton::clicked, satir, sil);
+  sd->addWidget(s);
+  kart->addWidget(satir);
+}
+
 }  // namespace
 
 std::optional<Tarih> varsayilanTarihSec(QWidget* baglam, const Tarih& secili, const Tarih& ilk,
@@ -71,15 +165,8 @@ IzinPenceresi::IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   auto* d = icerikDuzeni();
   d->setSpacing(12);
 
-  std::vector<Personel> secenekler;
-  for (const Personel* p : isletme.calisanPersonel(tarihYaz(bugun))) secenekler.push_back(*p);
-  if (kisi_ && std::none_of(secenekler.begin(), secenekler.end(),
-                            [&](const Personel& p) { return p.id == *kisi_; }))
-    if (const Personel* p = isletme.kisi(*kisi_)) secenekler.push_back(*p);
-  auto* secici = new KisiSecici(
-      secenekler, kisi_, [this](std::optional<std::string> k) { kisiAyarla(k); },
-      QStringLiteral("Kişi"));
-  secici->setObjectName(QStringLiteral("kisiSecici"));
+  auto* secici = kisiSecici(isletme, bugun, kisi_,
+                            [this](std::optional<std::string> k) { kisiAyarla(std::move(k)); });
   d->addWidget(secici);
   // Kaydet waits for a person; the reason stands where the person is chosen.
   kisiNotu_ = yaziEtiketi(QStringLiteral("Kaydetmek için izne çıkacak kişiyi seçin."), "silik",
@@ -141,12 +228,7 @@ IzinPenceresi::IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   metinMenusuKur(not_);
   d->addWidget(not_);
 
-  // The window opens ready for typing: in the person field, or in the type when the person is
-  // already chosen (opened from the grid or for an existing leave).
-  if (kisi_)
-    tur_->setFocus(Qt::OtherFocusReason);
-  else
-    secici->alan()->setFocus(Qt::OtherFocusReason);
+  odakVer(secici, kisi_.has_value(), tur_);
 
   dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
   kaydet_ = dugmeEkle(QStringLiteral("Kaydet"), DugmeTuru::dolu, [this] {
@@ -248,6 +330,150 @@ bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin,
   return true;
 }
 
+IstekPenceresi::IstekPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
+                               std::optional<Istek> istek, std::optional<std::string> kisi,
+                               std::optional<Tarih> gun)
+    : Pencere(baglam, istek ? QStringLiteral("İsteği düzenle") : QStringLiteral("İstek ekle"), 480),
+      isletme_(isletme),
+      bugun_(bugun) {
+  id_ = istek ? istek->id : kimlikUret();
+  kisi_ = istek ? std::optional(istek->personel) : kisi;
+  gun_ = istek ? tarihCoz(istek->tarih).value_or(bugun) : gun.value_or(bugun);
+  auto* d = icerikDuzeni();
+  d->setSpacing(12);
+
+  auto* secici = kisiSecici(isletme, bugun, kisi_,
+                            [this](std::optional<std::string> k) { kisiAyarla(std::move(k)); });
+  d->addWidget(secici);
+
+  // A label above each field, tied to it for the keyboard and screen readers.
+  auto alanEkle = [d](const QString& baslik, QWidget* alan) {
+    QLabel* etiket = yaziEtiketi(baslik, "ikinci", 13, 500);
+    etiket->setBuddy(alan);
+    d->addWidget(etiket);
+    d->addWidget(alan);
+  };
+  gunDugmesi_ = dugme(QString(), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
+  gunDugmesi_->setObjectName(QStringLiteral("istekGunu"));
+  connect(gunDugmesi_, &QPushButton::clicked, this, [this] {
+    // From today (or the request's own earlier day) to the end of next year.
+    const Tarih ilk = std::min(bugun_, gun_);
+    if (auto t =
+            tarihSec(this, gun_, ilk, Tarih{bugun_.yil + 1, 12, 31}, QStringLiteral("İstenen gün")))
+      gunAyarla(*t);
+  });
+  alanEkle(QStringLiteral("Gün"), gunDugmesi_);
+
+  tur_ = new QComboBox;
+  tur_->setObjectName(QStringLiteral("istekTuru"));
+  tur_->addItem(QStringLiteral("İzin: o gün çalışmak istemiyor"), int(IstekTuru::izin));
+  tur_->addItem(QStringLiteral("Vardiya: o gün belli bir vardiyada çalışmak istiyor"),
+                int(IstekTuru::vardiya));
+  tur_->setCurrentIndex(tur_->findData(int(istek ? istek->tur : IstekTuru::izin)));
+  alanEkle(QStringLiteral("Ne istiyor"), tur_);
+
+  vardiya_ = new QComboBox;
+  vardiya_->setObjectName(QStringLiteral("istekVardiyasi"));
+  vardiya_->addItem(QStringLiteral("Vardiya seçin"), QString());
+  for (const Vardiya& v : isletme.vardiyalar) vardiya_->addItem(q(v.ad), q(v.id));
+  if (istek && istek->tur == IstekTuru::vardiya)
+    vardiya_->setCurrentIndex(std::max(0, vardiya_->findData(q(istek->vardiya))));
+  alanEkle(QStringLiteral("Vardiya"), vardiya_);
+
+  nokta_ = new QComboBox;
+  nokta_->setObjectName(QStringLiteral("istekNoktasi"));
+  nokta_->addItem(QStringLiteral("Fark etmez"), QString());
+  for (const Nokta& n : isletme.noktalar) nokta_->addItem(q(n.ad), q(n.id));
+  if (istek) nokta_->setCurrentIndex(std::max(0, nokta_->findData(q(istek->nokta))));
+  alanEkle(QStringLiteral("Nokta (isteğe bağlı)"), nokta_);
+
+  not_ = new QLineEdit(istek ? q(istek->not_) : QString());
+  not_->setObjectName(QStringLiteral("istekNotu"));
+  metinMenusuKur(not_);
+  alanEkle(QStringLiteral("Not (isteğe bağlı)"), not_);
+
+  hata_ = yaziEtiketi(QString(), "hata", 13, 500, true);
+  hata_->setObjectName(QStringLiteral("istekHatasi"));
+  hata_->hide();
+  d->addWidget(hata_);
+
+  connect(tur_, &QComboBox::currentIndexChanged, this, [this] { guncelle(); });
+  connect(vardiya_, &QComboBox::currentIndexChanged, this, [this] { hata_->hide(); });
+
+  odakVer(secici, kisi_.has_value(), tur_);
+
+  dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
+  kaydet_ = dugmeEkle(QStringLiteral("Kaydet"), DugmeTuru::dolu, [this] {
+    const QString neden = hata();
+    hata_->setText(neden);
+    hata_->setVisible(!neden.isEmpty());
+    if (neden.isEmpty()) accept();
+  });
+  guncelle();
+}
+
+void IstekPenceresi::kisiAyarla(std::optional<std::string> kisi) {
+  kisi_ = std::move(kisi);
+  guncelle();
+}
+
+void IstekPenceresi::gunAyarla(const Tarih& t) {
+  gun_ = t;
+  guncelle();
+}
+
+void IstekPenceresi::guncelle() {
+  gunDugmesi_->setText(q(tarihGoster(gun_)));
+  // The shift and the post only matter to a shift request.
+  const bool vardiyaIstegi = tur_->currentData().toInt() == int(IstekTuru::vardiya);
+  vardiya_->setEnabled(vardiyaIstegi);
+  nokta_->setEnabled(vardiyaIstegi);
+  hata_->hide();
+}
+
+QString IstekPenceresi::hata() const {
+  if (!kisi_) return QStringLiteral("Kaydetmek için isteyen kişiyi seçin.");
+  if (tur_->currentData().toInt() == int(IstekTuru::vardiya) &&
+      vardiya_->currentData().toString().isEmpty())
+    return QStringLiteral("Vardiya isteği için istenen vardiyayı seçin.");
+  const std::string tarih = tarihYaz(gun_);
+  // Nobody is scheduled before starting or after leaving, so such a request could never be met.
+  if (const Personel* p = isletme_.kisi(*kisi_); p && !p->calisir(tarih))
+    return QStringLiteral("Bu kişi bu gün işletmede çalışmıyor; çalıştığı bir gün seçin.");
+  for (const Istek& i : isletme_.istekler)
+    if (i.personel == *kisi_ && i.tarih == tarih && i.id != id_)
+      return QStringLiteral(
+          "Bu kişinin bu gün için zaten bir isteği var; listede o isteği düzenleyin.");
+  return {};
+}
+
+QString IstekPenceresi::gosterilenHata() const {
+  return hata_->isHidden() ? QString() : hata_->text();
+}
+
+std::optional<Istek> IstekPenceresi::sonuc() const {
+  if (!hata().isEmpty()) return std::nullopt;
+  Istek i;
+  i.id = id_;
+  i.personel = *kisi_;
+  i.tarih = tarihYaz(gun_);
+  i.tur = static_cast<IstekTuru>(tur_->currentData().toInt());
+  if (i.tur == IstekTuru::vardiya) {
+    i.vardiya = vardiya_->currentData().toString().toStdString();
+    i.nokta = nokta_->currentData().toString().toStdString();
+  }
+  i.not_ = kirp(not_->text().toStdString());
+  return i;
+}
+
+std::optional<Istek> varsayilanIstekPenceresi(QWidget* baglam, const Isletme& isletme,
+                                              const Tarih& bugun,
+                                              const std::optional<Istek>& istek) {
+  IstekPenceresi p(baglam, isletme, bugun, istek, std::nullopt, std::nullopt);
+  if (p.exec() != QDialog::Accepted) return std::nullopt;
+  return p.sonuc();
+}
+
 IzinlerSayfasi::IzinlerSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
     : QWidget(ebeveyn), durum_(durum) {
   setObjectName(QStringLiteral("izinlerSayfasi"));
@@ -333,50 +559,19 @@ void IzinlerSayfasi::yenile() {
   if (kisalt) gecmis.resize(20);
 
   auto satirlar = [&](const QString& baslik, const std::vector<const Izin*>& liste) {
-    listeDuzeni_->addWidget(baslikEtiketi(baslik, 16));
-    auto* kart = new QFrame;
-    zeminRengi(kart, "kart");
-    auto* kd = new QVBoxLayout(kart);
-    kd->setContentsMargins(16, 4, 16, 4);
-    kd->setSpacing(0);
-    bool ilk = true;
+    QVBoxLayout* kd = kartEkle(listeDuzeni_, baslik);
     for (const Izin* i : liste) {
-      if (!ilk) kd->addWidget(ayirici());
-      ilk = false;
-      const std::string id = i->id;
-      auto* satir = new TiklanirSatir([this, id] { duzenle(id); });  // a leave row edits on click
-      satir->setObjectName(QStringLiteral("izinSatiri"));
-      satir->setProperty("izinId", q(id));
-      auto* sd = new QHBoxLayout(satir);
-      sd->setContentsMargins(0, 12, 0, 12);
-      sd->setSpacing(12);
-      sd->addWidget(
-          simgeEtiketi(i->tur == IzinTuru::rapor ? QStringLiteral("arti") : QStringLiteral("gunes"),
-                       &Renkler::ana, 22));
-      auto* yazilar = new QVBoxLayout;
-      yazilar->setSpacing(2);
-      const Personel* p = is.kisi(i->personel);
-      QString ad = p ? q(p->ad) + (p->sicil.empty()
-                                       ? QString()
-                                       : QStringLiteral(" (") + q(p->sicil) + QStringLiteral(")"))
-                     : QStringLiteral("Silinmiş kişi");
-      auto* adEt = yaziEtiketi(ad, "yazi", 14, 600);
-      adEt->setObjectName(QStringLiteral("izinKisi"));
-      yazilar->addWidget(adEt);
       QString alt = turEtiketi(i->tur) + QStringLiteral(" · ") + izinTarihleri(*i);
       if (!i->not_.empty()) alt += QStringLiteral(" · ") + q(i->not_);
-      yazilar->addWidget(yaziEtiketi(alt, "ikinci", 13, 400, true));
-      sd->addLayout(yazilar, 1);
-      auto* d = simgeDugmesi(QStringLiteral("kalem"), QStringLiteral("İzni düzenle"), satir);
-      connect(d, &QToolButton::clicked, this, [this, id] { duzenle(id); });
-      sd->addWidget(d);
-      auto* s = simgeDugmesi(QStringLiteral("kapat"), QStringLiteral("İzni sil"), satir);
-      s->setObjectName(QStringLiteral("izniSil"));
-      connect(s, &QToolButton::clicked, this, [this, id] { sil(id); });
-      sd->addWidget(s);
-      kd->addWidget(satir);
+      const std::string id = i->id;
+      satirEkle(
+          kd,
+          {"izinSatiri", "izinId", "izinKisi", "izniSil",
+           i->tur == IzinTuru::rapor ? QStringLiteral("arti") : QStringLiteral("gunes"),
+           kisiAdi(is, i->personel), alt, QStringLiteral("İzni düzenle"),
+           QStringLiteral("İzni sil")},
+          id, [this, id] { duzenle(id); }, [this, id] { sil(id); });
     }
-    listeDuzeni_->addWidget(kart);
   };
   if (!suren.empty()) satirlar(QStringLiteral("Süren ve gelecek izinler"), suren);
   if (!gecmis.empty()) satirlar(QStringLiteral("Geçmiş izinler"), gecmis);
@@ -392,15 +587,34 @@ void IzinlerSayfasi::yenile() {
   istekleriListele();
 }
 
-// Staff requests beside the leaves: today's and later ones by date, each removable. Requests are
-// made from the schedule's cell menu or pasted as a list.
+// Staff requests beside the leaves: today's and later ones by date, each opened for editing by a
+// click and removable. Requests are also made from the schedule's cell menu or pasted as a list.
 void IzinlerSayfasi::istekleriListele() {
   const Isletme& is = durum_.isletme();
   const std::string bugun = tarihYaz(durumBugunu(durum_));
+  const std::string anahtar = aramaAnahtari(arama_.toStdString());
   std::vector<const Istek*> liste;
-  for (const Istek& i : is.istekler)
-    if (i.tarih >= bugun) liste.push_back(&i);
+  for (const Istek& i : is.istekler) {
+    if (i.tarih < bugun) continue;
+    if (!anahtar.empty()) {
+      const Personel* p = is.kisi(i.personel);
+      const std::string metin =
+          (p ? p->ad + " " + p->sicil : std::string(" ")) + " " + istekYazisi(is, i) + " " + i.not_;
+      if (!icerirMi(aramaAnahtari(metin), anahtar)) continue;
+    }
+    liste.push_back(&i);
+  }
+  if (!is.personel.empty() || !liste.empty())
+    listeDuzeni_->addWidget(baslikEtiketi(QStringLiteral("Personel istekleri"), 16));
   if (!is.personel.empty()) {
+    auto* eylemler = new QHBoxLayout;
+    eylemler->setSpacing(8);
+    auto* ekle =
+        dugme(QStringLiteral("İstek ekle"), DugmeTuru::cizgili, nullptr, QStringLiteral("arti"));
+    ekle->setObjectName(QStringLiteral("istekEkle"));
+    ekle->setEnabled(!is.calisanPersonel(bugun).empty());
+    connect(ekle, &QPushButton::clicked, this, [this] { istekEkle(); });
+    eylemler->addWidget(ekle);
     auto* yapistir = dugme(QStringLiteral("İstek listesi yapıştır…"), DugmeTuru::metin);
     yapistir->setObjectName(QStringLiteral("istekListesi"));
     connect(yapistir, &QPushButton::clicked, this, [this] {
@@ -410,54 +624,66 @@ void IzinlerSayfasi::istekleriListele() {
         x.istekler.insert(x.istekler.end(), liste->istekler.begin(), liste->istekler.end());
       });
     });
-    listeDuzeni_->addWidget(yapistir, 0, Qt::AlignLeft);
+    eylemler->addWidget(yapistir);
+    eylemler->addStretch();
+    listeDuzeni_->addLayout(eylemler);
   }
   if (liste.empty()) return;
   std::stable_sort(liste.begin(), liste.end(),
                    [](auto* a, auto* b) { return a->tarih < b->tarih; });
-  listeDuzeni_->addWidget(baslikEtiketi(QStringLiteral("Personel istekleri"), 16));
-  auto* kart = new QFrame;
-  zeminRengi(kart, "kart");
-  auto* kd = new QVBoxLayout(kart);
-  kd->setContentsMargins(16, 4, 16, 4);
-  kd->setSpacing(0);
-  bool ilk = true;
+  QVBoxLayout* kd = kartEkle(listeDuzeni_, QString());
   for (const Istek* i : liste) {
-    if (!ilk) kd->addWidget(ayirici());
-    ilk = false;
-    auto* satir = new QWidget;
-    satir->setObjectName(QStringLiteral("istekSatiri"));
-    satir->setProperty("istekId", q(i->id));
-    auto* sd = new QHBoxLayout(satir);
-    sd->setContentsMargins(0, 12, 0, 12);
-    sd->setSpacing(12);
-    sd->addWidget(simgeEtiketi(QStringLiteral("bilgi"), &Renkler::ana, 22));
-    auto* yazilar = new QVBoxLayout;
-    yazilar->setSpacing(2);
-    const Personel* p = is.kisi(i->personel);
-    yazilar->addWidget(
-        yaziEtiketi(p ? q(p->ad) : QStringLiteral("Silinmiş kişi"), "yazi", 14, 600));
-    const auto t = tarihCoz(i->tarih);
-    QString alt = q(istekYazisi(is, *i)) + QStringLiteral(" · ") +
-                  (t ? QString::number(t->gun) + QLatin1Char(' ') +
-                           q(ayAdlari[static_cast<std::size_t>(t->ay - 1)]) + QLatin1Char(' ') +
-                           QString::number(t->yil)
-                     : q(i->tarih));
+    QString alt = istekOzeti(is, *i);
     if (!i->not_.empty()) alt += QStringLiteral(" · ") + q(i->not_);
-    yazilar->addWidget(yaziEtiketi(alt, "ikinci", 13, 400, true));
-    sd->addLayout(yazilar, 1);
     const std::string id = i->id;
-    auto* s = simgeDugmesi(QStringLiteral("kapat"), QStringLiteral("İsteği sil"), satir);
-    s->setObjectName(QStringLiteral("istegiSil"));
-    connect(s, &QToolButton::clicked, this, [this, id] {
-      durum_.degistir([&](Isletme& x) {
-        std::erase_if(x.istekler, [&](const Istek& r) { return r.id == id; });
-      });
-    });
-    sd->addWidget(s);
-    kd->addWidget(satir);
+    satirEkle(
+        kd,
+        {"istekSatiri", "istekId", "istekKisi", "istegiSil", QStringLiteral("bilgi"),
+         kisiAdi(is, i->personel), alt, QStringLiteral("İsteği düzenle"),
+         QStringLiteral("İsteği sil")},
+        id, [this, id] { istegiDuzenle(id); }, [this, id] { istegiSil(id); });
   }
-  listeDuzeni_->addWidget(kart);
+}
+
+void IzinlerSayfasi::istekEkle() {
+  const auto istek = istekPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt);
+  if (istek) istegiKaydet(*istek, true);
+}
+
+void IzinlerSayfasi::istegiDuzenle(const std::string& id) {
+  const auto& l = durum_.isletme().istekler;
+  const auto it = std::find_if(l.begin(), l.end(), [&](const Istek& i) { return i.id == id; });
+  if (it == l.end()) return;
+  const auto istek = istekPenceresi(this, durum_.isletme(), durumBugunu(durum_), *it);
+  if (istek) istegiKaydet(*istek, false);
+}
+
+void IzinlerSayfasi::istegiKaydet(const Istek& istek, bool yeni) {
+  bool bulundu = false;
+  if (!durum_.degistir([&](Isletme& x) {
+        for (Istek& i : x.istekler)
+          if (i.id == istek.id) i = istek, bulundu = true;
+        if (!bulundu) x.istekler.push_back(istek);
+      }))
+    return;
+  degisiklikBildir(this, durum_,
+                   yalinAd(durum_.isletme(), istek.personel) + QStringLiteral(": istek ") +
+                       (yeni ? QStringLiteral("eklendi (") : QStringLiteral("güncellendi (")) +
+                       istekOzeti(durum_.isletme(), istek) + QStringLiteral(")."));
+}
+
+void IzinlerSayfasi::istegiSil(const std::string& id) {
+  const auto& l = durum_.isletme().istekler;
+  const auto it = std::find_if(l.begin(), l.end(), [&](const Istek& i) { return i.id == id; });
+  if (it == l.end()) return;
+  const Istek istek = *it;
+  if (!durum_.degistir([&](Isletme& x) {
+        std::erase_if(x.istekler, [&](const Istek& r) { return r.id == id; });
+      }))
+    return;
+  degisiklikBildir(this, durum_,
+                   yalinAd(durum_.isletme(), istek.personel) + QStringLiteral(": istek silindi (") +
+                       istekOzeti(durum_.isletme(), istek) + QStringLiteral(")."));
 }
 
 void IzinlerSayfasi::ekle() {

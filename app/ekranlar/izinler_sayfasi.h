@@ -9,6 +9,7 @@
 
 #include "bilesenler/ortak.h"
 #include "isletme.h"
+#include "istekler.h"
 #include "zaman.h"
 
 class QComboBox;
@@ -88,6 +89,53 @@ inline std::function<std::optional<Izin>(
 bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin,
                 const std::optional<Izin>& eski = std::nullopt);
 
+// The request window: who asks, for which day, a day off or a shift (at a post, when it matters),
+// and a note. Kaydet refuses, with the reason under the fields, a shift request without a shift,
+// a day before the person starts or after the person leaves, and a second request of the same
+// person for the same day.
+class IstekPenceresi : public Pencere {
+  Q_OBJECT
+ public:
+  IstekPenceresi(QWidget* baglam, const Isletme& isletme, const Tarih& bugun,
+                 std::optional<Istek> istek, std::optional<std::string> kisi,
+                 std::optional<Tarih> gun);
+  std::optional<Istek> sonuc() const;
+  void kisiAyarla(std::optional<std::string> kisi);
+  void gunAyarla(const Tarih& t);
+  Tarih gun() const { return gun_; }
+  QComboBox* turKutusu() const { return tur_; }
+  QComboBox* vardiyaKutusu() const { return vardiya_; }
+  QComboBox* noktaKutusu() const { return nokta_; }
+  QLineEdit* notAlani() const { return not_; }
+  QPushButton* kaydetDugmesi() const { return kaydet_; }
+  // Why Kaydet refuses the fields as they are; empty when they can be saved.
+  QString hata() const;
+  // The reason shown under the fields after a refused Kaydet; empty when none shows.
+  QString gosterilenHata() const;
+
+ private:
+  void guncelle();
+  const Isletme& isletme_;
+  std::string id_;
+  std::optional<std::string> kisi_;
+  Tarih bugun_;
+  Tarih gun_;
+  QPushButton* gunDugmesi_ = nullptr;
+  QComboBox* tur_ = nullptr;
+  QComboBox* vardiya_ = nullptr;
+  QComboBox* nokta_ = nullptr;
+  QLineEdit* not_ = nullptr;
+  QLabel* hata_ = nullptr;
+  QPushButton* kaydet_ = nullptr;
+};
+
+std::optional<Istek> varsayilanIstekPenceresi(QWidget* baglam, const Isletme& isletme,
+                                              const Tarih& bugun,
+                                              const std::optional<Istek>& istek);
+inline std::function<std::optional<Istek>(QWidget*, const Isletme&, const Tarih&,
+                                          const std::optional<Istek>&)>
+    istekPenceresi = varsayilanIstekPenceresi;
+
 class IzinlerSayfasi : public QWidget {
   Q_OBJECT
  public:
@@ -98,9 +146,15 @@ class IzinlerSayfasi : public QWidget {
   void sil(const std::string& id);
   void aramaAyarla(const QString& metin);
   void tumGecmisiGoster();
+  // Requests: the window for a new one, for an existing one, and removal; each one undoable
+  // change with its notice.
+  void istekEkle();
+  void istegiDuzenle(const std::string& id);
+  void istegiSil(const std::string& id);
 
  private:
   void istekleriListele();
+  void istegiKaydet(const Istek& istek, bool yeni);
   IsletmeDurumu& durum_;
   QString arama_;
   bool tumGecmis_ = false;

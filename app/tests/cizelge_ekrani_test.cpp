@@ -26,6 +26,7 @@
 #include "ekranlar/cizelge_sayfasi.h"
 #include "ekranlar/cizelge_sayfasi_izgara.h"
 #include "ekranlar/cizelge_sayfasi_menu.h"
+#include "ekranlar/izinler_sayfasi.h"
 #include "kancalar.h"
 #include "main.h"
 #include "tema.h"
@@ -348,7 +349,8 @@ class CizelgeEkraniTesti : public QObject {
   }
 
   // Staff requests: made from the cell menu, honoured by the distribution, counted in the panel,
-  // marked in the grid and listed on the leaves page (screenshots at 1366×768 in both palettes).
+  // marked in the grid and listed on the leaves page (screenshots at 1366×768 in both palettes,
+  // with the request window open over the leaves page).
   void istekler() {
     Isletme is = onIkiNoktali(60);
     for (int k = 0; k < 12; ++k) {
@@ -362,6 +364,17 @@ class CizelgeEkraniTesti : public QObject {
       }
       is.istekler.push_back(r);
     }
+    // One that cannot be met: a post the person does not work at.
+    is.personel[5].noktalar = {"n1"};
+    Istek olmaz;
+    olmaz.id = "olmaz";
+    olmaz.personel = is.personel[5].id;
+    olmaz.tarih = "2026-03-12";
+    olmaz.tur = IstekTuru::vardiya;
+    olmaz.vardiya = "gece";
+    olmaz.nokta = "n2";
+    olmaz.not_ = "Okul toplantısı";
+    is.istekler.push_back(olmaz);
     ac(is, QSize(1366, 768));
     const std::string kisi = isletmeDurumu().isletme().personel[20].id;
     auto* menu = sayfa()->hucreMenusu(kisi, "2026-03-05", pencere_->mapToGlobal(QPoint(600, 300)));
@@ -371,7 +384,7 @@ class CizelgeEkraniTesti : public QObject {
     QVERIFY(!menu->findChild<QAction*>(QStringLiteral("istek-kaldir")));
     izinIstegi->trigger();
     menu->close();
-    QCOMPARE(isletmeDurumu().isletme().istekler.size(), 13u);
+    QCOMPARE(isletmeDurumu().isletme().istekler.size(), 14u);
     QTRY_VERIFY(oncekiMenuGitti());
     menu = sayfa()->hucreMenusu(kisi, "2026-03-05", pencere_->mapToGlobal(QPoint(600, 300)));
     QVERIFY(menu && menu->findChild<QAction*>(QStringLiteral("istek-kaldir")));
@@ -385,13 +398,15 @@ class CizelgeEkraniTesti : public QObject {
     if (!satir->isVisibleTo(sayfa()))
       QTest::mouseClick(sayfa()->findChild<QPushButton*>(QStringLiteral("cizelge-uyari-dugmesi")),
                         Qt::LeftButton);
-    QTRY_VERIFY2(satir->text().startsWith(QStringLiteral("13 isteğin ")),
+    QTRY_VERIFY2(satir->text().startsWith(QStringLiteral("14 isteğin ")),
                  qPrintable(satir->text()));
-    QVERIFY(satir->text().contains(QStringLiteral(" karşılandı")));
+    QVERIFY(satir->text().contains(QStringLiteral(" karşılandı; karşılanmayanlar")));
 
     const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
     if (klasor.isEmpty()) return;
     Tema::o().gecisSuresiAyarla(0);
+    // The distribution's notice would cover the rows.
+    if (Bildirim* b = gorunenBildirim(pencere_.get())) b->kapat();
     for (Bolum b : {Bolum::cizelge, Bolum::izinler}) {
       pencere_->anaEkran()->git(b);
       for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
@@ -403,6 +418,25 @@ class CizelgeEkraniTesti : public QObject {
                                  : QStringLiteral("/istekler-izinler-1366x768-")) +
             (mod == TemaModu::koyu ? QStringLiteral("koyu.png") : QStringLiteral("acik.png"))));
       }
+    }
+    // The request window over the leaves page, opened on the request that was not met.
+    auto* izinler = pencere_->findChild<IzinlerSayfasi*>();
+    QVERIFY(izinler);
+    for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
+      temaModuAyarla(mod);
+      test::olaylariBitir();
+      bool cekildi = false;
+      QTimer::singleShot(0, [&] {
+        auto* p = qobject_cast<IstekPenceresi*>(QApplication::activeModalWidget());
+        if (!p) return;
+        test::olaylariBitir();
+        cekildi = p->grab().save(
+            klasor + QStringLiteral("/istekler-pencere-1366x768-") +
+            (mod == TemaModu::koyu ? QStringLiteral("koyu.png") : QStringLiteral("acik.png")));
+        p->reject();
+      });
+      izinler->istegiDuzenle("olmaz");
+      QVERIFY(cekildi);
     }
   }
 

@@ -164,6 +164,39 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(uyariDugmesi({ciddi}, true).durum == UyariDurumu::sorun);
   }
 
+  // An unmet request is an information line: a quiet card in the panel, never a problem or a
+  // caution in the header's count, and the month with nothing else stays within the rules.
+  void bilgiSatiriSayilmaz() {
+    Uyari ciddi;
+    ciddi.ciddi = true;
+    Uyari bilgi;
+    bilgi.tur = UyariTuru::istek;
+    bilgi.bilgi = true;
+    bilgi.baslik = "Kişi a: istek karşılanmadı (izin istiyor)";
+    QCOMPARE(uyariDugmesi({bilgi}, true).metin, QStringLiteral("Kurallara uygun"));
+    QVERIFY(uyariDugmesi({bilgi}, true).durum == UyariDurumu::uygun);
+    QCOMPARE(uyariDugmesi({ciddi, bilgi}, true).metin, QStringLiteral("1 sorun"));
+
+    UyariPaneli panel;
+    UyariPaneli::Veri v;
+    v.dagitildi = true;
+    v.uyarilar = {bilgi};
+    v.istekSayisi = 2;
+    v.istekKarsilanan = 1;
+    panel.ayarla(v);
+    QCOMPARE(panel.kartlar().size(), std::size_t(1));
+    QCOMPARE(panel.kartlar().front()->baslik(),
+             QStringLiteral("Kişi a: istek karşılanmadı (izin istiyor)"));
+    QVERIFY(panel.duzeltDugmesi()->isHidden());
+    bool uygun = false;
+    for (QLabel* l : panel.findChildren<QLabel*>())
+      uygun = uygun || (l->text() == QStringLiteral("Kurallara uygun") && !l->isHidden() &&
+                        !l->parentWidget()->isHidden());
+    QVERIFY(uygun);
+    QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("istek-satiri"))->text(),
+             QStringLiteral("2 isteğin 1'i karşılandı; karşılanmayanlar nedenleriyle aşağıda."));
+  }
+
   void duzeltmeBaslangici() {
     const Tarih b{2026, 3, 10};
     QCOMPARE(duzeltmeBasi("2026-02", b), std::nullopt);

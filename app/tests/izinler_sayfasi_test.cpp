@@ -1,11 +1,14 @@
-// The leaves page: date texts, the leave window's days and overlaps, the fit question on save and
-// the list of past leaves.
+// The leaves page: date texts, the leave window's days and overlaps, the fit question on save, the
+// list of past leaves, and the staff requests listed beside the leaves with their window.
 #include "ekranlar/izinler_sayfasi.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -60,6 +63,14 @@ std::shared_ptr<Isletme> isletme() {
   for (const char* g : {"2026-03-20", "2026-03-21"})
     c.atamalar.push_back(Atama{g, "n", "s", "a", false});
   i->cizelgeler["2026-03"] = c;
+  return i;
+}
+
+Istek istek(const char* id, const char* kisi, const char* tarih) {
+  Istek i;
+  i.id = id;
+  i.personel = kisi;
+  i.tarih = tarih;
   return i;
 }
 
@@ -187,6 +198,168 @@ class IzinlerSayfasiTesti : public QObject {
     auto i = isletme();
     IzinPenceresi p(nullptr, *i, Tarih{2026, 3, 14}, std::nullopt, std::nullopt, std::nullopt);
     QVERIFY(!p.kaydetDugmesi()->isEnabled());
+  }
+
+  // The request window refuses, with the reason under the fields, what cannot be saved; a valid
+  // request keeps a post only with a shift.
+  void istekPenceresiDenetler_data() {
+    QTest::addColumn<QString>("kisi");
+    QTest::addColumn<QString>("gun");
+    QTest::addColumn<int>("tur");
+    QTest::addColumn<QString>("vardiya");
+    QTest::addColumn<QString>("hata");
+    const int izinT = int(IstekTuru::izin), vardiyaT = int(IstekTuru::vardiya);
+    QTest::newRow("kişi yok") << QString() << "2026-03-16" << izinT << QString()
+                              << QStringLiteral("Kaydetmek için isteyen kişiyi seçin.");
+    QTest::newRow("vardiyasız vardiya isteği")
+        << "a"
+        << "2026-03-16" << vardiyaT << QString()
+        << QStringLiteral("Vardiya isteği için istenen vardiyayı seçin.");
+    QTest::newRow("aynı güne ikinci istek")
+        << "b"
+        << "2026-03-20" << izinT << QString()
+        << QStringLiteral(
+               "Bu kişinin bu gün için zaten bir isteği var; listede o isteği düzenleyin.");
+    QTest::newRow("ayrıldıktan sonra")
+        << "b"
+        << "2026-04-02" << izinT << QString()
+        << QStringLiteral("Bu kişi bu gün işletmede çalışmıyor; çalıştığı bir gün seçin.");
+    QTest::newRow("başkasının günü") << "a"
+                                     << "2026-03-20" << izinT << QString() << QString();
+    QTest::newRow("vardiya isteği") << "a"
+                                    << "2026-03-16" << vardiyaT << "s" << QString();
+    QTest::newRow("izin isteği") << "a"
+                                 << "2026-03-16" << izinT << "s" << QString();
+  }
+  void istekPenceresiDenetler() {
+    QFETCH(QString, kisi);
+    QFETCH(QString, gun);
+    QFETCH(int, tur);
+    QFETCH(QString, vardiya);
+    QFETCH(QString, hata);
+    auto i = isletme();
+    i->istekler.push_back(istek("var", "b", "2026-03-20"));
+    i->personel[1].ayrildi = true;
+    i->personel[1].ayrilis = "2026-03-31";
+    IstekPenceresi p(nullptr, *i, Tarih{2026, 3, 14}, std::nullopt,
+                     kisi.isEmpty() ? std::nullopt : std::optional(kisi.toStdString()),
+                     tarihCoz(gun.toStdString()));
+    p.turKutusu()->setCurrentIndex(p.turKutusu()->findData(tur));
+    p.noktaKutusu()->setCurrentIndex(p.noktaKutusu()->findData(QStringLiteral("n")));
+    if (!vardiya.isEmpty())
+      p.vardiyaKutusu()->setCurrentIndex(p.vardiyaKutusu()->findData(vardiya));
+    // The shift and the post are open to a shift request only.
+    QCOMPARE(p.vardiyaKutusu()->isEnabled(), tur == int(IstekTuru::vardiya));
+    QCOMPARE(p.noktaKutusu()->isEnabled(), tur == int(IstekTuru::vardiya));
+    p.notAlani()->setText(QStringLiteral("  düğün  "));
+    p.kaydetDugmesi()->click();
+    QCOMPARE(p.gosterilenHata(), hata);
+    QCOMPARE(p.result() == QDialog::Accepted, hata.isEmpty());
+    const auto s = p.sonuc();
+    QCOMPARE(s.has_value(), hata.isEmpty());
+    if (!s) return;
+    QCOMPARE(s->tarih, gun.toStdString());
+    QCOMPARE(s->not_, std::string("düğün"));
+    QCOMPARE(int(s->tur), tur);
+    const bool vardiyali = tur == int(IstekTuru::vardiya);
+    QCOMPARE(s->vardiya, vardiyali ? std::string("s") : std::string());
+    QCOMPARE(s->nokta, vardiyali ? std::string("n") : std::string());
+  }
+
+  // Keyboard and screen readers: the person field has the focus when nobody is chosen yet, every
+  // field is labelled by its label, and the day comes from the leave window's date picker,
+  // from today on.
+  void istekPenceresiKlavyeVeTarih() {
+    auto i = isletme();
+    IstekPenceresi p(nullptr, *i, Tarih{2026, 3, 14}, std::nullopt, std::nullopt, std::nullopt);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    p.activateWindow();
+    QWidget* odak = p.focusWidget();
+    QVERIFY(odak && odak->parentWidget() == p.findChild<QWidget*>(QStringLiteral("kisiSecici")));
+    const std::pair<QWidget*, QString> alanlar[] = {
+        {p.findChild<QPushButton*>(QStringLiteral("istekGunu")), QStringLiteral("Gün")},
+        {p.turKutusu(), QStringLiteral("Ne istiyor")},
+        {p.vardiyaKutusu(), QStringLiteral("Vardiya")},
+        {p.noktaKutusu(), QStringLiteral("Nokta (isteğe bağlı)")},
+        {p.notAlani(), QStringLiteral("Not (isteğe bağlı)")}};
+    for (const auto& [alan, ad] : alanlar) {
+      QVERIFY(alan);
+      QAccessibleInterface* e = QAccessible::queryAccessibleInterface(alan);
+      QVERIFY(e);
+      bool etiketli = false;
+      for (const auto& [etiket, iliski] : e->relations(QAccessible::Label))
+        etiketli = etiketli || etiket->text(QAccessible::Name) == ad;
+      QVERIFY2(etiketli, qPrintable(ad));
+    }
+    Tarih ilk{}, son{};
+    tarihSec = [&](QWidget*, const Tarih&, const Tarih& a, const Tarih& b, const QString&) {
+      ilk = a;
+      son = b;
+      return std::optional(Tarih{2026, 4, 2});
+    };
+    p.findChild<QPushButton*>(QStringLiteral("istekGunu"))->click();
+    QCOMPARE(ilk, (Tarih{2026, 3, 14}));
+    QCOMPARE(son, (Tarih{2027, 12, 31}));
+    QCOMPARE(p.gun(), (Tarih{2026, 4, 2}));
+    QCOMPARE(p.findChild<QPushButton*>(QStringLiteral("istekGunu"))->text(),
+             QStringLiteral("2 Nisan 2026"));
+    p.close();
+  }
+
+  // Requests on the page: added, edited from their row and deleted, each an undoable change of
+  // the business with its notice.
+  void istekEkleDuzenleSil() {
+    auto i = isletme();
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    IzinlerSayfasi sayfa(durum);
+    sayfa.resize(1000, 900);
+    sayfa.show();
+    auto satirlar = [&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return sayfa.findChildren<QWidget*>(QStringLiteral("istekSatiri"));
+    };
+    std::optional<Istek> eski;
+    std::optional<Istek> cevap = istek("r1", "a", "2026-03-18");
+    istekPenceresi = [&](QWidget*, const Isletme&, const Tarih&, const std::optional<Istek>& e) {
+      eski = e;
+      return cevap;
+    };
+    auto* ekle = sayfa.findChild<QPushButton*>(QStringLiteral("istekEkle"));
+    QVERIFY(ekle && ekle->isEnabled());
+    ekle->click();
+    QVERIFY(!eski);
+    QCOMPARE(durum.isletme().istekler.size(), std::size_t(1));
+    QCOMPARE(test::bildirim(&sayfa),
+             QStringLiteral("Kişi a: istek eklendi (İzin istiyor · 18 Mart 2026)."));
+    QCOMPARE(satirlar().size(), qsizetype(1));
+
+    // A click on the row opens the window with the request; the answer replaces it.
+    cevap->tur = IstekTuru::vardiya;
+    cevap->vardiya = "s";
+    QTest::mouseClick(satirlar().front(), Qt::LeftButton, {}, QPoint(100, 10));
+    QVERIFY(eski && eski->id == "r1");
+    QCOMPARE(durum.isletme().istekler.size(), std::size_t(1));
+    QCOMPARE(durum.isletme().istekler.front().vardiya, std::string("s"));
+    QVERIFY(test::bildirim(&sayfa).startsWith(QStringLiteral("Kişi a: istek güncellendi (")));
+
+    // Cancelling changes nothing.
+    cevap.reset();
+    const std::size_t adim = durum.geriAlmaSayisi();
+    sayfa.istegiDuzenle("r1");
+    QCOMPARE(durum.geriAlmaSayisi(), adim);
+
+    auto* sil = satirlar().front()->findChild<QToolButton*>(QStringLiteral("istegiSil"));
+    QVERIFY(sil);
+    sil->click();
+    QVERIFY(durum.isletme().istekler.empty());
+    QVERIFY(test::bildirim(&sayfa).startsWith(QStringLiteral("Kişi a: istek silindi (")));
+    QVERIFY(satirlar().isEmpty());
+    QVERIFY(durum.geriAl());
+    QCOMPARE(durum.isletme().istekler.size(), std::size_t(1));
+    QVERIFY(durum.geriAl());
+    QVERIFY(durum.geriAl());
+    QVERIFY(durum.isletme().istekler.empty());
   }
 
   void gorevliGunlereIzinUydurmaSorar() {

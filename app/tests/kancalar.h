@@ -34,10 +34,10 @@ inline auto kancalar() {
                   yerineKimPenceresiAc, isletmeBilgileriSor, kaydedilemeyenKapanisSor, onizlemeAc,
                   hangiGundenSor, yenidenDagitilsinMi, sorunlarDuzeltilsinMi, cizelgedenIzinEkle,
                   dagitimCalistir, kopyalaCalistir, tarayicidaAc, tarihSec, izinPenceresi,
-                  kurulumSihirbazi, ornekSecici, pdfGosterici, yazdirici, topluPencere,
-                  kisiPenceresi, sonCalismaGunuSor, listePenceresi, surumAdiSor, uydurmaSor,
-                  vardiyaPenceresi, zatenVarSor, kapanirkenSor, pencereOlusunca, sistemKoyuMu,
-                  gunlukYazici, kurulumlaKurulduMu, programBaslat, programiBitir,
+                  istekPenceresi, kurulumSihirbazi, ornekSecici, pdfGosterici, yazdirici,
+                  topluPencere, kisiPenceresi, sonCalismaGunuSor, listePenceresi, surumAdiSor,
+                  uydurmaSor, vardiyaPenceresi, zatenVarSor, kapanirkenSor, pencereOlusunca,
+                  sistemKoyuMu, gunlukYazici, kurulumlaKurulduMu, programBaslat, programiBitir,
                   guncellemeSunucusu, kisiPdfiYaz);
 }
 

@@ -31,6 +31,7 @@ Json Uyari::toJson() const {
   Json j = Json::object();
   j["tur"] = std::string(uyariKodu(tur));
   j["ciddi"] = ciddi;
+  if (bilgi) j["bilgi"] = true;
   j["baslik"] = baslik;
   j["aciklama"] = aciklama;
   j["kisi"] = kisi ? Json(*kisi) : Json(nullptr);
@@ -39,6 +40,12 @@ Json Uyari::toJson() const {
   for (const auto& x : hucreler) h.push_back(x);  // std::set: already sorted
   j["hucreler"] = std::move(h);
   return j;
+}
+
+UyariSayilari uyariSay(const std::vector<Uyari>& uyarilar) {
+  UyariSayilari s;
+  for (const Uyari& u : uyarilar) (u.bilgi ? s.bilgi : u.ciddi ? s.ciddi : s.diger)++;
+  return s;
 }
 
 std::string gunListesi(const std::vector<std::string>& tarihler) {
@@ -388,11 +395,13 @@ struct AyDenetimi {
 struct Kontrol {
   UyariTuru tur;
   bool ciddi;
+  bool bilgi = false;
 
   Uyari uyari() const {
     Uyari u;
     u.tur = tur;
     u.ciddi = ciddi;
+    u.bilgi = bilgi;
     return u;
   }
 };
@@ -913,9 +922,12 @@ void istekDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& ci
   for (const auto& d : istekDurumlari(ay.isletme, ay.cizelge)) {
     if (d.karsilandi) continue;
     const Personel* p = ay.isletme.kisi(d.istek->personel);
+    // "gece vardiyası istiyor (Arka Kapı)": the post's name keeps its capitals.
+    std::string yazi = istekYazisi(ay.isletme, *d.istek);
+    const std::size_t parantez = std::min(yazi.find(" ("), yazi.size());
+    yazi = kucukHarf(yazi.substr(0, parantez)) + yazi.substr(parantez);
     Uyari u = c.uyari();
-    u.baslik = (p ? p->ad : std::string()) + ": istek karşılanmadı (" +
-               kucukHarf(istekYazisi(ay.isletme, *d.istek)) + ")";
+    u.baslik = (p ? p->ad : std::string()) + ": istek karşılanmadı (" + yazi + ")";
     u.aciklama = gunListesi({d.istek->tarih}) + ". " + d.neden;
     u.kisi = d.istek->personel;
     u.gunler = {d.istek->tarih};
@@ -952,7 +964,7 @@ constexpr Denetim denetimler[] = {
     {{UyariTuru::nokta, false}, nullptr, noktaDenetle},
     {{UyariTuru::fazla, false}, fazlaDenetle, nullptr},
     {{UyariTuru::yillikFazla, false}, yillikFazlaDenetle, nullptr},
-    {{UyariTuru::istek, false}, istekDenetle, nullptr},
+    {{UyariTuru::istek, false, true}, istekDenetle, nullptr},
 };
 
 constexpr bool siradaMi() {

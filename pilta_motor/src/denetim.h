@@ -58,11 +58,23 @@ struct Uyari {
   std::optional<std::string> kisi;  // the person, when the warning is about exactly one
   std::vector<std::string> gunler;  // dates concerned (grid columns)
   std::set<std::string> hucreler;   // cells concerned: person id + "|" + date
+  bool bilgi = false;  // information only (an unmet request): neither a breach nor a caution
 
-  // {"tur","ciddi","baslik","aciklama","kisi" (null when none),"gunler","hucreler" (sorted)}
+  // {"tur","ciddi","bilgi" (only when set),"baslik","aciklama","kisi" (null when none),"gunler",
+  // "hucreler" (sorted)}
   Json toJson() const;
   bool operator==(const Uyari&) const = default;
 };
+
+// Breaches, cautions and information lines of an audit. Information lines (an unmet staff
+// request) are never counted as problems.
+struct UyariSayilari {
+  int ciddi = 0;
+  int diger = 0;
+  int bilgi = 0;
+  bool operator==(const UyariSayilari&) const = default;
+};
+UyariSayilari uyariSay(const std::vector<Uyari>& uyarilar);
 
 // Rank 1..20 of a kind.
 int uyariSirasi(UyariTuru tur);

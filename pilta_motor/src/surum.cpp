@@ -176,9 +176,7 @@ SurumGorevleri surumGorevleri(const Isletme& isletme, const Cizelge& cizelge) {
 UyariSayilari surumUyarilari(const Isletme& isletme, const CizelgeSurumu& surum) {
   const Cizelge c{surum.cizelge.ay, surumGorevleri(isletme, surum.cizelge).atamalar,
                   surum.cizelge.dagitim};
-  UyariSayilari s;
-  for (const Uyari& u : cizelgeDenetle(isletme, c)) (u.ciddi ? s.ciddi : s.diger)++;
-  return s;
+  return uyariSay(cizelgeDenetle(isletme, c));
 }
 
 std::vector<CizelgeSurumu> dusecekSurumler(const std::vector<CizelgeSurumu>& surumler,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cizelge.h"
+#include "denetim.h"
 #include "isletme.h"
 #include "json.h"
 #include "zaman.h"
@@ -57,11 +58,6 @@ struct SurumGorevleri {
 };
 SurumGorevleri surumGorevleri(const Isletme& isletme, const Cizelge& cizelge);
 
-struct UyariSayilari {
-  int ciddi = 0;
-  int diger = 0;
-  bool operator==(const UyariSayilari&) const = default;
-};
 // The audit of a stored version against today's business, as counts.
 UyariSayilari surumUyarilari(const Isletme& isletme, const CizelgeSurumu& surum);
 

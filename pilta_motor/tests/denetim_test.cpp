@@ -540,6 +540,9 @@ TEST(UyariJson, AlanlarVeSira) {
   EXPECT_EQ(u.toJson().dump(),
             R"({"tur":"nokta","ciddi":false,"baslik":"B","aciklama":"A","kisi":null,)"
             R"("gunler":["2026-06-02"],"hucreler":["p1|y","p2|x"]})");
+  // An information line says so right after its seriousness; the others carry no such field.
+  u.bilgi = true;
+  EXPECT_NE(u.toJson().dump().find(R"("ciddi":false,"bilgi":true,"baslik")"), std::string::npos);
   EXPECT_EQ(uyariSirasi("eksik"), 1);
   EXPECT_EQ(uyariSirasi("fazla"), 18);
   EXPECT_EQ(uyariSirasi("istek"), 20);

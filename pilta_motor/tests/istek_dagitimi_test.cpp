@@ -1,6 +1,7 @@
 // Requests in the distribution: below the open places, above fairness, deterministic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "dagitim.h"
@@ -100,11 +101,18 @@ TEST(IstekDagitimi, IstekIcinYerBosKalmaz) {
   ASSERT_EQ(d.size(), 1u);
   EXPECT_FALSE(d[0].karsilandi);
   EXPECT_EQ(d[0].neden, "Nokta s bu gün başka kimseyle dolmuyor.");
-  // The audit says it as information, never as a breach.
-  bool bilgi = false;
-  for (const auto& u : cizelgeDenetle(is, kAy))
-    if (u.tur == UyariTuru::istek) bilgi = !u.ciddi;
-  EXPECT_TRUE(bilgi);
+  // The audit says it as information: never a breach, not counted among the problems, and
+  // marked as such in the JSON the command line writes.
+  const auto uyarilar = cizelgeDenetle(is, kAy);
+  const auto istek = std::find_if(uyarilar.begin(), uyarilar.end(),
+                                  [](const Uyari& u) { return u.tur == UyariTuru::istek; });
+  ASSERT_NE(istek, uyarilar.end());
+  EXPECT_FALSE(istek->ciddi);
+  EXPECT_TRUE(istek->bilgi);
+  EXPECT_EQ(istek->toJson().value("bilgi", false), true);
+  const UyariSayilari sayilar = uyariSay(uyarilar);
+  EXPECT_EQ(sayilar.bilgi, 1);
+  EXPECT_EQ(sayilar.ciddi + sayilar.diger + sayilar.bilgi, static_cast<int>(uyarilar.size()));
 }
 
 TEST(IstekDagitimi, ElleYazilanIsIstektenOnceGelir) {

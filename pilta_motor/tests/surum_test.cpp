@@ -145,7 +145,7 @@ TEST(SurumUyarilari, SurumBugununIsletmesiyleDenetlenir) {
                       std::nullopt};
   // Shortage on 28 days and a double booking (serious), the surplus of the 2nd (caution); the
   // deleted person's shift is not counted, so the 1st is neither short nor over.
-  EXPECT_EQ(surumUyarilari(i, s), (UyariSayilari{2, 1}));
+  EXPECT_EQ(surumUyarilari(i, s), (UyariSayilari{2, 1, 0}));
   EXPECT_EQ(i.cizelgeler.at("2026-06").atamalar.size(), 30u);
 }
 
