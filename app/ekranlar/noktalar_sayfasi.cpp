@@ -17,8 +17,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "bilesenler/bildirimler.h"
+#include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenleyiciler.h"
-#include "bilesenler/ortak.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/kisi_tahmini.h"
+#include "bilesenler/metin_menusu.h"
+#include "bilesenler/pencere.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "ekranlar/uydur_penceresi.h"

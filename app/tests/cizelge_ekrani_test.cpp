@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "cizelge_destek.h"
 #include "ekran_destek.h"
 #include "ekranlar/ana_ekran.h"
