@@ -120,7 +120,12 @@ std::string NoktaKarti::imzaHesapla(const Isletme& isletme, const std::string& n
   kopya.ad.clear();
   kopya.kisa.clear();
   std::string s = kopya.toJson().dump() + "|" + std::to_string(isletme.noktalar.size());
-  for (const Vardiya& v : isletme.vardiyalar) s += "|" + v.toJson().dump();
+  // Appended in two steps: "|" + dump() makes GCC 12 at -O3 warn of an overlapping copy that
+  // cannot happen (-Wrestrict).
+  for (const Vardiya& v : isletme.vardiyalar) {
+    s += '|';
+    s += v.toJson().dump();
+  }
   return s;
 }
 
