@@ -18,7 +18,9 @@
 #include <iostream>
 #include <memory>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/bildirimler.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/pencere.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/guncelleme_seridi.h"
 #include "ekranlar/yedekler_penceresi.h"

@@ -30,6 +30,7 @@ var share/man/man1/pilta-cli.1.gz
 var share/man/man1/pilta.1.gz
 var share/doc/pilta/copyright
 var share/doc/pilta/changelog.gz
+var share/lintian/overrides/pilta
 var share/icons/hicolor/scalable/apps/$kimlik.svg
 for boyut in 16 24 32 48 64 128 256 512; do
   png="share/icons/hicolor/${boyut}x${boyut}/apps/$kimlik.png"

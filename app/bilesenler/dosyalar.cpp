@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/bildirimler.h"
 #include "hata.h"
 #include "veri/depo.h"
 

@@ -16,7 +16,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
 #include "metin.h"
 #include "tatiller.h"

@@ -22,8 +22,13 @@
 #include <exception>
 #include <map>
 
+#include "bilesenler/bildirimler.h"
 #include "bilesenler/dosyalar.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
+#include "bilesenler/etiketler.h"
 #include "bilesenler/marka.h"
+#include "bilesenler/pencere.h"
 #include "bilesenler/simgeler.h"
 #include "ekranlar/ana_ekran_parcalari.h"
 #include "ekranlar/ciktilar_sayfasi.h"

@@ -22,8 +22,8 @@
 
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/etiketler.h"
 #include "bilesenler/marka.h"
-#include "bilesenler/ortak.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "denetim.h"
@@ -33,7 +33,6 @@
 #include "ekranlar/ciktilar_sayfasi.h"
 #include "ekranlar/cizelge_sayfasi.h"
 #include "ekranlar/guncelleme_seridi.h"
-#include "ekranlar/izinler_sayfasi.h"
 #include "ekranlar/kurallar_sayfasi.h"
 #include "ekranlar/kurulum_sihirbazi.h"
 #include "ekranlar/noktalar_sayfasi.h"

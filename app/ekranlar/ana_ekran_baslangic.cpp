@@ -21,9 +21,12 @@
 #include <map>
 
 #include "bilesenler/dosyalar.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/kisi_tahmini.h"
 #include "bilesenler/marka.h"
-#include "bilesenler/ortak.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "denetim.h"
@@ -33,7 +36,6 @@
 #include "ekranlar/ciktilar_sayfasi.h"
 #include "ekranlar/cizelge_sayfasi.h"
 #include "ekranlar/guncelleme_seridi.h"
-#include "ekranlar/izinler_sayfasi.h"
 #include "ekranlar/kurallar_sayfasi.h"
 #include "ekranlar/kurulum_sihirbazi.h"
 #include "ekranlar/noktalar_sayfasi.h"

@@ -9,7 +9,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/yerine_penceresi.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "isletme.h"
 #include "yerine.h"
 

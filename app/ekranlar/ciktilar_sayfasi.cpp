@@ -25,9 +25,14 @@
 #include <sys/resource.h>
 #endif
 
+#include "bilesenler/bildirimler.h"
 #include "bilesenler/dosyalar.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
-#include "bilesenler/ortak.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/pencere.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "cikti/excel.h"
 #include "cikti/takvim.h"

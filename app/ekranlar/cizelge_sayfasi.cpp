@@ -21,8 +21,13 @@
 #include <set>
 
 #include "alt_sinir.h"
+#include "bilesenler/bildirimler.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
-#include "bilesenler/ortak.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/pencere.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "denetim.h"

@@ -14,8 +14,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
-#include "bilesenler/ortak.h"
+#include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
 #include "metin.h"
 #include "tema.h"

@@ -9,7 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
 #include "ekranlar/cizelge_sayfasi_hesap.h"
 #include "tema.h"

@@ -11,7 +11,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/bildirimler.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/pencere.h"
 #include "bilesenler/simgeler.h"
 #include "veri/depo.h"
 #include "veri/guncelleme.h"

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -22,6 +23,10 @@
 #include <exception>
 #include <map>
 
+#include "bilesenler/bildirimler.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/metin_menusu.h"
+#include "bilesenler/pencere.h"
 #include "ekranlar/yerine_penceresi.h"
 #include "is_kurallari.h"
 #include "metin.h"

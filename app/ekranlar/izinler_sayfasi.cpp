@@ -13,7 +13,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "bilesenler/bildirimler.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/metin_menusu.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "ekranlar/liste_penceresi.h"
 #include "ekranlar/uydur_penceresi.h"

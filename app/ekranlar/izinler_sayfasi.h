@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/pencere.h"
 #include "isletme.h"
 #include "istekler.h"
 #include "zaman.h"

@@ -20,7 +20,10 @@
 #include <algorithm>
 #include <map>
 
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
 #include "ekranlar/izinler_sayfasi.h"
 #include "ekranlar/uydur_penceresi.h"

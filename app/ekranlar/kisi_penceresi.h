@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/pencere.h"
 #include "isletme.h"
 #include "liste.h"  // noktaSeciminiSadelestir
 #include "zaman.h"

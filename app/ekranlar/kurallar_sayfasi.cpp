@@ -5,7 +5,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/duzenler.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "is_kurallari.h"
 #include "metin.h"

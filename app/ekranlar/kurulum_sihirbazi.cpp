@@ -24,7 +24,13 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/kisi_tahmini.h"
+#include "bilesenler/liste_onizlemesi.h"
+#include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "ekranlar/personel_sayfasi.h"

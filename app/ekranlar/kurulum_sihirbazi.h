@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "duzenler.h"
 #include "isletme.h"
 

@@ -21,8 +21,10 @@
 #include <map>
 
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/liste_onizlemesi.h"
+#include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
-#include "ekranlar/izinler_sayfasi.h"
 #include "ekranlar/kisi_penceresi.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "kapasite.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "isletme.h"
 #include "liste.h"
 

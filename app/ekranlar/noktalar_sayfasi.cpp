@@ -17,8 +17,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "bilesenler/bildirimler.h"
+#include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenleyiciler.h"
-#include "bilesenler/ortak.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/kisi_tahmini.h"
+#include "bilesenler/metin_menusu.h"
+#include "bilesenler/pencere.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "ekranlar/uydur_penceresi.h"
@@ -114,7 +120,12 @@ std::string NoktaKarti::imzaHesapla(const Isletme& isletme, const std::string& n
   kopya.ad.clear();
   kopya.kisa.clear();
   std::string s = kopya.toJson().dump() + "|" + std::to_string(isletme.noktalar.size());
-  for (const Vardiya& v : isletme.vardiyalar) s += "|" + v.toJson().dump();
+  // Appended in two steps: "|" + dump() makes GCC 12 at -O3 warn of an overlapping copy that
+  // cannot happen (-Wrestrict).
+  for (const Vardiya& v : isletme.vardiyalar) {
+    s += '|';
+    s += v.toJson().dump();
+  }
   return s;
 }
 

@@ -23,8 +23,11 @@
 #include <exception>
 #include <utility>
 
+#include "bilesenler/bildirimler.h"
 #include "bilesenler/dosyalar.h"
-#include "bilesenler/ortak.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
+#include "bilesenler/etiketler.h"
 #include "tema.h"
 #include "veri/depo.h"
 

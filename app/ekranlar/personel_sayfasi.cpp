@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -20,7 +21,14 @@
 #include <map>
 #include <unordered_map>
 
+#include "bilesenler/bildirimler.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/kisi_tahmini.h"
+#include "bilesenler/pencere.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "ekranlar/izinler_sayfasi.h"
 #include "ekranlar/uydur_penceresi.h"

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -13,6 +14,11 @@
 #include <algorithm>
 #include <map>
 
+#include "bilesenler/bildirimler.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "metin.h"

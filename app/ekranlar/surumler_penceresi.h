@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "cizelge.h"
 #include "isletme.h"
 #include "surum.h"

@@ -20,9 +20,10 @@
 #include <algorithm>
 #include <map>
 
+#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
-#include "ekranlar/izinler_sayfasi.h"
 #include "ekranlar/kisi_penceresi.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "is_kurallari.h"

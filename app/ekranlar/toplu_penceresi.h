@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "isletme.h"
 
 class QAbstractButton;

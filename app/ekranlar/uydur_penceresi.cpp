@@ -3,7 +3,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/pencere.h"
 #include "denetim.h"
 #include "veri/durum.h"
 #include "veri/metin_donusumu.h"

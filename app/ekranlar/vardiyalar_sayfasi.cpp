@@ -12,6 +12,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "bilesenler/bildirimler.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/metin_menusu.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "ekranlar/uydur_penceresi.h"

@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "bilesenler/bildirimler.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
 #include "ekranlar/guncelleme_seridi.h"
 #include "pilta_surum.h"

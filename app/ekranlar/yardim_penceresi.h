@@ -2,7 +2,7 @@
 // The help window: the support address and short answers to the questions users ask most.
 #include <QString>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 
 namespace pilta {
 

@@ -9,7 +9,11 @@
 #include <chrono>
 #include <exception>
 
+#include "bilesenler/bildirimler.h"
 #include "bilesenler/dosyalar.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
+#include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
 #include "veri/ayarlar.h"
 #include "veri/depo.h"

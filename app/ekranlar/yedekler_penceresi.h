@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "veri/depo.h"
 
 class QVBoxLayout;

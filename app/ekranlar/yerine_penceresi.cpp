@@ -12,7 +12,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "bilesenler/bildirimler.h"
+#include "bilesenler/dugmeler.h"
+#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "ekranlar/bos_yer_penceresi.h"

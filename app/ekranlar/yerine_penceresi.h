@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "cizelge.h"
 #include "isletme.h"
 #include "yerine.h"

@@ -23,8 +23,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "bilesenler/bildirimler.h"
 #include "bilesenler/dosyalar.h"
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "cizelge_destek.h"
 #include "dagitim.h"
 #include "duzenler.h"

@@ -16,11 +16,19 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <memory>
 
+#include "bilesenler/bildirimler.h"
 #include "bilesenler/dosyalar.h"
+#include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenleyiciler.h"
-#include "bilesenler/ortak.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/kisi_tahmini.h"
+#include "bilesenler/liste_onizlemesi.h"
+#include "bilesenler/metin_menusu.h"
+#include "bilesenler/pencere.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "ekranlar/yardim_penceresi.h"
 #include "kancalar.h"

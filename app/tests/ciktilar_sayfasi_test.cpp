@@ -20,8 +20,8 @@
 #include <memory>
 #include <set>
 
+#include "bilesenler/bildirimler.h"
 #include "bilesenler/dosyalar.h"
-#include "bilesenler/ortak.h"
 #include "cikti_destek.h"
 #include "ekran_destek.h"
 #include "ekranlar/onizleme_ekrani.h"

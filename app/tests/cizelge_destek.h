@@ -7,7 +7,7 @@
 #include <chrono>
 #include <memory>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/bildirimler.h"
 #include "dagitim.h"
 #include "ekranlar/cizelge_sayfasi.h"
 #include "tema.h"

@@ -15,11 +15,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <filesystem>
 #include <memory>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "cizelge_destek.h"
 #include "ekran_destek.h"
 #include "ekranlar/ana_ekran.h"

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/bildirimler.h"
 #include "tema.h"
 #include "veri/durum.h"
 

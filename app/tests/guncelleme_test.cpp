@@ -19,7 +19,8 @@
 #include <map>
 #include <memory>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/bildirimler.h"
+#include "bilesenler/pencere.h"
 #include "duzenler.h"
 #include "ekranlar/guncelleme_seridi.h"
 #include "kancalar.h"

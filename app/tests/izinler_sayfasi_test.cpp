@@ -12,8 +12,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "bilesenler/bildirimler.h"
 #include "bilesenler/duzenleyiciler.h"
-#include "bilesenler/ortak.h"
 #include "ekran_destek.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "kancalar.h"

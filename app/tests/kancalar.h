@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "bilesenler/dosyalar.h"
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "cikti/pdf_ciktilari.h"
 #include "cikti/takvim.h"
 #include "ekranlar/ana_ekran.h"

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/etiketler.h"
 #include "ekran_destek.h"
 #include "metin.h"
 #include "tema.h"

@@ -15,7 +15,7 @@
 #include <set>
 
 #include "bilesenler/duzenleyiciler.h"
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "duzenler.h"
 #include "ekran_destek.h"
 #include "ekranlar/vardiyalar_sayfasi.h"

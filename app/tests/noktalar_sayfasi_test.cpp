@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "bilesenler/duzenleyiciler.h"
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "ekran_destek.h"
 #include "kancalar.h"
 #include "metin.h"

@@ -11,8 +11,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "bilesenler/bildirimler.h"
 #include "bilesenler/duzenleyiciler.h"
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "ekran_destek.h"
 #include "ekranlar/uydur_penceresi.h"
 #include "kancalar.h"

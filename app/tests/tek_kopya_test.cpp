@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "bilesenler/ortak.h"
 #include "duzenler.h"
 #include "ekran_destek.h"
 #include "ekranlar/yardim_penceresi.h"

@@ -14,7 +14,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/pencere.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "kancalar.h"
 #include "main.h"

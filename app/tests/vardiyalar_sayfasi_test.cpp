@@ -9,7 +9,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "bilesenler/ortak.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/pencere.h"
 #include "ekran_destek.h"
 #include "kancalar.h"
 #include "tema.h"

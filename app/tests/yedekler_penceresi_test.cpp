@@ -10,8 +10,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "bilesenler/bildirimler.h"
 #include "bilesenler/dosyalar.h"
-#include "bilesenler/ortak.h"
+#include "bilesenler/pencere.h"
 #include "duzenler.h"
 #include "ekran_destek.h"
 #include "kancalar.h"
