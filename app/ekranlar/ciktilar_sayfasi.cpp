@@ -16,14 +16,9 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrent>
 #include <atomic>
-#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <memory>
-
-#ifdef __linux__
-#include <sys/resource.h>
-#endif
 
 #include "bilesenler/bildirimler.h"
 #include "bilesenler/dosyalar.h"
@@ -38,6 +33,7 @@
 #include "cikti/takvim.h"
 #include "denetim.h"
 #include "ekranlar/uydur_penceresi.h"
+#include "isler/arka_plan.h"
 #include "isler/dosya_ciktilari.h"
 #include "metin.h"
 #include "puantaj.h"
@@ -72,31 +68,6 @@ struct KisiDosyalariIsi {
   std::shared_ptr<std::atomic<bool>> iptal = std::make_shared<std::atomic<bool>>(false);
   QPointer<Pencere> pencere;
   ~KisiDosyalariIsi() { *iptal = true; }
-};
-
-// Lowers the calling worker thread's scheduling priority while it lives, so that on a busy
-// machine the interface thread gets the processor first (Linux: the thread's nice value; the
-// pooled thread gets its old value back for its next task).
-class ArkaPlanOnceligi {
- public:
-  ArkaPlanOnceligi() {
-#ifdef __linux__
-    errno = 0;
-    const int eski = getpriority(PRIO_PROCESS, 0);
-    if (errno == 0 && setpriority(PRIO_PROCESS, 0, std::min(eski + 10, 19)) == 0) eski_ = eski;
-#endif
-  }
-  ~ArkaPlanOnceligi() {
-#ifdef __linux__
-    // Raising it back may be refused to an unprivileged process; the thread then stays lower.
-    if (eski_) (void)setpriority(PRIO_PROCESS, 0, *eski_);
-#endif
-  }
-  ArkaPlanOnceligi(const ArkaPlanOnceligi&) = delete;
-  ArkaPlanOnceligi& operator=(const ArkaPlanOnceligi&) = delete;
-
- private:
-  std::optional<int> eski_;
 };
 
 QLabel* ortaliEtiket(QLabel* e) {

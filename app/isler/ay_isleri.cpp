@@ -8,6 +8,7 @@
 
 #include "alt_sinir.h"
 #include "denetim.h"
+#include "isler/arka_plan.h"
 
 namespace pilta {
 
@@ -29,6 +30,7 @@ std::string altSinirAnahtari(const Isletme& isletme, const std::string& ay) {
 
 QFuture<int> altSinirIsci(Isletme kopya, std::string ay) {
   return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay)](QPromise<int>& soz) {
+    const ArkaPlanOnceligi oncelik;
     static std::mutex kilit;
     static std::string sonAnahtar;
     static int sonDeger = 0;
@@ -62,6 +64,7 @@ QFuture<int> altSinirIsci(Isletme kopya, std::string ay) {
 QFuture<DuzeltmeSonucu> ayiDuzeltIsci(Isletme kopya, std::string ay, std::string baslangic) {
   return QtConcurrent::run(
       [kopya = std::move(kopya), ay = std::move(ay), baslangic = std::move(baslangic)]() mutable {
+        const ArkaPlanOnceligi oncelik;
         DuzeltmeSonucu s;
         s.sonuc = ayiDuzelt(kopya, ay, baslangic, true);
         if (const Cizelge* c = kopya.cizelgeler.bul(ay)) s.cizelge = *c;
