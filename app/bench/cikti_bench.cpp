@@ -11,7 +11,7 @@
 #include "cikti/excel.h"
 #include "cikti/pdf_ciktilari.h"
 #include "cikti/takvim.h"
-#include "ekranlar/onizleme_ekrani.h"
+#include "ekranlar/ciktilar/onizleme_ekrani.h"
 
 namespace pilta {
 namespace {

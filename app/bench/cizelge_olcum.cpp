@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "cizelge_destek.h"
-#include "ekranlar/cizelge_sayfasi.h"
-#include "ekranlar/cizelge_sayfasi_hesap.h"
+#include "ekranlar/cizelge/cizelge_sayfasi.h"
+#include "ekranlar/cizelge/cizelge_sayfasi_hesap.h"
 
 using namespace pilta;
 using namespace pilta::test;

@@ -15,8 +15,8 @@
 #include "bilesenler/dosyalar.h"
 #include "buyuk_isletme.h"
 #include "cizelge_destek.h"
-#include "ekranlar/ciktilar_sayfasi.h"
-#include "ekranlar/cizelge_sayfasi.h"
+#include "ekranlar/ciktilar/ciktilar_sayfasi.h"
+#include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "puantaj.h"
 
 using namespace pilta;

@@ -3,7 +3,7 @@
 // (never inside a text field), the today card's rows, the overview's month, the business info
 // window, the save error in the status line, the appearance switch and the backup reminder.
 // With PILTA_EKRAN_GORUNTUSU set to a folder, screenshots of the main screen are written there.
-#include "ekranlar/ana_ekran.h"
+#include "ekranlar/ana/ana_ekran.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -30,10 +30,10 @@
 #include "dagitim.h"
 #include "duzenler.h"
 #include "ekran_destek.h"
-#include "ekranlar/cizelge_sayfasi.h"
-#include "ekranlar/cizelge_sayfasi_izgara.h"
-#include "ekranlar/cizelge_sayfasi_menu.h"
-#include "ekranlar/kurulum_sihirbazi.h"
+#include "ekranlar/cizelge/cizelge_sayfasi.h"
+#include "ekranlar/cizelge/cizelge_sayfasi_izgara.h"
+#include "ekranlar/cizelge/cizelge_sayfasi_menu.h"
+#include "ekranlar/kurulum/kurulum_sihirbazi.h"
 #include "kancalar.h"
 #include "main.h"
 #include "surum.h"

@@ -30,7 +30,7 @@
 #include "bilesenler/pencere.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/vardiya_kutusu.h"
-#include "ekranlar/yardim_penceresi.h"
+#include "ekranlar/ana/yardim_penceresi.h"
 #include "kancalar.h"
 #include "tema.h"
 #include "veri/depo.h"

@@ -1,6 +1,6 @@
 // The outputs page and the print preview: cards and banner, choices that clear themselves, the
 // Excel and PDF saves through replaced dialogs, and the batch of one PDF per person.
-#include "ekranlar/ciktilar_sayfasi.h"
+#include "ekranlar/ciktilar/ciktilar_sayfasi.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,7 +24,7 @@
 #include "bilesenler/dosyalar.h"
 #include "cikti_destek.h"
 #include "ekran_destek.h"
-#include "ekranlar/onizleme_ekrani.h"
+#include "ekranlar/ciktilar/onizleme_ekrani.h"
 #include "kancalar.h"
 #include "puantaj.h"
 #include "tema.h"

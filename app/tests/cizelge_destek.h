@@ -9,7 +9,7 @@
 
 #include "bilesenler/bildirimler.h"
 #include "dagitim.h"
-#include "ekranlar/cizelge_sayfasi.h"
+#include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"

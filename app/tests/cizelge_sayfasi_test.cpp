@@ -1,7 +1,7 @@
 // The schedule page: what the grid, summaries and panel show, the layout rules, distributing and
 // redistributing with undo, the cell menu, drag and drop with Escape, and screenshots of a
 // 34-person month.
-#include "ekranlar/cizelge_sayfasi.h"
+#include "ekranlar/cizelge/cizelge_sayfasi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,15 +17,15 @@
 #include <QtConcurrent/QtConcurrent>
 #include <QtTest>
 
+#include "bilesenler/uydur_penceresi.h"
+#include "bilesenler/yerine_penceresi.h"
 #include "cizelge_destek.h"
 #include "ekran_destek.h"
-#include "ekranlar/cizelge_sayfasi_hesap.h"
-#include "ekranlar/cizelge_sayfasi_izgara.h"
-#include "ekranlar/cizelge_sayfasi_menu.h"
-#include "ekranlar/cizelge_sayfasi_panel.h"
-#include "ekranlar/izinler_sayfasi.h"
-#include "ekranlar/uydur_penceresi.h"
-#include "ekranlar/yerine_penceresi.h"
+#include "ekranlar/cizelge/cizelge_sayfasi_hesap.h"
+#include "ekranlar/cizelge/cizelge_sayfasi_izgara.h"
+#include "ekranlar/cizelge/cizelge_sayfasi_menu.h"
+#include "ekranlar/cizelge/cizelge_sayfasi_panel.h"
+#include "ekranlar/izinler/izinler_sayfasi.h"
 #include "hata.h"
 #include "kancalar.h"
 

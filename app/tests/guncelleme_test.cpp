@@ -22,7 +22,7 @@
 #include "bilesenler/bildirimler.h"
 #include "bilesenler/pencere.h"
 #include "duzenler.h"
-#include "ekranlar/guncelleme_seridi.h"
+#include "ekranlar/ana/guncelleme_seridi.h"
 #include "kancalar.h"
 #include "tema.h"
 #include "veri/ayarlar.h"

@@ -1,6 +1,6 @@
 // The leaves page: date texts, the leave window's days and overlaps, the fit question on save, the
 // list of past leaves, and the staff requests listed beside the leaves with their window.
-#include "ekranlar/izinler_sayfasi.h"
+#include "ekranlar/izinler/izinler_sayfasi.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,8 +14,8 @@
 
 #include "bilesenler/bildirimler.h"
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/uydur_penceresi.h"
 #include "ekran_destek.h"
-#include "ekranlar/uydur_penceresi.h"
 #include "kancalar.h"
 #include "tema.h"
 #include "veri/depo.h"

@@ -31,7 +31,7 @@ set(durumlar
   "app/veri/yeni/alt/arac.h|#include \"bilesenler/pencere.h\"|app/veri/yeni/alt/arac.h: \"bilesenler/pencere.h\" (bilesenler) is above the veri layer"
   "app/veri/yeni/arac.cpp|#include <QWidget>|app/veri/yeni/arac.cpp: <QWidget> (Qt Widgets) is not linked by the veri layer"
   "app/veri/yeni/arac.cpp|#include <QtWidgets/QLabel>|app/veri/yeni/arac.cpp: <QtWidgets/QLabel> (Qt Widgets) is not linked by the veri layer"
-  "app/bilesenler/pencere.cpp|#include \"../ekranlar/ana_ekran.h\"|app/bilesenler/pencere.cpp: \"../ekranlar/ana_ekran.h\" (ekranlar) is above the bilesenler layer"
+  "app/bilesenler/pencere.cpp|#include \"../ekranlar/ana/ana_ekran.h\"|app/bilesenler/pencere.cpp: \"../ekranlar/ana/ana_ekran.h\" (ekranlar) is above the bilesenler layer"
   "app/tema.h|#include \"main.h\"|app/tema.h: \"main.h\" (ekranlar) is above the bilesenler layer"
   "pilta_motor/src/zaman.h|#include <QString>|pilta_motor/src/zaman.h: <QString> (Qt Core) is not linked by the motor layer"
   "pilta_motor/src/zaman.cpp|#include \"../../app/veri/depo.h\"|pilta_motor/src/zaman.cpp: \"../../app/veri/depo.h\" (veri) is above the motor layer"

@@ -1,6 +1,6 @@
 // The rules page: the lines that depend on the business (night shifts, consents, people unable to
 // work nights) and the page built on the editing state.
-#include "ekranlar/kurallar_sayfasi.h"
+#include "ekranlar/isletme/kurallar_sayfasi.h"
 
 #include <QLabel>
 #include <QtTest>

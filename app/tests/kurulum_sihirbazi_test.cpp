@@ -1,6 +1,6 @@
 // The setup wizard through its four steps, its forward and leaving rules, the edits of shifts
 // and posts, and the sample picker.
-#include "ekranlar/kurulum_sihirbazi.h"
+#include "ekranlar/kurulum/kurulum_sihirbazi.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,7 +18,7 @@
 #include "bilesenler/pencere.h"
 #include "duzenler.h"
 #include "ekran_destek.h"
-#include "ekranlar/vardiyalar_sayfasi.h"
+#include "ekranlar/isletme/vardiyalar_sayfasi.h"
 #include "kancalar.h"
 #include "tema.h"
 #include "veri/ayarlar.h"

@@ -1,6 +1,6 @@
 // The posts page: the weekend and weekday rules, a new post's needs, the short-name duplicate and
 // typing as one undo step.
-#include "ekranlar/noktalar_sayfasi.h"
+#include "ekranlar/isletme/noktalar_sayfasi.h"
 
 #include <QApplication>
 #include <QLabel>

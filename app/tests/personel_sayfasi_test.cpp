@@ -1,6 +1,6 @@
 // The staff page: initials, the person window's rules, leaving with the fit question, delete, the
 // pasted list, and the multi-select mode with the bulk window.
-#include "ekranlar/personel_sayfasi.h"
+#include "ekranlar/personel/personel_sayfasi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,8 +14,8 @@
 #include "bilesenler/bildirimler.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/pencere.h"
+#include "bilesenler/uydur_penceresi.h"
 #include "ekran_destek.h"
-#include "ekranlar/uydur_penceresi.h"
 #include "kancalar.h"
 #include "tema.h"
 #include "veri/depo.h"

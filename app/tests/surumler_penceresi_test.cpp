@@ -1,6 +1,6 @@
 // The versions window: save with the suggested name, rename, compare ("Kimin değiştiğini göster"
 // and the copied list), return, and the texts of the changes window.
-#include "ekranlar/surumler_penceresi.h"
+#include "ekranlar/surumler/surumler_penceresi.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -16,8 +16,8 @@
 
 #include "duzenler.h"
 #include "ekran_destek.h"
-#include "ekranlar/yardim_penceresi.h"
-#include "ekranlar/yedekler_penceresi.h"
+#include "ekranlar/ana/yardim_penceresi.h"
+#include "ekranlar/yedekler/yedekler_penceresi.h"
 #include "kancalar.h"
 #include "main.h"
 #include "tema.h"

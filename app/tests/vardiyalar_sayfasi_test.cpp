@@ -1,5 +1,5 @@
 // The shifts page: the shift window's arithmetic and checks, the row tags and the page's steps.
-#include "ekranlar/vardiyalar_sayfasi.h"
+#include "ekranlar/isletme/vardiyalar_sayfasi.h"
 
 #include <QComboBox>
 #include <QLabel>

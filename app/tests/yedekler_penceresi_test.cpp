@@ -1,6 +1,6 @@
 // The backups window on a real data folder: backup now, return to a backup, export to ".pilta",
 // import with overwrite or as a copy, a file that is no business, and a deleted business restored.
-#include "ekranlar/yedekler_penceresi.h"
+#include "ekranlar/yedekler/yedekler_penceresi.h"
 
 #include <QFile>
 #include <QLabel>

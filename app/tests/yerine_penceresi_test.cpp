@@ -1,5 +1,5 @@
 // The replacement window, the open-slot window and the fit question's functions.
-#include "ekranlar/yerine_penceresi.h"
+#include "bilesenler/yerine_penceresi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,10 +9,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "bilesenler/bos_yer_penceresi.h"
+#include "bilesenler/uydur_penceresi.h"
 #include "cizelge_destek.h"
 #include "ekran_destek.h"
-#include "ekranlar/bos_yer_penceresi.h"
-#include "ekranlar/uydur_penceresi.h"
 
 using namespace pilta;
 using namespace pilta::test;

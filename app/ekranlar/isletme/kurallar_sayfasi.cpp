@@ -1,0 +1,186 @@
+#include "ekranlar/isletme/kurallar_sayfasi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "bilesenler/duzenler.h"
+#include "bilesenler/etiketler.h"
+#include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/simgeler.h"
+#include "is_kurallari.h"
+#include "metin.h"
+#include "veri/durum.h"
+#include "veri/metin_donusumu.h"
+
+namespace pilta {
+
+namespace {
+
+QLabel* satirAralikli(const QString& metin, const char* rol, double boyut) {
+  // Plain text: a line height given by rich text is not counted in the label's height for
+  // wrapped lines, which would cut the last line off.
+  return yaziEtiketi(metin, rol, boyut, 400, true);
+}
+
+}  // namespace
+
+std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bugun) {
+  const auto bugunkuler = isletme.calisanPersonel(tarihYaz(bugun));
+  int gecemeyen = 0;
+  int onayli = 0;
+  for (const Personel* p : bugunkuler) {
+    if (p->geceCalisamaz) ++gecemeyen;
+    if (p->geceOnayi) ++onayli;
+  }
+  std::vector<std::string> geceler;
+  bool uzunGece = false;
+  for (const Vardiya& v : isletme.vardiyalar) {
+    if (!v.geceVardiyasi()) continue;
+    geceler.push_back(v.ad + " " + v.saatYazisi());
+    if (kanun::uzunGece(v)) uzunGece = true;
+  }
+  const bool ayrik = istisna(isletme.tur);
+  const std::string sinir = saatSuresi(kanun::geceSinir);
+
+  std::vector<KuralBolumu> b;
+  b.push_back(
+      {"Programın hiç bozmadığı kurallar",
+       "\"Ayı dağıt\" bunları asla bozmaz. "
+       "Elle yaptığınız bir değişiklik bozarsa kutu kırmızıyla işaretlenir.",
+       true,
+       {
+           {"Vardiya değişiminde en az 11 saat dinlenme",
+            "Bir vardiyanın bitişiyle sonrakinin başlangıcı arasında en az 11 saat olur.", "",
+            false},
+           {"Haftada en az bir gün tatil",
+            "Kimse 7 gün ara vermeden çalıştırılmaz (kesintisiz 24 saat hafta tatili).", "", false},
+           {"Günde tek vardiya", "Bir kişi aynı gün iki vardiyaya yazılmaz.", "", false},
+           {"İzinli ve raporlu kişi vardiyaya yazılmaz",
+            "İzinler bölümüne girilen günlerde kişi boş kalır.", "", false},
+           {"Gece çalışamayan kişi gece vardiyasına yazılmaz",
+            "18 yaşından küçükler, hamile ve emziren kadınlar gece postasında çalıştırılamaz. "
+            "Personel bölümünde \"gece vardiyasına yazılamaz\" olarak işaretleyin.",
+            gecemeyen > 0 ? "Bu işletmede " + std::to_string(gecemeyen) + " kişi" : "", false},
+           {"İşe başlamadan önce ve ayrıldıktan sonra görev verilmez",
+            "Kişi penceresindeki işe başlama tarihi ve \"Ayrıldı\" yaparken seçilen son çalıştığı gün.",
+            "", false},
+           {"Kısmi süreli çalışanın haftalık sınırı aşılmaz",
+            "Kişi penceresinde haftada en çok kaç saat ya da kaç gün çalışacağı girilirse program dağıtırken bunu aşmaz (elle yazdığınız görevler de sayılır). "
+            "Elle yazarak aşarsanız sarı uyarı olur; \"Yerine kim?\" de aşacak kişiyi uyarıyla gösterir. "
+            "Kısmi süreli çalışana fazla çalışma yaptırılamaz.",
+            "", false},
+           {"Çalışamayacağı gün ve çalışmadığı nokta",
+            "Personel bölümünde girilen çalışamayacağı günlere ve noktalara program kimseyi yazmaz. "
+            "Elle yazarsanız sarı uyarı olur (bilerek yazmış olabilirsiniz).",
+            "", false},
+       }});
+
+  KuralSatiri gece{"Gece çalışması en çok " + sinir,
+                   ayrik ? std::string(etiket(isletme.tur)) +
+                               " işlerinde işçinin yazılı onayıyla aşılabilir. "
+                               "Onayı olanları Personel bölümünde işaretleyin."
+                         : "Bu işletme türünde " + sinir + " aşılamaz.",
+                   "", false};
+  if (uzunGece) {
+    if (ayrik) {
+      gece.etiket = "Bu işletmede " + std::to_string(onayli) + " kişinin yazılı onayı işaretli";
+      gece.etiketUyari = onayli < static_cast<int>(bugunkuler.size());
+    } else {
+      gece.etiket = "Bu işletmede uzun gece vardiyası var";
+      gece.etiketUyari = true;
+    }
+  }
+  b.push_back(
+      {"Uyarı olarak gösterilenler",
+       "Bunlar bazı işlerde kaçınılmaz olabilir; program sarı uyarıyla gösterir, karar sizindir.",
+       false,
+       {
+           {"Haftalık 45 saat",
+            "Haftalık 45 saati aşan çalışma fazla çalışmadır; yılda en çok 270 saat olabilir. "
+            "Puantajda ayrı sütunda görünür.",
+            "", false},
+           {"Günde en çok 11 saat",
+            "Daha uzun vardiyalar (24 saatlik nöbet gibi) uyarıyla gösterilir.", "", false},
+           gece,
+           {"Gece dönemi 20.00-06.00",
+            "Çalışmanın yarısından çoğu bu saatlere düşen vardiya gece çalışması sayılır.",
+            geceler.empty() ? std::string("Bu işletmede gece vardiyası yok")
+                            : "Bu işletmede: " + birlestir(geceler, ", "),
+            false},
+           {"Gece postası en çok bir hafta",
+            "Gece postasında çalışan, en çok bir (iki haftalık nöbetleşmede iki) hafta sonra gündüz postasına geçer.",
+            "", false},
+       }});
+
+  b.push_back(
+      {"Çizelgeyi ilan etme",
+       "İşveren çalışma saatlerini ve vardiya düzenini işyerinde herkesin görebileceği bir yerde ilan etmek zorundadır. "
+       "Çıktılar bölümündeki \"Asılacak aylık çizelge\" bunun için hazırlanmıştır; izin türünü (rapor gibi sağlık bilgilerini) göstermez.",
+       true,
+       {}});
+  return b;
+}
+
+KurallarSayfasi::KurallarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
+    : QWidget(ebeveyn), durum_(durum) {
+  setObjectName(QStringLiteral("kurallarSayfasi"));
+  const SayfaIskeleti iskelet = sayfaIskeletiKur(this, 20);
+  iskelet.ust->addWidget(new SayfaBasligi(
+      QStringLiteral("Kurallar"),
+      QStringLiteral(
+          "Pilta çizelgeyi bu kurallara göre dağıtır ve her değişiklikte yeniden denetler. "
+          "Program uyarır; hukuki danışmanlığın yerine geçmez.")));
+
+  bolumler_ = iskelet.sutun;
+
+  connect(&durum_, &IsletmeDurumu::degisti, this, &KurallarSayfasi::yenile);
+  yenile();
+}
+
+void KurallarSayfasi::yenile() {
+  duzeniBosalt(bolumler_);
+  const ZamanDamgasi an = durum_.suan();
+  const auto bolumler = kuralBolumleri(durum_.isletme(), damgaTarihi(an));
+  int no = 0;
+  for (const KuralBolumu& b : bolumler) {
+    auto* kart = new QFrame;
+    kart->setObjectName(QStringLiteral("kuralBolumu-%1").arg(no++));
+    zeminRengi(kart, "kart");
+    auto* kd = new QVBoxLayout(kart);
+    kd->setContentsMargins(22, 20, 22, 20);
+    kd->setSpacing(10);
+    kd->addWidget(baslikEtiketi(q(b.baslik), 18));
+    kd->addWidget(satirAralikli(q(b.aciklama), "ikinci", 14));
+    for (const KuralSatiri& k : b.kurallar) {
+      auto* satir = new QWidget(kart);
+      satir->setObjectName(QStringLiteral("kural"));
+      auto* sd = new QHBoxLayout(satir);
+      sd->setContentsMargins(0, 8, 0, 0);
+      sd->setSpacing(12);
+      sd->addWidget(b.kesin ? simgeEtiketi(QStringLiteral("onayDaire"), &Renkler::ana, 20)
+                            : simgeEtiketi(QStringLiteral("uyari"), &Renkler::uyari, 20),
+                    0, Qt::AlignTop);
+      auto* yazilar = new QVBoxLayout;
+      yazilar->setSpacing(4);
+      auto* baslik = yaziEtiketi(q(k.baslik), "yazi", 14, 600, true);
+      baslik->setObjectName(QStringLiteral("kuralBasligi"));
+      yazilar->addWidget(baslik);
+      auto* metin = satirAralikli(q(k.metin), "ikinci", 13);
+      metin->setObjectName(QStringLiteral("kuralMetni"));
+      yazilar->addWidget(metin);
+      if (!k.etiket.empty()) {
+        auto* etkSatiri = new QHBoxLayout;
+        etkSatiri->addWidget(new Etiket(q(k.etiket), QStringLiteral("bilgi"), k.etiketUyari));
+        etkSatiri->addStretch(1);
+        yazilar->addLayout(etkSatiri);
+      }
+      sd->addLayout(yazilar, 1);
+      kd->addWidget(satir);
+    }
+    bolumler_->addWidget(kart);
+  }
+}
+
+}  // namespace pilta
