@@ -18,6 +18,7 @@
 #include "ekranlar/isletme/vardiyalar_sayfasi.h"
 #include "ekranlar/izinler/izinler_sayfasi.h"
 #include "ekranlar/kurulum/kurulum_sihirbazi.h"
+#include "ekranlar/personel/liste_penceresi.h"
 #include "ekranlar/personel/personel_sayfasi.h"
 #include "ekranlar/surumler/surumler_penceresi.h"
 #include "ekranlar/yedekler/yedekler_penceresi.h"
@@ -35,10 +36,10 @@ inline auto kancalar() {
                   hangiGundenSor, yenidenDagitilsinMi, sorunlarDuzeltilsinMi, cizelgedenIzinEkle,
                   dagitimCalistir, kopyalaCalistir, tarayicidaAc, tarihSec, izinPenceresi,
                   istekPenceresi, kurulumSihirbazi, ornekSecici, pdfGosterici, yazdirici,
-                  topluPencere, kisiPenceresi, sonCalismaGunuSor, listePenceresi, surumAdiSor,
-                  uydurmaSor, vardiyaPenceresi, zatenVarSor, kapanirkenSor, pencereOlusunca,
-                  sistemKoyuMu, gunlukYazici, kurulumlaKurulduMu, programBaslat, programiBitir,
-                  guncellemeSunucusu, kisiPdfiYaz);
+                  topluPencere, kisiPenceresi, sonCalismaGunuSor, listePenceresi,
+                  istekListesiPenceresi, surumAdiSor, uydurmaSor, vardiyaPenceresi, zatenVarSor,
+                  kapanirkenSor, pencereOlusunca, sistemKoyuMu, gunlukYazici, kurulumlaKurulduMu,
+                  programBaslat, programiBitir, guncellemeSunucusu, kisiPdfiYaz);
 }
 
 // Copies of them all.
