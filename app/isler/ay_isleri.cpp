@@ -29,53 +29,54 @@ std::string altSinirAnahtari(const Isletme& isletme, const std::string& ay) {
 }  // namespace
 
 QFuture<int> altSinirIsci(Isletme kopya, std::string ay) {
-  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay)](QPromise<int>& soz) {
-    const ArkaPlanOnceligi oncelik;
-    static std::mutex kilit;
-    static std::string sonAnahtar;
-    static int sonDeger = 0;
-    std::string anahtar = altSinirAnahtari(kopya, ay);
-    {
-      const std::lock_guard k(kilit);
-      if (anahtar == sonAnahtar) {
-        soz.addResult(sonDeger);
-        soz.addResult(sonDeger);
-        return;
-      }
-    }
-    const AyKurallari kurallar(kopya, ay, {});
-    const int hizli = altSinir(kurallar);
-    soz.addResult(hizli);
-    std::atomic<bool> dur{false};
-    SikiSinirSecenekleri s;
-    s.iptal = &dur;
-    s.ilerleme = [&](double) {
-      if (soz.isCanceled()) dur = true;
-    };
-    const int siki = std::max(hizli, sikiAltSinir(kurallar, s));
-    soz.addResult(siki);
-    if (dur) return;  // stopped early: a true bound, but not the month's answer to keep
-    const std::lock_guard k(kilit);
-    sonAnahtar = std::move(anahtar);
-    sonDeger = siki;
-  });
+  return QtConcurrent::run(
+      &arkaPlanHavuzu(), [kopya = std::move(kopya), ay = std::move(ay)](QPromise<int>& soz) {
+        const ArkaPlanOnceligi oncelik;
+        static std::mutex kilit;
+        static std::string sonAnahtar;
+        static int sonDeger = 0;
+        std::string anahtar = altSinirAnahtari(kopya, ay);
+        {
+          const std::lock_guard k(kilit);
+          if (anahtar == sonAnahtar) {
+            soz.addResult(sonDeger);
+            soz.addResult(sonDeger);
+            return;
+          }
+        }
+        const AyKurallari kurallar(kopya, ay, {});
+        const int hizli = altSinir(kurallar);
+        soz.addResult(hizli);
+        std::atomic<bool> dur{false};
+        SikiSinirSecenekleri s;
+        s.iptal = &dur;
+        s.ilerleme = [&](double) {
+          if (soz.isCanceled() || arkaPlanKapaniyor()) dur = true;
+        };
+        const int siki = std::max(hizli, sikiAltSinir(kurallar, s));
+        soz.addResult(siki);
+        if (dur) return;  // stopped early: a true bound, but not the month's answer to keep
+        const std::lock_guard k(kilit);
+        sonAnahtar = std::move(anahtar);
+        sonDeger = siki;
+      });
 }
 
 QFuture<DuzeltmeSonucu> ayiDuzeltIsci(Isletme kopya, std::string ay, std::string baslangic) {
-  return QtConcurrent::run(
-      [kopya = std::move(kopya), ay = std::move(ay), baslangic = std::move(baslangic)]() mutable {
-        const ArkaPlanOnceligi oncelik;
-        DuzeltmeSonucu s;
-        s.sonuc = ayiDuzelt(kopya, ay, baslangic, true);
-        if (const Cizelge* c = kopya.cizelgeler.bul(ay)) s.cizelge = *c;
-        for (const Uyari& u : cizelgeDenetle(kopya, ay)) {
-          if (!u.ciddi) continue;
-          if (std::any_of(u.gunler.begin(), u.gunler.end(),
-                          [&](const std::string& g) { return g >= baslangic; }))
-            ++s.kalan;
-        }
-        return s;
-      });
+  return QtConcurrent::run(&arkaPlanHavuzu(), [kopya = std::move(kopya), ay = std::move(ay),
+                                               baslangic = std::move(baslangic)]() mutable {
+    const ArkaPlanOnceligi oncelik;
+    DuzeltmeSonucu s;
+    s.sonuc = ayiDuzelt(kopya, ay, baslangic, true);
+    if (const Cizelge* c = kopya.cizelgeler.bul(ay)) s.cizelge = *c;
+    for (const Uyari& u : cizelgeDenetle(kopya, ay)) {
+      if (!u.ciddi) continue;
+      if (std::any_of(u.gunler.begin(), u.gunler.end(),
+                      [&](const std::string& g) { return g >= baslangic; }))
+        ++s.kalan;
+    }
+    return s;
+  });
 }
 
 }  // namespace pilta

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "hata.h"
+#include "isler/arka_plan.h"
 #include "veri/surum_saklama.h"
 
 namespace pilta {
@@ -18,18 +19,19 @@ std::optional<std::string> dagitimBaslangici(const Isletme& isletme, const std::
 }
 
 QFuture<DagitimSonucu> ayiDagitIsci(Isletme kopya, std::string ay, DagitimSecenekleri secenekler) {
-  return QtConcurrent::run([kopya = std::move(kopya), ay = std::move(ay),
+  return QtConcurrent::run(&arkaPlanHavuzu(),
+                           [kopya = std::move(kopya), ay = std::move(ay),
                             secenekler = std::move(secenekler)](QPromise<DagitimSonucu>& soz) {
-    soz.setProgressRange(0, 100);
-    std::atomic<bool> iptal{false};
-    AyDagitimiAyari ayar;
-    ayar.iptal = &iptal;
-    ayar.ilerleme = [&](double x) {
-      if (soz.isCanceled()) iptal = true;
-      soz.setProgressValue(static_cast<int>(x * 100));
-    };
-    soz.addResult(ayiDagitVeIyilestir(kopya, ay, secenekler, ayar));
-  });
+                             soz.setProgressRange(0, 100);
+                             std::atomic<bool> iptal{false};
+                             AyDagitimiAyari ayar;
+                             ayar.iptal = &iptal;
+                             ayar.ilerleme = [&](double x) {
+                               if (soz.isCanceled()) iptal = true;
+                               soz.setProgressValue(static_cast<int>(x * 100));
+                             };
+                             soz.addResult(ayiDagitVeIyilestir(kopya, ay, secenekler, ayar));
+                           });
 }
 
 std::optional<std::string> dagitimiKaydet(Isletme& isletme, const std::string& ay,

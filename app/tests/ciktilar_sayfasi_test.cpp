@@ -24,6 +24,7 @@
 #include "bilesenler/dosyalar.h"
 #include "cikti_destek.h"
 #include "ekran_destek.h"
+#include "isler/arka_plan.h"
 #include "ekranlar/ciktilar/onizleme_ekrani.h"
 #include "kancalar.h"
 #include "puantaj.h"
@@ -338,7 +339,7 @@ class CiktilarSayfasiTest : public QObject {
       ekran->close();
       delete ekran;
     }
-    QThreadPool::globalInstance()->waitForDone();
+    arkaPlanHavuzu().waitForDone();
     QCoreApplication::processEvents();
     QCOMPARE(gosterilen, 1);
     pdfGosterici = varsayilanPdfGosterici;
@@ -527,7 +528,7 @@ class CiktilarSayfasiTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(yazilan.load(), 1, 60000);
     sayfa.reset();
     devam.release();
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    QVERIFY(arkaPlanHavuzu().waitForDone(60000));
     QCoreApplication::processEvents();
     QCOMPARE(yazilan.load(), 1);
     QCOMPARE(QDir(klasor.path()).entryList(QDir::Files).size(), 1);

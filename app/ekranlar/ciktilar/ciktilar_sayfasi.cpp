@@ -542,11 +542,11 @@ void CiktilarSayfasi::kisiDosyalari(const std::vector<Personel>& kisiler) {
   // count back. The copy is a plain member copy (Isletme::kopya goes through JSON, which on a large
   // business holds the window for tens of milliseconds).
   const PdfKaynaklari& kaynaklar = PdfKaynaklari::yukle();
-  izleyici->setFuture(
-      QtConcurrent::run([kopya = Isletme(durum_.isletme()), ay = ay_, renkli = renkli_,
-                         dosyalar = std::move(dosyalar), &kaynaklar, yaz = kisiPdfiYaz,
-                         iptal = std::shared_ptr<const std::atomic<bool>>(is->iptal)](
-                            QPromise<TopluYazmaSonucu>& soz) {
+  izleyici->setFuture(QtConcurrent::run(
+      &arkaPlanHavuzu(), [kopya = Isletme(durum_.isletme()), ay = ay_, renkli = renkli_,
+                          dosyalar = std::move(dosyalar), &kaynaklar, yaz = kisiPdfiYaz,
+                          iptal = std::shared_ptr<const std::atomic<bool>>(is->iptal)](
+                             QPromise<TopluYazmaSonucu>& soz) {
         const ArkaPlanOnceligi oncelik;
         soz.setProgressRange(0, static_cast<int>(dosyalar.size()));
         soz.addResult(kisiPdfleriniYaz(

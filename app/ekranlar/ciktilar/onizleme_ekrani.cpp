@@ -28,6 +28,7 @@
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
 #include "bilesenler/etiketler.h"
+#include "isler/arka_plan.h"
 #include "tema.h"
 #include "veri/depo.h"
 
@@ -250,7 +251,7 @@ void OnizlemeEkrani::baslat() {
         },
         Qt::QueuedConnection);
   };
-  QThreadPool::globalInstance()->start(std::move(is));
+  arkaPlanHavuzu().start(std::move(is));
 }
 
 void OnizlemeEkrani::tamamlandi(Uretim u) {

@@ -40,6 +40,7 @@
 #include "ekranlar/izinler/izinler_sayfasi.h"
 #include "ekranlar/surumler/surumler_penceresi.h"
 #include "hata.h"
+#include "isler/arka_plan.h"
 #include "isler/ay_isleri.h"
 #include "isler/dagitma.h"
 #include "metin.h"
@@ -175,8 +176,9 @@ QFuture<DagitimSonucu> varsayilanDagitimCalistir(Isletme kopya, std::string ay,
 }
 
 QFuture<std::optional<DagitimSonucu>> varsayilanKopyalaCalistir(Isletme kopya, std::string ay) {
-  return QtConcurrent::run(
-      [kopya = std::move(kopya), ay = std::move(ay)] { return gecenAydanKopyala(kopya, ay); });
+  return QtConcurrent::run(&arkaPlanHavuzu(), [kopya = std::move(kopya), ay = std::move(ay)] {
+    return gecenAydanKopyala(kopya, ay);
+  });
 }
 
 std::optional<bool> varsayilanHangiGundenSor(QWidget* baglam, const Tarih& bugun) {
