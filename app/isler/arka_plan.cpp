@@ -17,7 +17,8 @@ QThreadPool& arkaPlanHavuzu() {
     QCoreApplication* uygulama = QCoreApplication::instance();
     auto* h = new QThreadPool(uygulama);
     h->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
-    if (uygulama) QObject::connect(uygulama, &QCoreApplication::aboutToQuit, [] { kapaniyor = true; });
+    if (uygulama)
+      QObject::connect(uygulama, &QCoreApplication::aboutToQuit, [] { kapaniyor = true; });
     return h;
   }();
   return *havuz;
