@@ -23,6 +23,8 @@ struct Arama {
   std::vector<int> dolu;      // (day, post, shift): new holders
   std::vector<int> ihtiyac;   // (day, post, shift): people needed beyond the kept work
   std::vector<int> gunEksik;  // per day: its open places
+  std::vector<int> acikSay;   // (day, shift): the posts with a place open
+  std::vector<char> izin;     // person × post: allowed there
   int eksik_ = 0;             // open places, kept as holders come and go
   std::vector<std::vector<int>> noktaAdaylari;  // per post: the people allowed there
   std::vector<std::vector<int>> kisiNoktalari;  // per person: the posts allowed
@@ -47,6 +49,12 @@ struct Arama {
           gunEksik[static_cast<std::size_t>(g)] += std::max(0, K.gereken(g, n, v));
         }
     for (int e : gunEksik) eksik_ += e;
+    acikSay.assign(static_cast<std::size_t>(D) * static_cast<std::size_t>(S), 0);
+    for (int g = 0; g < D; ++g)
+      for (int n = 0; n < N; ++n)
+        for (int v = 0; v < S; ++v)
+          if (ihtiyac[yer(g, n, v)] > 0) ++acikSay[gv(g, v)];
+    izin.assign(static_cast<std::size_t>(P) * static_cast<std::size_t>(N), 0);
     noktaAdaylari.assign(static_cast<std::size_t>(N), {});
     kisiNoktalari.assign(static_cast<std::size_t>(P), {});
     for (int n = 0; n < N; ++n)
@@ -54,6 +62,8 @@ struct Arama {
         if (K.noktadaCalisir(kk, n)) {
           noktaAdaylari[static_cast<std::size_t>(n)].push_back(kk);
           kisiNoktalari[static_cast<std::size_t>(kk)].push_back(n);
+          izin[static_cast<std::size_t>(kk) * static_cast<std::size_t>(N) +
+               static_cast<std::size_t>(n)] = 1;
         }
   }
 
@@ -65,6 +75,9 @@ struct Arama {
             static_cast<std::size_t>(n)) *
                static_cast<std::size_t>(S) +
            static_cast<std::size_t>(v);
+  }
+  std::size_t gv(int g, int v) const {
+    return static_cast<std::size_t>(g) * static_cast<std::size_t>(S) + static_cast<std::size_t>(v);
   }
   int acik(int g, int n, int v) const {
     const std::size_t y = yer(g, n, v);
@@ -99,6 +112,7 @@ struct Arama {
     if (dolu[y]++ < ihtiyac[y]) {
       --eksik_;
       --gunEksik[static_cast<std::size_t>(g)];
+      if (dolu[y] == ihtiyac[y]) --acikSay[gv(g, v)];
     }
   }
   void kaldir(int k, int g) {
@@ -106,6 +120,7 @@ struct Arama {
     if (--dolu[y] < ihtiyac[y]) {
       ++eksik_;
       ++gunEksik[static_cast<std::size_t>(g)];
+      if (dolu[y] + 1 == ihtiyac[y]) ++acikSay[gv(g, yv[i(k, g)])];
     }
     yv[i(k, g)] = -1;
     yn[i(k, g)] = -1;
@@ -200,39 +215,117 @@ struct Arama {
   std::pair<int, int> kayma(int j, int g, int n0, int v0) {
     if (gunEksik[static_cast<std::size_t>(g)] == 0) return {-1, -1};
     for (int v = 0; v < S; ++v) {
+      if (acikSay[gv(g, v)] == 0) continue;
       int hedef = -1;
       for (int n : kisiNoktalari[static_cast<std::size_t>(j)])
         if ((n != n0 || v != v0) && acik(g, n, v) > 0) {
           hedef = n;
           break;
         }
-      if (hedef >= 0 && !engel(j, g, v)) return {hedef, v};
+      if (hedef >= 0 && (v == v0 || alabilir(j, g, v))) return {hedef, v};
     }
     return {-1, -1};
+  }
+
+  // uygun[(k × D + g) × S + v]: the rules let person k take shift v on day g beside the rest of
+  // k's month (!engel), as of the last time k's near days changed. Kept while people are planned
+  // again: a move reads it for everybody but the people it has changed so far (hamle), whose
+  // figures it works out afresh; a kept move brings the rows of its people up to date.
+  std::vector<char> uygun;
+  std::vector<std::uint32_t> oynak;   // per person: the move that last changed them, 0: none
+  std::uint32_t hamle = 1;            // the move under way
+  bool onbellekte = false;            // the cache is in use
+  std::vector<char> yenile, gorulen;  // per day: to work out again / seen, for one person
+  std::size_t u(int k, int g, int v) const {
+    return i(k, g) * static_cast<std::size_t>(S) + static_cast<std::size_t>(v);
+  }
+  void uygunHesapla() {
+    uygun.assign(yv.size() * static_cast<std::size_t>(S), 0);
+    oynak.assign(static_cast<std::size_t>(P), 0);
+    hamle = 1;
+    for (int k = 0; k < P && !dur; ++k)
+      for (int g = 0; g < D; ++g)
+        for (int v = 0; v < S; ++v) uygun[u(k, g, v)] = engel(k, g, v) ? 0 : 1;
+  }
+  // !engel(k, g, v), from the cache when it holds k.
+  bool alabilir(int k, int g, int v) {
+    if (!onbellekte || oynak[static_cast<std::size_t>(k)] == hamle) return !engel(k, g, v);
+    return uygun[u(k, g, v)] != 0;
+  }
+  // After a kept move: the rows of the people it changed, on the days near a changed shift (the
+  // rules look six days each way at most).
+  void uygunYenile(std::size_t boy) {
+    yenile.assign(static_cast<std::size_t>(D), 0);
+    gorulen.assign(static_cast<std::size_t>(D), 0);
+    for (std::size_t x = boy; x < gunluk.size(); ++x) {
+      const int k = gunluk[x].k;
+      if (oynak[static_cast<std::size_t>(k)] != hamle) continue;  // done already
+      std::fill(yenile.begin(), yenile.end(), 0);
+      std::fill(gorulen.begin(), gorulen.end(), 0);
+      for (std::size_t y = x; y < gunluk.size(); ++y) {
+        const Degisim& d = gunluk[y];
+        // The first change of a day holds the shift the cache was worked out with.
+        if (d.k != k || gorulen[static_cast<std::size_t>(d.g)]) continue;
+        gorulen[static_cast<std::size_t>(d.g)] = 1;
+        if (d.v == yv[i(k, d.g)]) continue;
+        for (int g = std::max(0, d.g - 6); g <= std::min(D - 1, d.g + 6); ++g)
+          yenile[static_cast<std::size_t>(g)] = 1;
+      }
+      oynak[static_cast<std::size_t>(k)] = 0;
+      for (int g = 0; g < D; ++g)
+        if (yenile[static_cast<std::size_t>(g)])
+          for (int v = 0; v < S; ++v) uygun[u(k, g, v)] = engel(k, g, v) ? 0 : 1;
+    }
   }
 
   // tasinir[yer(g, n, v)]: one of the place's holders can step aside to another open place of
   // the day, so somebody else can take theirs.
   std::vector<char> tasinir;
+  std::vector<char> tasinirVar;                // (day, shift): tasinir holds for some post
+  std::vector<std::vector<int>> acikNoktalar;  // per shift: the day's posts with a place open
   void tasinirHesapla(int g) {
     std::fill(tasinir.begin() + static_cast<std::ptrdiff_t>(yer(g, 0, 0)),
               tasinir.begin() + static_cast<std::ptrdiff_t>(yer(g, 0, 0)) + N * S, 0);
+    for (int v = 0; v < S; ++v) tasinirVar[gv(g, v)] = 0;
+    if (gunEksik[static_cast<std::size_t>(g)] == 0) return;
+    acikNoktalar.resize(static_cast<std::size_t>(S));
+    for (int v = 0; v < S; ++v) {
+      auto& a = acikNoktalar[static_cast<std::size_t>(v)];
+      a.clear();
+      if (acikSay[gv(g, v)] == 0) continue;
+      for (int n = 0; n < N; ++n)
+        if (acik(g, n, v) > 0) a.push_back(n);
+    }
+    // The same as kayma(j, g, n0, v0) >= 0 for each holder j, with the open posts listed once.
     for (int j = 0; j < P && !dur; ++j) {
       const int v0 = yv[i(j, g)];
       if (v0 < 0) continue;
       const int n0 = yn[i(j, g)];
       char& t = tasinir[yer(g, n0, v0)];
-      if (!t && kayma(j, g, n0, v0).first >= 0) t = 1;
+      if (t) continue;
+      say();
+      const char* jIzin = &izin[static_cast<std::size_t>(j) * static_cast<std::size_t>(N)];
+      for (int v = 0; v < S && !t; ++v) {
+        bool hedef = false;
+        for (int n : acikNoktalar[static_cast<std::size_t>(v)])
+          if ((n != n0 || v != v0) && jIzin[n]) {
+            hedef = true;
+            break;
+          }
+        if (hedef && (v == v0 || alabilir(j, g, v))) t = 1;
+      }
+      if (t) tasinirVar[gv(g, v0)] = 1;
     }
   }
 
-  // A fixed pseudo-random tie-break in [0, 2) for (round, person, day, shift).
+  // A fixed pseudo-random tie-break in [0, 4) for (round, person, day, shift): wide enough to
+  // choose a place whose holder steps aside (999) over an open one (1000) now and then.
   static double karisik(std::uint32_t tur, int k, int g, int v) {
     std::uint32_t h = tur * 2654435761u ^ static_cast<std::uint32_t>((k * 64 + g) * 8 + v) * 40503u;
     h ^= h >> 15;
     h *= 2246822519u;
     h ^= h >> 13;
-    return static_cast<double>(h % 1000) / 500.0;
+    return static_cast<double>(h % 1000) / 250.0;
   }
 
   // Changes of one move, to take back: person, day, post and shift before.
@@ -241,6 +334,7 @@ struct Arama {
   };
   std::vector<Degisim> gunluk;
   void degistir(int k, int g, int n, int v) {
+    if (onbellekte) oynak[static_cast<std::size_t>(k)] = hamle;
     gunluk.push_back({k, g, yn[i(k, g)], yv[i(k, g)]});
     if (yv[i(k, g)] >= 0) kaldir(k, g);
     if (v >= 0) ata(k, g, n, v);
@@ -255,9 +349,16 @@ struct Arama {
   }
   // A free person other than k who may take (g, n, v) as things stand; −1: nobody.
   int yedek(int k, int g, int n, int v) {
-    for (int m : noktaAdaylari[static_cast<std::size_t>(n)])
-      if (m != k && bosta(m, g) && !engel(m, g, v)) return m;
-    return -1;
+    int bakilan = 0, bulunan = -1;
+    for (int m : noktaAdaylari[static_cast<std::size_t>(n)]) {
+      ++bakilan;
+      if (m != k && yv[i(m, g)] < 0 && alabilir(m, g, v)) {
+        bulunan = m;
+        break;
+      }
+    }
+    say(1 + bakilan / 16);
+    return bulunan;
   }
 
   // Plans person k's whole month again around everybody else's work (dynamic programme over the
@@ -283,6 +384,7 @@ struct Arama {
       const int eski =
           eskiV[static_cast<std::size_t>(g)] == v ? eskiN[static_cast<std::size_t>(g)] : -1;
       if (eski >= 0 && acik(g, eski, v) > 0) return eski;
+      if (acikSay[gv(g, v)] == 0) return -1;
       for (int n : noktalar)
         if (acik(g, n, v) > 0) return n;
       return -1;
@@ -296,7 +398,7 @@ struct Arama {
         if (!plan.acik(k, g, v)) continue;
         if (noktaSec(g, v) >= 0) {
           d = 1000.0;
-        } else {
+        } else if (tasinirVar[gv(g, v)]) {
           for (int n : noktalar)
             if (tasinir[yer(g, n, v)]) {
               d = 999.0;
@@ -355,6 +457,7 @@ struct Arama {
       }
     }
     if (!al) geriAl(boy);
+    if (al && onbellekte) uygunYenile(boy);
     gunluk.resize(std::min(gunluk.size(), boy));
     return al && degisti;
   }
@@ -365,16 +468,34 @@ struct Arama {
     std::vector<int> secim(static_cast<std::size_t>(D));
     bool degisti = false;
     tasinir.assign(dolu.size(), 0);
+    tasinirVar.assign(static_cast<std::size_t>(D) * static_cast<std::size_t>(S), 0);
+    uygunHesapla();
+    onbellekte = true;
     for (int g = 0; g < D; ++g) tasinirHesapla(g);
     std::vector<char> gun(static_cast<std::size_t>(D));
-    for (int k = 0; k < P && !dur; ++k) {
-      if (eksik() <= sec.altSinir) break;
+    // The staff in order, or in a fixed shuffled order for each round that walks the ties.
+    std::vector<int> sira(static_cast<std::size_t>(P));
+    for (int k = 0; k < P; ++k) sira[static_cast<std::size_t>(k)] = k;
+    if (karistir) {
+      std::uint64_t h = karistir;
+      for (std::size_t x = sira.size(); x > 1; --x) {
+        h += 0x9e3779b97f4a7c15ull;  // splitmix64
+        std::uint64_t z = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        z ^= z >> 31;
+        std::swap(sira[x - 1], sira[static_cast<std::size_t>(z % x)]);
+      }
+    }
+    for (int k : sira) {
+      if (dur || eksik() <= sec.altSinir) break;
+      ++hamle;
       if (!kisiyiPlanla(k, plan, deger, secim, karistir, gun)) continue;
       degisti = true;
       // The days the move touched: their places' holders may step elsewhere now.
       for (int g = 0; g < D; ++g)
         if (gun[static_cast<std::size_t>(g)]) tasinirHesapla(g);
     }
+    onbellekte = false;
     return degisti;
   }
 
@@ -418,9 +539,9 @@ struct Arama {
 }  // namespace
 
 std::int64_t varsayilanAdimSiniri(const AyKurallari& kurallar) {
-  // About ten million steps a second: a 300-person month gets about a second, a 30-person one a
-  // tenth or two.
-  return std::max<std::int64_t>(1000000, std::int64_t{35000} * kurallar.kisiSayisi());
+  // About twenty million steps a second: a 300-person month gets a second and a half, a 30-person
+  // one a tenth or two.
+  return std::max<std::int64_t>(1000000, std::int64_t{90000} * kurallar.kisiSayisi());
 }
 
 IyilestirmeSonucu iyilestir(const Isletme& isletme, std::string_view ay,
@@ -453,15 +574,16 @@ IyilestirmeSonucu yerleriDoldur(const Isletme& isletme, const AyKurallari& K, Da
   if (a.eksik() != r.eksikIlk) return r;
 
   // People planned again one at a time over the whole month (kisiyiPlanla). When a round fills
-  // nothing, a round that also takes moves leaving the count as it is, with the ties broken by a
-  // fixed pseudo-random order, walks the schedule somewhere else for the next round to improve.
+  // nothing, a round that also takes moves leaving the count as it is, with the ties broken and
+  // the staff taken in a fixed pseudo-random order, walks the schedule somewhere else for the next
+  // round to improve.
   // Then chains of moves on single days with what is left of the budget.
   if (iyilestirme.iptal && iyilestirme.iptal->load(std::memory_order_relaxed))
     a.iptal = a.dur = true;
   if (!a.dur && a.eksik() > iyilestirme.altSinir) {
     const KisiPlanlayici plan(K, true);
     a.say(std::int64_t{a.P} * a.D * a.S * (2 * a.S + 1));
-    for (std::uint32_t tur = 1; tur <= 64 && !a.dur && a.eksik() > iyilestirme.altSinir; ++tur)
+    for (std::uint32_t tur = 1; tur <= 1000 && !a.dur && a.eksik() > iyilestirme.altSinir; ++tur)
       if (!a.kisileriPlanla(plan)) a.kisileriPlanla(plan, tur);
   }
   a.doldur(a.eksik());
