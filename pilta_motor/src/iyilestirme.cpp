@@ -19,13 +19,23 @@ struct Arama {
   const AyKurallari& K;
   const IyilestirmeSecenekleri& sec;
   int P = 0, D = 0, N = 0, S = 0;
-  std::vector<int> yv, yn;    // P × D: the new shift and post of each person-day, −1: none
-  std::vector<int> dolu;      // (day, post, shift): new holders
-  std::vector<int> ihtiyac;   // (day, post, shift): people needed beyond the kept work
-  std::vector<int> gunEksik;  // per day: its open places
-  std::vector<int> acikSay;   // (day, shift): the posts with a place open
-  std::vector<char> izin;     // person × post: allowed there
-  int eksik_ = 0;             // open places, kept as holders come and go
+  std::vector<int> yv, yn;      // P × D: the new shift and post of each person-day, −1: none
+  std::vector<int> dolu;        // (day, post, shift): new holders
+  std::vector<int> ihtiyac;     // (day, post, shift): people needed beyond the kept work
+  std::vector<int> gunEksik;    // per day: its open places
+  std::vector<int> acikSay;     // (day, shift): the posts with a place open
+  std::vector<char> izin;       // person × post: allowed there
+  std::vector<int> vardiyaDak;  // per shift: worked minutes
+  // Worked minutes of the month per person (kept work included), and the full-timers free all
+  // month whose spread of worked minutes must not grow: the month the pass leaves keeps it within
+  // dengeSiniri (the spread before the pass). The search may go one shift further (yayilimSiniri)
+  // on its way; the best month within the real limit is kept aside (enIyiV, enIyiN).
+  std::vector<int> dakika;
+  std::vector<int> tamZamanli;
+  int dengeSiniri = 0, yayilimSiniri = 0;
+  int enIyiEksik = 0;
+  std::vector<int> enIyiV, enIyiN;
+  int eksik_ = 0;                               // open places, kept as holders come and go
   std::vector<std::vector<int>> noktaAdaylari;  // per post: the people allowed there
   std::vector<std::vector<int>> kisiNoktalari;  // per person: the posts allowed
   std::int64_t adim = 0, sinir = 0, sonrakiRapor = kIlerlemeAdimi;
@@ -55,6 +65,9 @@ struct Arama {
         for (int v = 0; v < S; ++v)
           if (ihtiyac[yer(g, n, v)] > 0) ++acikSay[gv(g, v)];
     izin.assign(static_cast<std::size_t>(P) * static_cast<std::size_t>(N), 0);
+    vardiyaDak.assign(static_cast<std::size_t>(S), 0);
+    for (int v = 0; v < S; ++v) vardiyaDak[static_cast<std::size_t>(v)] = K.vardiyaDakikasi(v);
+    dakika.assign(static_cast<std::size_t>(P), 0);
     noktaAdaylari.assign(static_cast<std::size_t>(N), {});
     kisiNoktalari.assign(static_cast<std::size_t>(P), {});
     for (int n = 0; n < N; ++n)
@@ -106,6 +119,7 @@ struct Arama {
     return K.kisiSkoru(k, &yv[i(k, 0)], &yn[i(k, 0)]);
   }
   void ata(int k, int g, int n, int v) {
+    dakika[static_cast<std::size_t>(k)] += vardiyaDak[static_cast<std::size_t>(v)];
     yv[i(k, g)] = v;
     yn[i(k, g)] = n;
     const std::size_t y = yer(g, n, v);
@@ -122,8 +136,54 @@ struct Arama {
       ++gunEksik[static_cast<std::size_t>(g)];
       if (dolu[y] + 1 == ihtiyac[y]) ++acikSay[gv(g, yv[i(k, g)])];
     }
+    dakika[static_cast<std::size_t>(k)] -= vardiyaDak[static_cast<std::size_t>(yv[i(k, g)])];
     yv[i(k, g)] = -1;
     yn[i(k, g)] = -1;
+  }
+  // The full-timers' spread of worked minutes.
+  int yayilim() const {
+    if (tamZamanli.size() < 2) return 0;
+    int enAz = dakika[static_cast<std::size_t>(tamZamanli[0])], enCok = enAz;
+    for (int k : tamZamanli) {
+      enAz = std::min(enAz, dakika[static_cast<std::size_t>(k)]);
+      enCok = std::max(enCok, dakika[static_cast<std::size_t>(k)]);
+    }
+    return enCok - enAz;
+  }
+  bool yayilimTamam() const { return yayilim() <= yayilimSiniri; }
+  // Keeps the month aside when it has fewer open places than the best so far within the limit.
+  void enIyiyiTut() {
+    if (eksik() >= enIyiEksik || yayilim() > dengeSiniri) return;
+    enIyiEksik = eksik();
+    enIyiV = yv;
+    enIyiN = yn;
+  }
+  // Brings the month back to (v, n), person-day by person-day.
+  void geriYukle(const std::vector<int>& v, const std::vector<int>& n) {
+    for (int k = 0; k < P; ++k)
+      for (int x = 0; x < D; ++x) {
+        const std::size_t y = i(k, x);
+        if (yv[y] == v[y] && yn[y] == n[y]) continue;
+        if (yv[y] >= 0) kaldir(k, x);
+        if (v[y] >= 0) ata(k, x, n[y], v[y]);
+      }
+  }
+  // Sets the spread limit to the spread as it stands, with `toplam` the month's worked minutes per
+  // person as the month holds them now.
+  void yayilimBaslat(const std::vector<int>& toplam) {
+    dakika = toplam;
+    tamZamanli.clear();
+    for (int k = 0; k < P; ++k) {
+      if (K.haftalikSaat(k) >= 0 || K.haftalikGun(k) >= 0) continue;
+      bool serbest = true;
+      for (int g = 0; g < D && serbest; ++g) serbest = K.musait(k, g);
+      if (serbest) tamZamanli.push_back(k);
+    }
+    dengeSiniri = yayilim();
+    yayilimSiniri = dengeSiniri + *std::max_element(vardiyaDak.begin(), vardiyaDak.end());
+    enIyiEksik = eksik();
+    enIyiV = yv;
+    enIyiN = yn;
   }
   // Free that day as far as kept work and availability go.
   bool bosta(int k, int g) const { return yv[i(k, g)] < 0 && K.musait(k, g) && !K.sabitVar(k, g); }
@@ -137,6 +197,10 @@ struct Arama {
       if (!bosta(k, g) || engel(k, g, v)) continue;
       const double once = skor(k);
       ata(k, g, n, v);
+      if (!yayilimTamam()) {
+        kaldir(k, g);
+        continue;
+      }
       const double fark = skor(k) - once;
       kaldir(k, g);
       if (enIyi < 0 || fark < enIyiFark) {
@@ -190,6 +254,20 @@ struct Arama {
     return false;
   }
 
+  // zincir, taken back when its moves leave the full-timers' spread over the limit.
+  std::vector<int> oncekiV, oncekiN;
+  bool dengeliZincir(int g, int n, int v, int derinlik) {
+    oncekiV = yv;
+    oncekiN = yn;
+    if (!zincir(g, n, v, derinlik)) return false;
+    if (yayilimTamam()) {
+      enIyiyiTut();
+      return true;
+    }
+    geriYukle(oncekiV, oncekiN);
+    return false;
+  }
+
   // Rounds over the open places, deeper chains only when the shallow ones find nothing.
   bool doldur(int eksikSayisi, int enDerin = 3) {
     bool degisti = false;
@@ -200,7 +278,7 @@ struct Arama {
         for (int n = 0; n < N && !dur; ++n)
           for (int v = 0; v < S && !dur; ++v)
             while (!dur && acik(g, n, v) > 0 && eksikSayisi > sec.altSinir &&
-                   zincir(g, n, v, derinlik)) {
+                   dengeliZincir(g, n, v, derinlik)) {
               buTur = true;
               --eksikSayisi;
             }
@@ -365,7 +443,8 @@ struct Arama {
   // days, kisi_plani.h). A shift is worth a place when it fills an open one, or one whose holder
   // steps aside to an open place of the same day; a day k gives up is worth a place when a free
   // person can take k's old place. The move is kept only when the month ends with fewer open
-  // places and the rules allow every changed shift; otherwise everything goes back.
+  // places, the rules allow every changed shift and the full-timers' spread of worked hours stays
+  // within its limit; otherwise everything goes back.
   bool kisiyiPlanla(int k, const KisiPlanlayici& plan, std::vector<double>& deger,
                     std::vector<int>& secim, std::uint32_t karistir, std::vector<char>& gun) {
     const std::size_t S_ = static_cast<std::size_t>(S), D_ = static_cast<std::size_t>(D);
@@ -442,7 +521,7 @@ struct Arama {
       if (v0 < 0 || acik(g, n0, v0) == 0) continue;
       if (const int m = yedek(k, g, n0, v0); m >= 0) degistir(m, g, n0, v0);
     }
-    al = al && (eksik() < eksikOnce || (karistir && eksik() == eksikOnce));
+    al = al && (eksik() < eksikOnce || (karistir && eksik() == eksikOnce)) && yayilimTamam();
     for (std::size_t x = boy; x < gunluk.size() && al; ++x) {
       const Degisim& d = gunluk[x];
       if (const int v = yv[i(d.k, d.g)]; v >= 0) al = !engel(d.k, d.g, v);
@@ -491,6 +570,7 @@ struct Arama {
       ++hamle;
       if (!kisiyiPlanla(k, plan, deger, secim, karistir, gun)) continue;
       degisti = true;
+      enIyiyiTut();
       // The days the move touched: their places' holders may step elsewhere now.
       for (int g = 0; g < D; ++g)
         if (gun[static_cast<std::size_t>(g)]) tasinirHesapla(g);
@@ -519,6 +599,10 @@ struct Arama {
             if (b == a || !bosta(b, g) || engel(b, g, v)) continue;
             const double bOnce = skor(b);
             ata(b, g, n, v);
+            if (!yayilimTamam()) {
+              kaldir(b, g);
+              continue;
+            }
             const double fark = aSonra - aOnce + skor(b) - bOnce;
             kaldir(b, g);
             if (fark < enIyiFark) {
@@ -569,6 +653,14 @@ IyilestirmeSonucu yerleriDoldur(const Isletme& isletme, const AyKurallari& K, Da
   const std::vector<char> yeni =
       yeniIsleriOku(K, sonuc.cizelge, a.yv, [&](int k, int g, int n, int v) { a.ata(k, g, n, v); });
   const std::vector<int> ilkV = a.yv, ilkN = a.yn;
+  {
+    const auto ozet = kisiOzetleri(isletme, sonuc.cizelge);
+    std::vector<int> toplam(static_cast<std::size_t>(a.P), 0);
+    for (int k = 0; k < a.P; ++k)
+      if (const auto it = ozet.find(K.kisi(k).id); it != ozet.end())
+        toplam[static_cast<std::size_t>(k)] = it->second.dakika;
+    a.yayilimBaslat(toplam);
+  }
   // The open places the way the distribution counted them; a month whose count differs (edited
   // since) is left alone.
   if (a.eksik() != r.eksikIlk) return r;
@@ -587,6 +679,9 @@ IyilestirmeSonucu yerleriDoldur(const Isletme& isletme, const AyKurallari& K, Da
       if (!a.kisileriPlanla(plan)) a.kisileriPlanla(plan, tur);
   }
   a.doldur(a.eksik());
+  // The best month within the spread limit, and the score lowered within it.
+  if (a.yayilim() > a.dengeSiniri || a.eksik() > a.enIyiEksik) a.geriYukle(a.enIyiV, a.enIyiN);
+  a.yayilimSiniri = a.dengeSiniri;
   if (!a.dur) a.skoruDusur();
   r.iptalEdildi = a.iptal;
   r.adim = a.adim;

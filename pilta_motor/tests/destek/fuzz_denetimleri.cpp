@@ -1,5 +1,6 @@
 #include "fuzz_denetimleri.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -123,6 +124,23 @@ void surumDene(const std::uint8_t* veri, std::size_t boyut) {
   if (!(CizelgeSurumu::fromJson(s.toJson()) == s)) bozuk("yazılıp okunan sürüm farklı");
 }
 
+// Spread of worked minutes among the full-timers (no weekly limit) free every day of the month.
+int tamZamanliFarki(const Isletme& is, const AyKurallari& K, const Cizelge& c) {
+  const auto ozet = kisiOzetleri(is, c);
+  int enAz = 0, enCok = -1;
+  for (int k = 0; k < K.kisiSayisi(); ++k) {
+    if (K.haftalikSaat(k) >= 0 || K.haftalikGun(k) >= 0) continue;
+    bool serbest = true;
+    for (int g = 0; g < K.gunSayisi() && serbest; ++g) serbest = K.musait(k, g);
+    if (!serbest) continue;
+    const auto o = ozet.find(K.kisi(k).id);
+    const int d = o == ozet.end() ? 0 : o->second.dakika;
+    enAz = enCok < 0 ? d : std::min(enAz, d);
+    enCok = std::max(enCok, d);
+  }
+  return enCok < 0 ? 0 : enCok - enAz;
+}
+
 void dagitimDene(const std::uint8_t* veri, std::size_t boyut) {
   Isletme is;
   try {
@@ -158,6 +176,11 @@ void dagitimDene(const std::uint8_t* veri, std::size_t boyut) {
   DagitimSonucu iyi = r;
   iyilestir(is, ay, s, iyi, iy);
   if (iyi.eksikSayisi() > once) bozuk("iyileştirme açık yerleri artırdı");
+  {
+    const AyKurallari K(is, ay, s);
+    if (tamZamanliFarki(is, K, iyi.cizelge) > tamZamanliFarki(is, K, r.cizelge))
+      bozuk("iyileştirme tam zamanlıların çalışma farkını büyüttü");
+  }
   DagitimSonucu yine = r;
   iyilestir(is, ay, s, yine, iy);
   if (!(yine.cizelge.atamalar == iyi.cizelge.atamalar))
