@@ -180,7 +180,8 @@ struct Arama {
       if (serbest) tamZamanli.push_back(k);
     }
     dengeSiniri = yayilim();
-    yayilimSiniri = dengeSiniri + *std::max_element(vardiyaDak.begin(), vardiyaDak.end());
+    yayilimSiniri = dengeSiniri;
+    for (int d : vardiyaDak) yayilimSiniri = std::max(yayilimSiniri, dengeSiniri + d);
     enIyiEksik = eksik();
     enIyiV = yv;
     enIyiN = yn;

@@ -5,7 +5,8 @@
 // between places as far as the hard rules allow (ejection chains: someone leaves a filled place for
 // an open one and someone else takes the freed place), then lowers the attempt score by handing a
 // place to somebody who fits it better. Kept, hand-made and protected work and the days before the
-// start day are never touched. Same input, same output: the work is counted in steps, not seconds.
+// start day are never touched, and the spread of worked hours among the full-timers free all month
+// never grows. Same input, same output: the work is counted in steps, not seconds.
 #include <atomic>
 #include <cstdint>
 #include <functional>
