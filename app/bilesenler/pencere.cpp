@@ -1,8 +1,11 @@
 #include "bilesenler/pencere.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,6 +30,11 @@ Pencere::Pencere(QWidget* baglam, const QString& baslik, int genislik)
     // No translucent window: without a compositor its see-through parts turn black. The window
     // covers its parent opaquely and paints the dimmed picture of it itself (see showEvent).
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A palette change while open (the desktop turned dark) repaints the window underneath:
+    // painted again once that has its new colours, after the fade.
+    connect(&Tema::o(), &Tema::paletDegisti, this, [this] {
+      QTimer::singleShot(Tema::o().gecisSuresi() + 50, this, [this] { arkayiYenile(); });
+    });
   }
 
   auto* dis = new QGridLayout(this);
@@ -104,12 +112,15 @@ namespace {
 // Where a window's content is on the screen. Under a window manager that draws title bars the
 // widget may still hold the position it asked for rather than the one the manager gave it; the
 // frame's position and margins are what the manager reported, so the content is placed from them.
+// A window without a frame (the program's own windows, or no window manager) is where it was put:
+// Qt may not learn the position the manager confirmed for it (X11 reports it relative to the
+// manager's own parent window, 0,0), and a window opened from it would sit at the screen's corner.
 QRect icerikAlani(QWidget* w) {
   if (QWindow* p = w->windowHandle(); p && p->isVisible()) {
     const QMargins m = p->frameMargins();
-    return QRect(p->framePosition() + QPoint(m.left(), m.top()), w->size());
+    if (!m.isNull()) return QRect(p->framePosition() + QPoint(m.left(), m.top()), w->size());
   }
-  return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  return w->geometry();
 }
 
 }  // namespace
@@ -118,18 +129,54 @@ void Pencere::showEvent(QShowEvent* olay) {
   yerlestir();
   if (ortude_ && parentWidget()) {
     QWidget* w = parentWidget()->window();
-    // The window under it, as it looks now; it cannot change while this modal window is open.
-    arka_ = w->grab();
+    arkayiYenile();
     setGeometry(icerikAlani(w));
   }
   QDialog::showEvent(olay);
+}
+
+namespace {
+
+// The window as last painted, where its backing store is one picture in memory that holds it
+// between paints (X11, Windows, offscreen); null elsewhere (Wayland paints into one of several
+// buffers in turn).
+const QImage* bellektekiResmi(QWidget* w) {
+  static const bool tekResim = [] {
+    const QString p = QGuiApplication::platformName();
+    return p == QLatin1String("xcb") || p == QLatin1String("windows") ||
+           p == QLatin1String("offscreen");
+  }();
+  QBackingStore* bs = tekResim ? w->backingStore() : nullptr;
+  QPaintDevice* d = bs ? bs->paintDevice() : nullptr;
+  if (!d || d->devType() != QInternal::Image) return nullptr;
+  const auto* resim = static_cast<const QImage*>(d);
+  return resim->rect().contains(QRect(QPoint(0, 0), w->size() * resim->devicePixelRatio()))
+             ? resim
+             : nullptr;
+}
+
+}  // namespace
+
+void Pencere::arkayiYenile() {
+  // The window under it is painted from its own backing store where that is a picture in memory:
+  // nothing to copy (a full-window copy or a fresh paint of a full page takes tens of
+  // milliseconds). Elsewhere a picture of it is taken now.
+  QWidget* w = parentWidget()->window();
+  arka_ = bellektekiResmi(w) ? QPixmap() : w->grab();
+  update();
 }
 
 void Pencere::paintEvent(QPaintEvent* olay) {
   if (ortude_) {
     QPainter p(this);
     p.fillRect(rect(), renk(palet().zemin));
-    if (!arka_.isNull()) p.drawPixmap(0, 0, arka_);
+    if (const QImage* canli =
+            parentWidget() ? bellektekiResmi(parentWidget()->window()) : nullptr) {
+      p.drawImage(QRectF(rect()), *canli,
+                  QRectF(QPointF(0, 0), QSizeF(size()) * canli->devicePixelRatio()));
+    } else if (!arka_.isNull()) {
+      p.drawPixmap(0, 0, arka_);
+    }
     p.fillRect(rect(), QColor(0, 0, 0, palet().koyu ? 150 : 110));
     // A soft shadow under the card.
     p.setRenderHint(QPainter::Antialiasing);

@@ -42,6 +42,8 @@ class Pencere : public QDialog {
 
  private:
   void yerlestir();
+  // Paints the covered window under the card again (on opening, and after a palette change).
+  void arkayiYenile();
   QWidget* kart_ = nullptr;
   QWidget* icerik_ = nullptr;
   QVBoxLayout* icerikDuzeni_ = nullptr;
@@ -49,7 +51,7 @@ class Pencere : public QDialog {
   QScrollArea* kaydirma_ = nullptr;
   int genislik_;
   bool ortude_ = false;  // covers its window (dimmed background) rather than standing alone
-  QPixmap arka_;         // the covered window, painted dimmed under the card
+  QPixmap arka_;  // a picture of the covered window where its own cannot be read (see arkayiYenile)
 };
 
 // The confirmation question of every deletion and irreversible step: a window of width 480 with

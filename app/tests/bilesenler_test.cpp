@@ -30,6 +30,7 @@
 #include "bilesenler/pencere.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/vardiya_kutusu.h"
+#include "ekran_destek.h"
 #include "ekranlar/ana/yardim_penceresi.h"
 #include "kancalar.h"
 #include "tema.h"
@@ -132,6 +133,29 @@ class BilesenlerTesti : public QObject {
     p.icerikDuzeni()->addWidget(uzun);
     QTRY_VERIFY(p.kart()->height() >= once + 150);
     p.reject();
+  }
+
+  // A window opened from a window (the date picker inside "İzin ekle") covers exactly what the
+  // first one covers: its parent's content, placed from where the window manager put the frame.
+  // Under a window manager with title bars (scripts/screenshots) this is what catches a window
+  // sitting a title bar too high.
+  void pencere_pencereden_acilinca_ayni_yerde() {
+    Pencere ilk(pencere_.get(), QStringLiteral("İzin ekle"), 440);
+    ilk.icerikDuzeni()->addWidget(new QLabel(QStringLiteral("İlk pencere")));
+    ilk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ilk));
+    Pencere ikinci(&ilk, QStringLiteral("İzin başlangıcı"), 320);
+    ikinci.icerikDuzeni()->addWidget(new QLabel(QStringLiteral("İkinci pencere")));
+    ikinci.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ikinci));
+    // A top-level widget's geometry is its content on the screen; Qt's own idea of a frameless
+    // window's position under X11 may be the window manager's 0,0, so that is not compared.
+    const QRect icerik = pencere_->geometry();
+    QCOMPARE(ilk.geometry(), icerik);
+    QCOMPARE(ikinci.geometry(), icerik);
+    pilta::test::ekranGoruntusuAl(QStringLiteral("pencereden-pencere"));
+    ikinci.reject();
+    ilk.reject();
   }
 
   void degisiklikBildir_yalnizcaKendiDegisikliginiGeriAlir() {

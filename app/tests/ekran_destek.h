@@ -2,7 +2,10 @@
 // Shared by the screen tests: looking at a widget by name, the visible notice, and screenshots
 // for checking the screens by eye.
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QLatin1Char>
+#include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
 #include <QString>
 #include <QWidget>
@@ -44,20 +47,32 @@ inline QString bildirim(QWidget* w) {
   return b ? b->mesaj() : QString();
 }
 
-// With PILTA_GORUNTU_KLASORU set, saves the widget in the light and the dark palette as PNG files
-// there, for looking at the screens by eye.
-inline void goruntuAl(QWidget* w, const QString& ad) {
+// With PILTA_GORUNTU_KLASORU set, saves what `cek` takes in the light and the dark palette as PNG
+// files there, for looking at the screens by eye.
+inline void temalardaKaydet(const QString& ad, const std::function<QPixmap()>& cek) {
   const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
   if (klasor.isEmpty()) return;
   Tema::o().gecisSuresiAyarla(0);  // the pictures show the new palette, not the fade
   for (TemaModu mod : {TemaModu::acik, TemaModu::koyu}) {
     temaModuAyarla(mod);
     olaylariBitir();
-    w->grab().save(
-        klasor + QLatin1Char('/') + ad +
-        (mod == TemaModu::koyu ? QStringLiteral("-koyu.png") : QStringLiteral("-acik.png")));
+    cek().save(klasor + QLatin1Char('/') + ad +
+               (mod == TemaModu::koyu ? QStringLiteral("-koyu.png") : QStringLiteral("-acik.png")));
   }
   temaModuAyarla(TemaModu::acik);
+}
+
+// The widget alone.
+inline void goruntuAl(QWidget* w, const QString& ad) {
+  temalardaKaydet(ad, [w] { return w->grab(); });
+}
+
+// The whole screen as the window system shows it (with a window manager: frames and placement).
+inline void ekranGoruntusuAl(const QString& ad) {
+  temalardaKaydet(ad, [] {
+    QTest::qWait(300);  // the window manager and the X server catch up with the repaint
+    return QGuiApplication::primaryScreen()->grabWindow(0);
+  });
 }
 
 // The focusable controls under `kok` that assistive technology would announce without a name,

@@ -508,7 +508,9 @@ void CiktilarSayfasi::kisiDosyalari(const std::vector<Personel>& kisiler) {
   connect(pencere, &QDialog::rejected, pencere, [zayif] {
     if (auto i = zayif.lock()) *i->iptal = true;
   });
-  pencere->open();
+  // Opened on the next turn of the event loop: the window's first paint is the longest part of
+  // starting, and is not added to the setting up here.
+  QTimer::singleShot(0, pencere, [pencere] { pencere->open(); });
 
   // The watcher belongs to the page: a page closed part way drops the result unshown.
   auto* izleyici = new QFutureWatcher<TopluYazmaSonucu>(this);
@@ -537,18 +539,19 @@ void CiktilarSayfasi::kisiDosyalari(const std::vector<Personel>& kisiler) {
                                         "gönderebilirsiniz."));
     }
   });
-  // The fonts are loaded here, on the interface thread, before the worker draws with them; the
-  // worker builds and writes every file from its own copy of the business and only reports the
+  // The worker builds and writes every file from its own copy of the business and only reports the
   // count back. The copy is a plain member copy (Isletme::kopya goes through JSON, which on a large
-  // business holds the window for tens of milliseconds).
-  const PdfKaynaklari& kaynaklar = PdfKaynaklari::yukle();
+  // business holds the window for tens of milliseconds). The fonts and the brand icon are loaded
+  // by the worker too (the font database may be used from any thread): the first time, that takes
+  // longer than a frame.
   izleyici->setFuture(QtConcurrent::run(
       &arkaPlanHavuzu(), [kopya = Isletme(durum_.isletme()), ay = ay_, renkli = renkli_,
-                          dosyalar = std::move(dosyalar), &kaynaklar, yaz = kisiPdfiYaz,
+                          dosyalar = std::move(dosyalar), yaz = kisiPdfiYaz,
                           iptal = std::shared_ptr<const std::atomic<bool>>(is->iptal)](
                              QPromise<TopluYazmaSonucu>& soz) {
         const ArkaPlanOnceligi oncelik;
         soz.setProgressRange(0, static_cast<int>(dosyalar.size()));
+        const PdfKaynaklari& kaynaklar = PdfKaynaklari::yukle();
         soz.addResult(kisiPdfleriniYaz(
             kopya, ay, renkli, dosyalar, kaynaklar, yaz, [&](int n) { soz.setProgressValue(n); },
             [&] { return iptal->load() || soz.isCanceled(); }));
