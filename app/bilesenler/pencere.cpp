@@ -147,7 +147,9 @@ const QImage* bellektekiResmi(QWidget* w) {
            p == QLatin1String("offscreen");
   }();
   QBackingStore* bs = tekResim ? w->backingStore() : nullptr;
-  QPaintDevice* d = bs ? bs->paintDevice() : nullptr;
+  // Asked only once the store has its size: before the first paint some platforms have no
+  // picture behind it yet.
+  QPaintDevice* d = bs && bs->size() == w->size() ? bs->paintDevice() : nullptr;
   if (!d || d->devType() != QInternal::Image) return nullptr;
   const auto* resim = static_cast<const QImage*>(d);
   return resim->rect().contains(QRect(QPoint(0, 0), w->size() * resim->devicePixelRatio()))
