@@ -28,6 +28,7 @@
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
 #include "bilesenler/etiketler.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "isler/arka_plan.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -284,7 +285,8 @@ void OnizlemeEkrani::goster() {
     govde_->addStretch(1);
     return;
   }
-  if (QWidget* gosterici = pdfGosterici ? pdfGosterici(*veri, govde) : nullptr)
+  if (QWidget* gosterici =
+          ekranHizmetleri().pdfGosterici ? ekranHizmetleri().pdfGosterici(*veri, govde) : nullptr)
     govde_->addWidget(gosterici, 1);
 }
 
@@ -299,7 +301,7 @@ void OnizlemeEkrani::yazdir() {
     return;
   }
   QPointer<OnizlemeEkrani> ben(this);
-  const std::optional<QString> hata = yazdirici(this, ad_, *veri);
+  const std::optional<QString> hata = ekranHizmetleri().yazdirici(this, ad_, *veri);
   if (hata && ben) bilgiVer(this, QStringLiteral("Yazıcı penceresi açılamadı: ") + *hata);
 }
 

@@ -24,10 +24,6 @@ QWidget* varsayilanPdfGosterici(const QByteArray& veri, QWidget* ebeveyn);
 std::optional<QString> varsayilanYazdirici(QWidget* baglam, const QString& isAdi,
                                            const QByteArray& veri);
 
-inline std::function<QWidget*(const QByteArray&, QWidget*)> pdfGosterici = varsayilanPdfGosterici;
-inline std::function<std::optional<QString>(QWidget*, const QString&, const QByteArray&)>
-    yazdirici = varsayilanYazdirici;
-
 // A document's name as a file name: characters no file system accepts become "-", trimmed, ".pdf".
 QString pdfDosyaAdi(const QString& ad);
 

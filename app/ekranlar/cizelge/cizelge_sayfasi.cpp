@@ -37,6 +37,7 @@
 #include "duzenleme.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_menu.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_panel.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/izinler/izinler_sayfasi.h"
 #include "ekranlar/surumler/surumler_penceresi.h"
 #include "hata.h"
@@ -50,6 +51,7 @@
 #include "veri/depo.h"
 #include "veri/durum.h"
 #include "veri/metin_donusumu.h"
+#include "veri/veri_hizmetleri.h"
 
 namespace pilta {
 
@@ -92,8 +94,8 @@ T sonSonucuAl(const QFuture<T>& gelecek) {
 }
 
 void gunluk(const QString& satir) {
-  if (gunlukYazici)
-    gunlukYazici(satir.toStdString());
+  if (veriHizmetleri().gunlukYazici)
+    veriHizmetleri().gunlukYazici(satir.toStdString());
   else
     qWarning().noquote() << satir;
 }
@@ -267,8 +269,8 @@ std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std:
 
 void varsayilanCizelgedenIzinEkle(QWidget* baglam, IsletmeDurumu& durum, const std::string& kisi,
                                   const std::string& gun) {
-  const auto izin =
-      izinPenceresi(baglam, durum.isletme(), durumBugunu(durum), std::nullopt, kisi, tarihCoz(gun));
+  const auto izin = ekranHizmetleri().izinPenceresi(baglam, durum.isletme(), durumBugunu(durum),
+                                                    std::nullopt, kisi, tarihCoz(gun));
   if (izin) izniKaydet(baglam, durum, *izin);
 }
 
@@ -995,11 +997,11 @@ void CizelgeSayfasi::dagit() {
   bool koru = false;
   izgara_->surukTemizle();
   if (plan.yeniden) {
-    const auto cevap = yenidenDagitilsinMi(this, ay_, plan.gecmisAy, baslangic);
+    const auto cevap = ekranHizmetleri().yenidenDagitilsinMi(this, ay_, plan.gecmisAy, baslangic);
     if (!cevap) return;
     koru = *cevap == Yeniden::az;
   } else if (plan.bugunden) {
-    const auto cevap = hangiGundenSor(this, b);
+    const auto cevap = ekranHizmetleri().hangiGundenSor(this, b);
     if (!cevap) return;
     if (*cevap) baslangic = plan.bugunden;
   }
@@ -1008,7 +1010,7 @@ void CizelgeSayfasi::dagit() {
   if (const Cizelge* c = is.cizelgeler.bul(ay)) eski = c->atamalar;
   auto* izleyici = isciCalistir<DagitimSonucu>(
       QStringLiteral("Dağıtılamadı: "),
-      [&] { return dagitimCalistir(is.kopya(), ay, baslangic, koru); },
+      [&] { return ekranHizmetleri().dagitimCalistir(is.kopya(), ay, baslangic, koru); },
       [this, dagitilmis = plan.dagitilmis, eski = std::move(eski), ay](DagitimSonucu sonuc) {
         // The month cannot change while busy; guard anyway so a result never lands elsewhere.
         if (ay != ay_) {
@@ -1091,7 +1093,7 @@ void CizelgeSayfasi::kopyala() {
   izgara_->surukTemizle();
   isciCalistir<std::optional<DagitimSonucu>>(
       QStringLiteral("Kopyalanamadı: "),
-      [&] { return kopyalaCalistir(durum_.isletme().kopya(), ay); },
+      [&] { return ekranHizmetleri().kopyalaCalistir(durum_.isletme().kopya(), ay); },
       [this, ay](std::optional<DagitimSonucu> sonuc) {
         if (!sonuc) {
           mesgulAyarla(false);
@@ -1128,7 +1130,7 @@ void CizelgeSayfasi::sorunlariDuzelt() {
   const Tarih b = bugun();
   const auto F = duzeltmeBasi(ay_, b);
   if (!F) return;
-  if (!sorunlarDuzeltilsinMi(this, *F)) return;
+  if (!ekranHizmetleri().sorunlarDuzeltilsinMi(this, *F)) return;
   const bool aramadaydi = window()->focusWidget() == aramaKutusu_;
   const std::string ay = ay_;
   // The fix and the count of what is left run on a worker with a copy of the business.
@@ -1277,7 +1279,8 @@ HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::s
                                  QStringLiteral("İzin ya da rapor ekle…"));
     connect(izin, &QAction::triggered, this, [this, kisiId, gun] {
       QTimer::singleShot(0, this, [this, kisiId, gun] {
-        if (cizelgedenIzinEkle) cizelgedenIzinEkle(this, durum_, kisiId, gun);
+        if (ekranHizmetleri().cizelgedenIzinEkle)
+          ekranHizmetleri().cizelgedenIzinEkle(this, durum_, kisiId, gun);
       });
     });
   }

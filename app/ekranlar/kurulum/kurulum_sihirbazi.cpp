@@ -24,6 +24,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
@@ -33,6 +34,7 @@
 #include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/isletme/vardiyalar_sayfasi.h"
 #include "ekranlar/personel/personel_sayfasi.h"
 #include "kapasite.h"
@@ -437,8 +439,9 @@ bool KurulumSihirbazi::bosMu() const {
 
 bool KurulumSihirbazi::cikilsinMi() {
   if (cikisOnaylandi_ || bosMu()) return true;
-  cikisOnaylandi_ = onayIste(this, QStringLiteral("Kurulumdan çıkılsın mı?"), QStringLiteral("Çık"),
-                             QStringLiteral("Girdiğiniz bilgiler kaydedilmeyecek."));
+  cikisOnaylandi_ = bilesenHizmetleri().onayIste(
+      this, QStringLiteral("Kurulumdan çıkılsın mı?"), QStringLiteral("Çık"),
+      QStringLiteral("Girdiğiniz bilgiler kaydedilmeyecek."));
   return cikisOnaylandi_;
 }
 
@@ -528,8 +531,8 @@ void KurulumSihirbazi::duzenSec(const HazirDuzen& duzen) {
 }
 
 void KurulumSihirbazi::vardiyaEkle() {
-  const auto v =
-      vardiyaPenceresi(this, vardiyalar_, tur_.value_or(IsletmeTuru::diger), std::nullopt);
+  const auto v = ekranHizmetleri().vardiyaPenceresi(
+      this, vardiyalar_, tur_.value_or(IsletmeTuru::diger), std::nullopt);
   if (!v) return;
   vardiyalar_.push_back(*v);
   for (Nokta& n : noktalar_) n.ihtiyac.ata(v->id, 1);
@@ -541,7 +544,8 @@ void KurulumSihirbazi::vardiyaDuzenle(std::size_t sira) {
   if (sira >= vardiyalar_.size()) return;
   std::vector<Vardiya> digerleri = vardiyalar_;
   digerleri.erase(digerleri.begin() + static_cast<std::ptrdiff_t>(sira));
-  auto v = vardiyaPenceresi(this, digerleri, tur_.value_or(IsletmeTuru::diger), vardiyalar_[sira]);
+  auto v = ekranHizmetleri().vardiyaPenceresi(this, digerleri, tur_.value_or(IsletmeTuru::diger),
+                                              vardiyalar_[sira]);
   if (!v) return;
   v->id = vardiyalar_[sira].id;  // the posts' needs refer to it
   vardiyalar_[sira] = *v;

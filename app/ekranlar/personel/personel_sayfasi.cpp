@@ -22,6 +22,7 @@
 #include <unordered_map>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
@@ -31,6 +32,7 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/uydur_penceresi.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/izinler/izinler_sayfasi.h"
 #include "kapasite.h"
 #include "metin.h"
@@ -103,8 +105,9 @@ std::optional<Tarih> varsayilanSonCalismaGunuSor(QWidget* baglam, const Personel
   Tarih secili = bugun;
   auto* b = dugme(q(tarihGoster(secili)), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
   QObject::connect(b, &QPushButton::clicked, &p, [&] {
-    if (auto t = tarihSec(&p, secili, Tarih{bugun.yil - 1, 1, 1}, Tarih{bugun.yil + 1, 12, 31},
-                          QStringLiteral("Son çalıştığı gün"))) {
+    if (auto t = ekranHizmetleri().tarihSec(&p, secili, Tarih{bugun.yil - 1, 1, 1},
+                                            Tarih{bugun.yil + 1, 12, 31},
+                                            QStringLiteral("Son çalıştığı gün"))) {
       secili = *t;
       b->setText(q(tarihGoster(secili)));
     }
@@ -131,7 +134,7 @@ bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QStrin
           const Personel* p = sonrasi.kisi(*sahipler.begin());
           konu = p ? q(p->ad) : QString();
         }
-        return uydurmaSor(baglam, uymayan, sonrasi, konu, bugun);
+        return bilesenHizmetleri().uydurmaSor(baglam, uymayan, sonrasi, konu, bugun);
       });
   if (!sonuc.uygulandi) return false;
   degisiklikBildir(baglam, durum, mesaj + uydurmaEki(sonuc.uydurma, sonuc.uymayan));
@@ -282,7 +285,7 @@ void PersonelSayfasi::kisiSec(const std::string& id, bool secili) {
 
 void PersonelSayfasi::topluDuzenle() {
   if (!cokSecim_ || secim_.empty()) return;
-  const auto d = topluPencere(this, durum_.isletme(), int(secim_.size()));
+  const auto d = ekranHizmetleri().topluPencere(this, durum_.isletme(), int(secim_.size()));
   if (!d || d->bosMu()) return;
   const TopluDegisiklik t = *d;
   const std::set<std::string> secilen = secim_;
@@ -530,7 +533,8 @@ void PersonelSayfasi::yenile() {
 }
 
 void PersonelSayfasi::ekle() {
-  const auto p = kisiPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt);
+  const auto p =
+      ekranHizmetleri().kisiPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt);
   if (!p) return;
   if (!durum_.degistir([&](Isletme& is) { is.personel.push_back(*p); })) return;
   degisiklikBildir(this, durum_, q(p->ad) + QStringLiteral(" eklendi."));
@@ -539,7 +543,8 @@ void PersonelSayfasi::ekle() {
 void PersonelSayfasi::duzenle(const std::string& id) {
   const Personel* eski = durum_.isletme().kisi(id);
   if (!eski) return;
-  const auto p = kisiPenceresi(this, durum_.isletme(), durumBugunu(durum_), *eski);
+  const auto p =
+      ekranHizmetleri().kisiPenceresi(this, durum_.isletme(), durumBugunu(durum_), *eski);
   if (!p) return;
   const Personel yeni = Personel::fromJson(p->toJson());
   kisiDegisikliginiUygula(
@@ -551,15 +556,15 @@ void PersonelSayfasi::duzenle(const std::string& id) {
 }
 
 void PersonelSayfasi::izinEkle(const std::string& id) {
-  const auto izin =
-      izinPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt, id, std::nullopt);
+  const auto izin = ekranHizmetleri().izinPenceresi(this, durum_.isletme(), durumBugunu(durum_),
+                                                    std::nullopt, id, std::nullopt);
   if (izin) izniKaydet(this, durum_, *izin);
 }
 
 void PersonelSayfasi::ayrildiIsaretle(const std::string& id) {
   const Personel* p = durum_.isletme().kisi(id);
   if (!p) return;
-  const auto D = sonCalismaGunuSor(this, *p, durumBugunu(durum_));
+  const auto D = ekranHizmetleri().sonCalismaGunuSor(this, *p, durumBugunu(durum_));
   if (!D) return;
   const std::string gun = tarihYaz(*D);
   kisiDegisikliginiUygula(
@@ -607,13 +612,15 @@ void PersonelSayfasi::sil(const std::string& id) {
   mesaj += QStringLiteral(
       " silinecek. "
       "İşten ayrıldıysa silmek yerine \"Ayrıldı\" yapmanız yeterli; geçmiş çizelgelerde adı görünmeye devam eder.");
-  if (!onayIste(this, QStringLiteral("Kişi silinsin mi?"), QStringLiteral("Sil"), mesaj)) return;
+  if (!bilesenHizmetleri().onayIste(this, QStringLiteral("Kişi silinsin mi?"),
+                                    QStringLiteral("Sil"), mesaj))
+    return;
   if (!durum_.degistir([&](Isletme& is) { is.kisiSil(id); })) return;
   degisiklikBildir(this, durum_, ad + QStringLiteral(" silindi."));
 }
 
 void PersonelSayfasi::yapistir() {
-  const auto cozum = listePenceresi(this, durum_.isletme());
+  const auto cozum = ekranHizmetleri().listePenceresi(this, durum_.isletme());
   if (!cozum || cozum->kisiler.empty()) return;
   std::size_t eklenen = 0;
   const bool eklendi = durum_.degistir([&](Isletme& is) { eklenen = listeyiEkle(is, *cozum); });

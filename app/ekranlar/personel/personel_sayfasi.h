@@ -29,8 +29,6 @@ QString basHarfler(const std::string& ad);
 // The leaving question: the person's last working day; absent when cancelled.
 std::optional<Tarih> varsayilanSonCalismaGunuSor(QWidget* baglam, const Personel& kisi,
                                                  const Tarih& bugun);
-inline std::function<std::optional<Tarih>(QWidget*, const Personel&, const Tarih&)>
-    sonCalismaGunuSor = varsayilanSonCalismaGunuSor;
 
 // Applies a change to one or more persons with the fit check; answers whether it was applied.
 bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QString& mesaj,
