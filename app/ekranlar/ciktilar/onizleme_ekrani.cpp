@@ -290,31 +290,27 @@ void OnizlemeEkrani::goster() {
     govde_->addWidget(gosterici, 1);
 }
 
-void OnizlemeEkrani::yazdir() {
+const QByteArray* OnizlemeEkrani::istenenBelge(Bekleyen istek) {
   if (!hazir_) {
-    bekleyen_ = Bekleyen::yazdir;
-    return;
+    bekleyen_ = istek;
+    return nullptr;
   }
   const QByteArray* veri = belge();
-  if (!veri) {
-    bilgiVer(this, QStringLiteral("Çıktı hazırlanamadı: ") + hata_);
-    return;
-  }
+  if (!veri) bilgiVer(this, QStringLiteral("Çıktı hazırlanamadı: ") + hata_);
+  return veri;
+}
+
+void OnizlemeEkrani::yazdir() {
+  const QByteArray* veri = istenenBelge(Bekleyen::yazdir);
+  if (!veri) return;
   QPointer<OnizlemeEkrani> ben(this);
   const std::optional<QString> hata = ekranHizmetleri().yazdirici(this, ad_, *veri);
   if (hata && ben) bilgiVer(this, QStringLiteral("Yazıcı penceresi açılamadı: ") + *hata);
 }
 
 void OnizlemeEkrani::kaydet() {
-  if (!hazir_) {
-    bekleyen_ = Bekleyen::kaydet;
-    return;
-  }
-  const QByteArray* veri = belge();
-  if (!veri) {
-    bilgiVer(this, QStringLiteral("Çıktı hazırlanamadı: ") + hata_);
-    return;
-  }
+  const QByteArray* veri = istenenBelge(Bekleyen::kaydet);
+  if (!veri) return;
   QPointer<OnizlemeEkrani> ben(this);
   const QByteArray kopya = *veri;
   if (dosyayaKaydet(this, kopya, pdfDosyaAdi(ad_), QStringLiteral("PDF dosyası"),

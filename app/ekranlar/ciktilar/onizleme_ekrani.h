@@ -60,6 +60,9 @@ class OnizlemeEkrani : public QDialog {
   void baslat();
   void tamamlandi(Uretim u);
   void goster();
+  // The document for a print or a save: absent while it is being made (the request `istek` then
+  // waits for it) or when making it failed (the user is told why).
+  const QByteArray* istenenBelge(Bekleyen istek);
 
   QString ad_;
   PdfUretici uretici_;

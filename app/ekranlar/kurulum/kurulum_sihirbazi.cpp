@@ -162,11 +162,7 @@ class SecimKarti : public QFrame {
   // Read by a screen reader as the texts on the card ("Güvenlik şirketi, 25 kişi …").
   void showEvent(QShowEvent* olay) override {
     QFrame::showEvent(olay);
-    if (!accessibleName().isEmpty()) return;
-    QStringList yazilar;
-    for (auto* l : findChildren<QLabel*>())
-      if (!l->text().isEmpty()) yazilar << l->text();
-    setAccessibleName(yazilar.join(QStringLiteral(", ")));
+    etiketlerdenAdVer(this);
   }
   void mouseReleaseEvent(QMouseEvent* olay) override {
     if (rect().contains(olay->position().toPoint())) sec();
