@@ -100,6 +100,12 @@ class AnaEkran : public QWidget {
   QWidget* baslangicSayfasi();
   QWidget* karsilama();
   QWidget* ozet();
+  // The overview's parts: the name with its edit button and the type line, then one card each.
+  void ozetBasligiKur(QVBoxLayout* d, QWidget* sayfa, const Isletme& i);
+  QWidget* cizelgeKarti(IsletmeDurumu& durum, const Tarih& bugun, QWidget* kartlar);
+  QWidget* personelKarti(const Isletme& i, const std::string& bugunYazisi, QWidget* kartlar);
+  QWidget* vardiyalarKarti(const Isletme& i, QWidget* kartlar);
+  QWidget* noktalarKarti(const Isletme& i, QWidget* kartlar);
   QWidget* bugunKarti(IsletmeDurumu& d);
   QWidget* yedekHatirlatmasi(IsletmeDurumu& d);
   void kisayol(bool yinele);

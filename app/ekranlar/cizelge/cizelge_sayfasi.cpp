@@ -319,8 +319,14 @@ void CizelgeSayfasi::ustuKur() {
   auto* duzen = new QVBoxLayout(this);
   duzen->setContentsMargins(24, 20, 24, 16);
   duzen->setSpacing(12);
+  duzen->addWidget(basligiKur());
+  govdeyiKur(duzen);
+  koseyiKur();
+  izgaraBaglantilariniKur();
+}
 
-  // Header: title block left, actions right (wrapping when narrow).
+// Header: title block left, actions right (wrapping when narrow).
+QWidget* CizelgeSayfasi::basligiKur() {
   auto* ust = new QWidget(this);
   ustDuzen_ = new QBoxLayout(QBoxLayout::LeftToRight, ust);
   ustDuzen_->setContentsMargins(0, 0, 0, 0);
@@ -335,6 +341,13 @@ void CizelgeSayfasi::ustuKur() {
   bb->addWidget(altBaslik_);
   ustDuzen_->addWidget(baslikBlogu, 0, Qt::AlignTop);
   ustDuzen_->addStretch(1);
+  eylemleriKur(ust);
+  ustDuzen_->addWidget(eylemler_, 0, Qt::AlignTop);
+  return ust;
+}
+
+// The month, the display mode, the warnings, the versions, the outputs and "Ayı dağıt".
+void CizelgeSayfasi::eylemleriKur(QWidget* ust) {
   eylemler_ = new QWidget(ust);
   auto* akis = new EylemAkisi(eylemler_);
   auto* eylemler = eylemler_;
@@ -344,31 +357,7 @@ void CizelgeSayfasi::ustuKur() {
   aySecici_->setObjectName(QStringLiteral("cizelge-ay"));
   akis->addWidget(aySecici_);
 
-  modKutusu_ = new QWidget(eylemler);
-  {
-    auto* m = new QHBoxLayout(modKutusu_);
-    m->setContentsMargins(0, 0, 0, 0);
-    m->setSpacing(0);
-    auto* grup = new QButtonGroup(modKutusu_);
-    modVardiya_ = dugme(QStringLiteral("Vardiya"), DugmeTuru::tonlu, modKutusu_);
-    modNokta_ = dugme(QStringLiteral("Nokta"), DugmeTuru::cizgili, modKutusu_);
-    modVardiya_->setObjectName(QStringLiteral("mod-vardiya"));
-    modNokta_->setObjectName(QStringLiteral("mod-nokta"));
-    for (auto* b : {modVardiya_, modNokta_}) {
-      b->setCheckable(true);
-      grup->addButton(b);
-      m->addWidget(b);
-    }
-    modVardiya_->setChecked(true);
-    modKutusu_->setToolTip(
-        QStringLiteral("Kutularda vardiyanın harfini ya da noktanın kısaltmasını göster"));
-    connect(modNokta_, &QPushButton::toggled, this, [this](bool acik) {
-      noktaModu_ = acik;
-      dugmeTuru(modNokta_, acik ? DugmeTuru::tonlu : DugmeTuru::cizgili);
-      dugmeTuru(modVardiya_, acik ? DugmeTuru::cizgili : DugmeTuru::tonlu);
-      yenile();
-    });
-  }
+  modKutusuKur(eylemler);
   akis->addWidget(modKutusu_);
 
   uyariDugmesi_ = dugme(QString(), DugmeTuru::cizgili, eylemler);
@@ -422,9 +411,36 @@ void CizelgeSayfasi::ustuKur() {
     ++donmeAdimi_;
     dagitDugmesi_->setIcon(QIcon(donenSimge(donmeAdimi_, renk(palet().vurguUstu))));
   });
-  ustDuzen_->addWidget(eylemler, 0, Qt::AlignTop);
-  duzen->addWidget(ust);
+}
 
+// "Vardiya" / "Nokta": what the boxes of the grid show.
+void CizelgeSayfasi::modKutusuKur(QWidget* eylemler) {
+  modKutusu_ = new QWidget(eylemler);
+  auto* m = new QHBoxLayout(modKutusu_);
+  m->setContentsMargins(0, 0, 0, 0);
+  m->setSpacing(0);
+  auto* grup = new QButtonGroup(modKutusu_);
+  modVardiya_ = dugme(QStringLiteral("Vardiya"), DugmeTuru::tonlu, modKutusu_);
+  modNokta_ = dugme(QStringLiteral("Nokta"), DugmeTuru::cizgili, modKutusu_);
+  modVardiya_->setObjectName(QStringLiteral("mod-vardiya"));
+  modNokta_->setObjectName(QStringLiteral("mod-nokta"));
+  for (auto* b : {modVardiya_, modNokta_}) {
+    b->setCheckable(true);
+    grup->addButton(b);
+    m->addWidget(b);
+  }
+  modVardiya_->setChecked(true);
+  modKutusu_->setToolTip(
+      QStringLiteral("Kutularda vardiyanın harfini ya da noktanın kısaltmasını göster"));
+  connect(modNokta_, &QPushButton::toggled, this, [this](bool acik) {
+    noktaModu_ = acik;
+    dugmeTuru(modNokta_, acik ? DugmeTuru::tonlu : DugmeTuru::cizgili);
+    dugmeTuru(modVardiya_, acik ? DugmeTuru::cizgili : DugmeTuru::tonlu);
+    yenile();
+  });
+}
+
+void CizelgeSayfasi::govdeyiKur(QVBoxLayout* duzen) {
   // Information row and legend.
   bilgiKutusu_ = new QWidget(this);
   bilgiKutusu_->setObjectName(QStringLiteral("cizelge-bilgi"));
@@ -456,7 +472,9 @@ void CizelgeSayfasi::ustuKur() {
                    QStringLiteral("Çizelge, Personel bölümündeki kişilerle dağıtılır."), {}, this);
   bosDurum_->setObjectName(QStringLiteral("cizelge-bos"));
   duzen->addWidget(bosDurum_, 1);
+}
 
+void CizelgeSayfasi::koseyiKur() {
   // The grid's corner: the caption or the search box with its counter.
   kose_ = izgara_->kose();
   auto* k = new QHBoxLayout(kose_);
@@ -483,7 +501,10 @@ void CizelgeSayfasi::ustuKur() {
   // Tab goes from the person search into the month grid below it.
   setTabOrder(aramaKutusu_, aramaSayaci_);
   setTabOrder(aramaSayaci_, izgara_->govde());
+}
 
+// What the grid and the warnings panel ask of the page, and the repaint on a palette change.
+void CizelgeSayfasi::izgaraBaglantilariniKur() {
   izgara_->hucreTiklandi = [this](const std::string& kisi, const std::string& gun, QPoint global) {
     hucreMenusu(kisi, gun, global);
   };

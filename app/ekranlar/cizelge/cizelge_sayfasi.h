@@ -103,6 +103,12 @@ class CizelgeSayfasi : public QWidget {
 
  private:
   void ustuKur();
+  QWidget* basligiKur();
+  void eylemleriKur(QWidget* ust);
+  void modKutusuKur(QWidget* eylemler);
+  void govdeyiKur(QVBoxLayout* duzen);
+  void koseyiKur();
+  void izgaraBaglantilariniKur();
   void ustuYenile();
   void bilgiSatiriniYenile();
   void lejantiYenile();
