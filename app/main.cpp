@@ -23,6 +23,7 @@
 #include "bilesenler/pencere.h"
 #include "ekranlar/ana/ana_ekran.h"
 #include "ekranlar/ana/guncelleme_seridi.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/yedekler/yedekler_penceresi.h"
 #include "pilta_surum.h"
 #include "tek_kopya.h"
@@ -71,7 +72,7 @@ bool PiltaUygulamasi::kapanabilir() {
   // A failed save is shown in the status line; the question is asked all the same.
   durum_.kaydet();
   if (!durum_.geciciDegisti()) return true;
-  return kapanirkenSor(anaEkran_);
+  return ekranHizmetleri().kapanirkenSor(anaEkran_);
 }
 
 void PiltaUygulamasi::closeEvent(QCloseEvent* olay) {
@@ -266,7 +267,7 @@ int baslat(int argc, char** argv) {
 
   PiltaUygulamasi pencere(*durum);
   pencereyiYerlestir(&pencere, *ayarlar);
-  if (pencereOlusunca) pencereOlusunca(&pencere);
+  if (ekranHizmetleri().pencereOlusunca) ekranHizmetleri().pencereOlusunca(&pencere);
   const bool ilkKaredeCik = qEnvironmentVariableIsSet("PILTA_ILK_KAREDE_CIK");
   if (ilkKaredeCik) {
     // Smoke start in the tests: quit once the first frame has been drawn.

@@ -17,7 +17,6 @@ QString piltaSurumu();
 // The closing question while a changed sample business would be lost: true to close.
 // Replaceable so that tests answer it.
 bool varsayilanKapanirkenSor(QWidget* baglam);
-inline std::function<bool(QWidget*)> kapanirkenSor = varsayilanKapanirkenSor;
 
 // The window: "Pilta", the main screen inside, the save when the program goes to the background
 // and the question before closing with a changed sample business.
@@ -45,10 +44,6 @@ bool dosyayiYukle(QWidget* baglam, UygulamaDurumu& durum, const QString& yol);
 
 // Shows the window, un-minimised, in front of the others (a later start handed over to it).
 void onePencereGetir(QWidget* pencere);
-
-// Called with the main window once it exists and before it is shown: the window host hooks its
-// platform parts here (the title bar colour on Windows). Empty: nothing to do.
-inline std::function<void(QWidget*)> pencereOlusunca;
 
 // Where the first window opens on a screen whose free area (without panels and task bars) is
 // `ekran`: the preferred 1360×860 centred when it fits with a window frame around it; otherwise

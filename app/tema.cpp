@@ -17,6 +17,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "bilesenler/bilesen_hizmetleri.h"
+
 #ifdef Q_OS_WIN
 #include <QSettings>
 #endif
@@ -42,7 +44,7 @@ std::optional<bool> ilkPaletKoyu;
 
 bool paletKoyuMu(const QPalette& p) { return p.color(QPalette::Window).lightness() < 128; }
 
-bool varsayilanSistemKoyu() {
+bool masaustuKoyuMu() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
   if (qApp) {
     const auto sema = QGuiApplication::styleHints()->colorScheme();
@@ -81,7 +83,7 @@ void aileleriBul() {
 
 }  // namespace
 
-std::function<bool()> sistemKoyuMu = varsayilanSistemKoyu;
+bool varsayilanSistemKoyu() { return masaustuKoyuMu(); }
 
 TemaModu temaModuCoz(const std::optional<std::string>& ayar) {
   if (ayar == "acik") return TemaModu::acik;
@@ -128,7 +130,8 @@ void Tema::modAyarla(TemaModu mod) {
 
 void Tema::yenile() {
   const bool koyu =
-      mod_ == TemaModu::koyu || (mod_ == TemaModu::sistem && sistemKoyuMu && sistemKoyuMu());
+      mod_ == TemaModu::koyu || (mod_ == TemaModu::sistem && bilesenHizmetleri().sistemKoyuMu &&
+                                 bilesenHizmetleri().sistemKoyuMu());
   const Renkler* yeni = koyu ? &koyuRenkler : &acikRenkler;
   if (yeni == palet_ && uygulandi_) return;
   if (uygulandi_) gecisiBaslat();

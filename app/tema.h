@@ -61,8 +61,8 @@ TemaModu temaModuCoz(const std::optional<std::string>& ayar);
 // The value written back to the setting: "sistem", "acik", "koyu".
 std::string temaAyari(TemaModu mod);
 
-// Whether the desktop prefers dark colours. Replaceable so that tests choose the answer.
-extern std::function<bool()> sistemKoyuMu;
+// Whether the desktop prefers dark colours (the default of the service sistemKoyuMu).
+bool varsayilanSistemKoyu();
 
 // The one observable theme: the mode the user chose and the palette in force. Only this object
 // changes the palette; screens read `palet()` when they build or paint and repaint on

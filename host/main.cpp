@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "ekranlar/ekran_hizmetleri.h"
+
 namespace {
 
 // Console output for a program started from a console, or under a debugger.
@@ -61,7 +63,7 @@ class BaslikIzleyici : public QAbstractNativeEventFilter {
 int main(int argc, char** argv) {
   konsolaBaglan();
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  pilta::pencereOlusunca = [](QWidget* pencere) {
+  pilta::ekranHizmetleri().pencereOlusunca = [](QWidget* pencere) {
     baslikCubugunuBoya(reinterpret_cast<HWND>(pencere->winId()));
     auto* izleyici = new BaslikIzleyici(pencere);
     QCoreApplication::instance()->installNativeEventFilter(izleyici);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "cikti/cikti_hizmetleri.h"
 #include "cikti/takvim.h"
 #include "isler/dosya_ciktilari.h"
 #include "komut_ortak.h"
@@ -43,7 +44,7 @@ const KomutKaydi kayit(
       const Isletme isletme = isletmeOku(konumlu[0]);
       if (!dagitildi(isletme, ay))
         throw KomutHatasi(ayGoster(ay) + " henüz dağıtılmadı; yazılacak vardiya yok.");
-      const auto damga = takvimSaati();
+      const auto damga = ciktiHizmetleri().takvimSaati();
 
       if (kisiId) {
         const Personel* kisi = isletme.kisi(*kisiId);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "cikti/cikti_hizmetleri.h"
 #include "cikti/excel.h"
 #include "cikti/pdf_ciktilari.h"
 #include "cikti/takvim.h"
@@ -126,7 +127,7 @@ void BM_OnizlemeDuraklamasi(benchmark::State& s) {
 BENCHMARK(BM_OnizlemeDuraklamasi)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 void BM_Takvimler(benchmark::State& s) {
-  const auto damga = takvimSaati();
+  const auto damga = ciktiHizmetleri().takvimSaati();
   for (auto _ : s) {
     std::size_t bayt = 0;
     for (const Personel& p : isletme300().personel)

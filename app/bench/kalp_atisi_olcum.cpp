@@ -12,11 +12,13 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dosyalar.h"
 #include "buyuk_isletme.h"
 #include "cizelge_destek.h"
 #include "ekranlar/ciktilar/ciktilar_sayfasi.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "puantaj.h"
 
 using namespace pilta;
@@ -106,13 +108,13 @@ class KalpAtisiOlcumu : public QObject {
  private slots:
   void initTestCase() {
     temayiKur(*qApp);
-    sorunlarDuzeltilsinMi = [](QWidget*, const std::string&) { return true; };
+    ekranHizmetleri().sorunlarDuzeltilsinMi = [](QWidget*, const std::string&) { return true; };
   }
 
   void ayriDosyalar300() {
     SayfaOrtami o(kisaAy(300));
     QTemporaryDir klasor;
-    klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
+    bilesenHizmetleri().klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
     auto* sayfa = o.ekle(new CiktilarSayfasi(*o.durum));
     const auto kisiler = ayinPersoneli(o.is(), ay);
     QTest::qWait(50);

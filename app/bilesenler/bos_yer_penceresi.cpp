@@ -17,26 +17,6 @@
 
 namespace pilta {
 
-std::vector<GunEksigi> gununEksikleri(const Isletme& isletme, const std::string& gun) {
-  std::vector<GunEksigi> sonuc;
-  const auto t = tarihCoz(gun);
-  if (!t) return sonuc;
-  const Cizelge* c = isletme.cizelgeler.bul(ayAnahtari(*t));
-  if (!c) return sonuc;
-  for (const Nokta& n : isletme.noktalar) {
-    if (!n.acik(*t)) continue;
-    for (const Vardiya& v : isletme.vardiyalar) {
-      const int gereken = n.gereken(v.id, *t);
-      if (gereken <= 0) continue;
-      const auto var = std::count_if(c->atamalar.begin(), c->atamalar.end(), [&](const Atama& a) {
-        return a.g == gun && a.n == n.id && a.v == v.id;
-      });
-      if (var < gereken) sonuc.push_back(GunEksigi{n.id, v.id, gereken - static_cast<int>(var)});
-    }
-  }
-  return sonuc;
-}
-
 std::string engelOzeti(const std::vector<std::vector<std::string>>& engeller) {
   std::vector<std::pair<std::string, int>> sayilar;
   for (const auto& e : engeller) {

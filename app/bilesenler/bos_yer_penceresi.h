@@ -15,17 +15,6 @@ namespace pilta {
 
 class IsletmeDurumu;
 
-// One place short on a day: a post and shift and how many people are missing.
-struct GunEksigi {
-  std::string nokta;
-  std::string vardiya;
-  int eksik = 0;
-  bool operator==(const GunEksigi&) const = default;
-};
-// The gaps of a day in business order; empty when the day is not valid or its month has no
-// schedule.
-std::vector<GunEksigi> gununEksikleri(const Isletme& isletme, const std::string& gun);
-
 // "3 kişi izinli, 1 kişi gece çalışamaz": the first obstacle of each person, most frequent first.
 std::string engelOzeti(const std::vector<std::vector<std::string>>& engeller);
 

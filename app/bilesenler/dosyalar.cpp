@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "hata.h"
 #include "veri/depo.h"
 
@@ -102,7 +103,7 @@ void disaYaz(const QString& yol, const QByteArray& veri) {
 bool dosyayaKaydet(QWidget* baglam, const QByteArray& veri, const QString& onerilenAd,
                    const QString& turEtiketi, const QString& uzanti) {
   QPointer<QWidget> b(baglam);
-  const std::optional<QString> yer = kayitYeri(onerilenAd, turEtiketi, uzanti);
+  const std::optional<QString> yer = bilesenHizmetleri().kayitYeri(onerilenAd, turEtiketi, uzanti);
   if (!yer) return false;
   QString yol = *yer;
   if (!yol.toLower().endsWith(QLatin1Char('.') + uzanti.toLower()))

@@ -26,12 +26,6 @@ std::optional<QByteArray> varsayilanDosyaAc(const QString& turEtiketi,
 // Folder dialog ("Buraya kaydet"): the folder, or absent.
 std::optional<QString> varsayilanKlasorSec();
 
-inline std::function<std::optional<QString>(const QString&, const QString&, const QString&)>
-    kayitYeri = varsayilanKayitYeri;
-inline std::function<std::optional<QByteArray>(const QString&, const QStringList&)> dosyaAc =
-    varsayilanDosyaAc;
-inline std::function<std::optional<QString>()> klasorSec = varsayilanKlasorSec;
-
 // Writes the bytes to a file the user chose, by the safe write. When that fails, the temporary
 // file beside it is removed and the error (a Hata) names the chosen file, not the temporary one.
 void disaYaz(const QString& yol, const QByteArray& veri);

@@ -1,6 +1,7 @@
 #include "bilesenler/etiketler.h"
 
 #include <QHBoxLayout>
+#include <QStringList>
 
 #include "bilesenler/simgeler.h"
 #include "tema.h"
@@ -15,6 +16,14 @@ QLabel* yaziEtiketi(const QString& metin, const char* renkRolu, double boyut, in
   l->setWordWrap(sar);
   yaziRengi(l, renkRolu);
   return l;
+}
+
+void etiketlerdenAdVer(QWidget* kart) {
+  if (!kart->accessibleName().isEmpty()) return;
+  QStringList yazilar;
+  for (auto* l : kart->findChildren<QLabel*>())
+    if (!l->text().isEmpty()) yazilar << l->text();
+  kart->setAccessibleName(yazilar.join(QStringLiteral(", ")));
 }
 
 QLabel* baslikEtiketi(const QString& metin, double boyut, const char* renkRolu, QWidget* ebeveyn) {

@@ -14,6 +14,11 @@ QLabel* yaziEtiketi(const QString& metin, const char* renkRolu = "yazi", double 
 QLabel* baslikEtiketi(const QString& metin, double boyut, const char* renkRolu = "yazi",
                       QWidget* ebeveyn = nullptr);
 
+// Names a card for a screen reader by the texts of the labels on it, joined by ", " ("Güvenlik
+// şirketi, 25 kişi …"), unless it already has a name. Called when the card is shown, so that
+// texts set after it was built are read too.
+void etiketlerdenAdVer(QWidget* kart);
+
 // A small rounded tag; warning tags stand out in the warning colours.
 class Etiket : public QFrame {
   Q_OBJECT

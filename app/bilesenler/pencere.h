@@ -59,7 +59,5 @@ class Pencere : public QDialog {
 // confirming button. Replaceable so that tests answer it.
 bool varsayilanOnayIste(QWidget* baglam, const QString& baslik, const QString& onayEtiketi,
                         const QString& mesaj);
-inline std::function<bool(QWidget*, const QString&, const QString&, const QString&)> onayIste =
-    varsayilanOnayIste;
 
 }  // namespace pilta

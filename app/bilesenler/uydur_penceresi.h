@@ -32,9 +32,6 @@ std::optional<bool> varsayilanUydurmaSor(QWidget* baglam, const std::vector<Atam
                                          const Isletme& sonrasi, const QString& konu,
                                          const Tarih& bugun);
 // Replaceable so that tests of the calling pages answer the question without a window.
-inline std::function<std::optional<bool>(QWidget*, const std::vector<Atama>&, const Isletme&,
-                                         const QString&, const Tarih&)>
-    uydurmaSor = varsayilanUydurmaSor;
 
 // The question's message and its smaller note, apart so that they can be checked on their own.
 struct UydurmaMetni {

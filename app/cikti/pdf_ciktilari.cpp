@@ -9,6 +9,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "cikti/cikti_hizmetleri.h"
 #include "cikti/pdf_yerlesim.h"
 #include "dagitim.h"
 #include "denetim.h"
@@ -62,7 +63,10 @@ class Cizici {
  public:
   Cizici(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar,
          QPdfWriter& yazici)
-      : is_(isletme), istek_(istek), b_(kaynaklar, yazici), olusturma_(damgaTarihi(pdfSaati())) {
+      : is_(isletme),
+        istek_(istek),
+        b_(kaynaklar, yazici),
+        olusturma_(damgaTarihi(ciktiHizmetleri().pdfSaati())) {
     if (const Cizelge* c = isletme.cizelgeler.bul(istek.ay)) cizelge_ = *c;
     for (const Tarih& t : ayGunleri(istek.ay))
       gunler_.push_back({t, tarihYaz(t), resmiTatil(t), haftaSonu(t)});

@@ -48,7 +48,4 @@ QByteArray pdfDiliniEkle(const QByteArray& pdf, const QByteArray& dil);
 // The document's name (also its title and the base of its file name).
 std::string ciktiAdi(const Isletme& isletme, const CiktiIstegi& istek);
 
-// The clock that dates the documents (the footer's creation date); replaceable in tests.
-inline std::function<ZamanDamgasi()> pdfSaati = [] { return simdi(); };
-
 }  // namespace pilta

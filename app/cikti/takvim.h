@@ -36,11 +36,6 @@ std::string takvimKacis(std::string_view metin);
 // One content line folded at 75 octets (never inside a UTF-8 sequence), ending in CRLF.
 std::string takvimSatiri(std::string_view satir);
 
-// The clock stamping DTSTAMP; replaceable in tests.
-inline std::function<std::chrono::sys_seconds()> takvimSaati = [] {
-  return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-};
-
 // The file name of one person's calendar in a batch, without extension: name + " - " + month, or,
 // when that name is already used (compared by dosyaAdiAnahtari), name + " " + registry number (or
 // the list position from 1) + " - " + month; characters no file system accepts become "-". The

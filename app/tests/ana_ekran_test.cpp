@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/pencere.h"
 #include "cizelge_destek.h"
@@ -33,6 +34,7 @@
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_izgara.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_menu.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/kurulum/kurulum_sihirbazi.h"
 #include "kancalar.h"
 #include "main.h"
@@ -120,9 +122,11 @@ class AnaEkranTesti : public QObject {
 
   // Closes the window without questions and drops the state.
   void kapat() {
-    kaydedilemeyenKapanisSor = [](QWidget*, const QString&) { return KapanisSecimi::yineDeKapat; };
+    ekranHizmetleri().kaydedilemeyenKapanisSor = [](QWidget*, const QString&) {
+      return KapanisSecimi::yineDeKapat;
+    };
     if (pencere_) {
-      kapanirkenSor = [](QWidget*) { return true; };
+      ekranHizmetleri().kapanirkenSor = [](QWidget*) { return true; };
       pencere_->close();
     }
     pencere_.reset();
@@ -165,7 +169,7 @@ class AnaEkranTesti : public QObject {
   void kurulumKaydedilemezse_cevaplarKaybolmaz() {
     // A store that cannot write (disk full, read-only) must not throw away the wizard's answers.
     ac();
-    kurulumSihirbazi = [](QWidget*) {
+    ekranHizmetleri().kurulumSihirbazi = [](QWidget*) {
       Isletme i = yeniIsletme("Yeni Depo", "ozel", {}, {"Ali Kaya"}, IsletmeTuru::magaza,
                               {Vardiya{"s", "Sabah", "S", 480, 480, 30}});
       i.id = "yeni-depo";
@@ -183,7 +187,7 @@ class AnaEkranTesti : public QObject {
 
   void ilkKurulum_isletmeKaydedilipAcilir() {
     ac();
-    kurulumSihirbazi = [](QWidget*) {
+    ekranHizmetleri().kurulumSihirbazi = [](QWidget*) {
       return std::optional<Isletme>(yeniIsletme("Merkez Depo", "ozel", {},
                                                 {"Ali Kaya", "Ayşe Demir"}, IsletmeTuru::magaza,
                                                 {Vardiya{"s", "Sabah", "S", 480, 480, 30}}));
@@ -202,7 +206,7 @@ class AnaEkranTesti : public QObject {
     QCOMPARE(ekran()->bolum(), Bolum::kurallar);
 
     // Cancelling the wizard changes nothing.
-    kurulumSihirbazi = [](QWidget*) { return std::optional<Isletme>(); };
+    ekranHizmetleri().kurulumSihirbazi = [](QWidget*) { return std::optional<Isletme>(); };
     ekran()->yeniIsletme();
     QCOMPARE(durum_->isletmeler().size(), std::size_t{1});
     QCOMPARE(ekran()->bolum(), Bolum::kurallar);
@@ -210,7 +214,7 @@ class AnaEkranTesti : public QObject {
 
   void ornek_kaydedilmedenAcilirVeKapanirkenSorulur() {
     ac();
-    ornekSecici = [this](QWidget*) {
+    ekranHizmetleri().ornekSecici = [this](QWidget*) {
       return std::optional<std::function<Isletme()>>(
           [this] { return ornekIsletme(damgaTarihi(simdiki_), simdiki_); });
     };
@@ -226,7 +230,7 @@ class AnaEkranTesti : public QObject {
     // A sample only looked at closes without a question.
     int soruldu = 0;
     bool yanit = false;
-    kapanirkenSor = [&](QWidget*) {
+    ekranHizmetleri().kapanirkenSor = [&](QWidget*) {
       ++soruldu;
       return yanit;
     };
@@ -256,12 +260,14 @@ class AnaEkranTesti : public QObject {
     // the old state must go: the schedule page's buttons and its cell menu must reach the new one.
     ac();
     test::yerindeCalistir();
-    hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };
-    yenidenDagitilsinMi = [](QWidget*, const std::string&, bool,
-                             const std::optional<std::string>&) {
+    ekranHizmetleri().hangiGundenSor = [](QWidget*, const Tarih&) {
+      return std::optional<bool>(false);
+    };
+    ekranHizmetleri().yenidenDagitilsinMi = [](QWidget*, const std::string&, bool,
+                                               const std::optional<std::string>&) {
       return std::optional<Yeniden>(Yeniden::bastan);
     };
-    ornekSecici = [this](QWidget*) {
+    ekranHizmetleri().ornekSecici = [this](QWidget*) {
       return std::optional<std::function<Isletme()>>(
           [this] { return ornekIsletme(damgaTarihi(simdiki_), simdiki_); });
     };
@@ -305,7 +311,8 @@ class AnaEkranTesti : public QObject {
     const std::string acikId = durum_->acik()->isletme().id;
     QString baslik, onay, mesaj;
     bool yanit = false;
-    onayIste = [&](QWidget*, const QString& b, const QString& o, const QString& m) {
+    bilesenHizmetleri().onayIste = [&](QWidget*, const QString& b, const QString& o,
+                                       const QString& m) {
       baslik = b;
       onay = o;
       mesaj = m;
@@ -447,7 +454,9 @@ class AnaEkranTesti : public QObject {
 
     // A pill opens the replacement window for that assignment.
     std::optional<Atama> acilan;
-    yerineKimPenceresiAc = [&](QWidget*, IsletmeDurumu&, const Atama& a) { acilan = a; };
+    ekranHizmetleri().yerineKimPenceresiAc = [&](QWidget*, IsletmeDurumu&, const Atama& a) {
+      acilan = a;
+    };
     haplar.at(2)->click();
     QVERIFY(acilan);
     QCOMPARE(acilan->p, std::string("p2"));
@@ -472,14 +481,14 @@ class AnaEkranTesti : public QObject {
   void isletmeBilgileri_degisiklikVeAyniAd() {
     ac({basitIsletme("Birinci", an(2026, 1, 1))});
     IsletmeDurumu& d = *durum_->acik();
-    isletmeBilgileriSor = [](QWidget*, const Isletme& i) {
+    ekranHizmetleri().isletmeBilgileriSor = [](QWidget*, const Isletme& i) {
       return std::optional<std::pair<std::string, IsletmeTuru>>({i.ad, i.tur});
     };
     bul<QToolButton>(QStringLiteral("adiDuzenle"))->click();
     QVERIFY(!d.geriAlinabilir());
     QCOMPARE(test::bildirim(ekran()), QString());
 
-    isletmeBilgileriSor = [](QWidget*, const Isletme&) {
+    ekranHizmetleri().isletmeBilgileriSor = [](QWidget*, const Isletme&) {
       return std::optional<std::pair<std::string, IsletmeTuru>>({"Yeni Ad", IsletmeTuru::saglik});
     };
     bul<QToolButton>(QStringLiteral("adiDuzenle"))->click();
@@ -557,7 +566,8 @@ class AnaEkranTesti : public QObject {
     durum_->acik()->degistir([](Isletme& i) { i.ad = "Kaydedilemeyen"; });
     QString soru;
     bool cevap = false;
-    onayIste = [&](QWidget*, const QString& baslik, const QString& dugmesi, const QString& mesaj) {
+    bilesenHizmetleri().onayIste = [&](QWidget*, const QString& baslik, const QString& dugmesi,
+                                       const QString& mesaj) {
       soru = baslik + QLatin1Char('|') + dugmesi + QLatin1Char('|') + mesaj;
       return cevap;
     };
@@ -606,13 +616,14 @@ class AnaEkranTesti : public QObject {
     QList<KapanisSecimi> cevaplar{KapanisSecimi::vazgec, KapanisSecimi::yenidenDene,
                                   KapanisSecimi::kopyaKaydet, KapanisSecimi::kopyaKaydet};
     QString sonMesaj;
-    kaydedilemeyenKapanisSor = [&](QWidget*, const QString& mesaj) {
+    ekranHizmetleri().kaydedilemeyenKapanisSor = [&](QWidget*, const QString& mesaj) {
       sonMesaj = mesaj;
       return cevaplar.takeFirst();
     };
     QTemporaryDir disari;
     int yerSoruldu = 0;
-    kayitYeri = [&](const QString& ad, const QString&, const QString&) -> std::optional<QString> {
+    bilesenHizmetleri().kayitYeri = [&](const QString& ad, const QString&,
+                                        const QString&) -> std::optional<QString> {
       ++yerSoruldu;
       if (yerSoruldu == 1) return std::nullopt;  // the first copy is cancelled: asked again
       return disari.path() + QLatin1Char('/') + ad;
@@ -633,7 +644,7 @@ class AnaEkranTesti : public QObject {
     ac({basitIsletme("Birinci", an(2026, 1, 1))});
     durum_->acik()->degistir([](Isletme& i) { i.ad = "Bekleyen"; });
     int soruldu = 0;
-    kaydedilemeyenKapanisSor = [&](QWidget*, const QString&) {
+    ekranHizmetleri().kaydedilemeyenKapanisSor = [&](QWidget*, const QString&) {
       ++soruldu;
       return KapanisSecimi::vazgec;
     };
@@ -934,7 +945,8 @@ class AnaEkranTesti : public QObject {
     test::olaylariBitir();
     ekran()->setFocus();
     QTemporaryDir klasor;
-    kayitYeri = [&](const QString&, const QString&, const QString&) -> std::optional<QString> {
+    bilesenHizmetleri().kayitYeri = [&](const QString&, const QString&,
+                                        const QString&) -> std::optional<QString> {
       return klasor.filePath(QStringLiteral("puantaj"));
     };
     auto* excel = bul<QPushButton>(QStringLiteral("cikti-excel"));

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenleyiciler.h"
@@ -116,8 +117,9 @@ class BilesenlerTesti : public QObject {
         p->findChild<QPushButton*>(nasil)->click();
       }
     });
-    const bool sonuc = onayIste(pencere_.get(), QStringLiteral("Silinsin mi?"),
-                                QStringLiteral("Sil"), QStringLiteral("Bütün bilgiler silinecek."));
+    const bool sonuc = bilesenHizmetleri().onayIste(pencere_.get(), QStringLiteral("Silinsin mi?"),
+                                                    QStringLiteral("Sil"),
+                                                    QStringLiteral("Bütün bilgiler silinecek."));
     QCOMPARE(sonuc, beklenen);
   }
 
@@ -655,9 +657,9 @@ class BilesenlerTesti : public QObject {
 
   void dosyayaKaydet_uzantiVeHata() {
     QTemporaryDir klasor;
-    auto eski = kayitYeri;
+    auto eski = bilesenHizmetleri().kayitYeri;
     QString verilen = klasor.filePath(QStringLiteral("çizelge"));
-    kayitYeri = [&](const QString&, const QString&, const QString&) {
+    bilesenHizmetleri().kayitYeri = [&](const QString&, const QString&, const QString&) {
       return std::optional<QString>(verilen);
     };
     QVERIFY(dosyayaKaydet(pencere_.get(), QByteArray("%PDF"), QStringLiteral("a.pdf"),
@@ -683,12 +685,12 @@ class BilesenlerTesti : public QObject {
     QVERIFY(!QFile::exists(klasor.filePath(QStringLiteral("engel.pdf"))));
 
     // Cancelled: false, nothing written.
-    kayitYeri = [](const QString&, const QString&, const QString&) {
+    bilesenHizmetleri().kayitYeri = [](const QString&, const QString&, const QString&) {
       return std::optional<QString>();
     };
     QVERIFY(!dosyayaKaydet(pencere_.get(), QByteArray("x"), QStringLiteral("d.pdf"),
                            QStringLiteral("PDF dosyası"), QStringLiteral("pdf")));
-    kayitYeri = eski;
+    bilesenHizmetleri().kayitYeri = eski;
   }
 
   void sayfaBasligi_genislikleYerlesim() {

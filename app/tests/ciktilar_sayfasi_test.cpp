@@ -21,10 +21,12 @@
 #include <set>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dosyalar.h"
 #include "cikti_destek.h"
 #include "ekran_destek.h"
 #include "ekranlar/ciktilar/onizleme_ekrani.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "isler/arka_plan.h"
 #include "kancalar.h"
 #include "puantaj.h"
@@ -162,7 +164,8 @@ class CiktilarSayfasiTest : public QObject {
     QTemporaryDir klasor;
     const QString yol = klasor.filePath(QStringLiteral("puantaj"));
     QString onerilen, uzanti;
-    kayitYeri = [&](const QString& ad, const QString&, const QString& u) -> std::optional<QString> {
+    bilesenHizmetleri().kayitYeri = [&](const QString& ad, const QString&,
+                                        const QString& u) -> std::optional<QString> {
       onerilen = ad;
       uzanti = u;
       return yol;
@@ -187,7 +190,8 @@ class CiktilarSayfasiTest : public QObject {
 
     // A cancelled dialog does nothing and says nothing.
     if (Bildirim* b = gorunenBildirim(&sayfa)) b->kapat();
-    kayitYeri = [](const QString&, const QString&, const QString&) -> std::optional<QString> {
+    bilesenHizmetleri().kayitYeri = [](const QString&, const QString&,
+                                       const QString&) -> std::optional<QString> {
       return std::nullopt;
     };
     sayfa.excel();
@@ -200,7 +204,7 @@ class CiktilarSayfasiTest : public QObject {
     sayfa.show();
     QString ad;
     PdfUretici uretici;
-    onizlemeAc = [&](QWidget*, const QString& a, PdfUretici u) {
+    ekranHizmetleri().onizlemeAc = [&](QWidget*, const QString& a, PdfUretici u) {
       ad = a;
       uretici = std::move(u);
     };
@@ -221,16 +225,16 @@ class CiktilarSayfasiTest : public QObject {
     ekran.show();
     QByteArray yazilan;
     QString isAdi;
-    yazdirici = [&](QWidget*, const QString& a, const QByteArray& v) -> std::optional<QString> {
+    ekranHizmetleri().yazdirici = [&](QWidget*, const QString& a,
+                                      const QByteArray& v) -> std::optional<QString> {
       isAdi = a;
       yazilan = v;
       return std::nullopt;
     };
     // Typed with the extension in capitals: nothing is appended.
     const QString yol = klasor.filePath(QStringLiteral("Cizelge.PDF"));
-    kayitYeri = [&](const QString&, const QString&, const QString&) -> std::optional<QString> {
-      return yol;
-    };
+    bilesenHizmetleri().kayitYeri = [&](const QString&, const QString&,
+                                        const QString&) -> std::optional<QString> { return yol; };
     // Pressed before the document is ready: the save waits for it and then goes ahead.
     QTest::mouseClick(ekran.findChild<QPushButton*>(QStringLiteral("onizleme-kaydet")),
                       Qt::LeftButton);
@@ -247,7 +251,8 @@ class CiktilarSayfasiTest : public QObject {
     QVERIFY(!QFile::exists(yol + QStringLiteral(".pdf")));
 
     // The printer failing is reported with its own prefix.
-    yazdirici = [](QWidget*, const QString&, const QByteArray&) -> std::optional<QString> {
+    ekranHizmetleri().yazdirici = [](QWidget*, const QString&,
+                                     const QByteArray&) -> std::optional<QString> {
       return QStringLiteral("yazıcı yok");
     };
     ekran.yazdir();
@@ -256,7 +261,8 @@ class CiktilarSayfasiTest : public QObject {
 
   void onizlemeHatasi() {
     bool soruldu = false;
-    kayitYeri = [&](const QString&, const QString&, const QString&) -> std::optional<QString> {
+    bilesenHizmetleri().kayitYeri = [&](const QString&, const QString&,
+                                        const QString&) -> std::optional<QString> {
       soruldu = true;
       return std::nullopt;
     };
@@ -301,7 +307,7 @@ class CiktilarSayfasiTest : public QObject {
                         *kaynaklar);
     };
     int gosterilen = 0;
-    pdfGosterici = [&](const QByteArray& veri, QWidget* ebeveyn) -> QWidget* {
+    ekranHizmetleri().pdfGosterici = [&](const QByteArray& veri, QWidget* ebeveyn) -> QWidget* {
       ++gosterilen;
       auto* w = new QLabel(QString::number(veri.size()), ebeveyn);
       w->setObjectName(QStringLiteral("sahteGosterici"));
@@ -342,7 +348,7 @@ class CiktilarSayfasiTest : public QObject {
     arkaPlanHavuzu().waitForDone();
     QCoreApplication::processEvents();
     QCOMPARE(gosterilen, 1);
-    pdfGosterici = varsayilanPdfGosterici;
+    ekranHizmetleri().pdfGosterici = varsayilanPdfGosterici;
   }
 
   void takvimDosyalari() {
@@ -352,7 +358,7 @@ class CiktilarSayfasiTest : public QObject {
     sayfa.resize(1200, 900);
     sayfa.show();
     // Everybody: one file per person into the chosen folder.
-    klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
+    bilesenHizmetleri().klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
     auto* ics = dugmeBul(&sayfa, "cikti-ics");
     QVERIFY(ics && ics->isEnabled());
     QTest::mouseClick(ics, Qt::LeftButton);
@@ -368,7 +374,8 @@ class CiktilarSayfasiTest : public QObject {
     if (Bildirim* b = gorunenBildirim(&sayfa)) b->kapat();
     QString onerilen;
     const QString yol = klasor.filePath(QStringLiteral("ayse"));
-    kayitYeri = [&](const QString& ad, const QString&, const QString&) -> std::optional<QString> {
+    bilesenHizmetleri().kayitYeri = [&](const QString& ad, const QString&,
+                                        const QString&) -> std::optional<QString> {
       onerilen = ad;
       return yol;
     };
@@ -390,9 +397,8 @@ class CiktilarSayfasiTest : public QObject {
     QTemporaryDir klasor;
     const QString yol = klasor.filePath(QStringLiteral("Cizelge.pdf"));
     QVERIFY(QDir().mkpath(yol));
-    kayitYeri = [&](const QString&, const QString&, const QString&) -> std::optional<QString> {
-      return yol;
-    };
+    bilesenHizmetleri().kayitYeri = [&](const QString&, const QString&,
+                                        const QString&) -> std::optional<QString> { return yol; };
     auto durum = durumYap(test::ornekCiktiIsletmesi());
     CiktilarSayfasi sayfa(*durum);
     sayfa.show();
@@ -434,7 +440,7 @@ class CiktilarSayfasiTest : public QObject {
 
   void herKisiyeAyriDosya() {
     QTemporaryDir klasor;
-    klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
+    bilesenHizmetleri().klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
     auto durum = durumYap(kalabalik({{"Ayşe Kaya", ""}, {"Ayşe Kaya", "123"}, {"Ayşe Kaya", ""}}));
     CiktilarSayfasi sayfa(*durum);
     sayfa.resize(1200, 900);
@@ -467,7 +473,7 @@ class CiktilarSayfasiTest : public QObject {
   // is drawn and answers; "Vazgeç" then keeps the three files and never starts the rest.
   void vazgecUcDosyadaDurur() {
     QTemporaryDir klasor;
-    klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
+    bilesenHizmetleri().klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
     std::vector<std::pair<std::string, std::string>> adlar;
     for (int i = 0; i < 8; ++i) adlar.push_back({"Kişi " + std::to_string(i), ""});
     auto durum = durumYap(kalabalik(adlar));
@@ -478,7 +484,7 @@ class CiktilarSayfasiTest : public QObject {
     QVERIFY(kisiler.size() >= 10);
     QSemaphore devam;
     std::atomic<int> yazilan{0};
-    kisiPdfiYaz = [&](const std::filesystem::path& yol, std::string_view veri) {
+    ekranHizmetleri().kisiPdfiYaz = [&](const std::filesystem::path& yol, std::string_view veri) {
       varsayilanKisiPdfiYaz(yol, veri);
       if (++yazilan == 3) devam.acquire();
     };
@@ -512,13 +518,13 @@ class CiktilarSayfasiTest : public QObject {
   // file; nothing of the page is touched afterwards.
   void kapananSayfaninIsiDurur() {
     QTemporaryDir klasor;
-    klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
+    bilesenHizmetleri().klasorSec = [&]() -> std::optional<QString> { return klasor.path(); };
     auto durum = durumYap(test::ornekCiktiIsletmesi());
     const auto kisiler = ayinPersoneli(durum->isletme(), "2026-05");
     QVERIFY(kisiler.size() >= 3);
     QSemaphore devam;
     std::atomic<int> yazilan{0};
-    kisiPdfiYaz = [&](const std::filesystem::path& yol, std::string_view veri) {
+    ekranHizmetleri().kisiPdfiYaz = [&](const std::filesystem::path& yol, std::string_view veri) {
       varsayilanKisiPdfiYaz(yol, veri);
       if (++yazilan == 1) devam.acquire();
     };
@@ -586,7 +592,7 @@ class CiktilarSayfasiTest : public QObject {
       QVERIFY(engel.open(QIODevice::WriteOnly));
     }
     const QString yok = klasor.filePath(QStringLiteral("dosya/alt"));
-    klasorSec = [&]() -> std::optional<QString> { return yok; };
+    bilesenHizmetleri().klasorSec = [&]() -> std::optional<QString> { return yok; };
     auto durum = durumYap(test::ornekCiktiIsletmesi());
     CiktilarSayfasi sayfa(*durum);
     sayfa.show();

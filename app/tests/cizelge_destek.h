@@ -10,6 +10,7 @@
 #include "bilesenler/bildirimler.h"
 #include "dagitim.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
@@ -24,15 +25,15 @@ inline ZamanDamgasi sabitZaman(const Tarih& t, int saat = 9) {
 
 // In-place runners: the result is ready at once; the page still takes it on the next turn.
 inline void yerindeCalistir() {
-  dagitimCalistir = [](Isletme kopya, std::string ay, std::optional<std::string> baslangic,
-                       bool koru) {
+  ekranHizmetleri().dagitimCalistir = [](Isletme kopya, std::string ay,
+                                         std::optional<std::string> baslangic, bool koru) {
     DagitimSecenekleri s;
     s.baslangic = baslangic;
     s.koru = koru;
     s.isParcacigi = 1;
     return QtFuture::makeReadyFuture(ayiDagit(kopya, ay, s));
   };
-  kopyalaCalistir = [](Isletme kopya, std::string ay) {
+  ekranHizmetleri().kopyalaCalistir = [](Isletme kopya, std::string ay) {
     return QtFuture::makeReadyFuture(gecenAydanKopyala(kopya, ay, 1));
   };
 }

@@ -27,6 +27,7 @@
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_izgara.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_menu.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/izinler/izinler_sayfasi.h"
 #include "kancalar.h"
 #include "main.h"
@@ -130,7 +131,7 @@ class CizelgeEkraniTesti : public QObject {
 
   void cleanup() {
     if (pencere_) {
-      kapanirkenSor = [](QWidget*) { return true; };
+      ekranHizmetleri().kapanirkenSor = [](QWidget*) { return true; };
       pencere_->close();
     }
     pencere_.reset();

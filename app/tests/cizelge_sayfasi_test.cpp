@@ -17,6 +17,7 @@
 #include <QtConcurrent/QtConcurrent>
 #include <QtTest>
 
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/uydur_penceresi.h"
 #include "bilesenler/yerine_penceresi.h"
 #include "cizelge_destek.h"
@@ -25,6 +26,7 @@
 #include "ekranlar/cizelge/cizelge_sayfasi_izgara.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_menu.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_panel.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/izinler/izinler_sayfasi.h"
 #include "hata.h"
 #include "kancalar.h"
@@ -82,15 +84,16 @@ std::pair<std::string, std::string> vardiyaliIkiKisi(const Isletme& is, const st
 struct BekleyenDagitim {
   QPromise<DagitimSonucu> soz;
   Isletme kopya;
-  decltype(dagitimCalistir) onceki = dagitimCalistir;
+  decltype(ekranHizmetleri().dagitimCalistir) onceki = ekranHizmetleri().dagitimCalistir;
   BekleyenDagitim() {
-    dagitimCalistir = [this](Isletme k, std::string, std::optional<std::string>, bool) {
+    ekranHizmetleri().dagitimCalistir = [this](Isletme k, std::string, std::optional<std::string>,
+                                               bool) {
       kopya = std::move(k);
       return soz.future();
     };
     soz.start();
   }
-  ~BekleyenDagitim() { dagitimCalistir = onceki; }
+  ~BekleyenDagitim() { ekranHizmetleri().dagitimCalistir = onceki; }
   BekleyenDagitim(const BekleyenDagitim&) = delete;
   BekleyenDagitim& operator=(const BekleyenDagitim&) = delete;
   void bitir(const std::string& ay) {
@@ -116,12 +119,16 @@ class CizelgeSayfasiTesti : public QObject {
   }
   void init() {
     kancalar_.emplace();
-    hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };
-    yenidenDagitilsinMi = [](QWidget*, const std::string&, bool,
-                             const std::optional<std::string>&) {
+    ekranHizmetleri().hangiGundenSor = [](QWidget*, const Tarih&) {
+      return std::optional<bool>(false);
+    };
+    ekranHizmetleri().yenidenDagitilsinMi = [](QWidget*, const std::string&, bool,
+                                               const std::optional<std::string>&) {
       return std::optional<Yeniden>(Yeniden::az);
     };
-    onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; };
+    bilesenHizmetleri().onayIste = [](QWidget*, const QString&, const QString&, const QString&) {
+      return true;
+    };
   }
 
   // ---- computations ------------------------------------------------------------------------
@@ -443,8 +450,8 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(o.sayfa->findChild<QWidget*>(QStringLiteral("cizelge-bilgi"))->isVisible());
     // A future month asks nothing.
     int soruldu = 0;
-    yenidenDagitilsinMi = [&](QWidget*, const std::string&, bool,
-                              const std::optional<std::string>&) {
+    ekranHizmetleri().yenidenDagitilsinMi = [&](QWidget*, const std::string&, bool,
+                                                const std::optional<std::string>&) {
       ++soruldu;
       return std::optional<Yeniden>(Yeniden::az);
     };
@@ -507,7 +514,7 @@ class CizelgeSayfasiTesti : public QObject {
     // The current month on the 10th, not yet distributed: "Hangi günden başlasın?" with "Bugünden".
     SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
     std::optional<Tarih> sorulan;
-    hangiGundenSor = [&](QWidget*, const Tarih& b) {
+    ekranHizmetleri().hangiGundenSor = [&](QWidget*, const Tarih& b) {
       sorulan = b;
       return std::optional<bool>(true);
     };
@@ -517,8 +524,8 @@ class CizelgeSayfasiTesti : public QObject {
       QVERIFY2(a.g >= "2026-03-10", a.g.c_str());
     // Redistributing asks from tomorrow; "Vazgeç" changes nothing and keeps no version.
     std::optional<std::string> baslangic;
-    yenidenDagitilsinMi = [&](QWidget*, const std::string&, bool gecmis,
-                              const std::optional<std::string>& b) {
+    ekranHizmetleri().yenidenDagitilsinMi = [&](QWidget*, const std::string&, bool gecmis,
+                                                const std::optional<std::string>& b) {
       baslangic = b;
       Q_ASSERT(!gecmis);
       return std::optional<Yeniden>();
@@ -537,7 +544,9 @@ class CizelgeSayfasiTesti : public QObject {
     o.sayfa->ayDegistir(-1);
     QCOMPARE(o.sayfa->ay(), std::string("2026-03"));
     QCOMPARE(*o.durum->gecerliAy(), std::string("2026-03"));
-    hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };
+    ekranHizmetleri().hangiGundenSor = [](QWidget*, const Tarih&) {
+      return std::optional<bool>(false);
+    };
     QVERIFY(o.dagitVeBekle());
     o.sayfa->dagit();
     QCOMPARE(o.bildirim(),
@@ -546,12 +555,12 @@ class CizelgeSayfasiTesti : public QObject {
 
   void dagitimHatasiBildirilir() {
     SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-04");
-    const auto onceki = dagitimCalistir;
-    dagitimCalistir = [](Isletme, std::string, std::optional<std::string>, bool) {
+    const auto onceki = ekranHizmetleri().dagitimCalistir;
+    ekranHizmetleri().dagitimCalistir = [](Isletme, std::string, std::optional<std::string>, bool) {
       return QtConcurrent::run([]() -> DagitimSonucu { throw Hata("Bellek yetmedi"); });
     };
     QVERIFY(o.dagitVeBekle());
-    dagitimCalistir = onceki;
+    ekranHizmetleri().dagitimCalistir = onceki;
     QCOMPARE(o.bildirim(), QStringLiteral("Dağıtılamadı: Bellek yetmedi"));
     QVERIFY(!ayDagitildi(o.is(), "2026-04"));
   }
@@ -660,22 +669,23 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(!gun.empty());
     std::optional<std::string> sorulanKisi;
     std::optional<Tarih> sorulanGun;
-    const auto oncekiPencere = izinPenceresi;
-    izinPenceresi = [&](QWidget*, const Isletme&, const Tarih&, const std::optional<Izin>&,
-                        const std::optional<std::string>& k, const std::optional<Tarih>& ilk) {
-      sorulanKisi = k;
-      sorulanGun = ilk;
-      Izin i;
-      i.id = "cizelgeden";
-      i.personel = *k;
-      i.baslangic = i.bitis = tarihYaz(*ilk);
-      i.tur = IzinTuru::rapor;
-      return std::optional<Izin>(i);
-    };
-    const auto oncekiSoru = uydurmaSor;
+    const auto oncekiPencere = ekranHizmetleri().izinPenceresi;
+    ekranHizmetleri().izinPenceresi =
+        [&](QWidget*, const Isletme&, const Tarih&, const std::optional<Izin>&,
+            const std::optional<std::string>& k, const std::optional<Tarih>& ilk) {
+          sorulanKisi = k;
+          sorulanGun = ilk;
+          Izin i;
+          i.id = "cizelgeden";
+          i.personel = *k;
+          i.baslangic = i.bitis = tarihYaz(*ilk);
+          i.tur = IzinTuru::rapor;
+          return std::optional<Izin>(i);
+        };
+    const auto oncekiSoru = bilesenHizmetleri().uydurmaSor;
     int sorulan = 0;
-    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString&,
-                     const Tarih&) {
+    bilesenHizmetleri().uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&,
+                                         const QString&, const Tarih&) {
       sorulan = int(g.size());
       return std::optional<bool>(true);
     };
@@ -686,8 +696,8 @@ class CizelgeSayfasiTesti : public QObject {
     giris->trigger();
     menu->close();
     QTRY_VERIFY(sorulanKisi.has_value());
-    izinPenceresi = oncekiPencere;
-    uydurmaSor = oncekiSoru;
+    ekranHizmetleri().izinPenceresi = oncekiPencere;
+    bilesenHizmetleri().uydurmaSor = oncekiSoru;
     QCOMPARE(*sorulanKisi, kisi.id);
     QCOMPARE(sorulanGun, tarihCoz(gun));
     QCOMPARE(sorulan, 1);
@@ -883,7 +893,9 @@ class CizelgeSayfasiTesti : public QObject {
     Tema::o().gecisSuresiAyarla(0);  // the pictures show the new palette, not the fade
     SayfaOrtami o(ornekFabrika(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
     o.pencere->resize(1720, 1000);
-    hangiGundenSor = [](QWidget*, const Tarih&) { return std::optional<bool>(false); };
+    ekranHizmetleri().hangiGundenSor = [](QWidget*, const Tarih&) {
+      return std::optional<bool>(false);
+    };
     QVERIFY(o.dagitVeBekle());
     // A hand-made cell and a selected warning, so that every mark shows.
     o.durum->degistir([](Isletme& i) {

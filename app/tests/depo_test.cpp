@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "kancalar.h"
+#include "veri/veri_hizmetleri.h"
 #include "veri_destek.h"
 
 namespace fs = std::filesystem;
@@ -58,9 +59,9 @@ std::set<std::string> tumDosyalar(const fs::path& kok) {
 struct GunlukDinleyici {
   std::vector<std::string> satirlar;
   GunlukDinleyici() {
-    gunlukYazici = [this](const std::string& s) { satirlar.push_back(s); };
+    veriHizmetleri().gunlukYazici = [this](const std::string& s) { satirlar.push_back(s); };
   }
-  ~GunlukDinleyici() { gunlukYazici = nullptr; }
+  ~GunlukDinleyici() { veriHizmetleri().gunlukYazici = nullptr; }
   bool var(const std::string& bas) const {
     return std::any_of(satirlar.begin(), satirlar.end(),
                        [&](const std::string& s) { return s.starts_with(bas); });

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "kancalar.h"
+#include "veri/veri_hizmetleri.h"
 #include "veri_destek.h"
 
 namespace fs = std::filesystem;
@@ -76,7 +77,7 @@ class DurumTesti : public QObject {
     QVERIFY(gecici_.bosalt());
     simdiki_ = an(2026, 3, 19, 8, 30, 0);
     gunluk_.clear();
-    gunlukYazici = [this](const std::string& s) { gunluk_.push_back(s); };
+    veriHizmetleri().gunlukYazici = [this](const std::string& s) { gunluk_.push_back(s); };
   }
   void cleanup() { kancalar_.reset(); }
 

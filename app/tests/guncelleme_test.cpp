@@ -20,14 +20,17 @@
 #include <memory>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/pencere.h"
 #include "duzenler.h"
 #include "ekranlar/ana/guncelleme_seridi.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "kancalar.h"
 #include "tema.h"
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
+#include "veri/veri_hizmetleri.h"
 
 using namespace pilta;
 
@@ -162,21 +165,23 @@ class GuncellemeTesti : public QObject {
     ayar.addCaCertificate(sertifika);
     QSslConfiguration::setDefaultConfiguration(ayar);
     QVERIFY(sunucu_.baslat(sertifika, anahtar));
-    guncellemeSunucusu = sunucu_.adres();
+    veriHizmetleri().guncellemeSunucusu = sunucu_.adres();
 
     ozet_ =
         QString::fromLatin1(QCryptographicHash::hash(kurulum_, QCryptographicHash::Sha256).toHex());
     sunucu_.cevaplar["/kurulum.exe"] = {200, kurulum_};
     sunucu_.cevaplar["/bozuk.exe"] = {200, kurulum_.left(1000)};
     sunucu_.cevaplar["/yok.exe"] = {500, "hata"};
-    gunlukYazici = [this](const std::string& s) { gunluk_ << QString::fromStdString(s); };
-    kurulumlaKurulduMu = [] { return false; };
+    veriHizmetleri().gunlukYazici = [this](const std::string& s) {
+      gunluk_ << QString::fromStdString(s);
+    };
+    veriHizmetleri().kurulumlaKurulduMu = [] { return false; };
   }
 
   void init() {
     kancalar_.emplace();
     gunluk_.clear();
-    guncellemeSunucusu = sunucu_.adres();
+    veriHizmetleri().guncellemeSunucusu = sunucu_.adres();
     guncellemeDurumu().ayarla(std::nullopt);
   }
 
@@ -262,7 +267,7 @@ class GuncellemeTesti : public QObject {
     QVERIFY(!guncellemeDurumu().guncelleme());
 
     // A trailing slash in the configured address changes nothing.
-    guncellemeSunucusu = sunucu_.adres() + QLatin1Char('/');
+    veriHizmetleri().guncellemeSunucusu = sunucu_.adres() + QLatin1Char('/');
     QVERIFY(!bekle(guncellemeDenetle(false)));
   }
 
@@ -280,12 +285,12 @@ class GuncellemeTesti : public QObject {
     sunucu_.cevaplar["/pilta/surum"] = {200, "{\"windows\":{\"surum\":\"2.0\xff\"}}"};
     QCOMPARE(hatasi(guncellemeDenetle(false)), baglanamadi);
 
-    guncellemeSunucusu = QStringLiteral("https://127.0.0.1:%1").arg(kapaliPort());
+    veriHizmetleri().guncellemeSunucusu = QStringLiteral("https://127.0.0.1:%1").arg(kapaliPort());
     QCOMPARE(hatasi(guncellemeDenetle(false)), baglanamadi);
 
     // Only HTTPS: a plain server address is not even asked.
     const int once = sunucu_.istekSayisi;
-    guncellemeSunucusu = QStringLiteral("http://127.0.0.1:%1").arg(kapaliPort());
+    veriHizmetleri().guncellemeSunucusu = QStringLiteral("http://127.0.0.1:%1").arg(kapaliPort());
     QCOMPARE(hatasi(guncellemeDenetle(false)), baglanamadi);
     QCOMPARE(sunucu_.istekSayisi, once);
   }
@@ -295,7 +300,7 @@ class GuncellemeTesti : public QObject {
     ekran.resize(800, 600);
     ekran.show();
     GuncellemeSeridi seridi(*durum(), &ekran);
-    guncellemeSunucusu = QStringLiteral("https://127.0.0.1:%1").arg(kapaliPort());
+    veriHizmetleri().guncellemeSunucusu = QStringLiteral("https://127.0.0.1:%1").arg(kapaliPort());
     acilistaGuncellemeDenetle();
     QTRY_VERIFY_WITH_TIMEOUT(!gunluk_.isEmpty(), 15000);
     QVERIFY(gunluk_.first().startsWith(QStringLiteral("Güncelleme denetlenemedi: ")));
@@ -325,7 +330,7 @@ class GuncellemeTesti : public QObject {
                        "kurabilirsiniz."),
         15000);
 
-    guncellemeSunucusu = QStringLiteral("https://127.0.0.1:%1").arg(kapaliPort());
+    veriHizmetleri().guncellemeSunucusu = QStringLiteral("https://127.0.0.1:%1").arg(kapaliPort());
     guncellemeDenetle(&ekran);
     QTRY_VERIFY_WITH_TIMEOUT(gorunenBildirim(&ekran)->mesaj().startsWith(
                                  QStringLiteral("Güncelleme sunucusuna bağlanılamadı.")),
@@ -392,7 +397,7 @@ class GuncellemeTesti : public QObject {
     ekran.show();
     QVERIFY(seridi.isHidden());
     std::vector<QUrl> acilanlar;
-    tarayicidaAc = [&](const QUrl& u) {
+    ekranHizmetleri().tarayicidaAc = [&](const QUrl& u) {
       acilanlar.push_back(u);
       return true;
     };
@@ -425,7 +430,7 @@ class GuncellemeTesti : public QObject {
     QVERIFY(seridi.isVisible());
 
     // A browser that cannot be opened: the address is shown.
-    tarayicidaAc = [](const QUrl&) { return false; };
+    ekranHizmetleri().tarayicidaAc = [](const QUrl&) { return false; };
     QTest::mouseClick(ana, Qt::LeftButton);
     QVERIFY(gorunenBildirim(&seridi));
     QCOMPARE(gorunenBildirim(&seridi)->mesaj(),
@@ -445,16 +450,17 @@ class GuncellemeTesti : public QObject {
     int sorulan = 0;
     bool cevap = false;
     QString soru;
-    onayIste = [&](QWidget*, const QString& baslik, const QString& dugmesi, const QString&) {
+    bilesenHizmetleri().onayIste = [&](QWidget*, const QString& baslik, const QString& dugmesi,
+                                       const QString&) {
       ++sorulan;
       soru = baslik + QLatin1Char('|') + dugmesi;
       return cevap;
     };
-    programBaslat = [&](const QString& p, const QStringList& a) {
+    veriHizmetleri().programBaslat = [&](const QString& p, const QStringList& a) {
       baslatilan = QStringList{p} + a;
       return true;
     };
-    programiBitir = [&] { bitti = true; };
+    veriHizmetleri().programiBitir = [&] { bitti = true; };
 
     guncellemeDurumu().ayarla(Guncelleme{"1.2.0",
                                          QUrl(sunucu_.adres() + QStringLiteral("/bozuk.exe")),
@@ -498,7 +504,7 @@ class GuncellemeTesti : public QObject {
     QVERIFY(std::any_of(yedekler.begin(), yedekler.end(),
                         [](const Yedek& y) { return y.neden == "guncellemeden-once"; }));
     QFile::remove(baslatilan.value(0));
-    onayIste = varsayilanOnayIste;
+    bilesenHizmetleri().onayIste = varsayilanOnayIste;
   }
 
  private:

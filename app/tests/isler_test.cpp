@@ -13,6 +13,7 @@
 #include "cizelge_destek.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_panel.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "isler/dagitma.h"
 #include "isler/dosya_ciktilari.h"
 #include "json.h"
@@ -118,8 +119,8 @@ class IslerTesti : public QObject {
     dosyayaYaz(girdi, is.jsonYazisi(true));
 
     // The page, with its own runner.
-    yenidenDagitilsinMi = [](QWidget*, const std::string&, bool,
-                             const std::optional<std::string>&) {
+    ekranHizmetleri().yenidenDagitilsinMi = [](QWidget*, const std::string&, bool,
+                                               const std::optional<std::string>&) {
       return std::optional<Yeniden>(Yeniden::bastan);
     };
     Ortam o(is.kopya(), b);

@@ -13,9 +13,11 @@
 #include <memory>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/uydur_penceresi.h"
 #include "ekran_destek.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "kancalar.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -293,7 +295,8 @@ class IzinlerSayfasiTesti : public QObject {
       QVERIFY2(etiketli, qPrintable(ad));
     }
     Tarih ilk{}, son{};
-    tarihSec = [&](QWidget*, const Tarih&, const Tarih& a, const Tarih& b, const QString&) {
+    ekranHizmetleri().tarihSec = [&](QWidget*, const Tarih&, const Tarih& a, const Tarih& b,
+                                     const QString&) {
       ilk = a;
       son = b;
       return std::optional(Tarih{2026, 4, 2});
@@ -321,7 +324,8 @@ class IzinlerSayfasiTesti : public QObject {
     };
     std::optional<Istek> eski;
     std::optional<Istek> cevap = istek("r1", "a", "2026-03-18");
-    istekPenceresi = [&](QWidget*, const Isletme&, const Tarih&, const std::optional<Istek>& e) {
+    ekranHizmetleri().istekPenceresi = [&](QWidget*, const Isletme&, const Tarih&,
+                                           const std::optional<Istek>& e) {
       eski = e;
       return cevap;
     };
@@ -368,8 +372,8 @@ class IzinlerSayfasiTesti : public QObject {
     QWidget w;
     int soruldu = 0;
     std::size_t gorevSayisi = 0;
-    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString&,
-                     const Tarih&) {
+    bilesenHizmetleri().uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&,
+                                         const QString&, const Tarih&) {
       ++soruldu;
       gorevSayisi = g.size();
       return std::optional<bool>();
@@ -379,12 +383,13 @@ class IzinlerSayfasiTesti : public QObject {
     QCOMPARE(soruldu, 1);
     QCOMPARE(gorevSayisi, std::size_t(2));
     QVERIFY(durum.isletme().izinler.empty());
-    uydurmaSor = [&](QWidget*, const std::vector<Atama>&, const Isletme&, const QString&,
-                     const Tarih&) { return std::optional<bool>(true); };
+    bilesenHizmetleri().uydurmaSor = [&](QWidget*, const std::vector<Atama>&, const Isletme&,
+                                         const QString&,
+                                         const Tarih&) { return std::optional<bool>(true); };
     QVERIFY(izniKaydet(&w, durum, yeni));
     QCOMPARE(durum.isletme().izinler.size(), std::size_t(1));
     for (const Atama& a : durum.isletme().cizelgeler.at("2026-03").atamalar) QVERIFY(a.p != "a");
-    uydurmaSor = varsayilanUydurmaSor;
+    bilesenHizmetleri().uydurmaSor = varsayilanUydurmaSor;
   }
 
   void gecmisIzinlerYirmiyleSinirli() {

@@ -14,10 +14,12 @@
 #include <filesystem>
 #include <set>
 
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/pencere.h"
 #include "duzenler.h"
 #include "ekran_destek.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/isletme/vardiyalar_sayfasi.h"
 #include "kancalar.h"
 #include "tema.h"
@@ -75,8 +77,8 @@ class KurulumSihirbaziTesti : public QObject {
   void cleanup() { kancalar_.reset(); }
   void initTestCase() {
     temayiKur(*qApp);
-    onayIste = [this](QWidget*, const QString& baslik, const QString& dugmesi,
-                      const QString& mesaj) {
+    bilesenHizmetleri().onayIste = [this](QWidget*, const QString& baslik, const QString& dugmesi,
+                                          const QString& mesaj) {
       ++sorulan_;
       [&] {
         QCOMPARE(baslik, QStringLiteral("Kurulumdan çıkılsın mı?"));
@@ -228,8 +230,8 @@ class KurulumSihirbaziTesti : public QObject {
     ilkAdim(s);
     std::optional<Vardiya> cevap;
     std::vector<Vardiya> verilenDigerleri;
-    vardiyaPenceresi = [&](QWidget*, const std::vector<Vardiya>& digerleri, IsletmeTuru tur,
-                           const std::optional<Vardiya>&) {
+    ekranHizmetleri().vardiyaPenceresi = [&](QWidget*, const std::vector<Vardiya>& digerleri,
+                                             IsletmeTuru tur, const std::optional<Vardiya>&) {
       verilenDigerleri = digerleri;
       [&] { QCOMPARE(tur, IsletmeTuru::guvenlik); }();
       return cevap;
@@ -273,7 +275,7 @@ class KurulumSihirbaziTesti : public QObject {
     QCOMPARE(s.vardiyalar().size(), std::size_t(1));
     QVERIFY(!s.findChild<QWidget*>(QStringLiteral("vardiyaSil-") + QString::fromStdString(ilk)));
     QVERIFY(ileriDugmesi(s)->isEnabled());
-    vardiyaPenceresi = varsayilanVardiyaPenceresi;
+    ekranHizmetleri().vardiyaPenceresi = varsayilanVardiyaPenceresi;
   }
 
   void noktaKurallari() {

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/pencere.h"
 #include "ekran_destek.h"
@@ -173,13 +174,13 @@ class NoktalarSayfasiTesti : public QObject {
                                                    : durum.isletme().noktalar[0].kisa));
     // The delete question never names an empty post.
     QString mesaj;
-    onayIste = [&](QWidget*, const QString&, const QString&, const QString& m) {
+    bilesenHizmetleri().onayIste = [&](QWidget*, const QString&, const QString&, const QString& m) {
       mesaj = m;
       return false;
     };
     sayfa.sil(i->noktalar[0].id);
     QVERIFY(mesaj.startsWith(QStringLiteral("\"Depo\" noktası")));
-    onayIste = varsayilanOnayIste;
+    bilesenHizmetleri().onayIste = varsayilanOnayIste;
   }
 
   void yazmakTekGeriAlmaAdimi() {
@@ -306,17 +307,19 @@ class NoktalarSayfasiTesti : public QObject {
     IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
     NoktalarSayfasi sayfa(durum);
     QString soru;
-    onayIste = [&](QWidget*, const QString& b, const QString&, const QString&) {
+    bilesenHizmetleri().onayIste = [&](QWidget*, const QString& b, const QString&, const QString&) {
       soru = b;
       return false;
     };
     sayfa.sil(i->noktalar[0].id);
     QCOMPARE(soru, QStringLiteral("Nokta silinsin mi?"));
     QCOMPARE(durum.isletme().noktalar.size(), std::size_t(2));
-    onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; };
+    bilesenHizmetleri().onayIste = [](QWidget*, const QString&, const QString&, const QString&) {
+      return true;
+    };
     sayfa.sil(i->noktalar[0].id);
     QCOMPARE(durum.isletme().noktalar.size(), std::size_t(1));
-    onayIste = varsayilanOnayIste;
+    bilesenHizmetleri().onayIste = varsayilanOnayIste;
   }
 };
 

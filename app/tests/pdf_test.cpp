@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 
+#include "cikti/cikti_hizmetleri.h"
 #include "cikti/pdf_ciktilari.h"
 #include "cikti_destek.h"
 #include "kancalar.h"
@@ -255,7 +256,7 @@ class PdfTesti : public QObject {
   void initTestCase() {
     QVERIFY(klasor_.isValid());
     QVERIFY(PdfKaynaklari::yukle().tamam);
-    pdfSaati = [] {
+    ciktiHizmetleri().pdfSaati = [] {
       return ZamanDamgasi(std::chrono::local_days(std::chrono::year(2026) / 5 / 20));
     };
   }

@@ -12,10 +12,12 @@
 #include <memory>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/pencere.h"
 #include "bilesenler/uydur_penceresi.h"
 #include "ekran_destek.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "kancalar.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -152,12 +154,12 @@ class PersonelSayfasiTesti : public QObject {
     i->cizelgeler["2026-03"] = c;
     IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
     PersonelSayfasi sayfa(durum);
-    sonCalismaGunuSor = [](QWidget*, const Personel&, const Tarih& b) {
+    ekranHizmetleri().sonCalismaGunuSor = [](QWidget*, const Personel&, const Tarih& b) {
       return std::optional<Tarih>(b);
     };
     int sorulan = 0;
-    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString& konu,
-                     const Tarih&) {
+    bilesenHizmetleri().uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&,
+                                         const QString& konu, const Tarih&) {
       sorulan = int(g.size());
       if (konu != QStringLiteral("Kişi 0")) return std::optional<bool>();
       return std::optional<bool>(true);
@@ -169,8 +171,8 @@ class PersonelSayfasiTesti : public QObject {
     QVERIFY(sayfa.digerMenusu("k0").contains(QStringLiteral("Ayrılmayacak (geri al)")));
     sayfa.ayrilmayacak("k0", false);
     QVERIFY(!durum.isletme().kisi("k0")->ayrildi);
-    uydurmaSor = varsayilanUydurmaSor;
-    sonCalismaGunuSor = varsayilanSonCalismaGunuSor;
+    bilesenHizmetleri().uydurmaSor = varsayilanUydurmaSor;
+    ekranHizmetleri().sonCalismaGunuSor = varsayilanSonCalismaGunuSor;
   }
 
   void geceOnayiGeceYasagiAcilipKapanincaKalir() {
@@ -300,11 +302,13 @@ class PersonelSayfasiTesti : public QObject {
     }
 
     // Cancelling the window changes nothing and stays in the mode.
-    topluPencere = [](QWidget*, const Isletme&, int) { return std::optional<TopluDegisiklik>(); };
+    ekranHizmetleri().topluPencere = [](QWidget*, const Isletme&, int) {
+      return std::optional<TopluDegisiklik>();
+    };
     sayfa.topluDuzenle();
     QVERIFY(sayfa.cokSecimde());
     int sorulanKisi = 0;
-    topluPencere = [&](QWidget*, const Isletme&, int n) {
+    ekranHizmetleri().topluPencere = [&](QWidget*, const Isletme&, int n) {
       sorulanKisi = n;
       TopluDegisiklik t;
       t.noktalar = std::vector<std::string>{"n2", "n1"};  // every post: stored empty
@@ -324,7 +328,7 @@ class PersonelSayfasiTesti : public QObject {
     durum.geriAl();
     QVERIFY(!durum.isletme().kisi("k1")->geceCalisamaz &&
             !durum.isletme().kisi("k2")->geceCalisamaz);
-    topluPencere = varsayilanTopluPencere;
+    ekranHizmetleri().topluPencere = varsayilanTopluPencere;
   }
 
   void topluDegisiklikUydurmaSorar() {
@@ -340,15 +344,15 @@ class PersonelSayfasiTesti : public QObject {
     sayfa.cokSecimeGec();
     sayfa.kisiSec("k0", true);
     sayfa.kisiSec("k1", true);
-    topluPencere = [](QWidget*, const Isletme&, int) {
+    ekranHizmetleri().topluPencere = [](QWidget*, const Isletme&, int) {
       TopluDegisiklik t;
       t.noktalar = std::vector<std::string>{"n2"};
       return std::optional<TopluDegisiklik>(t);
     };
     QString sorulanKonu;
     std::size_t sorulanGorev = 0;
-    uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&, const QString& konu,
-                     const Tarih&) {
+    bilesenHizmetleri().uydurmaSor = [&](QWidget*, const std::vector<Atama>& g, const Isletme&,
+                                         const QString& konu, const Tarih&) {
       sorulanKonu = konu;
       sorulanGorev = g.size();
       return std::optional<bool>();  // the question is cancelled: the whole change is dropped
@@ -358,8 +362,8 @@ class PersonelSayfasiTesti : public QObject {
     QCOMPARE(sorulanGorev, std::size_t(2));
     QVERIFY(durum.isletme().kisi("k0")->noktalar.empty());
     QVERIFY(sayfa.cokSecimde());
-    uydurmaSor = [](QWidget*, const std::vector<Atama>&, const Isletme&, const QString&,
-                    const Tarih&) {
+    bilesenHizmetleri().uydurmaSor = [](QWidget*, const std::vector<Atama>&, const Isletme&,
+                                        const QString&, const Tarih&) {
       return std::optional<bool>(false);  // keep the assignments, marked red
     };
     sayfa.topluDuzenle();
@@ -367,8 +371,8 @@ class PersonelSayfasiTesti : public QObject {
     QCOMPARE(durum.isletme().cizelgeler.at("2026-03").atamalar.size(), std::size_t(2));
     QCOMPARE(gorunenBildirim(&sayfa)->mesaj(),
              QStringLiteral("2 kişi güncellendi. Çizelgedeki 2 görevi kırmızıyla işaretli."));
-    uydurmaSor = varsayilanUydurmaSor;
-    topluPencere = varsayilanTopluPencere;
+    bilesenHizmetleri().uydurmaSor = varsayilanUydurmaSor;
+    ekranHizmetleri().topluPencere = varsayilanTopluPencere;
   }
 
   void topluPenceresiBolumleri() {
@@ -452,7 +456,8 @@ class PersonelSayfasiTesti : public QObject {
     PersonelSayfasi sayfa(durum);
     sayfa.resize(1000, 800);
     sayfa.show();
-    kisiPenceresi = [](QWidget*, const Isletme&, const Tarih&, const std::optional<Personel>&) {
+    ekranHizmetleri().kisiPenceresi = [](QWidget*, const Isletme&, const Tarih&,
+                                         const std::optional<Personel>&) {
       Personel p;
       p.id = "yeni";
       p.ad = "Yeni Kişi";
@@ -460,10 +465,12 @@ class PersonelSayfasiTesti : public QObject {
     };
     sayfa.ekle();
     QCOMPARE(durum.isletme().personel.size(), std::size_t(2));
-    onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; };
+    bilesenHizmetleri().onayIste = [](QWidget*, const QString&, const QString&, const QString&) {
+      return true;
+    };
     sayfa.sil("yeni");
     QCOMPARE(durum.isletme().personel.size(), std::size_t(1));
-    listePenceresi = [](QWidget*, const Isletme& is) {
+    ekranHizmetleri().listePenceresi = [](QWidget*, const Isletme& is) {
       std::vector<std::string> adlar;
       for (const Nokta& n : is.noktalar) adlar.push_back(n.ad);
       return std::optional<ListeCozumu>(
@@ -475,9 +482,9 @@ class PersonelSayfasiTesti : public QObject {
     QCOMPARE(ali.noktalar, std::vector<std::string>{"n2"});
     const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
     if (!klasor.isEmpty()) sayfa.grab().save(klasor + QStringLiteral("/personel.png"));
-    kisiPenceresi = varsayilanKisiPenceresi;
-    listePenceresi = varsayilanListePenceresi;
-    onayIste = varsayilanOnayIste;
+    ekranHizmetleri().kisiPenceresi = varsayilanKisiPenceresi;
+    ekranHizmetleri().listePenceresi = varsayilanListePenceresi;
+    bilesenHizmetleri().onayIste = varsayilanOnayIste;
   }
 
   void listePenceresiDuraklamadaOkurVeHepsiniKorur() {

@@ -10,8 +10,10 @@
 #include <QScrollArea>
 #include <QtTest>
 
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "cizelge_destek.h"
 #include "ekran_destek.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "kancalar.h"
 
 using namespace pilta;
@@ -52,7 +54,9 @@ class SurumlerPenceresiTesti : public QObject {
   void initTestCase() { temayiKur(*qApp); }
   void init() {
     kancalar_.emplace();
-    onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; };
+    bilesenHizmetleri().onayIste = [](QWidget*, const QString&, const QString&, const QString&) {
+      return true;
+    };
   }
 
   void zamanYazisiBicimi() {
@@ -94,12 +98,12 @@ class SurumlerPenceresiTesti : public QObject {
                 .contains(QStringLiteral("şu anki hâlle aynı")));
 
     // Rename: blanks and the same name do nothing; a new name sticks.
-    surumAdiSor = [](QWidget*, const QString&) {
+    ekranHizmetleri().surumAdiSor = [](QWidget*, const QString&) {
       return std::optional<QString>(QStringLiteral("   "));
     };
     p->adDegistir(id);
     QCOMPARE(p->satirlar()[0].surum.ad, std::string("14 Mart hâli"));
-    surumAdiSor = [](QWidget*, const QString&) {
+    ekranHizmetleri().surumAdiSor = [](QWidget*, const QString&) {
       return std::optional<QString>(QStringLiteral(" Müdür onayından önce "));
     };
     p->adDegistir(id);
@@ -184,7 +188,8 @@ class SurumlerPenceresiTesti : public QObject {
     QVERIFY(p);
     const std::string id = p->satirlar().at(0).surum.id;
     QString sorulan;
-    onayIste = [&](QWidget*, const QString& baslik, const QString& onay, const QString& mesaj) {
+    bilesenHizmetleri().onayIste = [&](QWidget*, const QString& baslik, const QString& onay,
+                                       const QString& mesaj) {
       sorulan = baslik + QLatin1Char('|') + onay + QLatin1Char('|') + mesaj;
       return false;
     };
@@ -192,7 +197,9 @@ class SurumlerPenceresiTesti : public QObject {
     QVERIFY(sorulan.startsWith(QStringLiteral("Sürüm silinsin mi?|Sil|\"Eski\" (")));
     QVERIFY(sorulan.endsWith(QStringLiteral(") silinecek.")));
     QCOMPARE(p->satirlar().size(), std::size_t(1));
-    onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; };
+    bilesenHizmetleri().onayIste = [](QWidget*, const QString&, const QString&, const QString&) {
+      return true;
+    };
     p->sil(id);
     QTRY_VERIFY(p->yuklendi() && p->satirlar().empty());
   }

@@ -17,6 +17,7 @@
 #include "duzenler.h"
 #include "ekran_destek.h"
 #include "ekranlar/ana/yardim_penceresi.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/yedekler/yedekler_penceresi.h"
 #include "kancalar.h"
 #include "main.h"
@@ -216,7 +217,7 @@ class TekKopyaTesti : public QObject {
                                    QByteArray::fromStdString(isletmeDosyasi(dosyadaki)));
     std::optional<bool> secim;
     QStringList sorulan;
-    zatenVarSor = [&](QWidget*, const QString& ad) {
+    ekranHizmetleri().zatenVarSor = [&](QWidget*, const QString& ad) {
       sorulan << ad;
       return secim;
     };

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/pencere.h"
 #include "bilesenler/vardiya_kutusu.h"
@@ -47,7 +48,7 @@ class TemaTesti : public QObject {
  private slots:
   void init() { kancalar_.emplace(); }
   void initTestCase() {
-    sistemKoyuMu = [] { return sistemKoyu; };
+    bilesenHizmetleri().sistemKoyuMu = [] { return sistemKoyu; };
     temayiKur(*qApp);
   }
 

@@ -9,9 +9,11 @@
 #include <QtTest>
 #include <memory>
 
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/pencere.h"
 #include "ekran_destek.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "kancalar.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -237,8 +239,9 @@ class VardiyalarSayfasiTesti : public QObject {
     sayfa.show();
     // One shift: no delete button.
     QVERIFY(!sayfa.findChild<QToolButton*>(QStringLiteral("sil")));
-    vardiyaPenceresi = [](QWidget*, const std::vector<Vardiya>&, IsletmeTuru,
-                          const std::optional<Vardiya>& v) -> std::optional<Vardiya> {
+    ekranHizmetleri().vardiyaPenceresi =
+        [](QWidget*, const std::vector<Vardiya>&, IsletmeTuru,
+           const std::optional<Vardiya>& v) -> std::optional<Vardiya> {
       if (v) {
         Vardiya x = *v;
         x.ad = "Erken";
@@ -246,7 +249,9 @@ class VardiyalarSayfasiTesti : public QObject {
       }
       return vardiya("a", "Akşam", "A", 960, 480, 30);
     };
-    onayIste = [](QWidget*, const QString&, const QString&, const QString&) { return true; };
+    bilesenHizmetleri().onayIste = [](QWidget*, const QString&, const QString&, const QString&) {
+      return true;
+    };
     sayfa.ekle();
     QCOMPARE(durum.isletme().vardiyalar.size(), std::size_t(2));
     QVERIFY(sayfa.findChild<QToolButton*>(QStringLiteral("sil")));
@@ -258,8 +263,8 @@ class VardiyalarSayfasiTesti : public QObject {
     QCOMPARE(durum.isletme().vardiyalar.size(), std::size_t(2));
     const QString klasor = qEnvironmentVariable("PILTA_GORUNTU_KLASORU");
     if (!klasor.isEmpty()) sayfa.grab().save(klasor + QStringLiteral("/vardiyalar.png"));
-    vardiyaPenceresi = varsayilanVardiyaPenceresi;
-    onayIste = varsayilanOnayIste;
+    ekranHizmetleri().vardiyaPenceresi = varsayilanVardiyaPenceresi;
+    bilesenHizmetleri().onayIste = varsayilanOnayIste;
   }
 };
 

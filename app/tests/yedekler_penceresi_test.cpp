@@ -11,10 +11,12 @@
 #include <memory>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/pencere.h"
 #include "duzenler.h"
 #include "ekran_destek.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "kancalar.h"
 #include "tema.h"
 #include "veri/ayarlar.h"
@@ -69,8 +71,8 @@ class YedeklerPenceresiTesti : public QObject {
   void cleanup() { kancalar_.reset(); }
   void initTestCase() {
     temayiKur(*qApp);
-    onayIste = [this](QWidget*, const QString& baslik, const QString& dugmesi,
-                      const QString& mesaj) {
+    bilesenHizmetleri().onayIste = [this](QWidget*, const QString& baslik, const QString& dugmesi,
+                                          const QString& mesaj) {
       ++sorulan_;
       sonSoru_ = baslik + QLatin1Char('|') + dugmesi + QLatin1Char('|') + mesaj;
       return cevap_;
@@ -162,8 +164,8 @@ class YedeklerPenceresiTesti : public QObject {
     const std::string id = is.id;
     const QString yol = o.klasor.filePath(QStringLiteral("aktarma"));
     QString onerilen;
-    kayitYeri = [&](const QString& ad, const QString& etiket,
-                    const QString& uzanti) -> std::optional<QString> {
+    bilesenHizmetleri().kayitYeri = [&](const QString& ad, const QString& etiket,
+                                        const QString& uzanti) -> std::optional<QString> {
       onerilen = ad + QLatin1Char('|') + etiket + QLatin1Char('|') + uzanti;
       return yol;
     };
@@ -186,14 +188,14 @@ class YedeklerPenceresiTesti : public QObject {
     degisik.ad = "Dosyadaki hâl";
     const QByteArray degisikBytes = QByteArray::fromStdString(isletmeDosyasi(degisik));
     QStringList acilanTurler;
-    dosyaAc = [&](const QString& etiket,
-                  const QStringList& uzantilar) -> std::optional<QByteArray> {
+    bilesenHizmetleri().dosyaAc = [&](const QString& etiket,
+                                      const QStringList& uzantilar) -> std::optional<QByteArray> {
       acilanTurler = QStringList{etiket} + uzantilar;
       return degisikBytes;
     };
     std::optional<bool> secim;
     int sorulanVar = 0;
-    zatenVarSor = [&](QWidget*, const QString& ad) {
+    ekranHizmetleri().zatenVarSor = [&](QWidget*, const QString& ad) {
       ++sorulanVar;
       [&] { QCOMPARE(ad, QStringLiteral("Dosyadaki hâl")); }();
       return secim;
@@ -223,7 +225,7 @@ class YedeklerPenceresiTesti : public QObject {
     const auto yedekler = o.durum->depo().yedekler(id);
     QVERIFY(std::any_of(yedekler.begin(), yedekler.end(),
                         [](const Yedek& y) { return y.neden == "yuklemeden-once"; }));
-    zatenVarSor = varsayilanZatenVarSor;
+    ekranHizmetleri().zatenVarSor = varsayilanZatenVarSor;
   }
 
   void isletmeOlmayanDosya() {
@@ -233,9 +235,8 @@ class YedeklerPenceresiTesti : public QObject {
     w.show();
     for (const QByteArray& icerik :
          {QByteArray("bu bir metin"), QByteArray("{\"pilta\":\"baska\"}")}) {
-      dosyaAc = [&](const QString&, const QStringList&) -> std::optional<QByteArray> {
-        return icerik;
-      };
+      bilesenHizmetleri().dosyaAc =
+          [&](const QString&, const QStringList&) -> std::optional<QByteArray> { return icerik; };
       tikla(&w, QStringLiteral("dosyadanYukle"));
       QVERIFY(bildirim(&w) == QStringLiteral("Bu dosya bir Pilta dosyası değil.") ||
               bildirim(&w) == QStringLiteral("Dosya bozuk; okunamadı."));
@@ -244,12 +245,13 @@ class YedeklerPenceresiTesti : public QObject {
     // Cancelling the file dialog shows nothing.
     gorunenBildirim(&w)->kapat();
     QTRY_VERIFY(!gorunenBildirim(&w));
-    dosyaAc = [](const QString&, const QStringList&) -> std::optional<QByteArray> {
+    bilesenHizmetleri().dosyaAc = [](const QString&,
+                                     const QStringList&) -> std::optional<QByteArray> {
       return std::nullopt;
     };
     QVERIFY(!dosyadanYukle(&w, *o.durum));
     QVERIFY(!gorunenBildirim(&w));
-    dosyaAc = varsayilanDosyaAc;
+    bilesenHizmetleri().dosyaAc = varsayilanDosyaAc;
   }
 
   void silinenIsletmeyiGeriYukle() {
@@ -361,7 +363,8 @@ class YedeklerPenceresiTesti : public QObject {
     YedeklerPenceresi w(nullptr, *o.durum);
     w.show();
     cevap_ = false;
-    dosyaAc = [](const QString&, const QStringList&) -> std::optional<QByteArray> {
+    bilesenHizmetleri().dosyaAc = [](const QString&,
+                                     const QStringList&) -> std::optional<QByteArray> {
       return QByteArray::fromStdString(
           isletmeDosyasi(yeniIsletme("Karadeniz", "3x8", {}, {"Ali Veli"}, IsletmeTuru::uretim,
                                      hazirDuzen("3x8").vardiyalar)));
@@ -379,7 +382,7 @@ class YedeklerPenceresiTesti : public QObject {
     QCOMPARE(o.durum->kayitlilar().size(), std::size_t(3));
     QVERIFY(o.durum->kaydedilemedi(acikId));
     QCOMPARE(o.durum->bul(acikId)->ad, std::string("Marmara yeni"));
-    dosyaAc = varsayilanDosyaAc;
+    bilesenHizmetleri().dosyaAc = varsayilanDosyaAc;
   }
 
   void zamanYazisi() {

@@ -27,6 +27,7 @@
 #endif
 
 #include "json_okuma.h"
+#include "veri/veri_hizmetleri.h"
 
 namespace fs = std::filesystem;
 
@@ -253,8 +254,8 @@ std::string iki(unsigned v) {
 
 void gunlugeYaz(const std::string& satir) {
   std::lock_guard lk(gunlukKilidi());
-  if (gunlukYazici) {
-    gunlukYazici(satir);
+  if (veriHizmetleri().gunlukYazici) {
+    veriHizmetleri().gunlukYazici(satir);
   } else {
     std::cerr << satir << '\n';
   }

@@ -26,7 +26,6 @@ namespace pilta {
 
 // The debug log: failures nobody has to act on, one line each. Tests replace it to read them.
 void gunlugeYaz(const std::string& satir);
-inline std::function<void(const std::string&)> gunlukYazici;  // empty: standard error
 
 // gzip container, compression level 6, and back. gzipAc throws Hata on damaged data.
 std::string gzipSikistir(std::string_view veri);

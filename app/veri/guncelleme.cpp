@@ -20,6 +20,7 @@
 #include "metin.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
+#include "veri/veri_hizmetleri.h"
 
 #ifndef PILTA_GUNCELLEME_ADRESI
 #define PILTA_GUNCELLEME_ADRESI "https://guncelleme.pilta.com.tr"
@@ -27,20 +28,19 @@
 
 namespace pilta {
 
-QString guncellemeSunucusu = QStringLiteral(PILTA_GUNCELLEME_ADRESI);
+QString varsayilanGuncellemeSunucusu() { return QStringLiteral(PILTA_GUNCELLEME_ADRESI); }
 
-std::function<bool()> kurulumlaKurulduMu = [] {
+bool varsayilanKurulumlaKurulduMu() {
   const QString klasor = QCoreApplication::applicationDirPath();
   return !klasor.isEmpty() &&
          QFileInfo::exists(QDir(klasor).filePath(QStringLiteral("unins000.exe")));
-};
+}
 
-std::function<bool(const QString&, const QStringList&)> programBaslat =
-    [](const QString& program, const QStringList& argumanlar) {
-      return QProcess::startDetached(program, argumanlar);
-    };
+bool varsayilanProgramBaslat(const QString& program, const QStringList& argumanlar) {
+  return QProcess::startDetached(program, argumanlar);
+}
 
-std::function<void()> programiBitir = [] { QCoreApplication::quit(); };
+void varsayilanProgramiBitir() { QCoreApplication::quit(); }
 
 namespace {
 
@@ -261,7 +261,7 @@ QFuture<std::optional<Guncelleme>> guncellemeDenetle(bool sessiz) {
     soz->finish();
   };
 
-  const QString sunucu = guncellemeSunucusu;
+  const QString sunucu = veriHizmetleri().guncellemeSunucusu;
   if (!guvenliAdres(sunucu.toStdString())) {
     bitir(std::nullopt,
           std::make_exception_ptr(Hata("Güncelleme adresi güvenli değil: " + metin(sunucu))));
@@ -297,7 +297,9 @@ QFuture<std::optional<Guncelleme>> guncellemeDenetle(bool sessiz) {
         throw Hata(std::string("Yanıt okunamadı: ") + e.what());
       }
       if (!j.is_object()) throw Hata("Yanıt bir JSON nesnesi değil.");
-      bitir(guncellemeSec(j, kurulumlaKurulduMu && kurulumlaKurulduMu()), nullptr);
+      bitir(guncellemeSec(
+                j, veriHizmetleri().kurulumlaKurulduMu && veriHizmetleri().kurulumlaKurulduMu()),
+            nullptr);
     } catch (...) {
       bitir(std::nullopt, std::current_exception());
     }
@@ -406,7 +408,7 @@ void guncellemeyiBaslat(const QString& dosya, UygulamaDurumu* durum) {
   }
   const QStringList argumanlar{QStringLiteral("/SILENT"), QStringLiteral("/SUPPRESSMSGBOXES"),
                                QStringLiteral("/NORESTART"), QStringLiteral("/CLOSEAPPLICATIONS")};
-  if (!programBaslat || !programBaslat(dosya, argumanlar)) {
+  if (!veriHizmetleri().programBaslat || !veriHizmetleri().programBaslat(dosya, argumanlar)) {
     throw Hata("Kurulum programı başlatılamadı.");
   }
 }

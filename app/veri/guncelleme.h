@@ -42,15 +42,15 @@ struct GuncellemeHatasi : Hata {
 };
 
 // The update server, e.g. "https://guncelleme.example.com" (the path "/pilta/surum" is added).
-// A build setting (PILTA_GUNCELLEME_ADRESI); tests point it at their own server.
-extern QString guncellemeSunucusu;
+// A build setting (PILTA_GUNCELLEME_ADRESI); tests point the service at their own server.
+QString varsayilanGuncellemeSunucusu();
 
 // Whether the program was installed with its installer ("unins000.exe" beside the executable).
-extern std::function<bool()> kurulumlaKurulduMu;
+bool varsayilanKurulumlaKurulduMu();
 // Starts a program with arguments without waiting for it; answers whether it started.
-extern std::function<bool(const QString& program, const QStringList& argumanlar)> programBaslat;
+bool varsayilanProgramBaslat(const QString& program, const QStringList& argumanlar);
 // Ends the program after the installer has been started.
-extern std::function<void()> programiBitir;
+void varsayilanProgramiBitir();
 
 // Release comparison against programSurumu (or the given one): "+build" ignored, parts read as
 // integers (0 when not one), the first three compared.

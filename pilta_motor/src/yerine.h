@@ -38,4 +38,15 @@ GelmediSonucu gelmediKaydet(Isletme& isletme, bool doldur, const Atama& gorev, i
 std::vector<Atama> gununGorevleri(const Isletme& isletme, std::string_view personelId,
                                   std::string_view gun);
 
+// One place short on a day: a post and shift and how many people are missing.
+struct GunEksigi {
+  std::string nokta;
+  std::string vardiya;
+  int eksik = 0;
+  bool operator==(const GunEksigi&) const = default;
+};
+// The gaps of a day in business order; empty when the day is not valid or its month has no
+// schedule.
+std::vector<GunEksigi> gununEksikleri(const Isletme& isletme, const std::string& gun);
+
 }  // namespace pilta

@@ -225,5 +225,33 @@ TEST(GelmediKaydet, SonrakiGunleriDoldurur) {
   }
 }
 
+// The open places of a day: what each open post needs on each shift, less whoever is written
+// there; a day-off marker, another day or another post fills nothing, and more than enough is no
+// gap.
+TEST(GununEksikleri, GereksinimdenYazilanlarDusulur) {
+  Isletme i = isletme({"ayse", "bora", "can"});
+  Nokta m = deneme::nokta("M", {{"S", 2}, {"U", 1}});
+  m.gunler = {0, 1, 2, 4, 5, 6};  // closed on Thursdays
+  i.noktalar.push_back(m);
+  ata(i, "2026-03-11", "ayse");                   // N: full
+  ata(i, "2026-03-11", "bora", "S", false, "M");  // M: one of two
+  ata(i, "2026-03-11", "can", "");                // a day-off marker
+  ata(i, "2026-03-10", "ayse");                   // N: two for one
+  ata(i, "2026-03-10", "bora");
+  ata(i, "2026-03-10", "can", "U", false, "M");
+  struct Durum {
+    std::string gun;
+    std::vector<GunEksigi> beklenen;
+  };
+  const std::vector<Durum> durumlar = {
+      {"2026-03-11", {{"M", "S", 1}, {"M", "U", 1}}},
+      {"2026-03-10", {{"M", "S", 2}}},
+      {"2026-03-12", {{"N", "S", 1}}},  // M is closed
+      {"2026-04-01", {}},               // April has no schedule
+      {"2026-02-30", {}},               // not a day
+  };
+  for (const auto& d : durumlar) EXPECT_EQ(gununEksikleri(i, d.gun), d.beklenen) << d.gun;
+}
+
 }  // namespace
 }  // namespace pilta

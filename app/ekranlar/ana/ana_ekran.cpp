@@ -23,6 +23,7 @@
 #include <map>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
@@ -34,6 +35,7 @@
 #include "ekranlar/ana/guncelleme_seridi.h"
 #include "ekranlar/ciktilar/ciktilar_sayfasi.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/isletme/kurallar_sayfasi.h"
 #include "ekranlar/isletme/noktalar_sayfasi.h"
 #include "ekranlar/isletme/vardiyalar_sayfasi.h"
@@ -193,7 +195,7 @@ void AnaEkran::dagitmayaGit() {
 
 void AnaEkran::yeniIsletme() {
   if (!acigiBirakmadanSor(this, durum_)) return;
-  std::optional<Isletme> yeni = kurulumSihirbazi(this);
+  std::optional<Isletme> yeni = ekranHizmetleri().kurulumSihirbazi(this);
   if (!yeni) return;
   Isletme yedek = yeni->kopya();
   try {
@@ -213,7 +215,7 @@ void AnaEkran::yeniIsletme() {
 
 void AnaEkran::ornekAc() {
   if (!acigiBirakmadanSor(this, durum_)) return;
-  auto yapici = ornekSecici(this);
+  auto yapici = ekranHizmetleri().ornekSecici(this);
   if (!yapici || !*yapici) return;
   durum_.geciciEkle((*yapici)());
   bolum_ = Bolum::baslangic;
@@ -228,11 +230,11 @@ void AnaEkran::isletmeSil() {
   const QString ad = QLatin1Char('"') + q(b.ad) + QLatin1Char('"');
   bool sonuc;
   if (durum_.geciciMi(id)) {
-    sonuc =
-        onayIste(this, QStringLiteral("İşletme kapatılsın mı?"), QStringLiteral("Kapat"),
-                 ad + QStringLiteral(" kaydedilmediği için kapatınca bütün bilgileri silinir."));
+    sonuc = bilesenHizmetleri().onayIste(
+        this, QStringLiteral("İşletme kapatılsın mı?"), QStringLiteral("Kapat"),
+        ad + QStringLiteral(" kaydedilmediği için kapatınca bütün bilgileri silinir."));
   } else {
-    sonuc = onayIste(
+    sonuc = bilesenHizmetleri().onayIste(
         this, QStringLiteral("İşletme silinsin mi?"), QStringLiteral("Sil"),
         ad +
             QStringLiteral(
@@ -599,7 +601,7 @@ bool AnaEkran::kapanabilir() {
             "\n"
             "\n"
             "Yeniden deneyebilir, her birinin kopyasını seçeceğiniz bir dosyaya (USB bellek gibi) kaydedebilir ya da yine de kapatabilirsiniz; yine de kapatırsanız bu değişiklikler kaybolur.");
-    switch (kaydedilemeyenKapanisSor(this, mesaj)) {
+    switch (ekranHizmetleri().kaydedilemeyenKapanisSor(this, mesaj)) {
       case KapanisSecimi::vazgec:
         return false;
       case KapanisSecimi::yineDeKapat:

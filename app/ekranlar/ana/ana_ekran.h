@@ -48,10 +48,6 @@ QString bolumAdi(Bolum b);
 QString bolumEtiketi(Bolum b);
 QString bolumSimgesi(Bolum b);
 
-// The replacement window for one of today's assignments (who can stand in). Empty: the
-// program's own window; tests put their own answer here.
-inline std::function<void(QWidget*, IsletmeDurumu&, const Atama&)> yerineKimPenceresiAc;
-
 // The month the overview's schedule card shows: the editing state's month, else the default.
 std::string ozetAyi(const IsletmeDurumu& durum, const Tarih& bugun);
 
@@ -59,9 +55,6 @@ std::string ozetAyi(const IsletmeDurumu& durum, const Tarih& bugun);
 // file the user picks (the exported format), close anyway, or stay open (the window dismissed).
 enum class KapanisSecimi { yenidenDene, kopyaKaydet, yineDeKapat, vazgec };
 KapanisSecimi varsayilanKaydedilemeyenKapanisSor(QWidget* baglam, const QString& mesaj);
-// Replaceable so that tests answer it.
-inline std::function<KapanisSecimi(QWidget*, const QString&)> kaydedilemeyenKapanisSor =
-    varsayilanKaydedilemeyenKapanisSor;
 
 class AnaEkran : public QWidget {
   Q_OBJECT
@@ -107,6 +100,12 @@ class AnaEkran : public QWidget {
   QWidget* baslangicSayfasi();
   QWidget* karsilama();
   QWidget* ozet();
+  // The overview's parts: the name with its edit button and the type line, then one card each.
+  void ozetBasligiKur(QVBoxLayout* d, QWidget* sayfa, const Isletme& i);
+  QWidget* cizelgeKarti(IsletmeDurumu& durum, const Tarih& bugun, QWidget* kartlar);
+  QWidget* personelKarti(const Isletme& i, const std::string& bugunYazisi, QWidget* kartlar);
+  QWidget* vardiyalarKarti(const Isletme& i, QWidget* kartlar);
+  QWidget* noktalarKarti(const Isletme& i, QWidget* kartlar);
   QWidget* bugunKarti(IsletmeDurumu& d);
   QWidget* yedekHatirlatmasi(IsletmeDurumu& d);
   void kisayol(bool yinele);

@@ -215,39 +215,13 @@ QWidget* AnaEkran::ozet() {
   const Isletme& i = durum.isletme();
   const Tarih bugun = bugunTarihi();
   const std::string bugunYazisi = tarihYaz(bugun);
-  QPointer<AnaEkran> ben(this);
 
   auto* sayfa = new QWidget;
   auto* d = new QVBoxLayout(sayfa);
   d->setContentsMargins(36, 28, 36, 32);
   d->setSpacing(14);
 
-  auto* ust = new QHBoxLayout;
-  ust->setSpacing(8);
-  auto* ad = baslikEtiketi(q(i.ad), 32, "yazi", sayfa);
-  ad->setObjectName(QStringLiteral("ozetBasligi"));
-  // One line while it fits; a very long name wraps rather than pushing the page wider.
-  ad->setMinimumWidth(qMin(ad->fontMetrics().horizontalAdvance(ad->text()) + 4, 900));
-  ust->addWidget(ad, 0, Qt::AlignVCenter);
-  auto* kalem = new QToolButton(sayfa);
-  kalem->setObjectName(QStringLiteral("adiDuzenle"));
-  kalem->setToolTip(QStringLiteral("Adı ve türü"));
-  kalem->setAccessibleName(QStringLiteral("Adı ve türü"));
-  kalem->setIcon(simge(QStringLiteral("kalem"), renk(palet().ikinciYazi), 20));
-  kalem->setIconSize(QSize(20, 20));
-  kalem->setCursor(Qt::PointingHandCursor);
-  connect(kalem, &QToolButton::clicked, this, [ben] {
-    if (ben && ben->durum_.acik()) isletmeBilgileriPenceresi(ben, *ben->durum_.acik());
-  });
-  ust->addWidget(kalem, 0, Qt::AlignVCenter);
-  ust->addStretch(1);
-  d->addLayout(ust);
-  auto* tur = yaziEtiketi(q(etiket(i.tur)) + QStringLiteral(" · ") + q(hazirDuzen(i.duzen).ad),
-                          "ikinci", 14, 400, true, sayfa);
-  tur->setObjectName(QStringLiteral("ozetTuru"));
-  d->addWidget(tur);
-  d->addSpacing(6);
-
+  ozetBasligiKur(d, sayfa, i);
   // Backup reminder.
   if (!durum_.geciciMi(i.id)) {
     bool dagitilmisAy = false;
@@ -273,7 +247,48 @@ QWidget* AnaEkran::ozet() {
   auto* akis = new AkisDuzeni(kartlar, 16, 16);
   akis->addWidget(bugunKarti(durum));
 
-  // Schedule card.
+  akis->addWidget(cizelgeKarti(durum, bugun, kartlar));
+  akis->addWidget(personelKarti(i, bugunYazisi, kartlar));
+  akis->addWidget(vardiyalarKarti(i, kartlar));
+  akis->addWidget(noktalarKarti(i, kartlar));
+
+  d->addWidget(kartlar);
+  d->addStretch(1);
+  return sayfa;
+}
+
+void AnaEkran::ozetBasligiKur(QVBoxLayout* d, QWidget* sayfa, const Isletme& i) {
+  QPointer<AnaEkran> ben(this);
+  auto* ust = new QHBoxLayout;
+  ust->setSpacing(8);
+  auto* ad = baslikEtiketi(q(i.ad), 32, "yazi", sayfa);
+  ad->setObjectName(QStringLiteral("ozetBasligi"));
+  // One line while it fits; a very long name wraps rather than pushing the page wider.
+  ad->setMinimumWidth(qMin(ad->fontMetrics().horizontalAdvance(ad->text()) + 4, 900));
+  ust->addWidget(ad, 0, Qt::AlignVCenter);
+  auto* kalem = new QToolButton(sayfa);
+  kalem->setObjectName(QStringLiteral("adiDuzenle"));
+  kalem->setToolTip(QStringLiteral("Adı ve türü"));
+  kalem->setAccessibleName(QStringLiteral("Adı ve türü"));
+  kalem->setIcon(simge(QStringLiteral("kalem"), renk(palet().ikinciYazi), 20));
+  kalem->setIconSize(QSize(20, 20));
+  kalem->setCursor(Qt::PointingHandCursor);
+  connect(kalem, &QToolButton::clicked, this, [ben] {
+    if (ben && ben->durum_.acik()) isletmeBilgileriPenceresi(ben, *ben->durum_.acik());
+  });
+  ust->addWidget(kalem, 0, Qt::AlignVCenter);
+  ust->addStretch(1);
+  d->addLayout(ust);
+  auto* tur = yaziEtiketi(q(etiket(i.tur)) + QStringLiteral(" · ") + q(hazirDuzen(i.duzen).ad),
+                          "ikinci", 14, 400, true, sayfa);
+  tur->setObjectName(QStringLiteral("ozetTuru"));
+  d->addWidget(tur);
+  d->addSpacing(6);
+}
+
+QWidget* AnaEkran::cizelgeKarti(IsletmeDurumu& durum, const Tarih& bugun, QWidget* kartlar) {
+  const Isletme& i = durum.isletme();
+  QPointer<AnaEkran> ben(this);
   QVBoxLayout* g = nullptr;
   auto* kc = kart(
       QStringLiteral("Çizelge"),
@@ -317,9 +332,13 @@ QWidget* AnaEkran::ozet() {
     g->addWidget(ac, 0, Qt::AlignLeft);
   }
   g->addStretch(1);
-  akis->addWidget(kc);
+  return kc;
+}
 
-  // Staff card.
+QWidget* AnaEkran::personelKarti(const Isletme& i, const std::string& bugunYazisi,
+                                 QWidget* kartlar) {
+  QPointer<AnaEkran> ben(this);
+  QVBoxLayout* g = nullptr;
   auto* kp = kart(
       QStringLiteral("Personel"),
       [ben] {
@@ -344,9 +363,12 @@ QWidget* AnaEkran::ozet() {
   py->setObjectName(QStringLiteral("personelDurumu"));
   g->addWidget(py);
   g->addStretch(1);
-  akis->addWidget(kp);
+  return kp;
+}
 
-  // Shifts card.
+QWidget* AnaEkran::vardiyalarKarti(const Isletme& i, QWidget* kartlar) {
+  QPointer<AnaEkran> ben(this);
+  QVBoxLayout* g = nullptr;
   auto* kv = kart(
       QStringLiteral("Vardiyalar"),
       [ben] {
@@ -361,9 +383,12 @@ QWidget* AnaEkran::ozet() {
   if (i.vardiyalar.empty())
     g->addWidget(yaziEtiketi(QStringLiteral("Henüz vardiya yok."), "silik", 13.5, 400, true, kv));
   g->addStretch(1);
-  akis->addWidget(kv);
+  return kv;
+}
 
-  // Posts card.
+QWidget* AnaEkran::noktalarKarti(const Isletme& i, QWidget* kartlar) {
+  QPointer<AnaEkran> ben(this);
+  QVBoxLayout* g = nullptr;
   auto* kn = kart(
       QStringLiteral("Noktalar"),
       [ben] {
@@ -393,11 +418,7 @@ QWidget* AnaEkran::ozet() {
   if (i.noktalar.empty())
     g->addWidget(yaziEtiketi(QStringLiteral("Henüz nokta yok."), "silik", 13.5, 400, true, kn));
   g->addStretch(1);
-  akis->addWidget(kn);
-
-  d->addWidget(kartlar);
-  d->addStretch(1);
-  return sayfa;
+  return kn;
 }
 
 QWidget* AnaEkran::yedekHatirlatmasi(IsletmeDurumu& durum) {

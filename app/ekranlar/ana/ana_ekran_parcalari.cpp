@@ -13,6 +13,7 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/yerine_penceresi.h"
 #include "ekranlar/ana/ana_ekran.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "veri/metin_donusumu.h"
 #include "zaman.h"
 
@@ -114,8 +115,8 @@ QWidget* efsaneSatiri(QWidget* kutu, const QString& yazi, QWidget* ebeveyn, cons
 }
 
 void yerineKimAc(QWidget* baglam, IsletmeDurumu& durum, const Atama& gorev) {
-  if (yerineKimPenceresiAc) {
-    yerineKimPenceresiAc(baglam, durum, gorev);
+  if (ekranHizmetleri().yerineKimPenceresiAc) {
+    ekranHizmetleri().yerineKimPenceresiAc(baglam, durum, gorev);
   } else {
     yerineKimPenceresi(baglam, durum, gorev);
   }

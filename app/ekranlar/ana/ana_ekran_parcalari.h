@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "bilesenler/etiketler.h"
 #include "cizelge.h"
 
 class QVBoxLayout;
@@ -40,11 +41,7 @@ class Tiklanir : public QFrame {
   // Read by a screen reader as the texts on it, unless it was given a name.
   void showEvent(QShowEvent* olay) override {
     QFrame::showEvent(olay);
-    if (!accessibleName().isEmpty()) return;
-    QStringList yazilar;
-    for (auto* l : findChildren<QLabel*>())
-      if (!l->text().isEmpty()) yazilar << l->text();
-    setAccessibleName(yazilar.join(QStringLiteral(", ")));
+    etiketlerdenAdVer(this);
   }
   void keyPressEvent(QKeyEvent* olay) override {
     if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter ||

@@ -12,18 +12,19 @@
 #include <cmath>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/pencere.h"
 #include "bilesenler/simgeler.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "veri/depo.h"
 #include "veri/guncelleme.h"
+#include "veri/veri_hizmetleri.h"
 
 namespace pilta {
 
-std::function<bool(const QUrl&)> tarayicidaAc = [](const QUrl& adres) {
-  return QDesktopServices::openUrl(adres);
-};
+bool varsayilanTarayicidaAc(const QUrl& adres) { return QDesktopServices::openUrl(adres); }
 
 GuncellemeSeridi::GuncellemeSeridi(UygulamaDurumu& durum, QWidget* ebeveyn)
     : QFrame(ebeveyn), durum_(durum) {
@@ -149,21 +150,22 @@ void GuncellemeSeridi::anaDugmede() {
   const auto g = guncellemeDurumu().guncelleme();
   if (!g || hal_ != Hal::bekliyor) return;
   if (!g->kurulum) {
-    if (!tarayicidaAc || !tarayicidaAc(g->adres)) {
+    if (!ekranHizmetleri().tarayicidaAc || !ekranHizmetleri().tarayicidaAc(g->adres)) {
       gunlugeYaz("Bağlantı açılamadı: " + g->adres.toString().toStdString());
       bilgiVer(this, QStringLiteral("Tarayıcı açılamadı. ") + QStringLiteral("Adres: ") +
                          g->adres.toString());
     }
     return;
   }
-  if (!onayIste(this,
-                QStringLiteral("Pilta ") + QString::fromStdString(g->surum) +
-                    QStringLiteral(" kurulsun mu?"),
-                QStringLiteral("Güncelle"),
-                QStringLiteral(
-                    "Yeni sürüm indirilip kurulacak. "
-                    "Program birkaç saniyeliğine kapanır ve kendiliğinden yeniden açılır. "
-                    "İşletmeleriniz yerinde kalır; güncellemeden önce ayrıca yedekleri alınır."))) {
+  if (!bilesenHizmetleri().onayIste(
+          this,
+          QStringLiteral("Pilta ") + QString::fromStdString(g->surum) +
+              QStringLiteral(" kurulsun mu?"),
+          QStringLiteral("Güncelle"),
+          QStringLiteral(
+              "Yeni sürüm indirilip kurulacak. "
+              "Program birkaç saniyeliğine kapanır ve kendiliğinden yeniden açılır. "
+              "İşletmeleriniz yerinde kalır; güncellemeden önce ayrıca yedekleri alınır."))) {
     return;
   }
   guncelle();
@@ -195,7 +197,7 @@ void GuncellemeSeridi::guncelle() {
       return;
     }
     QTimer::singleShot(800, this, [] {
-      if (programiBitir) programiBitir();
+      if (veriHizmetleri().programiBitir) veriHizmetleri().programiBitir();
     });
   });
 }

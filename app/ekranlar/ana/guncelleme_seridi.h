@@ -52,8 +52,8 @@ class GuncellemeSeridi : public QFrame {
   QLabel* ilerlemeYazisi_ = nullptr;
 };
 
-// Opens an address in the default browser; answers whether that worked. Replaceable for tests.
-extern std::function<bool(const QUrl& adres)> tarayicidaAc;
+// Opens an address in the default browser; answers whether that worked.
+bool varsayilanTarayicidaAc(const QUrl& adres);
 
 // "Güncelleme var mı?" of the help window: checks now and tells the result over `baglam`.
 void guncellemeDenetle(QWidget* baglam);

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
@@ -30,9 +31,11 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/uydur_penceresi.h"
+#include "cikti/cikti_hizmetleri.h"
 #include "cikti/excel.h"
 #include "cikti/takvim.h"
 #include "denetim.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "isler/arka_plan.h"
 #include "isler/dosya_ciktilari.h"
 #include "metin.h"
@@ -441,7 +444,8 @@ void CiktilarSayfasi::onizle(const CiktiIstegi& istek) {
   // Fonts are registered here, on the interface thread; the preview builds the document on a
   // worker.
   const PdfKaynaklari* kaynaklar = &PdfKaynaklari::yukle();
-  onizlemeAc(this, ad, [kopya, istek, kaynaklar] { return pdfOlustur(*kopya, istek, *kaynaklar); });
+  ekranHizmetleri().onizlemeAc(
+      this, ad, [kopya, istek, kaynaklar] { return pdfOlustur(*kopya, istek, *kaynaklar); });
 }
 
 void CiktilarSayfasi::excel() {
@@ -467,7 +471,7 @@ void varsayilanKisiPdfiYaz(const std::filesystem::path& yol, std::string_view ve
 
 void CiktilarSayfasi::kisiDosyalari(const std::vector<Personel>& kisiler) {
   QPointer<CiktilarSayfasi> ben(this);
-  const std::optional<QString> klasor = klasorSec();
+  const std::optional<QString> klasor = bilesenHizmetleri().klasorSec();
   if (!klasor || !ben) return;
 
   // The names are settled here, in list order, so the worker only builds and writes.
@@ -546,7 +550,7 @@ void CiktilarSayfasi::kisiDosyalari(const std::vector<Personel>& kisiler) {
   // longer than a frame.
   izleyici->setFuture(QtConcurrent::run(
       &arkaPlanHavuzu(), [kopya = Isletme(durum_.isletme()), ay = ay_, renkli = renkli_,
-                          dosyalar = std::move(dosyalar), yaz = kisiPdfiYaz,
+                          dosyalar = std::move(dosyalar), yaz = ekranHizmetleri().kisiPdfiYaz,
                           iptal = std::shared_ptr<const std::atomic<bool>>(is->iptal)](
                              QPromise<TopluYazmaSonucu>& soz) {
         const ArkaPlanOnceligi oncelik;
@@ -562,7 +566,7 @@ void CiktilarSayfasi::takvimDosyalari(const std::vector<Personel>& kisiler) {
   const Isletme& is = durum_.isletme();
   const QString sonEk = QStringLiteral(" Telefonda açınca vardiyalar takvime eklenir.");
   QPointer<CiktilarSayfasi> ben(this);
-  const auto damga = takvimSaati();
+  const auto damga = ciktiHizmetleri().takvimSaati();
   if (kisi_) {
     const Personel* kisi = is.kisi(*kisi_);
     if (!kisi) return;
@@ -576,7 +580,7 @@ void CiktilarSayfasi::takvimDosyalari(const std::vector<Personel>& kisiler) {
       bilgiVer(this, QStringLiteral("Takvim dosyası kaydedildi.") + sonEk);
     return;
   }
-  const std::optional<QString> klasor = klasorSec();
+  const std::optional<QString> klasor = bilesenHizmetleri().klasorSec();
   if (!klasor || !ben) return;
   // Plain text, a few kilobytes a person: written at once, no progress window needed.
   const TopluYazmaSonucu s = takvimDosyalariniYaz(

@@ -26,7 +26,6 @@ class Pencere;
 // Opens the preview of a document and returns when it is closed. Replaceable so that tests look at
 // the document without a window.
 void varsayilanOnizlemeAc(QWidget* baglam, const QString& ad, PdfUretici uretici);
-inline std::function<void(QWidget*, const QString&, PdfUretici)> onizlemeAc = varsayilanOnizlemeAc;
 
 // The file name of one person's calendar in a batch: name + " - " + month, or, when that name is
 // already used (compared by the file-name key, dosyaAdiAnahtari), name + " " + registry number (or
@@ -38,8 +37,6 @@ QString kisiDosyaMetni(const Personel& kisi, int sira, const std::string& ay,
 // Writes one file of "Ayrı dosyalar" safely; called on the worker thread that builds the files.
 // Replaceable so that tests hold the batch part way.
 void varsayilanKisiPdfiYaz(const std::filesystem::path& yol, std::string_view veri);
-inline std::function<void(const std::filesystem::path&, std::string_view)> kisiPdfiYaz =
-    varsayilanKisiPdfiYaz;
 
 class CiktilarSayfasi : public QWidget {
   Q_OBJECT

@@ -28,6 +28,7 @@
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
 #include "bilesenler/etiketler.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "isler/arka_plan.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -284,35 +285,32 @@ void OnizlemeEkrani::goster() {
     govde_->addStretch(1);
     return;
   }
-  if (QWidget* gosterici = pdfGosterici ? pdfGosterici(*veri, govde) : nullptr)
+  if (QWidget* gosterici =
+          ekranHizmetleri().pdfGosterici ? ekranHizmetleri().pdfGosterici(*veri, govde) : nullptr)
     govde_->addWidget(gosterici, 1);
 }
 
-void OnizlemeEkrani::yazdir() {
+const QByteArray* OnizlemeEkrani::istenenBelge(Bekleyen istek) {
   if (!hazir_) {
-    bekleyen_ = Bekleyen::yazdir;
-    return;
+    bekleyen_ = istek;
+    return nullptr;
   }
   const QByteArray* veri = belge();
-  if (!veri) {
-    bilgiVer(this, QStringLiteral("Çıktı hazırlanamadı: ") + hata_);
-    return;
-  }
+  if (!veri) bilgiVer(this, QStringLiteral("Çıktı hazırlanamadı: ") + hata_);
+  return veri;
+}
+
+void OnizlemeEkrani::yazdir() {
+  const QByteArray* veri = istenenBelge(Bekleyen::yazdir);
+  if (!veri) return;
   QPointer<OnizlemeEkrani> ben(this);
-  const std::optional<QString> hata = yazdirici(this, ad_, *veri);
+  const std::optional<QString> hata = ekranHizmetleri().yazdirici(this, ad_, *veri);
   if (hata && ben) bilgiVer(this, QStringLiteral("Yazıcı penceresi açılamadı: ") + *hata);
 }
 
 void OnizlemeEkrani::kaydet() {
-  if (!hazir_) {
-    bekleyen_ = Bekleyen::kaydet;
-    return;
-  }
-  const QByteArray* veri = belge();
-  if (!veri) {
-    bilgiVer(this, QStringLiteral("Çıktı hazırlanamadı: ") + hata_);
-    return;
-  }
+  const QByteArray* veri = istenenBelge(Bekleyen::kaydet);
+  if (!veri) return;
   QPointer<OnizlemeEkrani> ben(this);
   const QByteArray kopya = *veri;
   if (dosyayaKaydet(this, kopya, pdfDosyaAdi(ad_), QStringLiteral("PDF dosyası"),

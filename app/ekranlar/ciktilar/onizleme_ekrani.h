@@ -24,10 +24,6 @@ QWidget* varsayilanPdfGosterici(const QByteArray& veri, QWidget* ebeveyn);
 std::optional<QString> varsayilanYazdirici(QWidget* baglam, const QString& isAdi,
                                            const QByteArray& veri);
 
-inline std::function<QWidget*(const QByteArray&, QWidget*)> pdfGosterici = varsayilanPdfGosterici;
-inline std::function<std::optional<QString>(QWidget*, const QString&, const QByteArray&)>
-    yazdirici = varsayilanYazdirici;
-
 // A document's name as a file name: characters no file system accepts become "-", trimmed, ".pdf".
 QString pdfDosyaAdi(const QString& ad);
 
@@ -64,6 +60,9 @@ class OnizlemeEkrani : public QDialog {
   void baslat();
   void tamamlandi(Uretim u);
   void goster();
+  // The document for a print or a save: absent while it is being made (the request `istek` then
+  // waits for it) or when making it failed (the user is told why).
+  const QByteArray* istenenBelge(Bekleyen istek);
 
   QString ad_;
   PdfUretici uretici_;

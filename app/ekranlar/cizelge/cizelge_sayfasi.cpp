@@ -37,6 +37,7 @@
 #include "duzenleme.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_menu.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_panel.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/izinler/izinler_sayfasi.h"
 #include "ekranlar/surumler/surumler_penceresi.h"
 #include "hata.h"
@@ -50,6 +51,7 @@
 #include "veri/depo.h"
 #include "veri/durum.h"
 #include "veri/metin_donusumu.h"
+#include "veri/veri_hizmetleri.h"
 
 namespace pilta {
 
@@ -92,8 +94,8 @@ T sonSonucuAl(const QFuture<T>& gelecek) {
 }
 
 void gunluk(const QString& satir) {
-  if (gunlukYazici)
-    gunlukYazici(satir.toStdString());
+  if (veriHizmetleri().gunlukYazici)
+    veriHizmetleri().gunlukYazici(satir.toStdString());
   else
     qWarning().noquote() << satir;
 }
@@ -267,8 +269,8 @@ std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std:
 
 void varsayilanCizelgedenIzinEkle(QWidget* baglam, IsletmeDurumu& durum, const std::string& kisi,
                                   const std::string& gun) {
-  const auto izin =
-      izinPenceresi(baglam, durum.isletme(), durumBugunu(durum), std::nullopt, kisi, tarihCoz(gun));
+  const auto izin = ekranHizmetleri().izinPenceresi(baglam, durum.isletme(), durumBugunu(durum),
+                                                    std::nullopt, kisi, tarihCoz(gun));
   if (izin) izniKaydet(baglam, durum, *izin);
 }
 
@@ -317,8 +319,14 @@ void CizelgeSayfasi::ustuKur() {
   auto* duzen = new QVBoxLayout(this);
   duzen->setContentsMargins(24, 20, 24, 16);
   duzen->setSpacing(12);
+  duzen->addWidget(basligiKur());
+  govdeyiKur(duzen);
+  koseyiKur();
+  izgaraBaglantilariniKur();
+}
 
-  // Header: title block left, actions right (wrapping when narrow).
+// Header: title block left, actions right (wrapping when narrow).
+QWidget* CizelgeSayfasi::basligiKur() {
   auto* ust = new QWidget(this);
   ustDuzen_ = new QBoxLayout(QBoxLayout::LeftToRight, ust);
   ustDuzen_->setContentsMargins(0, 0, 0, 0);
@@ -333,6 +341,13 @@ void CizelgeSayfasi::ustuKur() {
   bb->addWidget(altBaslik_);
   ustDuzen_->addWidget(baslikBlogu, 0, Qt::AlignTop);
   ustDuzen_->addStretch(1);
+  eylemleriKur(ust);
+  ustDuzen_->addWidget(eylemler_, 0, Qt::AlignTop);
+  return ust;
+}
+
+// The month, the display mode, the warnings, the versions, the outputs and "Ayı dağıt".
+void CizelgeSayfasi::eylemleriKur(QWidget* ust) {
   eylemler_ = new QWidget(ust);
   auto* akis = new EylemAkisi(eylemler_);
   auto* eylemler = eylemler_;
@@ -342,31 +357,7 @@ void CizelgeSayfasi::ustuKur() {
   aySecici_->setObjectName(QStringLiteral("cizelge-ay"));
   akis->addWidget(aySecici_);
 
-  modKutusu_ = new QWidget(eylemler);
-  {
-    auto* m = new QHBoxLayout(modKutusu_);
-    m->setContentsMargins(0, 0, 0, 0);
-    m->setSpacing(0);
-    auto* grup = new QButtonGroup(modKutusu_);
-    modVardiya_ = dugme(QStringLiteral("Vardiya"), DugmeTuru::tonlu, modKutusu_);
-    modNokta_ = dugme(QStringLiteral("Nokta"), DugmeTuru::cizgili, modKutusu_);
-    modVardiya_->setObjectName(QStringLiteral("mod-vardiya"));
-    modNokta_->setObjectName(QStringLiteral("mod-nokta"));
-    for (auto* b : {modVardiya_, modNokta_}) {
-      b->setCheckable(true);
-      grup->addButton(b);
-      m->addWidget(b);
-    }
-    modVardiya_->setChecked(true);
-    modKutusu_->setToolTip(
-        QStringLiteral("Kutularda vardiyanın harfini ya da noktanın kısaltmasını göster"));
-    connect(modNokta_, &QPushButton::toggled, this, [this](bool acik) {
-      noktaModu_ = acik;
-      dugmeTuru(modNokta_, acik ? DugmeTuru::tonlu : DugmeTuru::cizgili);
-      dugmeTuru(modVardiya_, acik ? DugmeTuru::cizgili : DugmeTuru::tonlu);
-      yenile();
-    });
-  }
+  modKutusuKur(eylemler);
   akis->addWidget(modKutusu_);
 
   uyariDugmesi_ = dugme(QString(), DugmeTuru::cizgili, eylemler);
@@ -420,9 +411,36 @@ void CizelgeSayfasi::ustuKur() {
     ++donmeAdimi_;
     dagitDugmesi_->setIcon(QIcon(donenSimge(donmeAdimi_, renk(palet().vurguUstu))));
   });
-  ustDuzen_->addWidget(eylemler, 0, Qt::AlignTop);
-  duzen->addWidget(ust);
+}
 
+// "Vardiya" / "Nokta": what the boxes of the grid show.
+void CizelgeSayfasi::modKutusuKur(QWidget* eylemler) {
+  modKutusu_ = new QWidget(eylemler);
+  auto* m = new QHBoxLayout(modKutusu_);
+  m->setContentsMargins(0, 0, 0, 0);
+  m->setSpacing(0);
+  auto* grup = new QButtonGroup(modKutusu_);
+  modVardiya_ = dugme(QStringLiteral("Vardiya"), DugmeTuru::tonlu, modKutusu_);
+  modNokta_ = dugme(QStringLiteral("Nokta"), DugmeTuru::cizgili, modKutusu_);
+  modVardiya_->setObjectName(QStringLiteral("mod-vardiya"));
+  modNokta_->setObjectName(QStringLiteral("mod-nokta"));
+  for (auto* b : {modVardiya_, modNokta_}) {
+    b->setCheckable(true);
+    grup->addButton(b);
+    m->addWidget(b);
+  }
+  modVardiya_->setChecked(true);
+  modKutusu_->setToolTip(
+      QStringLiteral("Kutularda vardiyanın harfini ya da noktanın kısaltmasını göster"));
+  connect(modNokta_, &QPushButton::toggled, this, [this](bool acik) {
+    noktaModu_ = acik;
+    dugmeTuru(modNokta_, acik ? DugmeTuru::tonlu : DugmeTuru::cizgili);
+    dugmeTuru(modVardiya_, acik ? DugmeTuru::cizgili : DugmeTuru::tonlu);
+    yenile();
+  });
+}
+
+void CizelgeSayfasi::govdeyiKur(QVBoxLayout* duzen) {
   // Information row and legend.
   bilgiKutusu_ = new QWidget(this);
   bilgiKutusu_->setObjectName(QStringLiteral("cizelge-bilgi"));
@@ -454,7 +472,9 @@ void CizelgeSayfasi::ustuKur() {
                    QStringLiteral("Çizelge, Personel bölümündeki kişilerle dağıtılır."), {}, this);
   bosDurum_->setObjectName(QStringLiteral("cizelge-bos"));
   duzen->addWidget(bosDurum_, 1);
+}
 
+void CizelgeSayfasi::koseyiKur() {
   // The grid's corner: the caption or the search box with its counter.
   kose_ = izgara_->kose();
   auto* k = new QHBoxLayout(kose_);
@@ -481,7 +501,10 @@ void CizelgeSayfasi::ustuKur() {
   // Tab goes from the person search into the month grid below it.
   setTabOrder(aramaKutusu_, aramaSayaci_);
   setTabOrder(aramaSayaci_, izgara_->govde());
+}
 
+// What the grid and the warnings panel ask of the page, and the repaint on a palette change.
+void CizelgeSayfasi::izgaraBaglantilariniKur() {
   izgara_->hucreTiklandi = [this](const std::string& kisi, const std::string& gun, QPoint global) {
     hucreMenusu(kisi, gun, global);
   };
@@ -995,11 +1018,11 @@ void CizelgeSayfasi::dagit() {
   bool koru = false;
   izgara_->surukTemizle();
   if (plan.yeniden) {
-    const auto cevap = yenidenDagitilsinMi(this, ay_, plan.gecmisAy, baslangic);
+    const auto cevap = ekranHizmetleri().yenidenDagitilsinMi(this, ay_, plan.gecmisAy, baslangic);
     if (!cevap) return;
     koru = *cevap == Yeniden::az;
   } else if (plan.bugunden) {
-    const auto cevap = hangiGundenSor(this, b);
+    const auto cevap = ekranHizmetleri().hangiGundenSor(this, b);
     if (!cevap) return;
     if (*cevap) baslangic = plan.bugunden;
   }
@@ -1008,7 +1031,7 @@ void CizelgeSayfasi::dagit() {
   if (const Cizelge* c = is.cizelgeler.bul(ay)) eski = c->atamalar;
   auto* izleyici = isciCalistir<DagitimSonucu>(
       QStringLiteral("Dağıtılamadı: "),
-      [&] { return dagitimCalistir(is.kopya(), ay, baslangic, koru); },
+      [&] { return ekranHizmetleri().dagitimCalistir(is.kopya(), ay, baslangic, koru); },
       [this, dagitilmis = plan.dagitilmis, eski = std::move(eski), ay](DagitimSonucu sonuc) {
         // The month cannot change while busy; guard anyway so a result never lands elsewhere.
         if (ay != ay_) {
@@ -1091,7 +1114,7 @@ void CizelgeSayfasi::kopyala() {
   izgara_->surukTemizle();
   isciCalistir<std::optional<DagitimSonucu>>(
       QStringLiteral("Kopyalanamadı: "),
-      [&] { return kopyalaCalistir(durum_.isletme().kopya(), ay); },
+      [&] { return ekranHizmetleri().kopyalaCalistir(durum_.isletme().kopya(), ay); },
       [this, ay](std::optional<DagitimSonucu> sonuc) {
         if (!sonuc) {
           mesgulAyarla(false);
@@ -1128,7 +1151,7 @@ void CizelgeSayfasi::sorunlariDuzelt() {
   const Tarih b = bugun();
   const auto F = duzeltmeBasi(ay_, b);
   if (!F) return;
-  if (!sorunlarDuzeltilsinMi(this, *F)) return;
+  if (!ekranHizmetleri().sorunlarDuzeltilsinMi(this, *F)) return;
   const bool aramadaydi = window()->focusWidget() == aramaKutusu_;
   const std::string ay = ay_;
   // The fix and the count of what is left run on a worker with a copy of the business.
@@ -1277,7 +1300,8 @@ HucreMenusu* CizelgeSayfasi::hucreMenusu(const std::string& kisiId, const std::s
                                  QStringLiteral("İzin ya da rapor ekle…"));
     connect(izin, &QAction::triggered, this, [this, kisiId, gun] {
       QTimer::singleShot(0, this, [this, kisiId, gun] {
-        if (cizelgedenIzinEkle) cizelgedenIzinEkle(this, durum_, kisiId, gun);
+        if (ekranHizmetleri().cizelgedenIzinEkle)
+          ekranHizmetleri().cizelgedenIzinEkle(this, durum_, kisiId, gun);
       });
     });
   }

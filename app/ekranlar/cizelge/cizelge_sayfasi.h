@@ -47,8 +47,6 @@ using KopyaCalistirici =
 QFuture<DagitimSonucu> varsayilanDagitimCalistir(Isletme kopya, std::string ay,
                                                  std::optional<std::string> baslangic, bool koru);
 QFuture<std::optional<DagitimSonucu>> varsayilanKopyalaCalistir(Isletme kopya, std::string ay);
-inline DagitimCalistirici dagitimCalistir = varsayilanDagitimCalistir;
-inline KopyaCalistirici kopyalaCalistir = varsayilanKopyalaCalistir;
 
 // The page's questions, replaceable so that tests answer them without a window.
 // "Hangi günden başlasın?": true "Bugünden", false "Ayın başından", absent "Vazgeç".
@@ -59,21 +57,11 @@ std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std:
                                                      const std::optional<std::string>& baslangic);
 // "Sorunlar düzeltilsin mi?" from day `baslangic` on.
 bool varsayilanSorunlarDuzeltilsinMi(QWidget* baglam, const std::string& baslangic);
-inline std::function<std::optional<bool>(QWidget*, const Tarih&)> hangiGundenSor =
-    varsayilanHangiGundenSor;
-inline std::function<std::optional<Yeniden>(QWidget*, const std::string&, bool,
-                                            const std::optional<std::string>&)>
-    yenidenDagitilsinMi = varsayilanYenidenDagitilsinMi;
-inline std::function<bool(QWidget*, const std::string&)> sorunlarDuzeltilsinMi =
-    varsayilanSorunlarDuzeltilsinMi;
 
 // The cell menu's "İzin ya da rapor ekle…": opens the leave window with the person and the first
 // day preset and saves its answer with the fit question. Replaceable so that tests answer it.
 void varsayilanCizelgedenIzinEkle(QWidget* baglam, IsletmeDurumu& durum, const std::string& kisi,
                                   const std::string& gun);
-inline std::function<void(QWidget* baglam, IsletmeDurumu& durum, const std::string& kisi,
-                          const std::string& gun)>
-    cizelgedenIzinEkle = varsayilanCizelgedenIzinEkle;
 
 class CizelgeSayfasi : public QWidget {
   Q_OBJECT
@@ -115,6 +103,12 @@ class CizelgeSayfasi : public QWidget {
 
  private:
   void ustuKur();
+  QWidget* basligiKur();
+  void eylemleriKur(QWidget* ust);
+  void modKutusuKur(QWidget* eylemler);
+  void govdeyiKur(QVBoxLayout* duzen);
+  void koseyiKur();
+  void izgaraBaglantilariniKur();
   void ustuYenile();
   void bilgiSatiriniYenile();
   void lejantiYenile();

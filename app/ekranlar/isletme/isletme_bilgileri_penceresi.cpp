@@ -28,6 +28,7 @@
 #include "bilesenler/metin_menusu.h"
 #include "bilesenler/pencere.h"
 #include "bilesenler/yerine_penceresi.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "is_kurallari.h"
 #include "metin.h"
 #include "veri/durum.h"
@@ -114,7 +115,7 @@ std::optional<std::pair<std::string, IsletmeTuru>> varsayilanIsletmeBilgileriSor
 
 void isletmeBilgileriPenceresi(QWidget* baglam, IsletmeDurumu& durum) {
   QPointer<IsletmeDurumu> d(&durum);
-  const auto sonuc = isletmeBilgileriSor(baglam, durum.isletme());
+  const auto sonuc = ekranHizmetleri().isletmeBilgileriSor(baglam, durum.isletme());
   if (!sonuc || !d) return;
   const auto& [ad, tur] = *sonuc;
   // Saving the same name and kind changes nothing and says nothing.

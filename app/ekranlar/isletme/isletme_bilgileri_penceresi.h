@@ -18,8 +18,6 @@ class IsletmeDurumu;
 // Replaceable so that tests answer it.
 std::optional<std::pair<std::string, IsletmeTuru>> varsayilanIsletmeBilgileriSor(
     QWidget* baglam, const Isletme& isletme);
-inline std::function<std::optional<std::pair<std::string, IsletmeTuru>>(QWidget*, const Isletme&)>
-    isletmeBilgileriSor = varsayilanIsletmeBilgileriSor;
 // Asks with isletmeBilgileriSor and applies a real change in one step, with the change notice.
 void isletmeBilgileriPenceresi(QWidget* baglam, IsletmeDurumu& durum);
 // The information box of the business info window for the chosen kind against the stored

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/etiketler.h"
@@ -547,7 +548,9 @@ void NoktalarSayfasi::sil(const std::string& id) {
       QStringLiteral("\"") + ad + QStringLiteral("\" noktası"), sayilar,
       QStringLiteral(
           "Bu noktayı artık kullanmayacaksanız silmek yerine kişi sayılarını 0 yapın: geçmiş aylar olduğu gibi kalır, yeni dağıtımda bu noktaya kimse yazılmaz."));
-  if (!onayIste(this, QStringLiteral("Nokta silinsin mi?"), QStringLiteral("Sil"), mesaj)) return;
+  if (!bilesenHizmetleri().onayIste(this, QStringLiteral("Nokta silinsin mi?"),
+                                    QStringLiteral("Sil"), mesaj))
+    return;
   if (!durum_.degistir([&](Isletme& is) { is.noktaSil(id); })) return;
   degisiklikBildir(this, durum_, QStringLiteral("\"") + ad + QStringLiteral("\" noktası silindi."));
 }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
 #include "bilesenler/etiketler.h"
@@ -21,6 +22,7 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/uydur_penceresi.h"
 #include "bilesenler/vardiya_kutusu.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "is_kurallari.h"
 #include "metin.h"
 #include "tema.h"
@@ -392,8 +394,8 @@ void VardiyalarSayfasi::yenile() {
 }
 
 void VardiyalarSayfasi::ekle() {
-  const auto v =
-      vardiyaPenceresi(this, durum_.isletme().vardiyalar, durum_.isletme().tur, std::nullopt);
+  const auto v = ekranHizmetleri().vardiyaPenceresi(this, durum_.isletme().vardiyalar,
+                                                    durum_.isletme().tur, std::nullopt);
   if (!v) return;
   durum_.degistir([&](Isletme& is) { is.vardiyalar.push_back(*v); });
   bilgiVer(
@@ -411,7 +413,7 @@ void VardiyalarSayfasi::duzenle(const std::string& id) {
   std::vector<Vardiya> digerleri;
   for (const Vardiya& v : durum_.isletme().vardiyalar)
     if (v.id != id) digerleri.push_back(v);
-  const auto A = vardiyaPenceresi(this, digerleri, durum_.isletme().tur, V);
+  const auto A = ekranHizmetleri().vardiyaPenceresi(this, digerleri, durum_.isletme().tur, V);
   if (!A) return;
   if (A->baslangic != V.baslangic || A->sure != V.sure || A->mola != V.mola) {
     const int gecmis =
@@ -419,7 +421,7 @@ void VardiyalarSayfasi::duzenle(const std::string& id) {
             durum_.isletme(), [&](const Atama& a) { return a.v == id; }, durumBugunu(durum_))
             .gecmis;
     if (gecmis > 0 &&
-        !onayIste(
+        !bilesenHizmetleri().onayIste(
             this, QStringLiteral("Saatler değişsin mi?"), QStringLiteral("Yine de değiştir"),
             QStringLiteral("\"") + q(V.ad) + QStringLiteral("\" vardiyasının geçmiş günlerde ") +
                 QString::number(gecmis) +
@@ -451,7 +453,9 @@ void VardiyalarSayfasi::sil(const std::string& id) {
       QStringLiteral("\"") + ad + QStringLiteral("\" vardiyası"), sayilar,
       QStringLiteral(
           "Bu vardiyayı artık kullanmayacaksanız silmek yerine Noktalar bölümünde kişi sayısını 0 yapın: geçmiş aylar olduğu gibi kalır, yeni dağıtımda bu vardiyaya kimse yazılmaz."));
-  if (!onayIste(this, QStringLiteral("Vardiya silinsin mi?"), QStringLiteral("Sil"), mesaj)) return;
+  if (!bilesenHizmetleri().onayIste(this, QStringLiteral("Vardiya silinsin mi?"),
+                                    QStringLiteral("Sil"), mesaj))
+    return;
   if (!durum_.degistir([&](Isletme& is) { is.vardiyaSil(id); })) return;
   degisiklikBildir(this, durum_,
                    QStringLiteral("\"") + ad + QStringLiteral("\" vardiyası silindi."));

@@ -75,9 +75,6 @@ std::optional<Vardiya> varsayilanVardiyaPenceresi(QWidget* baglam,
                                                   IsletmeTuru tur,
                                                   const std::optional<Vardiya>& vardiya);
 // Replaceable so that tests of the page answer the window without showing it.
-inline std::function<std::optional<Vardiya>(QWidget*, const std::vector<Vardiya>&, IsletmeTuru,
-                                            const std::optional<Vardiya>&)>
-    vardiyaPenceresi = varsayilanVardiyaPenceresi;
 
 // The tags of a shift's row, in order: text and whether it is a warning.
 std::vector<std::pair<QString, bool>> vardiyaEtiketleri(const Isletme& isletme, const Vardiya& v);

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
@@ -21,6 +22,7 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/uydur_penceresi.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/personel/liste_penceresi.h"
 #include "metin.h"
 #include "tema.h"
@@ -199,15 +201,16 @@ IzinPenceresi::IzinPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   ilkDugme_ = dugme(QString(), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
   ilkDugme_->setObjectName(QStringLiteral("ilkGun"));
   connect(ilkDugme_, &QPushButton::clicked, this, [this] {
-    if (auto t = tarihSec(this, bas_, Tarih{bas_.yil - 2, 1, 1}, Tarih{bas_.yil + 2, 12, 31},
-                          QStringLiteral("İznin ilk günü")))
+    if (auto t = ekranHizmetleri().tarihSec(this, bas_, Tarih{bas_.yil - 2, 1, 1},
+                                            Tarih{bas_.yil + 2, 12, 31},
+                                            QStringLiteral("İznin ilk günü")))
       ilkGunuAyarla(*t);
   });
   sonDugme_ = dugme(QString(), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
   sonDugme_->setObjectName(QStringLiteral("sonGun"));
   connect(sonDugme_, &QPushButton::clicked, this, [this] {
-    if (auto t =
-            tarihSec(this, sonGun(), bas_, gunEkle(bas_, 399), QStringLiteral("İznin son günü")))
+    if (auto t = ekranHizmetleri().tarihSec(this, sonGun(), bas_, gunEkle(bas_, 399),
+                                            QStringLiteral("İznin son günü")))
       sonGunuAyarla(*t);
   });
   sutun(QStringLiteral("İlk gün"), ilkDugme_);
@@ -322,11 +325,11 @@ bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin,
   const Personel* kisi = durum.isletme().kisi(izin.personel);
   const QString ad = kisi ? q(kisi->ad) : QString();
   const Tarih bugun = durum.bugun();
-  const KuralliDegisiklikSonucu sonuc =
-      durum.izniKaydet(izin, eski ? std::optional<std::string>(eski->id) : std::nullopt,
-                       [&](const std::vector<Atama>& gorevler, const Isletme& sonrasi) {
-                         return uydurmaSor(baglam, gorevler, sonrasi, ad, bugun);
-                       });
+  const KuralliDegisiklikSonucu sonuc = durum.izniKaydet(
+      izin, eski ? std::optional<std::string>(eski->id) : std::nullopt,
+      [&](const std::vector<Atama>& gorevler, const Isletme& sonrasi) {
+        return bilesenHizmetleri().uydurmaSor(baglam, gorevler, sonrasi, ad, bugun);
+      });
   if (!sonuc.uygulandi) return false;
   QString mesaj = ad + QStringLiteral(": ") + turKucuk(izin.tur) + QLatin1Char(' ') +
                   (eski ? QStringLiteral("güncellendi") : QStringLiteral("eklendi")) +
@@ -363,8 +366,8 @@ IstekPenceresi::IstekPenceresi(QWidget* baglam, const Isletme& isletme, const Ta
   connect(gunDugmesi_, &QPushButton::clicked, this, [this] {
     // From today (or the request's own earlier day) to the end of next year.
     const Tarih ilk = std::min(bugun_, gun_);
-    if (auto t =
-            tarihSec(this, gun_, ilk, Tarih{bugun_.yil + 1, 12, 31}, QStringLiteral("İstenen gün")))
+    if (auto t = ekranHizmetleri().tarihSec(this, gun_, ilk, Tarih{bugun_.yil + 1, 12, 31},
+                                            QStringLiteral("İstenen gün")))
       gunAyarla(*t);
   });
   alanEkle(QStringLiteral("Gün"), gunDugmesi_);
@@ -623,7 +626,7 @@ void IzinlerSayfasi::istekleriListele() {
     auto* yapistir = dugme(QStringLiteral("İstek listesi yapıştır…"), DugmeTuru::metin);
     yapistir->setObjectName(QStringLiteral("istekListesi"));
     connect(yapistir, &QPushButton::clicked, this, [this] {
-      const auto liste = istekListesiPenceresi(this, durum_.isletme());
+      const auto liste = ekranHizmetleri().istekListesiPenceresi(this, durum_.isletme());
       if (!liste || liste->istekler.empty()) return;
       durum_.degistir([&](Isletme& x) {
         x.istekler.insert(x.istekler.end(), liste->istekler.begin(), liste->istekler.end());
@@ -651,7 +654,8 @@ void IzinlerSayfasi::istekleriListele() {
 }
 
 void IzinlerSayfasi::istekEkle() {
-  const auto istek = istekPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt);
+  const auto istek =
+      ekranHizmetleri().istekPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt);
   if (istek) istegiKaydet(*istek, true);
 }
 
@@ -659,7 +663,8 @@ void IzinlerSayfasi::istegiDuzenle(const std::string& id) {
   const auto& l = durum_.isletme().istekler;
   const auto it = std::find_if(l.begin(), l.end(), [&](const Istek& i) { return i.id == id; });
   if (it == l.end()) return;
-  const auto istek = istekPenceresi(this, durum_.isletme(), durumBugunu(durum_), *it);
+  const auto istek =
+      ekranHizmetleri().istekPenceresi(this, durum_.isletme(), durumBugunu(durum_), *it);
   if (istek) istegiKaydet(*istek, false);
 }
 
@@ -692,8 +697,8 @@ void IzinlerSayfasi::istegiSil(const std::string& id) {
 }
 
 void IzinlerSayfasi::ekle() {
-  const auto izin = izinPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt,
-                                  std::nullopt, std::nullopt);
+  const auto izin = ekranHizmetleri().izinPenceresi(this, durum_.isletme(), durumBugunu(durum_),
+                                                    std::nullopt, std::nullopt, std::nullopt);
   if (izin) izniKaydet(this, durum_, *izin);
 }
 
@@ -702,8 +707,8 @@ void IzinlerSayfasi::duzenle(const std::string& id) {
                                [&](const Izin& i) { return i.id == id; });
   if (it == durum_.isletme().izinler.end()) return;
   const Izin eski = *it;
-  const auto izin =
-      izinPenceresi(this, durum_.isletme(), durumBugunu(durum_), eski, std::nullopt, std::nullopt);
+  const auto izin = ekranHizmetleri().izinPenceresi(this, durum_.isletme(), durumBugunu(durum_),
+                                                    eski, std::nullopt, std::nullopt);
   if (izin) izniKaydet(this, durum_, *izin, eski);
 }
 

@@ -28,9 +28,6 @@ class SayiAyari;
 // A date picker window from `ilk` to `son`, starting at `secili`; absent when cancelled.
 std::optional<Tarih> varsayilanTarihSec(QWidget* baglam, const Tarih& secili, const Tarih& ilk,
                                         const Tarih& son, const QString& yardim);
-inline std::function<std::optional<Tarih>(QWidget*, const Tarih&, const Tarih&, const Tarih&,
-                                          const QString&)>
-    tarihSec = varsayilanTarihSec;
 
 // "3 - 5 Mart 2026 · 3 gün", "14 Mart 2026 · 1 gün".
 QString izinTarihleri(const Izin& izin);
@@ -80,10 +77,6 @@ std::optional<Izin> varsayilanIzinPenceresi(QWidget* baglam, const Isletme& isle
                                             const Tarih& bugun, const std::optional<Izin>& izin,
                                             const std::optional<std::string>& kisi,
                                             const std::optional<Tarih>& ilkGun);
-inline std::function<std::optional<Izin>(
-    QWidget*, const Isletme&, const Tarih&, const std::optional<Izin>&,
-    const std::optional<std::string>&, const std::optional<Tarih>&)>
-    izinPenceresi = varsayilanIzinPenceresi;
 
 // Saves a new leave, or replaces `eski` by it, asking the fit question when the person already
 // has shifts on those days. Answers whether it was saved.
@@ -133,9 +126,6 @@ class IstekPenceresi : public Pencere {
 std::optional<Istek> varsayilanIstekPenceresi(QWidget* baglam, const Isletme& isletme,
                                               const Tarih& bugun,
                                               const std::optional<Istek>& istek);
-inline std::function<std::optional<Istek>(QWidget*, const Isletme&, const Tarih&,
-                                          const std::optional<Istek>&)>
-    istekPenceresi = varsayilanIstekPenceresi;
 
 class IzinlerSayfasi : public QWidget {
   Q_OBJECT

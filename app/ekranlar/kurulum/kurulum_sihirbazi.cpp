@@ -24,6 +24,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
@@ -33,6 +34,7 @@
 #include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/isletme/vardiyalar_sayfasi.h"
 #include "ekranlar/personel/personel_sayfasi.h"
 #include "kapasite.h"
@@ -160,11 +162,7 @@ class SecimKarti : public QFrame {
   // Read by a screen reader as the texts on the card ("Güvenlik şirketi, 25 kişi …").
   void showEvent(QShowEvent* olay) override {
     QFrame::showEvent(olay);
-    if (!accessibleName().isEmpty()) return;
-    QStringList yazilar;
-    for (auto* l : findChildren<QLabel*>())
-      if (!l->text().isEmpty()) yazilar << l->text();
-    setAccessibleName(yazilar.join(QStringLiteral(", ")));
+    etiketlerdenAdVer(this);
   }
   void mouseReleaseEvent(QMouseEvent* olay) override {
     if (rect().contains(olay->position().toPoint())) sec();
@@ -437,8 +435,9 @@ bool KurulumSihirbazi::bosMu() const {
 
 bool KurulumSihirbazi::cikilsinMi() {
   if (cikisOnaylandi_ || bosMu()) return true;
-  cikisOnaylandi_ = onayIste(this, QStringLiteral("Kurulumdan çıkılsın mı?"), QStringLiteral("Çık"),
-                             QStringLiteral("Girdiğiniz bilgiler kaydedilmeyecek."));
+  cikisOnaylandi_ = bilesenHizmetleri().onayIste(
+      this, QStringLiteral("Kurulumdan çıkılsın mı?"), QStringLiteral("Çık"),
+      QStringLiteral("Girdiğiniz bilgiler kaydedilmeyecek."));
   return cikisOnaylandi_;
 }
 
@@ -528,8 +527,8 @@ void KurulumSihirbazi::duzenSec(const HazirDuzen& duzen) {
 }
 
 void KurulumSihirbazi::vardiyaEkle() {
-  const auto v =
-      vardiyaPenceresi(this, vardiyalar_, tur_.value_or(IsletmeTuru::diger), std::nullopt);
+  const auto v = ekranHizmetleri().vardiyaPenceresi(
+      this, vardiyalar_, tur_.value_or(IsletmeTuru::diger), std::nullopt);
   if (!v) return;
   vardiyalar_.push_back(*v);
   for (Nokta& n : noktalar_) n.ihtiyac.ata(v->id, 1);
@@ -541,7 +540,8 @@ void KurulumSihirbazi::vardiyaDuzenle(std::size_t sira) {
   if (sira >= vardiyalar_.size()) return;
   std::vector<Vardiya> digerleri = vardiyalar_;
   digerleri.erase(digerleri.begin() + static_cast<std::ptrdiff_t>(sira));
-  auto v = vardiyaPenceresi(this, digerleri, tur_.value_or(IsletmeTuru::diger), vardiyalar_[sira]);
+  auto v = ekranHizmetleri().vardiyaPenceresi(this, digerleri, tur_.value_or(IsletmeTuru::diger),
+                                              vardiyalar_[sira]);
   if (!v) return;
   v->id = vardiyalar_[sira].id;  // the posts' needs refer to it
   vardiyalar_[sira] = *v;

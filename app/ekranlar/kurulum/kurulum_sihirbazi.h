@@ -28,12 +28,6 @@ std::optional<Isletme> varsayilanKurulumSihirbazi(QWidget* baglam);
 // Shows the samples; the builder of the chosen one, or absent when cancelled.
 std::optional<std::function<Isletme()>> varsayilanOrnekSecici(QWidget* baglam);
 
-// Replaceable so that tests and the main screen's callers answer them without the windows.
-inline std::function<std::optional<Isletme>(QWidget*)> kurulumSihirbazi =
-    varsayilanKurulumSihirbazi;
-inline std::function<std::optional<std::function<Isletme()>>(QWidget*)> ornekSecici =
-    varsayilanOrnekSecici;
-
 // The post the wizard adds as the n-th: "Genel" for the first, else "Nokta n"; open on the
 // pattern's days; one person on every shift.
 Nokta sihirbazNoktasi(int n, const HazirDuzen& duzen, const std::vector<Vardiya>& vardiyalar);

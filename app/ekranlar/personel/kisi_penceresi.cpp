@@ -26,6 +26,7 @@
 #include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/uydur_penceresi.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/izinler/izinler_sayfasi.h"
 #include "kapasite.h"
 #include "metin.h"
@@ -128,8 +129,9 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   auto* basSatir = new QHBoxLayout;
   basDugmesi_ = dugme(QString(), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
   connect(basDugmesi_, &QPushButton::clicked, this, [this, bugun] {
-    if (auto t = tarihSec(this, baslangic_.value_or(bugun), Tarih{bugun.yil - 5, 1, 1},
-                          Tarih{bugun.yil + 2, 12, 31}, QStringLiteral("İşe başladığı gün"))) {
+    if (auto t = ekranHizmetleri().tarihSec(
+            this, baslangic_.value_or(bugun), Tarih{bugun.yil - 5, 1, 1},
+            Tarih{bugun.yil + 2, 12, 31}, QStringLiteral("İşe başladığı gün"))) {
       baslangic_ = *t;
       guncelle();
     }

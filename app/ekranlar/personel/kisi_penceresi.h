@@ -87,8 +87,5 @@ class KisiPenceresi : public Pencere {
 std::optional<Personel> varsayilanKisiPenceresi(QWidget* baglam, const Isletme& isletme,
                                                 const Tarih& bugun,
                                                 const std::optional<Personel>& kisi);
-inline std::function<std::optional<Personel>(QWidget*, const Isletme&, const Tarih&,
-                                             const std::optional<Personel>&)>
-    kisiPenceresi = varsayilanKisiPenceresi;
 
 }  // namespace pilta

@@ -43,14 +43,10 @@ class ListePenceresi : public Pencere {
 };
 
 std::optional<ListeCozumu> varsayilanListePenceresi(QWidget* baglam, const Isletme& isletme);
-inline std::function<std::optional<ListeCozumu>(QWidget*, const Isletme&)> listePenceresi =
-    varsayilanListePenceresi;
 
 // The paste window for a request list ("Ad, tarih, izin ya da vardiya"): the requests it reads,
 // absent when cancelled.
 std::optional<IstekListesi> varsayilanIstekListesiPenceresi(QWidget* baglam,
                                                             const Isletme& isletme);
-inline std::function<std::optional<IstekListesi>(QWidget*, const Isletme&)> istekListesiPenceresi =
-    varsayilanIstekListesiPenceresi;
 
 }  // namespace pilta

@@ -22,6 +22,7 @@
 #include <unordered_map>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
@@ -31,6 +32,7 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/uydur_penceresi.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/izinler/izinler_sayfasi.h"
 #include "kapasite.h"
 #include "metin.h"
@@ -103,8 +105,9 @@ std::optional<Tarih> varsayilanSonCalismaGunuSor(QWidget* baglam, const Personel
   Tarih secili = bugun;
   auto* b = dugme(q(tarihGoster(secili)), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
   QObject::connect(b, &QPushButton::clicked, &p, [&] {
-    if (auto t = tarihSec(&p, secili, Tarih{bugun.yil - 1, 1, 1}, Tarih{bugun.yil + 1, 12, 31},
-                          QStringLiteral("Son çalıştığı gün"))) {
+    if (auto t = ekranHizmetleri().tarihSec(&p, secili, Tarih{bugun.yil - 1, 1, 1},
+                                            Tarih{bugun.yil + 1, 12, 31},
+                                            QStringLiteral("Son çalıştığı gün"))) {
       secili = *t;
       b->setText(q(tarihGoster(secili)));
     }
@@ -131,7 +134,7 @@ bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QStrin
           const Personel* p = sonrasi.kisi(*sahipler.begin());
           konu = p ? q(p->ad) : QString();
         }
-        return uydurmaSor(baglam, uymayan, sonrasi, konu, bugun);
+        return bilesenHizmetleri().uydurmaSor(baglam, uymayan, sonrasi, konu, bugun);
       });
   if (!sonuc.uygulandi) return false;
   degisiklikBildir(baglam, durum, mesaj + uydurmaEki(sonuc.uydurma, sonuc.uymayan));
@@ -282,7 +285,7 @@ void PersonelSayfasi::kisiSec(const std::string& id, bool secili) {
 
 void PersonelSayfasi::topluDuzenle() {
   if (!cokSecim_ || secim_.empty()) return;
-  const auto d = topluPencere(this, durum_.isletme(), int(secim_.size()));
+  const auto d = ekranHizmetleri().topluPencere(this, durum_.isletme(), int(secim_.size()));
   if (!d || d->bosMu()) return;
   const TopluDegisiklik t = *d;
   const std::set<std::string> secilen = secim_;
@@ -296,6 +299,71 @@ void PersonelSayfasi::topluDuzenle() {
       *secilen.begin(), std::nullopt, false, secilen);
   if (uygulandi) cokSecimiBitir();
 }
+
+namespace {
+
+// The tags under a person's name (posts, limits, the phone, the note, the year at a glance);
+// nothing when there are none.
+QWidget* kisiEtiketleri(const Isletme& is, const Personel* p, const Tarih& bugunT,
+                        const YilOzetiSatiri* yilOzeti) {
+  auto* etiketler = new QWidget;
+  auto* ed = new AkisDuzeni(etiketler, 6, 6);
+  ed->setContentsMargins(0, 0, 0, 0);
+  if (!p->noktalar.empty() && is.noktalar.size() >= 2) {
+    QStringList adlar;
+    for (const std::string& n : p->noktalar)
+      adlar << (is.nokta(n) ? q(is.nokta(n)->ad) : QStringLiteral("?"));
+    ed->addWidget(new Etiket(adlar.join(QStringLiteral(", ")), QStringLiteral("yer")));
+  }
+  if (p->geceCalisamaz) ed->addWidget(new Etiket(QStringLiteral("Gece çalışamaz"), {}, true));
+  if (p->geceOnayi && istisna(is.tur))
+    ed->addWidget(new Etiket(QStringLiteral("12 saat gece onayı var")));
+  if (!p->bosGunler.empty()) {
+    QStringList g;
+    for (int x : p->bosGunler)
+      if (x >= 0 && x < 7) g << QString::fromUtf8(gunKisa[x]);
+    ed->addWidget(new Etiket(QStringLiteral("Çalışamaz: ") + g.join(QStringLiteral(", "))));
+  }
+  if (p->haftalikSaat || p->haftalikGun) {
+    QStringList s;
+    if (p->haftalikSaat) s << QStringLiteral("%1 saat").arg(*p->haftalikSaat);
+    if (p->haftalikGun) s << QStringLiteral("%1 gün").arg(*p->haftalikGun);
+    ed->addWidget(
+        new Etiket(QStringLiteral("Kısmi süreli: haftada en çok ") + s.join(QStringLiteral(", "))));
+  }
+  if (auto b = tarihCoz(p->baslangic); b && *b > bugunT)
+    ed->addWidget(new Etiket(ayGunu(*b) + QStringLiteral(" tarihinde başlıyor")));
+  if (!p->telefon.empty()) ed->addWidget(new Etiket(q(p->telefon)));
+  if (!p->not_.empty()) ed->addWidget(new Etiket(q(p->not_)));
+  if (yilOzeti && yilOzeti->dakika > 0) {
+    const YilOzetiSatiri& o = *yilOzeti;
+    auto* e = new Etiket(QString::number(bugunT.yil) + QStringLiteral(": ") +
+                             q(saatKisa(o.dakika)) + QStringLiteral(" saat · fazla ") +
+                             q(saatKisa(o.fazlaDakika)) + QStringLiteral(" / 270 saat"),
+                         {}, o.asimAyi.has_value());
+    e->setObjectName(QStringLiteral("yilOzeti"));
+    e->setToolTip(
+        QStringLiteral(
+            "Yıl özeti: %1 gece, %2 pazar, %3 resmî tatil çalıştı; %4 gün izin, %5 gün rapor, %6 gün ücretsiz izin, %7 gün gelmedi.")
+            .arg(o.gece)
+            .arg(o.pazar)
+            .arg(o.tatil)
+            .arg(o.izinGun)
+            .arg(o.raporGun)
+            .arg(o.ucretsizGun)
+            .arg(o.gelmediGun) +
+        (o.asimAyi ? QStringLiteral(" Yıllık 270 saat fazla çalışma sınırı ") +
+                         q(ayAdlari[static_cast<std::size_t>(*o.asimAyi - 1)]) +
+                         QStringLiteral(" ayında aşıldı.")
+                   : QString()));
+    ed->addWidget(e);
+  }
+  if (ed->count() > 0) return etiketler;
+  delete etiketler;
+  return nullptr;
+}
+
+}  // namespace
 
 void PersonelSayfasi::yenile() {
   duzeniBosalt(liste_);
@@ -343,170 +411,6 @@ void PersonelSayfasi::yenile() {
   std::unordered_map<std::string, YilOzetiSatiri> yilOzetleri;
   for (YilOzetiSatiri& y : yilOzeti(is, bugunT.yil))
     yilOzetleri.emplace(y.personel.id, std::move(y));
-  auto kart = [&](const std::vector<const Personel*>& kisiler) {
-    auto* k = new QFrame;
-    zeminRengi(k, "kart");
-    auto* kd = new QVBoxLayout(k);
-    kd->setContentsMargins(16, 4, 16, 4);
-    kd->setSpacing(0);
-    bool ilk = true;
-    for (const Personel* p : kisiler) {
-      if (!ilk) kd->addWidget(ayirici());
-      ilk = false;
-      const bool ayrilacak = p->ayrildi && p->ayrilacak(bugun);
-      const bool gitti = p->ayrildi && !ayrilacak;
-      const std::string id = p->id;
-      QCheckBox* secimKutusu = nullptr;
-      QWidget* satir = nullptr;
-      if (cokSecim_) {
-        secimKutusu = new QCheckBox;
-        secimKutusu->setObjectName(QStringLiteral("kisiSecimi"));
-        secimKutusu->setProperty("kisiId", q(id));
-        secimKutusu->setAccessibleName(q(p->ad));
-        secimKutusu->setChecked(secim_.contains(id));
-        connect(secimKutusu, &QCheckBox::toggled, this, [this, id](bool on) { kisiSec(id, on); });
-        // In this mode a click anywhere on the row ticks it.
-        satir = new TiklanirSatir([secimKutusu] { secimKutusu->toggle(); });
-      } else {
-        satir = new QWidget;
-      }
-      satir->setObjectName(QStringLiteral("kisiSatiri"));
-      satir->setProperty("kisiId", q(id));
-      auto* sd = new QHBoxLayout(satir);
-      sd->setContentsMargins(0, 12, 0, 12);
-      sd->setSpacing(12);
-      if (secimKutusu) sd->addWidget(secimKutusu, 0, Qt::AlignVCenter);
-      sd->addWidget(new Avatar(basHarfler(p->ad), gitti), 0, Qt::AlignTop);
-      auto* yazilar = new QVBoxLayout;
-      yazilar->setSpacing(4);
-      QString ek;
-      if (!p->sicil.empty()) ek += QStringLiteral("  ") + q(p->sicil);
-      if (p->ayrildi)
-        if (auto t = tarihCoz(p->ayrilis)) {
-          if (*t == bugunT)
-            ek += QStringLiteral("  · bugün son çalışma günü");
-          else if (*t > bugunT)
-            ek +=
-                QStringLiteral("  · ") + q(tarihGoster(*t)) + QStringLiteral(" son çalışacağı gün");
-          else
-            ek += QStringLiteral("  · ") + q(tarihGoster(*t)) + QStringLiteral(" ayrıldı");
-        }
-      auto* adEt = new QLabel;
-      adEt->setObjectName(QStringLiteral("kisiAdi"));
-      // A rich-text label keeps the clicks it gets; in multi-select mode they belong to the row.
-      if (cokSecim_) adEt->setAttribute(Qt::WA_TransparentForMouseEvents);
-      adEt->setTextFormat(Qt::RichText);
-      // Coloured again on a palette switch: the colours live inside the rich text.
-      QPointer<QLabel> adP(adEt);
-      paletleBoya(adEt, [adP, gitti, ad = q(p->ad).toHtmlEscaped(),
-                         ekHtml = ek.toHtmlEscaped().replace(QStringLiteral("  "),
-                                                             QStringLiteral("&nbsp;&nbsp;"))] {
-        if (!adP) return;
-        const QString renkAdi = QColor(renk(gitti ? palet().silikYazi : palet().yazi)).name();
-        adP->setText(QStringLiteral(
-                         "<span style=\"color:%1;font-weight:600\">%2</span><span style=\"color:%3;"
-                         "font-size:12px\">%4</span>")
-                         .arg(renkAdi, ad, QColor(renk(palet().silikYazi)).name(), ekHtml));
-      });
-      yazilar->addWidget(adEt);
-      auto* etiketler = new QWidget;
-      auto* ed = new AkisDuzeni(etiketler, 6, 6);
-      ed->setContentsMargins(0, 0, 0, 0);
-      if (!p->noktalar.empty() && is.noktalar.size() >= 2) {
-        QStringList adlar;
-        for (const std::string& n : p->noktalar)
-          adlar << (is.nokta(n) ? q(is.nokta(n)->ad) : QStringLiteral("?"));
-        ed->addWidget(new Etiket(adlar.join(QStringLiteral(", ")), QStringLiteral("yer")));
-      }
-      if (p->geceCalisamaz) ed->addWidget(new Etiket(QStringLiteral("Gece çalışamaz"), {}, true));
-      if (p->geceOnayi && istisna(is.tur))
-        ed->addWidget(new Etiket(QStringLiteral("12 saat gece onayı var")));
-      if (!p->bosGunler.empty()) {
-        QStringList g;
-        for (int x : p->bosGunler)
-          if (x >= 0 && x < 7) g << QString::fromUtf8(gunKisa[x]);
-        ed->addWidget(new Etiket(QStringLiteral("Çalışamaz: ") + g.join(QStringLiteral(", "))));
-      }
-      if (p->haftalikSaat || p->haftalikGun) {
-        QStringList s;
-        if (p->haftalikSaat) s << QStringLiteral("%1 saat").arg(*p->haftalikSaat);
-        if (p->haftalikGun) s << QStringLiteral("%1 gün").arg(*p->haftalikGun);
-        ed->addWidget(new Etiket(QStringLiteral("Kısmi süreli: haftada en çok ") +
-                                 s.join(QStringLiteral(", "))));
-      }
-      if (auto b = tarihCoz(p->baslangic); b && *b > bugunT)
-        ed->addWidget(new Etiket(ayGunu(*b) + QStringLiteral(" tarihinde başlıyor")));
-      if (!p->telefon.empty()) ed->addWidget(new Etiket(q(p->telefon)));
-      if (!p->not_.empty()) ed->addWidget(new Etiket(q(p->not_)));
-      if (auto y = yilOzetleri.find(p->id); y != yilOzetleri.end() && y->second.dakika > 0) {
-        const YilOzetiSatiri& o = y->second;
-        auto* e = new Etiket(QString::number(bugunT.yil) + QStringLiteral(": ") +
-                                 q(saatKisa(o.dakika)) + QStringLiteral(" saat · fazla ") +
-                                 q(saatKisa(o.fazlaDakika)) + QStringLiteral(" / 270 saat"),
-                             {}, o.asimAyi.has_value());
-        e->setObjectName(QStringLiteral("yilOzeti"));
-        e->setToolTip(
-            QStringLiteral(
-                "Yıl özeti: %1 gece, %2 pazar, %3 resmî tatil çalıştı; %4 gün izin, %5 gün rapor, %6 gün ücretsiz izin, %7 gün gelmedi.")
-                .arg(o.gece)
-                .arg(o.pazar)
-                .arg(o.tatil)
-                .arg(o.izinGun)
-                .arg(o.raporGun)
-                .arg(o.ucretsizGun)
-                .arg(o.gelmediGun) +
-            (o.asimAyi ? QStringLiteral(" Yıllık 270 saat fazla çalışma sınırı ") +
-                             q(ayAdlari[static_cast<std::size_t>(*o.asimAyi - 1)]) +
-                             QStringLiteral(" ayında aşıldı.")
-                       : QString()));
-        ed->addWidget(e);
-      }
-      if (ed->count() > 0)
-        yazilar->addWidget(etiketler);
-      else
-        delete etiketler;
-      sd->addLayout(yazilar, 1);
-      if (cokSecim_) {
-        kd->addWidget(satir);
-        continue;
-      }
-      if (gitti) {
-        auto* g = dugme(QStringLiteral("Geri al"), DugmeTuru::metin);
-        g->setObjectName(QStringLiteral("geriAl"));
-        connect(g, &QPushButton::clicked, this, [this, id] { ayrilmayacak(id, true); });
-        sd->addWidget(g, 0, Qt::AlignTop);
-      } else {
-        auto* d = simgeDugmesi(QStringLiteral("kalem"), QStringLiteral("Düzenle"), satir);
-        d->setObjectName(QStringLiteral("duzenle"));
-        // Read aloud as "Düzenle: Ayşe Kaya", not as one of many identical "Düzenle".
-        d->setAccessibleName(QStringLiteral("Düzenle: ") + q(p->ad));
-        connect(d, &QToolButton::clicked, this, [this, id] { duzenle(id); });
-        sd->addWidget(d, 0, Qt::AlignTop);
-      }
-      auto* diger = simgeDugmesi(QStringLiteral("asagi"), QStringLiteral("Diğer"), satir);
-      diger->setObjectName(QStringLiteral("diger"));
-      diger->setAccessibleName(QStringLiteral("Diğer: ") + q(p->ad));
-      connect(diger, &QToolButton::clicked, this, [this, id, diger] {
-        QMenu menu(this);
-        for (const QString& e : digerMenusu(id)) menu.addAction(e);
-        QAction* secilen = menu.exec(diger->mapToGlobal(QPoint(0, diger->height())));
-        if (!secilen) return;
-        const QString m = secilen->text();
-        if (m == QStringLiteral("İzin ya da rapor ekle"))
-          izinEkle(id);
-        else if (m == QStringLiteral("Ayrıldı olarak işaretle") ||
-                 m == QStringLiteral("Son çalışacağı günü değiştir"))
-          ayrildiIsaretle(id);
-        else if (m == QStringLiteral("Ayrılmayacak (geri al)"))
-          ayrilmayacak(id, false);
-        else if (m == QStringLiteral("Sil"))
-          sil(id);
-      });
-      sd->addWidget(diger, 0, Qt::AlignTop);
-      kd->addWidget(satir);
-    }
-    return k;
-  };
   std::vector<const Personel*> c, g;
   for (const Personel* p : calisan)
     if (uyar(*p)) {
@@ -520,17 +424,135 @@ void PersonelSayfasi::yenile() {
   basligiKur();
   if (!anahtar.empty() && c.empty() && g.empty())
     liste_->addWidget(yaziEtiketi(QStringLiteral("Aramaya uyan kişi yok."), "ikinci", 14));
-  if (!c.empty()) liste_->addWidget(kart(c));
+  if (!c.empty()) liste_->addWidget(kisilerKarti(c, bugunT, yilOzetleri));
   if (!g.empty()) {
     liste_->addWidget(baslikEtiketi(QStringLiteral("Ayrılanlar"), 16));
     liste_->addWidget(yaziEtiketi(
         QStringLiteral("Kişi sayısına ve dağıtmaya girmezler; geri alınabilirler."), "silik", 12));
-    liste_->addWidget(kart(g));
+    liste_->addWidget(kisilerKarti(g, bugunT, yilOzetleri));
   }
 }
 
+QWidget* PersonelSayfasi::kisilerKarti(const std::vector<const Personel*>& kisiler,
+                                       const Tarih& bugunT, const YilOzetleri& yilOzetleri) {
+  auto* k = new QFrame;
+  zeminRengi(k, "kart");
+  auto* kd = new QVBoxLayout(k);
+  kd->setContentsMargins(16, 4, 16, 4);
+  kd->setSpacing(0);
+  bool ilk = true;
+  for (const Personel* p : kisiler) {
+    if (!ilk) kd->addWidget(ayirici());
+    ilk = false;
+    kd->addWidget(kisiSatiri(p, bugunT, yilOzetleri));
+  }
+  return k;
+}
+
+QWidget* PersonelSayfasi::kisiSatiri(const Personel* p, const Tarih& bugunT,
+                                     const YilOzetleri& yilOzetleri) {
+  const Isletme& is = durum_.isletme();
+  const std::string bugun = tarihYaz(bugunT);
+  const bool ayrilacak = p->ayrildi && p->ayrilacak(bugun);
+  const bool gitti = p->ayrildi && !ayrilacak;
+  const std::string id = p->id;
+  QCheckBox* secimKutusu = nullptr;
+  QWidget* satir = nullptr;
+  if (cokSecim_) {
+    secimKutusu = new QCheckBox;
+    secimKutusu->setObjectName(QStringLiteral("kisiSecimi"));
+    secimKutusu->setProperty("kisiId", q(id));
+    secimKutusu->setAccessibleName(q(p->ad));
+    secimKutusu->setChecked(secim_.contains(id));
+    connect(secimKutusu, &QCheckBox::toggled, this, [this, id](bool on) { kisiSec(id, on); });
+    // In this mode a click anywhere on the row ticks it.
+    satir = new TiklanirSatir([secimKutusu] { secimKutusu->toggle(); });
+  } else {
+    satir = new QWidget;
+  }
+  satir->setObjectName(QStringLiteral("kisiSatiri"));
+  satir->setProperty("kisiId", q(id));
+  auto* sd = new QHBoxLayout(satir);
+  sd->setContentsMargins(0, 12, 0, 12);
+  sd->setSpacing(12);
+  if (secimKutusu) sd->addWidget(secimKutusu, 0, Qt::AlignVCenter);
+  sd->addWidget(new Avatar(basHarfler(p->ad), gitti), 0, Qt::AlignTop);
+  auto* yazilar = new QVBoxLayout;
+  yazilar->setSpacing(4);
+  QString ek;
+  if (!p->sicil.empty()) ek += QStringLiteral("  ") + q(p->sicil);
+  if (p->ayrildi)
+    if (auto t = tarihCoz(p->ayrilis)) {
+      if (*t == bugunT)
+        ek += QStringLiteral("  · bugün son çalışma günü");
+      else if (*t > bugunT)
+        ek += QStringLiteral("  · ") + q(tarihGoster(*t)) + QStringLiteral(" son çalışacağı gün");
+      else
+        ek += QStringLiteral("  · ") + q(tarihGoster(*t)) + QStringLiteral(" ayrıldı");
+    }
+  auto* adEt = new QLabel;
+  adEt->setObjectName(QStringLiteral("kisiAdi"));
+  // A rich-text label keeps the clicks it gets; in multi-select mode they belong to the row.
+  if (cokSecim_) adEt->setAttribute(Qt::WA_TransparentForMouseEvents);
+  adEt->setTextFormat(Qt::RichText);
+  // Coloured again on a palette switch: the colours live inside the rich text.
+  QPointer<QLabel> adP(adEt);
+  paletleBoya(adEt, [adP, gitti, ad = q(p->ad).toHtmlEscaped(),
+                     ekHtml = ek.toHtmlEscaped().replace(QStringLiteral("  "),
+                                                         QStringLiteral("&nbsp;&nbsp;"))] {
+    if (!adP) return;
+    const QString renkAdi = QColor(renk(gitti ? palet().silikYazi : palet().yazi)).name();
+    adP->setText(
+        QStringLiteral("<span style=\"color:%1;font-weight:600\">%2</span><span style=\"color:%3;"
+                       "font-size:12px\">%4</span>")
+            .arg(renkAdi, ad, QColor(renk(palet().silikYazi)).name(), ekHtml));
+  });
+  yazilar->addWidget(adEt);
+  const auto y = yilOzetleri.find(p->id);
+  if (QWidget* etiketler =
+          kisiEtiketleri(is, p, bugunT, y == yilOzetleri.end() ? nullptr : &y->second))
+    yazilar->addWidget(etiketler);
+  sd->addLayout(yazilar, 1);
+  if (cokSecim_) return satir;
+  if (gitti) {
+    auto* g = dugme(QStringLiteral("Geri al"), DugmeTuru::metin);
+    g->setObjectName(QStringLiteral("geriAl"));
+    connect(g, &QPushButton::clicked, this, [this, id] { ayrilmayacak(id, true); });
+    sd->addWidget(g, 0, Qt::AlignTop);
+  } else {
+    auto* d = simgeDugmesi(QStringLiteral("kalem"), QStringLiteral("Düzenle"), satir);
+    d->setObjectName(QStringLiteral("duzenle"));
+    // Read aloud as "Düzenle: Ayşe Kaya", not as one of many identical "Düzenle".
+    d->setAccessibleName(QStringLiteral("Düzenle: ") + q(p->ad));
+    connect(d, &QToolButton::clicked, this, [this, id] { duzenle(id); });
+    sd->addWidget(d, 0, Qt::AlignTop);
+  }
+  auto* diger = simgeDugmesi(QStringLiteral("asagi"), QStringLiteral("Diğer"), satir);
+  diger->setObjectName(QStringLiteral("diger"));
+  diger->setAccessibleName(QStringLiteral("Diğer: ") + q(p->ad));
+  connect(diger, &QToolButton::clicked, this, [this, id, diger] {
+    QMenu menu(this);
+    for (const QString& e : digerMenusu(id)) menu.addAction(e);
+    QAction* secilen = menu.exec(diger->mapToGlobal(QPoint(0, diger->height())));
+    if (!secilen) return;
+    const QString m = secilen->text();
+    if (m == QStringLiteral("İzin ya da rapor ekle"))
+      izinEkle(id);
+    else if (m == QStringLiteral("Ayrıldı olarak işaretle") ||
+             m == QStringLiteral("Son çalışacağı günü değiştir"))
+      ayrildiIsaretle(id);
+    else if (m == QStringLiteral("Ayrılmayacak (geri al)"))
+      ayrilmayacak(id, false);
+    else if (m == QStringLiteral("Sil"))
+      sil(id);
+  });
+  sd->addWidget(diger, 0, Qt::AlignTop);
+  return satir;
+}
+
 void PersonelSayfasi::ekle() {
-  const auto p = kisiPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt);
+  const auto p =
+      ekranHizmetleri().kisiPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt);
   if (!p) return;
   if (!durum_.degistir([&](Isletme& is) { is.personel.push_back(*p); })) return;
   degisiklikBildir(this, durum_, q(p->ad) + QStringLiteral(" eklendi."));
@@ -539,7 +561,8 @@ void PersonelSayfasi::ekle() {
 void PersonelSayfasi::duzenle(const std::string& id) {
   const Personel* eski = durum_.isletme().kisi(id);
   if (!eski) return;
-  const auto p = kisiPenceresi(this, durum_.isletme(), durumBugunu(durum_), *eski);
+  const auto p =
+      ekranHizmetleri().kisiPenceresi(this, durum_.isletme(), durumBugunu(durum_), *eski);
   if (!p) return;
   const Personel yeni = Personel::fromJson(p->toJson());
   kisiDegisikliginiUygula(
@@ -551,15 +574,15 @@ void PersonelSayfasi::duzenle(const std::string& id) {
 }
 
 void PersonelSayfasi::izinEkle(const std::string& id) {
-  const auto izin =
-      izinPenceresi(this, durum_.isletme(), durumBugunu(durum_), std::nullopt, id, std::nullopt);
+  const auto izin = ekranHizmetleri().izinPenceresi(this, durum_.isletme(), durumBugunu(durum_),
+                                                    std::nullopt, id, std::nullopt);
   if (izin) izniKaydet(this, durum_, *izin);
 }
 
 void PersonelSayfasi::ayrildiIsaretle(const std::string& id) {
   const Personel* p = durum_.isletme().kisi(id);
   if (!p) return;
-  const auto D = sonCalismaGunuSor(this, *p, durumBugunu(durum_));
+  const auto D = ekranHizmetleri().sonCalismaGunuSor(this, *p, durumBugunu(durum_));
   if (!D) return;
   const std::string gun = tarihYaz(*D);
   kisiDegisikliginiUygula(
@@ -607,13 +630,15 @@ void PersonelSayfasi::sil(const std::string& id) {
   mesaj += QStringLiteral(
       " silinecek. "
       "İşten ayrıldıysa silmek yerine \"Ayrıldı\" yapmanız yeterli; geçmiş çizelgelerde adı görünmeye devam eder.");
-  if (!onayIste(this, QStringLiteral("Kişi silinsin mi?"), QStringLiteral("Sil"), mesaj)) return;
+  if (!bilesenHizmetleri().onayIste(this, QStringLiteral("Kişi silinsin mi?"),
+                                    QStringLiteral("Sil"), mesaj))
+    return;
   if (!durum_.degistir([&](Isletme& is) { is.kisiSil(id); })) return;
   degisiklikBildir(this, durum_, ad + QStringLiteral(" silindi."));
 }
 
 void PersonelSayfasi::yapistir() {
-  const auto cozum = listePenceresi(this, durum_.isletme());
+  const auto cozum = ekranHizmetleri().listePenceresi(this, durum_.isletme());
   if (!cozum || cozum->kisiler.empty()) return;
   std::size_t eklenen = 0;
   const bool eklendi = durum_.degistir([&](Isletme& is) { eklenen = listeyiEkle(is, *cozum); });

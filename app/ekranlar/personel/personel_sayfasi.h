@@ -8,12 +8,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ekranlar/personel/kisi_penceresi.h"
 #include "ekranlar/personel/liste_penceresi.h"
 #include "ekranlar/personel/toplu_penceresi.h"
 #include "isletme.h"
+#include "yil_ozeti.h"
 #include "zaman.h"
 
 class QPushButton;
@@ -29,8 +31,6 @@ QString basHarfler(const std::string& ad);
 // The leaving question: the person's last working day; absent when cancelled.
 std::optional<Tarih> varsayilanSonCalismaGunuSor(QWidget* baglam, const Personel& kisi,
                                                  const Tarih& bugun);
-inline std::function<std::optional<Tarih>(QWidget*, const Personel&, const Tarih&)>
-    sonCalismaGunuSor = varsayilanSonCalismaGunuSor;
 
 // Applies a change to one or more persons with the fit check; answers whether it was applied.
 bool kisiDegisikliginiUygula(QWidget* baglam, IsletmeDurumu& durum, const QString& mesaj,
@@ -69,6 +69,12 @@ class PersonelSayfasi : public QWidget {
 
  private:
   void basligiKur();
+  // The year at a glance by person id.
+  using YilOzetleri = std::unordered_map<std::string, YilOzetiSatiri>;
+  // One card of people (the working or the gone ones) and one person's row on it.
+  QWidget* kisilerKarti(const std::vector<const Personel*>& kisiler, const Tarih& bugunT,
+                        const YilOzetleri& yilOzetleri);
+  QWidget* kisiSatiri(const Personel* p, const Tarih& bugunT, const YilOzetleri& yilOzetleri);
   std::vector<QPushButton*> eklemeEylemleri();
   IsletmeDurumu& durum_;
   QString arama_;

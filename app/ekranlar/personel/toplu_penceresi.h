@@ -74,7 +74,5 @@ class TopluPenceresi : public Pencere {
 
 std::optional<TopluDegisiklik> varsayilanTopluPencere(QWidget* baglam, const Isletme& isletme,
                                                       int kisiSayisi);
-inline std::function<std::optional<TopluDegisiklik>(QWidget*, const Isletme&, int)> topluPencere =
-    varsayilanTopluPencere;
 
 }  // namespace pilta

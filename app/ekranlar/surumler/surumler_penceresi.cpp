@@ -15,12 +15,14 @@
 #include <map>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/uydur_penceresi.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "metin.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
@@ -355,7 +357,7 @@ void SurumlerPenceresi::adDegistir(const std::string& id) {
   const Satir* s = satirBul(id);
   if (!s || mesgul_) return;
   CizelgeSurumu surum = s->surum;
-  const auto cevap = surumAdiSor(this, q(surum.ad));
+  const auto cevap = ekranHizmetleri().surumAdiSor(this, q(surum.ad));
   if (!cevap) return;
   const QString yeni = cevap->trimmed();
   if (yeni.isEmpty() || yeni == q(surum.ad)) return;
@@ -374,9 +376,10 @@ void SurumlerPenceresi::sil(const std::string& id) {
   const Satir* s = satirBul(id);
   if (!s || mesgul_) return;
   const CizelgeSurumu surum = s->surum;
-  if (!onayIste(this, QStringLiteral("Sürüm silinsin mi?"), QStringLiteral("Sil"),
-                tirnak(surum.ad) + QStringLiteral(" (") + zamanYazisi(surum.zaman) +
-                    QStringLiteral(") silinecek.")))
+  if (!bilesenHizmetleri().onayIste(this, QStringLiteral("Sürüm silinsin mi?"),
+                                    QStringLiteral("Sil"),
+                                    tirnak(surum.ad) + QStringLiteral(" (") +
+                                        zamanYazisi(surum.zaman) + QStringLiteral(") silinecek.")))
     return;
   mesgulAyarla(true);
   try {
@@ -399,8 +402,9 @@ void SurumlerPenceresi::don(const std::string& id) {
     mesaj += QStringLiteral(
         "Şu anki hâl \"Geri dönmeden önce\" adıyla saklanır; isterseniz ona da dönebilirsiniz. ");
   mesaj += QStringLiteral("Alttaki \"Geri al\" ile de eski hâline dönebilirsiniz.");
-  if (!onayIste(this, tirnak(surum.ad) + QStringLiteral(" sürümüne dönülsün mü?"),
-                QStringLiteral("Bu sürüme dön"), mesaj))
+  if (!bilesenHizmetleri().onayIste(this,
+                                    tirnak(surum.ad) + QStringLiteral(" sürümüne dönülsün mü?"),
+                                    QStringLiteral("Bu sürüme dön"), mesaj))
     return;
   mesgulAyarla(true);
   int alinmayan = 0;

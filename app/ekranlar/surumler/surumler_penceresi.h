@@ -29,8 +29,6 @@ QString zamanYazisi(ZamanDamgasi an);
 // The name window of a version ("Sürümün adı"): the text typed, or absent for "Vazgeç".
 // Replaceable so that tests answer it.
 std::optional<QString> varsayilanSurumAdiSor(QWidget* baglam, const QString& mevcut);
-inline std::function<std::optional<QString>(QWidget*, const QString&)> surumAdiSor =
-    varsayilanSurumAdiSor;
 
 // The window; `baglam` receives the notices that outlive it.
 class SurumlerPenceresi : public Pencere {

@@ -10,11 +10,13 @@
 #include <exception>
 
 #include "bilesenler/bildirimler.h"
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
+#include "ekranlar/ekran_hizmetleri.h"
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
@@ -95,7 +97,7 @@ bool acigiBirakmadanSor(QWidget* baglam, UygulamaDurumu& durum) {
   if (!acik || durum.kaydet()) return true;
   const QString ad = tirnakli(q(acik->isletme().ad));
   const QString neden = q(acik->kayitHatasi().value_or(std::string("kaydedilmedi")));
-  return onayIste(
+  return bilesenHizmetleri().onayIste(
       baglam, ad + QStringLiteral(" kaydedilemedi"), QStringLiteral("Devam et"),
       ad + QStringLiteral(" işletmesindeki son değişiklikler kaydedilemedi: ") + neden +
           QStringLiteral(
@@ -107,8 +109,8 @@ bool acigiBirakmadanSor(QWidget* baglam, UygulamaDurumu& durum) {
 
 bool dosyadanYukle(QWidget* baglam, UygulamaDurumu& durum) {
   QPointer<QWidget> ekran(baglam);
-  const auto bytes =
-      dosyaAc(QStringLiteral("Pilta dosyası"), {QStringLiteral("pilta"), QStringLiteral("json")});
+  const auto bytes = bilesenHizmetleri().dosyaAc(QStringLiteral("Pilta dosyası"),
+                                                 {QStringLiteral("pilta"), QStringLiteral("json")});
   if (!bytes || !ekran) return false;
   return dosyaIceriginiYukle(ekran, durum, *bytes);
 }
@@ -125,7 +127,7 @@ bool dosyaIceriginiYukle(QWidget* baglam, UygulamaDurumu& durum, const QByteArra
   }
   bool uzerineYaz = false;
   if (durum.bul(isletme.id)) {
-    const auto secim = zatenVarSor(ekran, q(isletme.ad));
+    const auto secim = ekranHizmetleri().zatenVarSor(ekran, q(isletme.ad));
     if (!secim || !ekran) return false;
     uzerineYaz = *secim;
   }
@@ -397,11 +399,11 @@ void YedeklerPenceresi::don(const Yedek& yedek, const QString& ad, bool silinmis
   const QString zaman = yedekZamani(yedek.zaman);
   const bool evet =
       silinmis
-          ? onayIste(this, tirnakli(ad) + QStringLiteral(" geri yüklensin mi?"),
-                     QStringLiteral("Geri yükle"),
-                     QStringLiteral("İşletme ") + zaman +
-                         QStringLiteral(" yedeğindeki hâliyle geri gelir."))
-          : onayIste(
+          ? bilesenHizmetleri().onayIste(this, tirnakli(ad) + QStringLiteral(" geri yüklensin mi?"),
+                                         QStringLiteral("Geri yükle"),
+                                         QStringLiteral("İşletme ") + zaman +
+                                             QStringLiteral(" yedeğindeki hâliyle geri gelir."))
+          : bilesenHizmetleri().onayIste(
                 this, QStringLiteral("Bu yedeğe dönülsün mü?"), QStringLiteral("Geri dön"),
                 tirnakli(ad) + QStringLiteral(", ") + zaman +
                     QStringLiteral(
@@ -421,7 +423,7 @@ void YedeklerPenceresi::don(const Yedek& yedek, const QString& ad, bool silinmis
 
 void YedeklerPenceresi::bozukYerineDon(const OkunamayanDosya& dosya, const Yedek& yedek) {
   if (mesgul_) return;
-  const bool evet = onayIste(
+  const bool evet = bilesenHizmetleri().onayIste(
       this, QStringLiteral("Bu yedeğe dönülsün mü?"), QStringLiteral("Geri dön"),
       tirnakli(q(dosya.dosya)) + QStringLiteral(" yerine ") + yedekZamani(yedek.zaman) +
           QStringLiteral(" yedeği açılır. Bozuk dosya silinmez; yanına yeni bir adla taşınır."));

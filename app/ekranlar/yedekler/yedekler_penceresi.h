@@ -25,8 +25,6 @@ QString yedekZamani(ZamanDamgasi zaman);
 // The question when a loaded file's business is already in the program: true "Üzerine yaz",
 // false "Kopya olarak ekle", absent "Vazgeç". Replaceable so that tests answer it.
 std::optional<bool> varsayilanZatenVarSor(QWidget* baglam, const QString& isletmeAdi);
-inline std::function<std::optional<bool>(QWidget*, const QString&)> zatenVarSor =
-    varsayilanZatenVarSor;
 
 // Before an action replaces the open business (switch, load, restore, new business, sample): saves
 // it and answers true; when the save fails, asks (onayIste) with the reason whether to go on; the
