@@ -11,6 +11,7 @@
 
 #include "alt_sinir.h"
 #include "ay_dagitimi.h"
+#include "fuzz_denetimleri.h"
 #include "json.h"
 #include "ortak_isletmeler.h"
 
@@ -62,23 +63,6 @@ TEST(Iyilestirme, KaynakAylarEnAzaYakinSinirAltinda) {
   }
 }
 
-// Spread of worked minutes among the full-timers (no weekly limit) free every day of the month.
-int tamZamanliFarki(const Isletme& is, const AyKurallari& K, const Cizelge& c) {
-  const auto ozet = kisiOzetleri(is, c);
-  int enAz = 0, enCok = -1;
-  for (int k = 0; k < K.kisiSayisi(); ++k) {
-    if (K.haftalikSaat(k) >= 0 || K.haftalikGun(k) >= 0) continue;
-    bool serbest = true;
-    for (int g = 0; g < K.gunSayisi() && serbest; ++g) serbest = K.musait(k, g);
-    if (!serbest) continue;
-    const auto o = ozet.find(K.kisi(k).id);
-    const int d = o == ozet.end() ? 0 : o->second.dakika;
-    enAz = enCok < 0 ? d : std::min(enAz, d);
-    enCok = std::max(enCok, d);
-  }
-  return enCok < 0 ? 0 : enCok - enAz;
-}
-
 // A short-staffed 90-person month where walking the ties freely leaves the full-timers' worked
 // hours two shifts further apart than the distribution did: the pass fills places and keeps the
 // spread it found.
@@ -89,12 +73,12 @@ TEST(Iyilestirme, TamZamanlilarinFarkiBuyumez) {
   s.isParcacigi = 1;
   DagitimSonucu sonuc = ayiDagit(is, ay, s);
   const AyKurallari kurallar(is, ay, s);
-  const int once = tamZamanliFarki(is, kurallar, sonuc.cizelge);
+  const int once = fuzz::tamZamanliFarki(is, kurallar, sonuc.cizelge);
   IyilestirmeSecenekleri i;
   i.altSinir = altSinir(kurallar);
   const auto rapor = iyilestir(is, kurallar, sonuc, i);
   EXPECT_LT(rapor.eksikSon, rapor.eksikIlk);
-  EXPECT_LE(tamZamanliFarki(is, kurallar, sonuc.cizelge), once);
+  EXPECT_LE(fuzz::tamZamanliFarki(is, kurallar, sonuc.cizelge), once);
 }
 
 // One post needing one person a day all March 2026 (it starts on a Sunday): calendar weeks of

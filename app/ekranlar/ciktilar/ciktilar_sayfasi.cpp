@@ -183,7 +183,36 @@ void CiktilarSayfasi::kur() {
   int kirmizi = 0;
   if (dagitildi)
     for (const Uyari& u : cizelgeDenetle(is, ay_)) kirmizi += u.ciddi ? 1 : 0;
+  secimleriAyikla(kisiler, noktalar);
 
+  if (icerik_) {
+    // Out of the tree at once, so nothing finds the old widgets before they are deleted.
+    icerik_->hide();
+    icerik_->setParent(nullptr);
+    icerik_->deleteLater();
+  }
+  auto* icerik = new QWidget;
+  icerik_ = icerik;
+  auto* d = new QVBoxLayout(icerik);
+  d->setContentsMargins(32, 28, 32, 32);
+  d->setSpacing(20);
+  d->addWidget(baslik());
+  // Banner: not distributed, or distributed with serious findings.
+  if (!dagitildi || kirmizi > 0) d->addWidget(serit(dagitildi, kirmizi));
+
+  auto* kartlar = new QWidget;
+  auto* akis = new AkisDuzeni(kartlar, 20, 20);
+  akis->addWidget(asilacakKarti(noktalar, dagitildi));
+  akis->addWidget(kisiKarti(kisiler, dagitildi));
+  if (!noktalar.empty()) akis->addWidget(noktaKarti(noktalar, dagitildi));
+  akis->addWidget(puantajKarti(dagitildi));
+  d->addWidget(kartlar);
+  d->addStretch(1);
+  icerikDuzeni_->addWidget(icerik);
+}
+
+void CiktilarSayfasi::secimleriAyikla(const std::vector<Personel>& kisiler,
+                                      const std::vector<const Nokta*>& noktalar) {
   // Choices that no longer fit the month or the business are dropped.
   const auto noktaVar = [&](const std::string& id) {
     for (const Nokta* n : noktalar)
@@ -197,20 +226,10 @@ void CiktilarSayfasi::kur() {
   }
   if (nokta_ && !noktaVar(*nokta_)) nokta_.reset();
   if (asilacak_ && *asilacak_ != "*" && !noktaVar(*asilacak_)) asilacak_.reset();
+}
 
-  if (icerik_) {
-    // Out of the tree at once, so nothing finds the old widgets before they are deleted.
-    icerik_->hide();
-    icerik_->setParent(nullptr);
-    icerik_->deleteLater();
-  }
-  auto* icerik = new QWidget;
-  icerik_ = icerik;
-  auto* d = new QVBoxLayout(icerik);
-  d->setContentsMargins(32, 28, 32, 32);
-  d->setSpacing(20);
-
-  // Header: month picker and the colour toggle.
+// The header: the month picker and the colour toggle.
+QWidget* CiktilarSayfasi::baslik() {
   QPointer<CiktilarSayfasi> ben(this);
   auto* aySecici = new AySecici(ay_, [ben](int adim) {
     if (ben)
@@ -247,194 +266,189 @@ void CiktilarSayfasi::kur() {
   eylemDuzeni->setSpacing(12);
   eylemDuzeni->addWidget(aySecici);
   eylemDuzeni->addWidget(renkKutusu);
-  d->addWidget(new SayfaBasligi(
+  return new SayfaBasligi(
       QStringLiteral("Çıktılar"),
       QStringLiteral("Çizelgeyi yazdırın, PDF olarak kaydedin ya da puantajı Excel'e aktarın."),
-      {eylemSatiri}));
+      {eylemSatiri});
+}
 
-  // Banner: not distributed, or distributed with serious findings.
-  if (!dagitildi || kirmizi > 0) {
-    auto* serit = new QFrame;
-    serit->setMaximumWidth(1060);
-    zeminRengi(serit, dagitildi ? "hata" : "soluk");
-    serit->setObjectName(dagitildi ? QStringLiteral("cikti-sorun-uyarisi")
-                                   : QStringLiteral("cikti-dagitilmadi"));
-    auto* sd = new QHBoxLayout(serit);
-    sd->setContentsMargins(16, 12, 16, 12);
-    sd->setSpacing(12);
-    sd->addWidget(simgeEtiketi(dagitildi ? QStringLiteral("uyari") : QStringLiteral("bilgi"),
-                               dagitildi ? &Renkler::hata : &Renkler::ana, 20, serit));
-    const QString metin =
-        dagitildi
-            ? QString(
-                  q(ayGoster(ay_)) + QStringLiteral(" çizelgesinde ") + QString::number(kirmizi) +
-                  QStringLiteral(
-                      " kırmızı uyarı var (ör. boş kalan yer ya da kurala aykırı görev). "
-                      "Çıktı alabilirsiniz; ama asmadan önce Çizelge bölümünde bakmanız iyi olur."))
-            : QString(
-                  q(ayGoster(ay_)) +
-                  QStringLiteral(" henüz dağıtılmadı. "
-                                 "Çıktı almak için önce Çizelge bölümünde \"Ayı dağıt\"a basın."));
-    auto* etiket = yaziEtiketi(metin, dagitildi ? "hata" : "yazi", 14, 400, true, serit);
-    etiket->setObjectName(QStringLiteral("cikti-serit-metni"));
-    sd->addWidget(etiket, 1);
-    auto* git = dugme(QStringLiteral("Çizelgeye git"), DugmeTuru::cizgili, serit);
-    git->setObjectName(QStringLiteral("cikti-cizelgeye-git"));
-    connect(git, &QPushButton::clicked, this, [this] {
-      if (cizelgeyeGit_) cizelgeyeGit_();
-    });
-    sd->addWidget(git);
-    d->addWidget(serit);
-  }
+QWidget* CiktilarSayfasi::serit(bool dagitildi, int kirmizi) {
+  auto* serit = new QFrame;
+  serit->setMaximumWidth(1060);
+  zeminRengi(serit, dagitildi ? "hata" : "soluk");
+  serit->setObjectName(dagitildi ? QStringLiteral("cikti-sorun-uyarisi")
+                                 : QStringLiteral("cikti-dagitilmadi"));
+  auto* sd = new QHBoxLayout(serit);
+  sd->setContentsMargins(16, 12, 16, 12);
+  sd->setSpacing(12);
+  sd->addWidget(simgeEtiketi(dagitildi ? QStringLiteral("uyari") : QStringLiteral("bilgi"),
+                             dagitildi ? &Renkler::hata : &Renkler::ana, 20, serit));
+  const QString metin =
+      dagitildi
+          ? QString(
+                q(ayGoster(ay_)) + QStringLiteral(" çizelgesinde ") + QString::number(kirmizi) +
+                QStringLiteral(
+                    " kırmızı uyarı var (ör. boş kalan yer ya da kurala aykırı görev). "
+                    "Çıktı alabilirsiniz; ama asmadan önce Çizelge bölümünde bakmanız iyi olur."))
+          : QString(
+                q(ayGoster(ay_)) +
+                QStringLiteral(" henüz dağıtılmadı. "
+                               "Çıktı almak için önce Çizelge bölümünde \"Ayı dağıt\"a basın."));
+  auto* etiket = yaziEtiketi(metin, dagitildi ? "hata" : "yazi", 14, 400, true, serit);
+  etiket->setObjectName(QStringLiteral("cikti-serit-metni"));
+  sd->addWidget(etiket, 1);
+  auto* git = dugme(QStringLiteral("Çizelgeye git"), DugmeTuru::cizgili, serit);
+  git->setObjectName(QStringLiteral("cikti-cizelgeye-git"));
+  connect(git, &QPushButton::clicked, this, [this] {
+    if (cizelgeyeGit_) cizelgeyeGit_();
+  });
+  sd->addWidget(git);
+  return serit;
+}
 
-  auto* kartlar = new QWidget;
-  auto* akis = new AkisDuzeni(kartlar, 20, 20);
-  const auto onizleDugmesi = [&](const QString& ad, std::function<CiktiIstegi()> yap) {
-    auto* b = dugme(QStringLiteral("Önizle ve yazdır"), DugmeTuru::dolu, nullptr,
-                    QStringLiteral("yazici"));
-    b->setObjectName(ad);
-    b->setEnabled(dagitildi);
-    connect(b, &QPushButton::clicked, this, [this, yap] { onizle(yap()); });
-    return b;
-  };
+QPushButton* CiktilarSayfasi::onizleDugmesi(bool dagitildi, const QString& ad,
+                                            std::function<CiktiIstegi()> yap) {
+  auto* b =
+      dugme(QStringLiteral("Önizle ve yazdır"), DugmeTuru::dolu, nullptr, QStringLiteral("yazici"));
+  b->setObjectName(ad);
+  b->setEnabled(dagitildi);
+  connect(b, &QPushButton::clicked, this, [this, yap] { onizle(yap()); });
+  return b;
+}
+
+// A choice with its small label above it.
+QWidget* CiktilarSayfasi::etiketliSecici(const QString& etiket, QWidget* secici) {
+  auto* kutu = new QWidget;
+  auto* sd = new QVBoxLayout(kutu);
+  sd->setContentsMargins(0, 0, 0, 0);
+  sd->setSpacing(4);
+  sd->addWidget(yaziEtiketi(etiket, "ikinci", 12, 500));
+  sd->addWidget(secici);
+  return kutu;
+}
+
+// The wall chart.
+QWidget* CiktilarSayfasi::asilacakKarti(const std::vector<const Nokta*>& noktalar, bool dagitildi) {
   const QString qAy = q(ay_);
   const int noktaSayisi = static_cast<int>(noktalar.size());
+  QComboBox* secici = nullptr;
+  if (noktaSayisi >= 2) {
+    secici = new QComboBox;
+    secici->setObjectName(QStringLiteral("cikti-asilacak-secimi-") + qAy);
+    secici->setToolTip(QStringLiteral("Kimler"));
+    secici->setAccessibleName(QStringLiteral("Kimler"));
+    secici->addItem(QStringLiteral("Herkes tek çizelgede"), QString());
+    secici->addItem(QStringLiteral("Her nokta ayrı (") + QString::number(noktaSayisi) +
+                        QStringLiteral(" çizelge)"),
+                    QStringLiteral("*"));
+    for (const Nokta* n : noktalar)
+      secici->addItem(QStringLiteral("Yalnızca ") + q(n->ad), q(n->id));
+    if (asilacak_) secici->setCurrentIndex(std::max(0, secici->findData(q(*asilacak_))));
+    connect(secici, &QComboBox::currentIndexChanged, this, [this, secici](int) {
+      const QString v = secici->currentData().toString();
+      asilacak_ = v.isEmpty() ? std::nullopt : std::optional<std::string>(v.toStdString());
+    });
+  }
+  QWidget* seciciKutusu = secici ? etiketliSecici(QStringLiteral("Kimler"), secici) : nullptr;
+  return kart(
+      QStringLiteral("takvim"), QStringLiteral("Asılacak aylık çizelge"),
+      QStringLiteral(
+          "Herkesin bu ayki vardiyaları, vardiya saatleri ve ara dinlenmeler, işveren imzası. "
+          "İşveren çizelgeyi işyerinde herkesin görebileceği bir yere asmak zorundadır."),
+      noktaSayisi >= 2 ? QStringLiteral("A4 yatay; isterseniz her noktaya ayrı çizelge")
+                       : QStringLiteral("A4 yatay"),
+      seciciKutusu, {onizleDugmesi(dagitildi, QStringLiteral("cikti-asilacak"), [this] {
+        return istek(CiktiTuru::asilacak, asilacak_);
+      })});
+}
 
-  // The wall chart.
+// Personal calendars.
+QWidget* CiktilarSayfasi::kisiKarti(const std::vector<Personel>& kisiler, bool dagitildi) {
+  QPointer<CiktilarSayfasi> ben(this);
+  const QString qAy = q(ay_);
+  auto* secici = new KisiSecici(
+      kisiler, kisi_,
+      [ben](std::optional<std::string> k) {
+        if (ben) ben->kisiSec(std::move(k));
+      },
+      QStringLiteral("Kimin için"),
+      QStringLiteral("Herkes (") + QString::number(kisiler.size()) + QStringLiteral(" sayfa)"));
+  secici->setObjectName(QStringLiteral("cikti-kisi-secimi-") + qAy);
+  std::vector<QWidget*> eylemler{onizleDugmesi(dagitildi, QStringLiteral("cikti-kisi"),
+                                               [this] { return istek(CiktiTuru::kisi, kisi_); })};
+  if (!kisi_ && kisiler.size() >= 2) {
+    auto* ayri = dugme(QStringLiteral("Ayrı dosyalar"), DugmeTuru::cizgili, nullptr,
+                       QStringLiteral("klasor"));
+    ayri->setObjectName(QStringLiteral("cikti-kisi-dosyalar"));
+    ayri->setEnabled(dagitildi);
+    ayri->setToolTip(
+        QStringLiteral("Her kişinin çizelgesi ayrı bir PDF dosyası olur (ör. \"Ahmet Yılmaz - ") +
+        q(ayGoster(ay_)) +
+        QStringLiteral(".pdf\");\nkişilere tek tek e-postayla ya da mesajla göndermek için."));
+    connect(ayri, &QPushButton::clicked, this, [this, kisiler] { kisiDosyalari(kisiler); });
+    eylemler.push_back(ayri);
+  }
   {
-    QComboBox* secici = nullptr;
-    if (noktaSayisi >= 2) {
-      secici = new QComboBox;
-      secici->setObjectName(QStringLiteral("cikti-asilacak-secimi-") + qAy);
-      secici->setToolTip(QStringLiteral("Kimler"));
-      secici->setAccessibleName(QStringLiteral("Kimler"));
-      secici->addItem(QStringLiteral("Herkes tek çizelgede"), QString());
-      secici->addItem(QStringLiteral("Her nokta ayrı (") + QString::number(noktaSayisi) +
-                          QStringLiteral(" çizelge)"),
-                      QStringLiteral("*"));
-      for (const Nokta* n : noktalar)
-        secici->addItem(QStringLiteral("Yalnızca ") + q(n->ad), q(n->id));
-      if (asilacak_) secici->setCurrentIndex(std::max(0, secici->findData(q(*asilacak_))));
-      connect(secici, &QComboBox::currentIndexChanged, this, [this, secici](int) {
-        const QString v = secici->currentData().toString();
-        asilacak_ = v.isEmpty() ? std::nullopt : std::optional<std::string>(v.toStdString());
-      });
-    }
-    QWidget* seciciKutusu = nullptr;
-    if (secici) {
-      seciciKutusu = new QWidget;
-      auto* sd = new QVBoxLayout(seciciKutusu);
-      sd->setContentsMargins(0, 0, 0, 0);
-      sd->setSpacing(4);
-      sd->addWidget(yaziEtiketi(QStringLiteral("Kimler"), "ikinci", 12, 500));
-      sd->addWidget(secici);
-    }
-    akis->addWidget(kart(
-        QStringLiteral("takvim"), QStringLiteral("Asılacak aylık çizelge"),
-        QStringLiteral(
-            "Herkesin bu ayki vardiyaları, vardiya saatleri ve ara dinlenmeler, işveren imzası. "
-            "İşveren çizelgeyi işyerinde herkesin görebileceği bir yere asmak zorundadır."),
-        noktaSayisi >= 2 ? QStringLiteral("A4 yatay; isterseniz her noktaya ayrı çizelge")
-                         : QStringLiteral("A4 yatay"),
-        seciciKutusu, {onizleDugmesi(QStringLiteral("cikti-asilacak"), [this] {
-          return istek(CiktiTuru::asilacak, asilacak_);
-        })}));
+    auto* ics = dugme(QStringLiteral("Takvim dosyası (.ics)"), DugmeTuru::cizgili, nullptr,
+                      QStringLiteral("takvim"));
+    ics->setObjectName(QStringLiteral("cikti-ics"));
+    ics->setEnabled(dagitildi && !kisiler.empty());
+    ics->setToolTip(
+        kisi_
+            ? QStringLiteral("Bu kişinin vardiyaları telefonun takvimine eklenir.\n"
+                             "Ayı yeniden aktarınca eski kayıtlar güncellenir, iki kez eklenmez.")
+            : QStringLiteral("Seçeceğiniz klasöre her kişi için bir takvim dosyası yazılır.\n"
+                             "Ayı yeniden aktarınca eski kayıtlar güncellenir, iki kez eklenmez."));
+    connect(ics, &QPushButton::clicked, this, [this, kisiler] { takvimDosyalari(kisiler); });
+    eylemler.push_back(ics);
   }
+  return kart(QStringLiteral("kisi"), QStringLiteral("Kişiye özel çizelge"),
+              QStringLiteral("Her çalışana kendi takvimi: hangi gün hangi vardiya, nerede. "
+                             "Altında \"tebellüğ ettim\" imza yeri."),
+              QStringLiteral("A4 yatay, kişi başına bir sayfa"), secici, eylemler);
+}
 
-  // Personal calendars.
-  {
-    auto* secici = new KisiSecici(
-        kisiler, kisi_,
-        [ben](std::optional<std::string> k) {
-          if (ben) ben->kisiSec(std::move(k));
-        },
-        QStringLiteral("Kimin için"),
-        QStringLiteral("Herkes (") + QString::number(kisiler.size()) + QStringLiteral(" sayfa)"));
-    secici->setObjectName(QStringLiteral("cikti-kisi-secimi-") + qAy);
-    std::vector<QWidget*> eylemler{onizleDugmesi(QStringLiteral("cikti-kisi"),
-                                                 [this] { return istek(CiktiTuru::kisi, kisi_); })};
-    if (!kisi_ && kisiler.size() >= 2) {
-      auto* ayri = dugme(QStringLiteral("Ayrı dosyalar"), DugmeTuru::cizgili, nullptr,
-                         QStringLiteral("klasor"));
-      ayri->setObjectName(QStringLiteral("cikti-kisi-dosyalar"));
-      ayri->setEnabled(dagitildi);
-      ayri->setToolTip(
-          QStringLiteral("Her kişinin çizelgesi ayrı bir PDF dosyası olur (ör. \"Ahmet Yılmaz - ") +
-          q(ayGoster(ay_)) +
-          QStringLiteral(".pdf\");\nkişilere tek tek e-postayla ya da mesajla göndermek için."));
-      connect(ayri, &QPushButton::clicked, this, [this, kisiler] { kisiDosyalari(kisiler); });
-      eylemler.push_back(ayri);
-    }
-    {
-      auto* ics = dugme(QStringLiteral("Takvim dosyası (.ics)"), DugmeTuru::cizgili, nullptr,
-                        QStringLiteral("takvim"));
-      ics->setObjectName(QStringLiteral("cikti-ics"));
-      ics->setEnabled(dagitildi && !kisiler.empty());
-      ics->setToolTip(
-          kisi_
-              ? QStringLiteral("Bu kişinin vardiyaları telefonun takvimine eklenir.\n"
-                               "Ayı yeniden aktarınca eski kayıtlar güncellenir, iki kez eklenmez.")
-              : QStringLiteral(
-                    "Seçeceğiniz klasöre her kişi için bir takvim dosyası yazılır.\n"
-                    "Ayı yeniden aktarınca eski kayıtlar güncellenir, iki kez eklenmez."));
-      connect(ics, &QPushButton::clicked, this, [this, kisiler] { takvimDosyalari(kisiler); });
-      eylemler.push_back(ics);
-    }
-    akis->addWidget(
-        kart(QStringLiteral("kisi"), QStringLiteral("Kişiye özel çizelge"),
-             QStringLiteral("Her çalışana kendi takvimi: hangi gün hangi vardiya, nerede. "
-                            "Altında \"tebellüğ ettim\" imza yeri."),
-             QStringLiteral("A4 yatay, kişi başına bir sayfa"), secici, eylemler));
+// Post schedules.
+QWidget* CiktilarSayfasi::noktaKarti(const std::vector<const Nokta*>& noktalar, bool dagitildi) {
+  const QString qAy = q(ay_);
+  const int noktaSayisi = static_cast<int>(noktalar.size());
+  QWidget* seciciKutusu = nullptr;
+  if (noktaSayisi >= 2) {
+    auto* secici = new QComboBox;
+    secici->setObjectName(QStringLiteral("cikti-nokta-secimi-") + qAy);
+    secici->setAccessibleName(QStringLiteral("Hangi nokta"));
+    secici->addItem(
+        QStringLiteral("Bütün noktalar (") + QString::number(noktaSayisi) + QLatin1Char(')'),
+        QString());
+    for (const Nokta* n : noktalar) secici->addItem(q(n->ad), q(n->id));
+    if (nokta_) secici->setCurrentIndex(std::max(0, secici->findData(q(*nokta_))));
+    connect(secici, &QComboBox::currentIndexChanged, this, [this, secici](int) {
+      const QString v = secici->currentData().toString();
+      nokta_ = v.isEmpty() ? std::nullopt : std::optional<std::string>(v.toStdString());
+    });
+    seciciKutusu = etiketliSecici(QStringLiteral("Hangi nokta"), secici);
   }
+  return kart(QStringLiteral("yer"), QStringLiteral("Nokta çizelgesi"),
+              QStringLiteral("Her nokta için gün gün kim çalışıyor. "
+                             "Kapıya ya da bölüme asılır; boş kalan yer varsa yazılır."),
+              QStringLiteral("A4 dikey, nokta başına bir sayfa"), seciciKutusu,
+              {onizleDugmesi(dagitildi, QStringLiteral("cikti-nokta"),
+                             [this] { return istek(CiktiTuru::nokta, nokta_); })});
+}
 
-  // Post schedules.
-  if (noktaSayisi >= 1) {
-    QWidget* seciciKutusu = nullptr;
-    if (noktaSayisi >= 2) {
-      auto* secici = new QComboBox;
-      secici->setObjectName(QStringLiteral("cikti-nokta-secimi-") + qAy);
-      secici->setAccessibleName(QStringLiteral("Hangi nokta"));
-      secici->addItem(
-          QStringLiteral("Bütün noktalar (") + QString::number(noktaSayisi) + QLatin1Char(')'),
-          QString());
-      for (const Nokta* n : noktalar) secici->addItem(q(n->ad), q(n->id));
-      if (nokta_) secici->setCurrentIndex(std::max(0, secici->findData(q(*nokta_))));
-      connect(secici, &QComboBox::currentIndexChanged, this, [this, secici](int) {
-        const QString v = secici->currentData().toString();
-        nokta_ = v.isEmpty() ? std::nullopt : std::optional<std::string>(v.toStdString());
-      });
-      seciciKutusu = new QWidget;
-      auto* sd = new QVBoxLayout(seciciKutusu);
-      sd->setContentsMargins(0, 0, 0, 0);
-      sd->setSpacing(4);
-      sd->addWidget(yaziEtiketi(QStringLiteral("Hangi nokta"), "ikinci", 12, 500));
-      sd->addWidget(secici);
-    }
-    akis->addWidget(kart(QStringLiteral("yer"), QStringLiteral("Nokta çizelgesi"),
-                         QStringLiteral("Her nokta için gün gün kim çalışıyor. "
-                                        "Kapıya ya da bölüme asılır; boş kalan yer varsa yazılır."),
-                         QStringLiteral("A4 dikey, nokta başına bir sayfa"), seciciKutusu,
-                         {onizleDugmesi(QStringLiteral("cikti-nokta"),
-                                        [this] { return istek(CiktiTuru::nokta, nokta_); })}));
-  }
-
-  // Timesheet.
-  {
-    auto* b = dugme(QStringLiteral("Excel olarak kaydet"), DugmeTuru::cizgili, nullptr,
-                    QStringLiteral("kaydet"));
-    b->setObjectName(QStringLiteral("cikti-excel"));
-    b->setEnabled(dagitildi);
-    connect(b, &QPushButton::clicked, this, &CiktilarSayfasi::excel);
-    akis->addWidget(kart(
-        QStringLiteral("cizelge"), QStringLiteral("Puantaj (Excel)"),
-        QStringLiteral(
-            "Kişi başına çalışılan gün, toplam saat, gece, hafta sonu, resmî tatil, izin ve rapor günleri, 45 saati aşan çalışma. "
-            "Muhasebeye gönderebilirsiniz."),
-        QStringLiteral("Excel dosyası (.xlsx)"), nullptr, {b}));
-  }
-  d->addWidget(kartlar);
-  d->addStretch(1);
-  icerikDuzeni_->addWidget(icerik);
+// The timesheet.
+QWidget* CiktilarSayfasi::puantajKarti(bool dagitildi) {
+  auto* b = dugme(QStringLiteral("Excel olarak kaydet"), DugmeTuru::cizgili, nullptr,
+                  QStringLiteral("kaydet"));
+  b->setObjectName(QStringLiteral("cikti-excel"));
+  b->setEnabled(dagitildi);
+  connect(b, &QPushButton::clicked, this, &CiktilarSayfasi::excel);
+  return kart(
+      QStringLiteral("cizelge"), QStringLiteral("Puantaj (Excel)"),
+      QStringLiteral(
+          "Kişi başına çalışılan gün, toplam saat, gece, hafta sonu, resmî tatil, izin ve rapor günleri, 45 saati aşan çalışma. "
+          "Muhasebeye gönderebilirsiniz."),
+      QStringLiteral("Excel dosyası (.xlsx)"), nullptr, {b});
 }
 
 void CiktilarSayfasi::onizle(const CiktiIstegi& istek) {

@@ -16,6 +16,7 @@
 #include "ekranlar/ciktilar/onizleme_ekrani.h"
 #include "isletme.h"
 
+class QPushButton;
 class QVBoxLayout;
 
 namespace pilta {
@@ -62,6 +63,17 @@ class CiktilarSayfasi : public QWidget {
 
  private:
   void kur();
+  // The parts of the page, each built afresh by kur().
+  void secimleriAyikla(const std::vector<Personel>& kisiler,
+                       const std::vector<const Nokta*>& noktalar);
+  QWidget* baslik();
+  QWidget* serit(bool dagitildi, int kirmizi);
+  QPushButton* onizleDugmesi(bool dagitildi, const QString& ad, std::function<CiktiIstegi()> yap);
+  static QWidget* etiketliSecici(const QString& etiket, QWidget* secici);
+  QWidget* asilacakKarti(const std::vector<const Nokta*>& noktalar, bool dagitildi);
+  QWidget* kisiKarti(const std::vector<Personel>& kisiler, bool dagitildi);
+  QWidget* noktaKarti(const std::vector<const Nokta*>& noktalar, bool dagitildi);
+  QWidget* puantajKarti(bool dagitildi);
   QWidget* kart(const QString& simgeAdi, const QString& baslik, const QString& aciklama,
                 const QString& bicim, QWidget* secici, const std::vector<QWidget*>& eylemler);
   CiktiIstegi istek(CiktiTuru tur, std::optional<std::string> hedef) const;

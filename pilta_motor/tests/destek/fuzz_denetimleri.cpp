@@ -124,7 +124,6 @@ void surumDene(const std::uint8_t* veri, std::size_t boyut) {
   if (!(CizelgeSurumu::fromJson(s.toJson()) == s)) bozuk("yazılıp okunan sürüm farklı");
 }
 
-// Spread of worked minutes among the full-timers (no weekly limit) free every day of the month.
 int tamZamanliFarki(const Isletme& is, const AyKurallari& K, const Cizelge& c) {
   const auto ozet = kisiOzetleri(is, c);
   int enAz = 0, enCok = -1;

@@ -5,7 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "cizelge.h"
+#include "dagitim.h"
+#include "isletme.h"
+
 namespace pilta::fuzz {
+
+// Spread of worked minutes among the full-timers (no weekly limit) free every day of the month:
+// the improvement pass must never make it larger.
+int tamZamanliFarki(const Isletme& is, const AyKurallari& K, const Cizelge& c);
 
 // Business reader: ids unique, needs in range, a write and a read give the same business.
 void isletmeDene(const std::uint8_t* veri, std::size_t boyut);
