@@ -130,7 +130,16 @@ void Pencere::showEvent(QShowEvent* olay) {
   if (ortude_ && parentWidget()) {
     QWidget* w = parentWidget()->window();
     arkayiYenile();
-    setGeometry(icerikAlani(w));
+    // Over the part of the window that is on the screen: a window manager moves a window that
+    // does not fit back onto the screen, and this one would then be off its place.
+    const QRect icerik = icerikAlani(w);
+    QRect alan = icerik;
+    if (const QScreen* ekran = w->screen()) {
+      const QRect gorunen = icerik & ekran->availableGeometry();
+      if (!gorunen.isEmpty()) alan = gorunen;
+    }
+    arkaKonumu_ = icerik.topLeft() - alan.topLeft();
+    setGeometry(alan);
   }
   QDialog::showEvent(olay);
 }
@@ -174,10 +183,11 @@ void Pencere::paintEvent(QPaintEvent* olay) {
     p.fillRect(rect(), renk(palet().zemin));
     if (const QImage* canli =
             parentWidget() ? bellektekiResmi(parentWidget()->window()) : nullptr) {
-      p.drawImage(QRectF(rect()), *canli,
-                  QRectF(QPointF(0, 0), QSizeF(size()) * canli->devicePixelRatio()));
+      const QSize boyut = parentWidget()->window()->size();
+      p.drawImage(QRectF(arkaKonumu_, boyut), *canli,
+                  QRectF(QPointF(0, 0), QSizeF(boyut) * canli->devicePixelRatio()));
     } else if (!arka_.isNull()) {
-      p.drawPixmap(0, 0, arka_);
+      p.drawPixmap(arkaKonumu_, arka_);
     }
     p.fillRect(rect(), QColor(0, 0, 0, palet().koyu ? 150 : 110));
     // A soft shadow under the card.

@@ -2,6 +2,7 @@
 // The modal window frame of the program's windows and the confirmation question built on it.
 #include <QDialog>
 #include <QPixmap>
+#include <QPoint>
 #include <QPushButton>
 #include <QString>
 #include <functional>
@@ -51,6 +52,7 @@ class Pencere : public QDialog {
   QScrollArea* kaydirma_ = nullptr;
   int genislik_;
   bool ortude_ = false;  // covers its window (dimmed background) rather than standing alone
+  QPoint arkaKonumu_;    // where the covered window's content starts, in this window
   QPixmap arka_;  // a picture of the covered window where its own cannot be read (see arkayiYenile)
 };
 

@@ -94,6 +94,29 @@ class KurulumSihirbaziTesti : public QObject {
     cevap_ = false;
   }
 
+  // "Kurulumdan çıkılsın mı?" covers the wizard's content exactly: placed from where the window
+  // manager put the wizard's frame (scripts/screenshots runs this under openbox; the whole screen
+  // is saved).
+  void cikisSorusuSihirbazinUstunde() {
+    KurulumSihirbazi s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    QRect soru;
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w && w != &s) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        soru = w->geometry();
+        pilta::test::ekranGoruntusuAl(QStringLiteral("kurulumdan-cikis-sorusu"));
+        QTest::keyClick(w, Qt::Key_Escape);
+      }
+    });
+    QVERIFY(!varsayilanOnayIste(&s, QStringLiteral("Kurulumdan çıkılsın mı?"),
+                                QStringLiteral("Çık"),
+                                QStringLiteral("Girdiğiniz bilgiler kaydedilmeyecek.")));
+    QCOMPARE(soru, s.geometry());
+  }
+
   void klavyeyleSecinceOdakSecilenKarttaKalir() {
     // The step is rebuilt on a choice; Space on a card must leave the focus on the chosen card.
     KurulumSihirbazi s;

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -423,7 +424,9 @@ void KurulumSihirbazi::showEvent(QShowEvent* olay) {
     QWidget* w = parentWidget()->window();
     setGeometry(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
   } else if (!testAttribute(Qt::WA_Resized)) {
-    resize(1040, 780);
+    // On its own: its preferred size, within the screen with room for a title bar.
+    const QRect ekran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1366, 728);
+    resize(QSize(1040, 780).boundedTo(ekran.size() - QSize(16, 48)));
   }
   QDialog::showEvent(olay);
   if (adim_ == 0) ad_->setFocus();
