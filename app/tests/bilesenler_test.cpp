@@ -151,8 +151,9 @@ class BilesenlerTesti : public QObject {
     ikinci.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ikinci));
     // A top-level widget's geometry is its content on the screen; Qt's own idea of a frameless
-    // window's position under X11 may be the window manager's 0,0, so that is not compared.
-    const QRect icerik = pencere_->geometry();
+    // window's position under X11 may be the window manager's 0,0, so that is not compared. Only
+    // the part on the screen is covered (the offscreen test screen is smaller than the window).
+    const QRect icerik = pencere_->geometry() & pencere_->screen()->availableGeometry();
     QCOMPARE(ilk.geometry(), icerik);
     QCOMPARE(ikinci.geometry(), icerik);
     pilta::test::ekranGoruntusuAl(QStringLiteral("pencereden-pencere"));
