@@ -335,13 +335,17 @@ class CizelgeEkraniTesti : public QObject {
     QTimer::singleShot(0, [&] {
       auto* p = qobject_cast<Pencere*>(QApplication::activeModalWidget());
       QVERIFY(p);
-      QVERIFY(!p->testAttribute(Qt::WA_TranslucentBackground));
-      QCOMPARE(p->size(), ana.size());
-      const QImage resim = p->grab().toImage();
-      const QColor kose = resim.pixelColor(6, 6);
-      // White under a dim of 110/255: grey, neither white nor black.
-      QVERIFY2(kose.red() > 100 && kose.red() < 200, qPrintable(kose.name()));
-      bakildi = true;
+      // The checks in a lambda of their own: the window is closed even when one fails.
+      [&] {
+        QVERIFY(!p->testAttribute(Qt::WA_TranslucentBackground));
+        // It covers the part of the window that is on the screen.
+        QCOMPARE(p->geometry(), ana.geometry() & ana.screen()->availableGeometry());
+        const QImage resim = p->grab().toImage();
+        const QColor kose = resim.pixelColor(6, 6);
+        // White under a dim of 110/255: grey, neither white nor black.
+        QVERIFY2(kose.red() > 100 && kose.red() < 200, qPrintable(kose.name()));
+        bakildi = true;
+      }();
       p->reject();
     });
     Pencere p(&ana, QStringLiteral("Deneme"), 400);
