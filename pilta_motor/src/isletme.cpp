@@ -468,6 +468,7 @@ Json Personel::toJson() const {
   if (haftalikSaat) j["haftalikSaat"] = *haftalikSaat;
   if (haftalikGun) j["haftalikGun"] = *haftalikGun;
   if (!telefon.empty()) j["telefon"] = telefon;
+  if (dogumTarihi) j["dogumTarihi"] = *dogumTarihi;
   return j;
 }
 
@@ -502,6 +503,9 @@ Personel Personel::fromJson(const Json& j) {
   p.haftalikSaat = aralikta(j, "haftalikSaat", 1, 45);
   p.haftalikGun = aralikta(j, "haftalikGun", 1, 6);
   p.telefon = yazi(j, kayit, "telefon");
+  if (auto it = j.find("dogumTarihi");
+      it != j.end() && it->is_string() && tarihCoz(it->get_ref<const std::string&>()))
+    p.dogumTarihi = it->get<std::string>();
   return p;
 }
 
