@@ -28,7 +28,8 @@ int varsayilanIsParcacigi(const Hazirlik& h, int deneme) {
     for (const auto& y : gun) is += y.kalan;
   if (is * h.P < 200000) return 1;
   const unsigned hw = std::thread::hardware_concurrency();
-  return std::max(1, std::min({deneme, static_cast<int>(hw == 0 ? 1 : hw), 8}));
+  // Every core the machine has, up to one attempt each (the result is the same on any number).
+  return std::max(1, std::min(deneme, static_cast<int>(hw == 0 ? 1 : hw)));
 }
 
 }  // namespace
