@@ -3,22 +3,6 @@
 #include "hata.h"
 
 namespace pilta {
-namespace dagitim_ic {
-
-// The shift the pattern or rotation asks of person k on day number `no`; −1: a day off.
-int istenenVardiya(const Hazirlik& h, std::size_t k, int no) {
-  const int r = h.donusumOfset[k];
-  if (r >= 0) {
-    const auto& dongu = h.donusum[static_cast<std::size_t>(h.ekip[k] + 1)];
-    return dongu[static_cast<std::size_t>(artiKalan(i64{r} + no, static_cast<int>(dongu.size())))];
-  }
-  if (h.desen.empty()) return -1;
-  const int o = std::max(0, h.desenOfset[k]);
-  const i64 adim = h.desenHaftalik ? tabanBolum(no, 7) : no;
-  return h.desen[static_cast<std::size_t>(artiKalan(o + adim, static_cast<int>(h.desen.size())))];
-}
-
-}  // namespace dagitim_ic
 
 using namespace dagitim_ic;
 

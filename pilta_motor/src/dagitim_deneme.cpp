@@ -6,6 +6,7 @@
 #include "dagitim_ic.h"
 
 namespace pilta::dagitim_ic {
+namespace {
 
 // Per person, the parts of the obstacle test and the score that stay fixed through one day for
 // everybody not yet placed that day.
@@ -19,33 +20,65 @@ struct GunDurumu {
   int istenen = -1;
 };
 
-DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
-  std::mt19937 uretec(tohum);
+// One attempt's state; each day runs the phases of gunuDoldur in order.
+class Deneme {
+ public:
+  Deneme(const Hazirlik& hz, std::uint32_t tohum, Arama arama)
+      : h(hz),
+        arama_(arama),
+        P(static_cast<std::size_t>(hz.P)),
+        D(static_cast<std::size_t>(hz.D)),
+        N(static_cast<std::size_t>(hz.N)),
+        R(static_cast<std::size_t>(hz.R)),
+        S(static_cast<std::size_t>(hz.S)),
+        uretec(tohum),
+        kisiler(hz.ilkKisiler),
+        sayac(hz.ilkSayac),
+        sira(hz.ilkSira),
+        d{hz, kisiler, sayac, sira},
+        mesgul(P, 0),
+        gd(P),
+        ilkAna(P),
+        ilkSon(P),
+        vardiyaListesi(S),
+        listeBasi(S, 0),
+        herYerdeUygun(S, 0),
+        vardiyaUygun(P * S, 0),
+        vardiyaTaban(P * S, 0),
+        ayniVardiya(S) {}
+
+  DenemeSonucu calistir() {
+    for (std::size_t gi = 0; gi < D; ++gi) gunuDoldur(gi);
+    sonuc.skor = denemeSkoru(h, kisiler, sonuc.eksikler);
+    return std::move(sonuc);
+  }
+
+ private:
+  void gunuDoldur(std::size_t gi) {
+    korunanlariYaz(gi);
+    if (!h.doldur[gi]) return;
+    gunDurumlari(gi);
+    vardiyaPuanlari(gi);
+    adaylariSirala(gi);
+    const std::size_t gunBasi = sonuc.yeni.size();
+    yerleriDoldur(gi);
+    noktaTakaslari(gi, gunBasi);
+  }
+
   // A fixed mapping keeps the sequence the same on every platform.
-  auto rastgele = [&] { return static_cast<double>(uretec()) * (1.0 / 4294967296.0); };
+  double rastgele() { return static_cast<double>(uretec()) * (1.0 / 4294967296.0); }
 
-  const std::size_t P = static_cast<std::size_t>(h.P), D = static_cast<std::size_t>(h.D),
-                    N = static_cast<std::size_t>(h.N), R = static_cast<std::size_t>(h.R),
-                    S = static_cast<std::size_t>(h.S);
-  std::vector<Kisi> kisiler = h.ilkKisiler;
-  std::vector<int> sayac = h.ilkSayac, sira = h.ilkSira;
-  Durum d{h, kisiler, sayac, sira};
-  DenemeSonucu sonuc;
-  std::vector<char> mesgul(P, 0);
-  std::vector<GunDurumu> gd(P);
-  std::vector<int> ilkAna(P), ilkSon(P);
-  std::vector<int> adaySayisi;
-  std::vector<std::vector<int>> vardiyaListesi(S);
-  std::vector<std::size_t> listeBasi(S, 0);
-  std::vector<int> herYerdeUygun(S, 0);
-  std::vector<char> vardiyaUygun(P * S, 0);
-  std::vector<double> vardiyaTaban(P * S, 0);
-  std::vector<std::vector<std::size_t>> ayniVardiya(S);
-  std::vector<std::size_t> vardiyaKonumu;
-  std::vector<char> enIyide;
-  std::vector<int> yerSirasi;
+  bool tercihUyar(std::size_t k, std::size_t gi, int n, int v) const {
+    const std::size_t i = k * D + gi;
+    return h.tercihKaydi[i] && h.tercihNokta[i] == n && h.tercihVard[i] == v;
+  }
+  bool koruUyar(std::size_t k, std::size_t gi, int n, int v) const {
+    const std::size_t i = k * D + gi;
+    return h.koruNokta[i] == n && h.koruVardiya[i] == v;
+  }
 
-  for (std::size_t gi = 0; gi < D; ++gi) {
+  // The kept work of the day enters the persons' states; its people are busy.
+  void korunanlariYaz(std::size_t gi) {
     const GunKaydi& g = h.gunler[gi];
     std::fill(mesgul.begin(), mesgul.end(), 0);
     for (const auto& s : h.gunKorunanlari[gi]) {
@@ -53,8 +86,12 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
             g.haftaSonu, g.tatil);
       mesgul[static_cast<std::size_t>(s.kisi)] = 1;
     }
-    if (!h.doldur[gi]) continue;
+  }
 
+  // Per person: whether they may work today at all, and the score parts of the day.
+  void gunDurumlari(std::size_t gi) {
+    const GunKaydi& g = h.gunler[gi];
+    const Agirliklar& a = kAgirlik;
     const int rg = g.no - h.taban;
     const int hafta = tabanBolum(g.no, 7) - h.tabanHafta;
     const int pazar = tabanBolum(g.no, 7) * 7 + 6;
@@ -100,40 +137,22 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
 
       const double f = h.ilerleme[k * D + gi];
       double sb = 0;
-      if (h.tatilGunu[k] == g.haftaGunu) sb -= 40;
-      sb += (h.hedefDakika[k] * f - s.dakika) / 60.0 * kSaat;
-      if (g.haftaSonu) sb += (h.hedefHaftaSonu[k] * f - s.haftaSonu) * kHaftaSonu;
+      if (h.tatilGunu[k] == g.haftaGunu) sb += a.sabitTatilGunu;
+      sb += (h.hedefDakika[k] * f - s.dakika) / 60.0 * a.saat;
+      if (g.haftaSonu) sb += (h.hedefHaftaSonu[k] * f - s.haftaSonu) * a.haftaSonu;
       if (g.tatil)
-        sb +=
-            (h.hedefTatil[k] * f - s.tatil) * kTatil - (h.tatilGecmisi[k] - h.tatilOrtalamasi) * 6;
-      if (once >= 5) sb -= 10;
+        sb += (h.hedefTatil[k] * f - s.tatil) * a.tatil +
+              (h.tatilGecmisi[k] - h.tatilOrtalamasi) * a.tatilGecmisi;
+      if (once >= 5) sb += a.uzunSeri;
       c.sabit = sb;
-      c.geceTerimi = (h.hedefGece[k] * f - s.gece) * kGece;
-      if (h.desenli[k]) {
-        const int r = h.donusumOfset[k];
-        if (r >= 0) {
-          const auto& dongu = h.donusum[static_cast<std::size_t>(h.ekip[k] + 1)];
-          c.istenen = dongu[static_cast<std::size_t>(
-              artiKalan(i64{r} + g.no, static_cast<int>(dongu.size())))];
-        } else {
-          const int o = std::max(0, h.desenOfset[k]);
-          const i64 adim = h.desenHaftalik ? tabanBolum(g.no, 7) : g.no;
-          c.istenen = h.desen[static_cast<std::size_t>(
-              artiKalan(o + adim, static_cast<int>(h.desen.size())))];
-        }
-      }
+      c.geceTerimi = (h.hedefGece[k] * f - s.gece) * a.gece;
+      if (h.desenli[k]) c.istenen = istenenVardiya(h, k, g.no);
     }
+  }
 
-    auto tercihUyar = [&](std::size_t k, int n, int v) {
-      const std::size_t i = k * D + gi;
-      return h.tercihKaydi[i] && h.tercihNokta[i] == n && h.tercihVard[i] == v;
-    };
-    auto koruUyar = [&](std::size_t k, int n, int v) {
-      const std::size_t i = k * D + gi;
-      return h.koruNokta[i] == n && h.koruVardiya[i] == v;
-    };
-
-    // Obstacles and score parts that depend on the shift only, once per person and shift.
+  // Obstacles and score parts that depend on the shift only, once per person and shift.
+  void vardiyaPuanlari(std::size_t gi) {
+    const GunKaydi& g = h.gunler[gi];
     for (std::size_t k = 0; k < P; ++k) {
       const GunDurumu& c = gd[k];
       const Kisi& s = kisiler[k];
@@ -142,7 +161,6 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
         uygun = 0;
         if (mesgul[k] || !c.uygun) continue;
         const VardiyaBilgisi& vb = h.vardiya[v];
-        const int vi = static_cast<int>(v);
         if (vb.gece && h.geceYasak[k]) continue;
         if (h.haftalikSaat[k] >= 0 &&
             h.haftalikSaat[k] * 60 < c.gelecekDakika + c.haftaDakika + vb.calisma)
@@ -151,62 +169,77 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
         if (bas - s.sonBitis < kEnAzDinlenme) continue;
         if (c.ileriBas - (bas + vb.sure) < kEnAzDinlenme) continue;
         uygun = 1;
-        double p = c.sabit;
-        if (vb.gece) p += c.geceTerimi;
-        if (!h.tercihVar && h.desenli[k] && h.tercihVardiya[k] < 0) {
-          const bool donusumde = h.donusumOfset[k] >= 0;
-          if (c.istenen == vi)
-            p += donusumde ? kDesenUyan : 40;
-          else if (c.istenen == -1)
-            p += donusumde ? kDesenTatil : -25;
-          else
-            p += donusumde ? kDesenBaska : -12;
-        }
-        if (h.tercihVardiya[k] >= 0) p += h.tercihVardiya[k] == vi ? 70 : -25;
-        const int m = c.haftaDakika + vb.calisma;
-        if (m > kHaftaSiniri) p -= (m - kHaftaSiniri) / 60.0 * 10 + 150;
-        if (h.uzunGeceTuru && vb.uzunGece && !h.geceOnayi[k]) p -= 60;
-        if (s.sonGun == g.no - 1 && s.sonVardiya == vi) p += 3;
-        if (s.sonVardiya == vi && !h.desenli[k] && !h.tercihVar) p += kAyniVardiya;
-        vardiyaTaban[k * S + v] = p;
+        vardiyaTaban[k * S + v] = vardiyaPuani(k, static_cast<int>(v), g.no);
       }
     }
-    // The parts that depend on the post as well.
-    auto noktaPuani = [&](std::size_t k, int n, int v) {
-      const Kisi& s = kisiler[k];
-      double p = 0;
-      if (h.tercihVar) {
-        const std::size_t i = k * D + gi;
-        if (!h.tercihKaydi[i])
-          p -= 30;
-        else if (h.tercihNokta[i] == n && h.tercihVard[i] == v)
-          p += 70;
-        else if (h.tercihVard[i] == v)
-          p += 35;
-        else
-          p -= 15;
-      }
-      if (h.koruAcik) {
-        const std::size_t i = k * D + gi;
-        if (h.koruVardiya[i] != -1) {
-          if (h.koruNokta[i] == n && h.koruVardiya[i] == v)
-            p += 80;
-          else if (h.koruVardiya[i] == v)
-            p += 45;
-          else
-            p += 10;
-        } else if (h.isiVardi[k]) {
-          p -= 60;
-        }
-      }
-      if (s.anaNokta == n) p += h.ekipModu ? kAnaNokta : 4;
-      if (s.sonNokta == n) p += kSonNokta;
-      return p;
-    };
+  }
 
-    // Nobody's state changes while the day fills except the winners', who are then busy: the
-    // obstacle counts and each shift's candidates ordered by their shift score are worked out
-    // once, before the first place is given.
+  // The shift part of person k's score for shift v on day number `no`, k free for it.
+  double vardiyaPuani(std::size_t k, int v, int no) const {
+    const Agirliklar& a = kAgirlik;
+    const GunDurumu& c = gd[k];
+    const Kisi& s = kisiler[k];
+    const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
+    double p = c.sabit;
+    if (vb.gece) p += c.geceTerimi;
+    if (!h.tercihVar && h.desenli[k] && h.tercihVardiya[k] < 0) {
+      const bool donusumde = h.donusumOfset[k] >= 0;
+      if (c.istenen == v)
+        p += donusumde ? a.desenUyan : a.desenUyanHafif;
+      else if (c.istenen == -1)
+        p += donusumde ? a.desenTatil : a.desenTatilHafif;
+      else
+        p += donusumde ? a.desenBaska : a.desenBaskaHafif;
+    }
+    if (h.tercihVardiya[k] >= 0)
+      p += h.tercihVardiya[k] == v ? a.tercihVardiyaUyan : a.tercihVardiyaBaska;
+    const int m = c.haftaDakika + vb.calisma;
+    if (m > kHaftaSiniri) p += (m - kHaftaSiniri) / 60.0 * a.haftaAsimiSaat + a.haftaAsimiSabit;
+    if (h.uzunGeceTuru && vb.uzunGece && !h.geceOnayi[k]) p += a.uzunGeceOnaysiz;
+    if (s.sonGun == no - 1 && s.sonVardiya == v) p += a.dunkuVardiya;
+    if (s.sonVardiya == v && !h.desenli[k] && !h.tercihVar) p += a.ayniVardiya;
+    return p;
+  }
+
+  // The part of person k's score for post n, shift v on day gi that depends on the post; never
+  // more than enCokNoktaPuani.
+  double noktaPuani(std::size_t k, std::size_t gi, int n, int v) const {
+    const Agirliklar& a = kAgirlik;
+    const Kisi& s = kisiler[k];
+    const std::size_t i = k * D + gi;
+    double p = 0;
+    if (h.tercihVar) {
+      if (!h.tercihKaydi[i])
+        p += a.tercihYok;
+      else if (h.tercihNokta[i] == n && h.tercihVard[i] == v)
+        p += a.tercihUyan;
+      else if (h.tercihVard[i] == v)
+        p += a.tercihAyniVardiya;
+      else
+        p += a.tercihBaska;
+    }
+    if (h.koruAcik) {
+      if (h.koruVardiya[i] != -1) {
+        if (h.koruNokta[i] == n && h.koruVardiya[i] == v)
+          p += a.koruUyan;
+        else if (h.koruVardiya[i] == v)
+          p += a.koruAyniVardiya;
+        else
+          p += a.koruBaska;
+      } else if (h.isiVardi[k]) {
+        p += a.koruIsiYokken;
+      }
+    }
+    if (s.anaNokta == n) p += h.ekipModu ? a.anaNokta : a.anaNoktaEkipsiz;
+    if (s.sonNokta == n) p += a.sonNokta;
+    return p;
+  }
+
+  // Nobody's state changes while the day fills except the winners', who are then busy: the
+  // obstacle counts and each shift's candidates ordered by their shift score are worked out
+  // once, before the first place is given. Scarcest places first; night before day on equal
+  // counts.
+  void adaylariSirala(std::size_t gi) {
     const auto& yerler = h.yerler[gi];
     for (std::size_t v = 0; v < S; ++v) {
       auto& l = vardiyaListesi[v];
@@ -233,11 +266,6 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
         c += vardiyaUygun[static_cast<std::size_t>(k) * S + v];
       adaySayisi[y] = c;
     }
-    // The most the post part of a score can add.
-    const double enCokNoktaPuani =
-        (h.tercihVar ? 70 : 0) + (h.koruAcik ? 80 : 0) + (h.ekipModu ? kAnaNokta : 4) + kSonNokta;
-
-    // Scarcest slots first; night before day on equal counts.
     yerSirasi.resize(yerler.size());
     for (std::size_t y = 0; y < yerler.size(); ++y) yerSirasi[y] = static_cast<int>(y);
     std::stable_sort(yerSirasi.begin(), yerSirasi.end(), [&](int a, int b) {
@@ -247,46 +275,17 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
       const bool gb = h.vardiya[static_cast<std::size_t>(yerler[ub].vardiya)].gece;
       return ga && !gb;
     });
+  }
 
-    const std::size_t gunBasi = sonuc.yeni.size();
+  // Each place of the day, scarcest first, to its best free candidate.
+  void yerleriDoldur(std::size_t gi) {
+    const GunKaydi& g = h.gunler[gi];
+    const auto& yerler = h.yerler[gi];
     for (int yi : yerSirasi) {
       const Yer& y = yerler[static_cast<std::size_t>(yi)];
       const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(y.vardiya)];
-      const std::size_t vs = static_cast<std::size_t>(y.vardiya);
       for (int yerNo = 0; yerNo < y.kalan; ++yerNo) {
-        // The noise adds less than 3: a candidate more than 3 below the best so far cannot win
-        // and draws nothing. Ties go to the earlier person in staff order.
-        int enIyi = -1;
-        double enIyiPuan = 0;
-        auto dene = [&](std::size_t k) {
-          const double t = vardiyaTaban[k * S + vs] + noktaPuani(k, y.nokta, y.vardiya);
-          if (enIyi >= 0 && t + kGurultu < enIyiPuan) return;
-          const double p = t + kGurultu * rastgele();
-          if (enIyi < 0 || p > enIyiPuan || (p == enIyiPuan && static_cast<int>(k) < enIyi)) {
-            enIyi = static_cast<int>(k);
-            enIyiPuan = p;
-          }
-        };
-        const auto& izinli = h.noktaKisileri[static_cast<std::size_t>(y.nokta)];
-        if (izinli.size() * 4 < P) {
-          // Few may work here: try them all.
-          for (int k : izinli) {
-            const std::size_t uk = static_cast<std::size_t>(k);
-            if (!mesgul[uk] && vardiyaUygun[uk * S + vs]) dene(uk);
-          }
-        } else {
-          // Best shift score first; stop where even the largest post part cannot reach the best.
-          const auto& l = vardiyaListesi[vs];
-          std::size_t& bas = listeBasi[vs];
-          while (bas < l.size() && mesgul[static_cast<std::size_t>(l[bas])]) ++bas;
-          for (std::size_t i = bas; i < l.size(); ++i) {
-            const std::size_t k = static_cast<std::size_t>(l[i]);
-            if (enIyi >= 0 && vardiyaTaban[k * S + vs] + enCokNoktaPuani + kGurultu < enIyiPuan)
-              break;
-            if (mesgul[k] || !h.izin[k * N + static_cast<std::size_t>(y.nokta)]) continue;
-            dene(k);
-          }
-        }
+        const int enIyi = enIyiAday(gi, y);
         if (enIyi < 0) {
           sonuc.eksikler.push_back({static_cast<int>(gi), y.nokta, y.vardiya, y.kalan - yerNo});
           break;
@@ -295,28 +294,90 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
         Kisi& s = kisiler[uk];
         if (!h.tercihVar) {
           if (h.desenli[uk] && gd[uk].istenen != y.vardiya) ++s.desenSapmasi;
-        } else if (!tercihUyar(uk, y.nokta, y.vardiya)) {
+        } else if (!tercihUyar(uk, gi, y.nokta, y.vardiya)) {
           ++s.desenSapmasi;
         }
         if (h.uzunGeceTuru && vb.uzunGece && !h.geceOnayi[uk]) ++s.uzunGece;
         const int onceDak = gd[uk].haftaDakika;
         if (onceDak <= kHaftaSiniri && onceDak + vb.calisma > kHaftaSiniri) ++s.haftaAsimi;
-        if (h.koruAcik && !koruUyar(uk, y.nokta, y.vardiya)) ++s.degisiklik;
+        if (h.koruAcik && !koruUyar(uk, gi, y.nokta, y.vardiya)) ++s.degisiklik;
         d.yaz(enIyi, g.no, y.vardiya, y.nokta, vb.gece, g.haftaSonu, g.tatil);
         mesgul[uk] = 1;
         sonuc.yeni.push_back({static_cast<int>(gi), y.nokta, y.vardiya, enIyi});
       }
     }
+  }
 
-    // Same-shift post swaps among today's new places.
-    auto yerPuani = [&](std::size_t k, int n, int v) {
-      int p = 0;
-      if (n == ilkAna[k]) p += 2;
-      if (n == ilkSon[k]) p += 1;
-      if (h.koruAcik && koruUyar(k, n, v)) p += 3;
-      if (h.tercihVar && tercihUyar(k, n, v)) p += 3;
-      return p;
+  // The best free candidate for one place of y, −1 when none may take it. The noise adds less
+  // than its weight: a candidate more than that below the best so far cannot win and draws
+  // nothing. Ties go to the earlier person in staff order.
+  int enIyiAday(std::size_t gi, const Yer& y) {
+    const double gurultu = kAgirlik.gurultu;
+    const std::size_t vs = static_cast<std::size_t>(y.vardiya);
+    int enIyi = -1;
+    double enIyiPuan = 0;
+    auto dene = [&](std::size_t k) {
+      const double t = vardiyaTaban[k * S + vs] + noktaPuani(k, gi, y.nokta, y.vardiya);
+      if (enIyi >= 0 && t + gurultu < enIyiPuan) return;
+      const double p = t + gurultu * rastgele();
+      if (enIyi < 0 || p > enIyiPuan || (p == enIyiPuan && static_cast<int>(k) < enIyi)) {
+        enIyi = static_cast<int>(k);
+        enIyiPuan = p;
+      }
     };
+    const auto& izinli = h.noktaKisileri[static_cast<std::size_t>(y.nokta)];
+    if (izinli.size() * 4 < P) {
+      // Few may work here: try them all.
+      for (int k : izinli) {
+        const std::size_t uk = static_cast<std::size_t>(k);
+        if (!mesgul[uk] && vardiyaUygun[uk * S + vs]) dene(uk);
+      }
+      return enIyi;
+    }
+    // Best shift score first; stop where even the largest post part cannot reach the best.
+    const double sinir = enCokNoktaPuani(h.tercihVar, h.koruAcik, h.ekipModu);
+    const auto& l = vardiyaListesi[vs];
+    std::size_t& bas = listeBasi[vs];
+    while (bas < l.size() && mesgul[static_cast<std::size_t>(l[bas])]) ++bas;
+    for (std::size_t i = bas; i < l.size(); ++i) {
+      const std::size_t k = static_cast<std::size_t>(l[i]);
+      if (arama_ == Arama::sinirli && enIyi >= 0 &&
+          vardiyaTaban[k * S + vs] + sinir + gurultu < enIyiPuan)
+        break;
+      if (mesgul[k] || !h.izin[k * N + static_cast<std::size_t>(y.nokta)]) continue;
+      dene(k);
+    }
+    return enIyi;
+  }
+
+  // How much person k would like post n of shift v at the start of the day gi (swaps only).
+  double yerPuani(std::size_t k, std::size_t gi, int n, int v) const {
+    const Agirliklar& a = kAgirlik;
+    double p = 0;
+    if (n == ilkAna[k]) p += a.takasAnaNokta;
+    if (n == ilkSon[k]) p += a.takasSonNokta;
+    if (h.koruAcik && koruUyar(k, gi, n, v)) p += a.takasKoru;
+    if (h.tercihVar && tercihUyar(k, gi, n, v)) p += a.takasTercih;
+    return p;
+  }
+
+  // A swap gains only when one of the two would rather be elsewhere: a place whose holder is
+  // at their best post already is skipped unless the other holder wants to move.
+  bool enIyiYerde(std::size_t gi, const YeniAtama& x) const {
+    const std::size_t k = static_cast<std::size_t>(x.kisi);
+    const double simdiki = yerPuani(k, gi, x.nokta, x.vardiya);
+    auto dahaIyi = [&](int n) {
+      return n >= 0 && n != x.nokta && yerPuani(k, gi, n, x.vardiya) > simdiki;
+    };
+    if (dahaIyi(ilkAna[k]) || dahaIyi(ilkSon[k])) return false;
+    if (h.koruAcik && dahaIyi(h.koruNokta[k * D + gi])) return false;
+    if (h.tercihVar && h.tercihKaydi[k * D + gi] && dahaIyi(h.tercihNokta[k * D + gi]))
+      return false;
+    return true;
+  }
+
+  // Same-shift post swaps among today's new places, from gunBasi on.
+  void noktaTakaslari(std::size_t gi, std::size_t gunBasi) {
     // Only places of the same shift can swap: each shift's places in the order they were given.
     const std::size_t gunSonu = sonuc.yeni.size();
     for (auto& l : ayniVardiya) l.clear();
@@ -326,23 +387,9 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
       vardiyaKonumu[i - gunBasi] = l.size();
       l.push_back(i);
     }
-    // A swap gains only when one of the two would rather be elsewhere: a place whose holder is
-    // at their best post already is skipped unless the other holder wants to move.
-    auto enIyiYerde = [&](const YeniAtama& x) {
-      const std::size_t k = static_cast<std::size_t>(x.kisi);
-      const int simdiki = yerPuani(k, x.nokta, x.vardiya);
-      auto dahaIyi = [&](int n) {
-        return n >= 0 && n != x.nokta && yerPuani(k, n, x.vardiya) > simdiki;
-      };
-      if (dahaIyi(ilkAna[k]) || dahaIyi(ilkSon[k])) return false;
-      if (h.koruAcik && dahaIyi(h.koruNokta[k * D + gi])) return false;
-      if (h.tercihVar && h.tercihKaydi[k * D + gi] && dahaIyi(h.tercihNokta[k * D + gi]))
-        return false;
-      return true;
-    };
     enIyide.resize(gunSonu - gunBasi);
     for (std::size_t i = gunBasi; i < gunSonu; ++i)
-      enIyide[i - gunBasi] = enIyiYerde(sonuc.yeni[i]);
+      enIyide[i - gunBasi] = enIyiYerde(gi, sonuc.yeni[i]);
     for (int tur = 0; tur < 3 && gunSonu - gunBasi >= 2; ++tur) {
       bool degisti = false;
       for (std::size_t a = gunBasi; a < gunSonu; ++a) {
@@ -350,39 +397,69 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
         for (std::size_t j = vardiyaKonumu[a - gunBasi] + 1; j < l.size(); ++j) {
           const std::size_t b = l[j];
           if (enIyide[a - gunBasi] && enIyide[b - gunBasi]) continue;
-          YeniAtama& x = sonuc.yeni[a];
-          YeniAtama& y = sonuc.yeni[b];
-          if (x.nokta == y.nokta) continue;
-          const std::size_t kx = static_cast<std::size_t>(x.kisi),
-                            ky = static_cast<std::size_t>(y.kisi);
-          if (!h.izin[kx * N + static_cast<std::size_t>(y.nokta)] ||
-              !h.izin[ky * N + static_cast<std::size_t>(x.nokta)])
-            continue;
-          const int kazanc = yerPuani(kx, y.nokta, y.vardiya) + yerPuani(ky, x.nokta, x.vardiya) -
-                             yerPuani(kx, x.nokta, x.vardiya) - yerPuani(ky, y.nokta, y.vardiya);
-          if (kazanc <= 0) continue;
-          const int nx = x.nokta, ny = y.nokta;
-          if (h.koruAcik) {
-            if (koruUyar(kx, nx, x.vardiya)) ++kisiler[kx].degisiklik;
-            if (koruUyar(kx, ny, x.vardiya)) --kisiler[kx].degisiklik;
-            if (koruUyar(ky, ny, y.vardiya)) ++kisiler[ky].degisiklik;
-            if (koruUyar(ky, nx, y.vardiya)) --kisiler[ky].degisiklik;
+          if (takasEt(gi, sonuc.yeni[a], sonuc.yeni[b])) {
+            enIyide[a - gunBasi] = enIyiYerde(gi, sonuc.yeni[a]);
+            enIyide[b - gunBasi] = enIyiYerde(gi, sonuc.yeni[b]);
+            degisti = true;
           }
-          x.nokta = ny;
-          y.nokta = nx;
-          d.noktaDegistir(x.kisi, nx, ny);
-          d.noktaDegistir(y.kisi, ny, nx);
-          enIyide[a - gunBasi] = enIyiYerde(x);
-          enIyide[b - gunBasi] = enIyiYerde(y);
-          degisti = true;
         }
       }
       if (!degisti) break;
     }
   }
 
-  sonuc.skor = denemeSkoru(h, kisiler, sonuc.eksikler);
-  return sonuc;
+  // Swaps the posts of x and y when both may work at the other's and the pair gains.
+  bool takasEt(std::size_t gi, YeniAtama& x, YeniAtama& y) {
+    if (x.nokta == y.nokta) return false;
+    const std::size_t kx = static_cast<std::size_t>(x.kisi), ky = static_cast<std::size_t>(y.kisi);
+    if (!h.izin[kx * N + static_cast<std::size_t>(y.nokta)] ||
+        !h.izin[ky * N + static_cast<std::size_t>(x.nokta)])
+      return false;
+    const double kazanc =
+        yerPuani(kx, gi, y.nokta, y.vardiya) + yerPuani(ky, gi, x.nokta, x.vardiya) -
+        yerPuani(kx, gi, x.nokta, x.vardiya) - yerPuani(ky, gi, y.nokta, y.vardiya);
+    if (kazanc <= 0) return false;
+    const int nx = x.nokta, ny = y.nokta;
+    if (h.koruAcik) {
+      if (koruUyar(kx, gi, nx, x.vardiya)) ++kisiler[kx].degisiklik;
+      if (koruUyar(kx, gi, ny, x.vardiya)) --kisiler[kx].degisiklik;
+      if (koruUyar(ky, gi, ny, y.vardiya)) ++kisiler[ky].degisiklik;
+      if (koruUyar(ky, gi, nx, y.vardiya)) --kisiler[ky].degisiklik;
+    }
+    x.nokta = ny;
+    y.nokta = nx;
+    d.noktaDegistir(x.kisi, nx, ny);
+    d.noktaDegistir(y.kisi, ny, nx);
+    return true;
+  }
+
+  const Hazirlik& h;
+  const Arama arama_;
+  const std::size_t P, D, N, R, S;
+  std::mt19937 uretec;
+  std::vector<Kisi> kisiler;
+  std::vector<int> sayac, sira;
+  Durum d;
+  DenemeSonucu sonuc;
+  std::vector<char> mesgul;
+  std::vector<GunDurumu> gd;
+  std::vector<int> ilkAna, ilkSon;  // each person's main and last post at the start of the day
+  std::vector<int> adaySayisi;
+  std::vector<std::vector<int>> vardiyaListesi;
+  std::vector<std::size_t> listeBasi;
+  std::vector<int> herYerdeUygun;
+  std::vector<char> vardiyaUygun;    // P × S
+  std::vector<double> vardiyaTaban;  // P × S
+  std::vector<std::vector<std::size_t>> ayniVardiya;
+  std::vector<std::size_t> vardiyaKonumu;
+  std::vector<char> enIyide;
+  std::vector<int> yerSirasi;
+};
+
+}  // namespace
+
+DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum, Arama arama) {
+  return Deneme(h, tohum, arama).calistir();
 }
 
 }  // namespace pilta::dagitim_ic

@@ -4,6 +4,7 @@
 // finished month (dagitim_ay_kurallari.cpp) and the driver (dagitim.cpp). Not for use elsewhere.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -29,11 +30,90 @@ constexpr i64 kCokOnce = -(i64{1} << 40);
 constexpr i64 kCokSonra = i64{1} << 40;
 constexpr int kBilinmeyen = -2;  // an id that names no shift or post of the business
 
-// Score weights; the table is also exposed read-only.
-constexpr double kDesenUyan = 60.0, kDesenTatil = -45.0, kDesenBaska = -20.0;
-constexpr double kSaat = 3.0, kGece = 8.0, kHaftaSonu = 6.0, kTatil = 10.0;
-constexpr double kAnaNokta = 14.0, kSonNokta = 5.0, kAyniVardiya = 10.0;
-constexpr double kGurultu = 3.0;  // random part of a score: breaks near-ties only
+// Every weight of the distribution's score, one row each. A candidate's score for a place (higher
+// wins) adds the rows that apply to it; an attempt's score (lower wins) adds the penalty rows of
+// the last group. The first ten rows are also exposed read-only (dagitimAgirliklari), and the
+// bound that lets an attempt stop looking (enCokNoktaPuani) is computed from these rows.
+struct Agirliklar {
+  // --- a candidate's score for a place: the shift part (the same at every post), the post part
+  double desenUyan = 60;          // rotation: the shift the rotation asks for that day
+  double desenTatil = -45;        // rotation: the rotation asks for a day off
+  double desenBaska = -20;        // rotation: it asks for another shift
+  double saat = 3;                // per hour of work the person is behind their share by then
+  double gece = 8;                // per night shift behind their share, on a night shift
+  double haftaSonu = 6;           // per weekend day behind their share, on a weekend day
+  double tatil = 10;              // per holiday behind their share, on a public holiday
+  double anaNokta = 14;           // post part: the person's main post, when teams are kept
+  double sonNokta = 5;            // post part: the post the person last worked at
+  double ayniVardiya = 10;        // the shift the person last worked, when no pattern or preference
+  double gurultu = 3;             // the largest random part of a score: breaks near-ties only
+  double desenUyanHafif = 40;     // plain pattern: the shift the pattern asks for
+  double desenTatilHafif = -25;   // plain pattern: the pattern asks for a day off
+  double desenBaskaHafif = -12;   // plain pattern: it asks for another shift
+  double sabitTatilGunu = -40;    // the person's fixed weekly day off
+  double tatilGecmisi = -6;       // per holiday worked in earlier months above the staff average
+  double uzunSeri = -10;          // five or more days in a row worked just before
+  double tercihVardiyaUyan = 70;  // the person's preferred shift
+  double tercihVardiyaBaska = -25;  // another shift than the preferred one
+  double haftaAsimiSabit = -150;    // the week goes over 45 hours …
+  double haftaAsimiSaat = -10;      // … and per hour over them
+  double uzunGeceOnaysiz = -60;     // a night over 7.5 hours without the person's consent
+  double dunkuVardiya = 3;          // the same shift as yesterday
+  double anaNoktaEkipsiz = 4;       // post part: the person's main post, when teams are not kept
+  // --- a candidate's post part with preferences (copy forward)
+  double tercihYok = -30;         // no preference stored for the person that day
+  double tercihUyan = 70;         // the preferred post and shift
+  double tercihAyniVardiya = 35;  // the preferred shift at another post
+  double tercihBaska = -15;       // another shift
+  // --- a candidate's post part with "change little"
+  double koruUyan = 80;         // the post and shift the person had that day
+  double koruAyniVardiya = 45;  // the same shift at another post
+  double koruBaska = 10;        // another shift, the person worked that day
+  double koruIsiYokken = -60;   // the person had the day off but works elsewhere in the month
+  // --- swapping posts of the same shift within a day (only the order of these counts)
+  double takasAnaNokta = 2;  // the person's main post at the start of the day
+  double takasSonNokta = 1;  // the post they last worked at
+  double takasKoru = 3;      // the post and shift they had (change little)
+  double takasTercih = 3;    // the preferred post and shift
+  // --- an attempt's score: penalties, lower is better
+  double eksik = 1000;        // per person missing from a place
+  double haftaAsimi = 30;     // per week a person is taken over 45 hours
+  double uzunGece = 15;       // per night over 7.5 hours without consent
+  double desenSapmasi = 1;    // per day off the pattern or rotation
+  double tercihSapmasi = 4;   // per day off the preferred post and shift
+  double degisiklik = 3;      // per day changed from the month (change little)
+  double saatFarki = 1;       // per hour away from the month's target
+  double geceFarki = 4;       // per night shift away from the target
+  double haftaSonuFarki = 3;  // per weekend day away from the target
+  double tatilFarki = 4;      // per holiday away from the target
+};
+inline constexpr Agirliklar kAgirlik{};
+inline constexpr int kAgirlikSayisi = 46;
+static_assert(sizeof(Agirliklar) == kAgirlikSayisi * sizeof(double),
+              "a row of Agirliklar is not a double");
+
+// The most the post part of a candidate's score can add (noktaPuani): each part's best row that
+// can apply. A candidate whose shift part plus this, plus the largest random part, stays below the
+// best so far cannot win.
+constexpr double enCokNoktaPuani(bool tercihVar, bool koruAcik, bool ekipModu) {
+  const Agirliklar& a = kAgirlik;
+  return (tercihVar ? std::max({a.tercihYok, a.tercihUyan, a.tercihAyniVardiya, a.tercihBaska})
+                    : 0) +
+         (koruAcik ? std::max({a.koruUyan, a.koruAyniVardiya, a.koruBaska, a.koruIsiYokken, 0.0})
+                   : 0) +
+         std::max(ekipModu ? a.anaNokta : a.anaNoktaEkipsiz, 0.0) + std::max(a.sonNokta, 0.0);
+}
+
+// One person's part of an attempt's score; the counts are the person's over the month.
+inline double kisiCezasi(double haftaAsimi, double uzunGece, double desenSapmasi, bool tercihVar,
+                         double degisiklik, double dakikaFarki, double geceFarki,
+                         double haftaSonuFarki, double tatilFarki) {
+  const Agirliklar& a = kAgirlik;
+  return a.haftaAsimi * haftaAsimi + a.uzunGece * uzunGece +
+         (tercihVar ? a.tercihSapmasi : a.desenSapmasi) * desenSapmasi + a.degisiklik * degisiklik +
+         std::abs(dakikaFarki) * a.saatFarki / 60.0 + a.geceFarki * std::abs(geceFarki) +
+         a.haftaSonuFarki * std::abs(haftaSonuFarki) + a.tatilFarki * std::abs(tatilFarki);
+}
 
 // Weeks run Monday to Sunday also before 2024, so the division rounds down.
 inline int tabanBolum(i64 a, int b) {
@@ -365,13 +445,28 @@ struct DenemeSonucu {
   double skor = 0;
 };
 
+// How an attempt looks for the best candidate of a place: `sinirli` stops down a shift's list
+// where even the largest post part cannot reach the best so far (enCokNoktaPuani); `tam` tries
+// every candidate. Both choose the same: `tam` is there to show it.
+enum class Arama : std::uint8_t { sinirli, tam };
+
 // One attempt with the given seed: the month filled day by day, best candidate first.
-DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum);
+DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum, Arama arama = Arama::sinirli);
 // The score of an attempt's end state; lower is better.
 double denemeSkoru(const Hazirlik& h, const std::vector<Kisi>& kisiler,
                    const std::vector<IcEksik>& eksikler);
 // The shift the pattern or rotation asks of person k on day number `no`; −1: a day off.
-int istenenVardiya(const Hazirlik& h, std::size_t k, int no);
+inline int istenenVardiya(const Hazirlik& h, std::size_t k, int no) {
+  const int r = h.donusumOfset[k];
+  if (r >= 0) {
+    const auto& dongu = h.donusum[static_cast<std::size_t>(h.ekip[k] + 1)];
+    return dongu[static_cast<std::size_t>(artiKalan(i64{r} + no, static_cast<int>(dongu.size())))];
+  }
+  if (h.desen.empty()) return -1;
+  const int o = std::max(0, h.desenOfset[k]);
+  const i64 adim = h.desenHaftalik ? tabanBolum(no, 7) : no;
+  return h.desen[static_cast<std::size_t>(artiKalan(o + adim, static_cast<int>(h.desen.size())))];
+}
 
 }  // namespace dagitim_ic
 

@@ -1,6 +1,7 @@
 // The score of the distribution: the weights, an attempt's score and one person's score.
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "dagitim_ic.h"
 
@@ -12,14 +13,12 @@ double denemeSkoru(const Hazirlik& h, const std::vector<Kisi>& kisiler,
                    const std::vector<IcEksik>& eksikler) {
   const std::size_t P = static_cast<std::size_t>(h.P);
   double skor = 0;
-  for (const auto& e : eksikler) skor += 1000.0 * e.eksik;
-  const double k = h.tercihVar ? 4 : 1;
+  for (const auto& e : eksikler) skor += kAgirlik.eksik * e.eksik;
   for (std::size_t i = 0; i < P; ++i) {
     const Kisi& s = kisiler[i];
-    skor += 30.0 * s.haftaAsimi + 15.0 * s.uzunGece + k * s.desenSapmasi + 3.0 * s.degisiklik +
-            std::abs(s.dakika - h.hedefDakika[i]) / 60.0 + 4 * std::abs(s.gece - h.hedefGece[i]) +
-            3 * std::abs(s.haftaSonu - h.hedefHaftaSonu[i]) +
-            4 * std::abs(s.tatil - h.hedefTatil[i]);
+    skor += kisiCezasi(s.haftaAsimi, s.uzunGece, s.desenSapmasi, h.tercihVar, s.degisiklik,
+                       s.dakika - h.hedefDakika[i], s.gece - h.hedefGece[i],
+                       s.haftaSonu - h.hedefHaftaSonu[i], s.tatil - h.hedefTatil[i]);
   }
   return skor;
 }
@@ -31,16 +30,18 @@ using namespace dagitim_ic;
 const SiraliHarita<std::string, double>& dagitimAgirliklari() {
   static const SiraliHarita<std::string, double> tablo = [] {
     SiraliHarita<std::string, double> t;
-    t.ata("desenUyan", kDesenUyan);
-    t.ata("desenTatil", kDesenTatil);
-    t.ata("desenBaska", kDesenBaska);
-    t.ata("saat", kSaat);
-    t.ata("gece", kGece);
-    t.ata("haftaSonu", kHaftaSonu);
-    t.ata("tatil", kTatil);
-    t.ata("anaNokta", kAnaNokta);
-    t.ata("sonNokta", kSonNokta);
-    t.ata("ayniVardiya", kAyniVardiya);
+    const Agirliklar& a = kAgirlik;
+    for (const auto& [ad, deger] : {std::pair<const char*, double>{"desenUyan", a.desenUyan},
+                                    {"desenTatil", a.desenTatil},
+                                    {"desenBaska", a.desenBaska},
+                                    {"saat", a.saat},
+                                    {"gece", a.gece},
+                                    {"haftaSonu", a.haftaSonu},
+                                    {"tatil", a.tatil},
+                                    {"anaNokta", a.anaNokta},
+                                    {"sonNokta", a.sonNokta},
+                                    {"ayniVardiya", a.ayniVardiya}})
+      t.ata(ad, deger);
     return t;
   }();
   return tablo;
@@ -83,10 +84,9 @@ double AyKurallari::kisiSkoru(int k, const int* yeniVardiya, const int* yeniNokt
     if (h.uzunGeceTuru && vb.uzunGece && !h.geceOnayi[uk]) ++uzunGece;
     if (h.koruAcik && !(h.koruNokta[i] == n && h.koruVardiya[i] == v)) ++degisiklik;
   }
-  const double kt = h.tercihVar ? 4 : 1;
-  return 30.0 * haftaAsimi + 15.0 * uzunGece + kt * desenSapmasi + 3.0 * degisiklik +
-         std::abs(dakika - h.hedefDakika[uk]) / 60.0 + 4 * std::abs(gece - h.hedefGece[uk]) +
-         3 * std::abs(haftaSonu - h.hedefHaftaSonu[uk]) + 4 * std::abs(tatil - h.hedefTatil[uk]);
+  return kisiCezasi(haftaAsimi, uzunGece, desenSapmasi, h.tercihVar, degisiklik,
+                    dakika - h.hedefDakika[uk], gece - h.hedefGece[uk],
+                    haftaSonu - h.hedefHaftaSonu[uk], tatil - h.hedefTatil[uk]);
 }
 
 }  // namespace pilta
