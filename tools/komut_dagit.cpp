@@ -71,7 +71,7 @@ int dagit(const Argumanlar& a) {
   std::optional<DosyaDeposu> surumler;
   if (!kopyala) surumler.emplace(veriKlasoru());
   IsletmeHedefi hedef(isletme, surumler ? &*surumler : nullptr, an);
-  const DagitimKaydi kayit = dagitimiKaydet(hedef, ay, *sonuc, eski, !kopyala);
+  const DagitimKaydi kayit = dagitimiKaydet(hedef, ay, *sonuc, eski, sec.baslangic, !kopyala);
   if (kayit.saklanamadi)
     std::cerr << "Uyarı: Yeniden dağıtmadan önceki hâl sürümlerde saklanamadı: "
               << *kayit.saklanamadi << '\n';

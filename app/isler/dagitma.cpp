@@ -7,6 +7,7 @@
 #include "hata.h"
 #include "isler/arka_plan.h"
 #include "surum.h"
+#include "veri/durum.h"
 #include "veri/surum_saklama.h"
 
 namespace pilta {
@@ -87,9 +88,32 @@ void IsletmeHedefi::yaz(const std::string& ay, const DagitimSonucu& sonuc) {
   dagitimiYaz(isletme_, ay, sonuc, zaman_);
 }
 
+void DurumHedefi::surumuSakla(const std::string& ay) {
+  durum_.surumSakla(ay, kDagitimOncesiSurumu, true);
+}
+
+void DurumHedefi::yaz(const std::string& ay, const DagitimSonucu& sonuc) {
+  durum_.dagitimiUygula(ay, sonuc);
+}
+
+const Isletme& DurumHedefi::isletme() const { return durum_.isletme(); }
+
+std::optional<std::string> planBasiSonra(const Isletme& isletme, const std::string& ay,
+                                         const std::optional<std::string>& baslangic) {
+  const std::string ilk = ay + "-01";
+  const std::string yeni = baslangic && *baslangic > ilk ? *baslangic : ilk;
+  const Cizelge* c = isletme.cizelgeler.bul(ay);
+  if (c && c->planBasi) return std::min(*c->planBasi, yeni);
+  if (programGorevleriVar(isletme, ay)) return std::nullopt;
+  if (yeni == ilk) return std::nullopt;
+  return yeni;
+}
+
 DagitimKaydi dagitimiKaydet(DagitimHedefi& hedef, const std::string& ay, const DagitimSonucu& sonuc,
-                            const std::vector<Atama>& eski, bool surumSaklansin) {
+                            const std::vector<Atama>& eski,
+                            const std::optional<std::string>& baslangic, bool surumSaklansin) {
   DagitimKaydi k;
+  const std::optional<std::string> planBasi = planBasiSonra(hedef.isletme(), ay, baslangic);
   if (surumSaklansin) {
     try {
       hedef.surumuSakla(ay);
@@ -97,7 +121,13 @@ DagitimKaydi dagitimiKaydet(DagitimHedefi& hedef, const std::string& ay, const D
       k.saklanamadi = e.what();
     }
   }
-  hedef.yaz(ay, sonuc);
+  if (planBasi) {
+    DagitimSonucu s = sonuc;
+    s.cizelge.planBasi = planBasi;
+    hedef.yaz(ay, s);
+  } else {
+    hedef.yaz(ay, sonuc);
+  }
   for (const Atama& a : sonuc.cizelge.atamalar) k.gorev += !a.v.empty();
   k.oncedenDagitilmis =
       std::any_of(eski.begin(), eski.end(), [](const Atama& a) { return !a.v.empty(); });

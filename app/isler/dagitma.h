@@ -19,6 +19,8 @@
 
 namespace pilta {
 
+class IsletmeDurumu;
+
 // The automatic version stored before a month is distributed again.
 inline constexpr const char* kDagitimOncesiSurumu = "Yeniden dağıtmadan önce";
 
@@ -70,6 +72,8 @@ class DagitimHedefi {
   virtual void surumuSakla(const std::string& ay) = 0;
   // Puts the result in as the month.
   virtual void yaz(const std::string& ay, const DagitimSonucu& sonuc) = 0;
+  // The business as it stands.
+  virtual const Isletme& isletme() const = 0;
 };
 
 // A business in memory, its versions (when any) in `surumler`, stamped with `zaman`.
@@ -79,11 +83,25 @@ class IsletmeHedefi : public DagitimHedefi {
       : isletme_(isletme), surumler_(surumler), zaman_(zaman) {}
   void surumuSakla(const std::string& ay) override;
   void yaz(const std::string& ay, const DagitimSonucu& sonuc) override;
+  const Isletme& isletme() const override { return isletme_; }
 
  private:
   Isletme& isletme_;
   Depo* surumler_;
   ZamanDamgasi zaman_;
+};
+
+// The open business through its editing state: the version in its store, the result as one undo
+// step stamped now.
+class DurumHedefi : public DagitimHedefi {
+ public:
+  explicit DurumHedefi(IsletmeDurumu& durum) : durum_(durum) {}
+  void surumuSakla(const std::string& ay) override;
+  void yaz(const std::string& ay, const DagitimSonucu& sonuc) override;
+  const Isletme& isletme() const override;
+
+ private:
+  IsletmeDurumu& durum_;
 };
 
 // What the store did, for the caller's notice.
@@ -97,10 +115,19 @@ struct DagitimKaydi {
   int degisenHucre = 0;
 };
 
-// Stores the version, then writes the result: the one place both callers store a distribution.
-// `eski` is the month's assignment list before the run (the changes are counted against it);
-// `surumSaklansin` false skips the version (a copy from the previous month).
+// The first day the program will have planned once a run from `baslangic` (absent: the month's
+// first day) is stored: the earlier of that day and the month's own; absent for a month the
+// program filled before the day was kept (its days all count as planned, as they did).
+std::optional<std::string> planBasiSonra(const Isletme& isletme, const std::string& ay,
+                                         const std::optional<std::string>& baslangic);
+
+// Stores the version, then writes the result with its first planned day: the one place both
+// callers store a distribution. `eski` is the month's assignment list before the run (the
+// changes are counted against it), `baslangic` the run's first day; `surumSaklansin` false skips
+// the version (a copy from the previous month).
 DagitimKaydi dagitimiKaydet(DagitimHedefi& hedef, const std::string& ay, const DagitimSonucu& sonuc,
-                            const std::vector<Atama>& eski, bool surumSaklansin = true);
+                            const std::vector<Atama>& eski,
+                            const std::optional<std::string>& baslangic,
+                            bool surumSaklansin = true);
 
 }  // namespace pilta

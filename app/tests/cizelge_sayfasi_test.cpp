@@ -97,7 +97,7 @@ struct BekleyenDagitim {
   BekleyenDagitim(const BekleyenDagitim&) = delete;
   BekleyenDagitim& operator=(const BekleyenDagitim&) = delete;
   void bitir(const std::string& ay) {
-    soz.addResult(ayiDagit(kopya, ay));
+    soz.addResult(dagitimiHesapla(kopya, ay, {}));
     soz.finish();
   }
 };

@@ -180,15 +180,17 @@ class IslerTesti : public QObject {
     const QString girdi = klasor.filePath(QStringLiteral("girdi.json"));
     dosyayaYaz(girdi, is.jsonYazisi(true));
     QProcess p;
-    p.start(QStringLiteral(PILTA_CLI), {QStringLiteral("dagit"), girdi, QStringLiteral("2026-03"),
-                                        QStringLiteral("--bugun"), QStringLiteral("2026-03-31")});
+    p.start(QStringLiteral(PILTA_CLI),
+            {QStringLiteral("dagit"), girdi, QStringLiteral("2026-03"), QStringLiteral("--bugun"),
+             QStringLiteral("2026-03-31"), QStringLiteral("-o"), QStringLiteral("-")});
     QVERIFY(p.waitForFinished(300000));
     QCOMPARE(p.exitCode(), 2);
     QVERIFY(QString::fromUtf8(p.readAllStandardError())
                 .contains(QStringLiteral("bu ayda yeniden dağıtılacak gün kalmadı")));
     QVERIFY(!cli({QStringLiteral("dagit"), girdi, QStringLiteral("2026-03"),
                   QStringLiteral("--bugun"), QStringLiteral("2026-03-31"),
-                  QStringLiteral("--baslangic"), QStringLiteral("2026-03-20")},
+                  QStringLiteral("--baslangic"), QStringLiteral("2026-03-20"), QStringLiteral("-o"),
+                  klasor.filePath(QStringLiteral("cikti.json"))},
                  klasor.filePath(QStringLiteral("veri")))
                  .isEmpty());
   }

@@ -90,7 +90,8 @@ struct Personel {
   std::optional<int> haftalikSaat;       // 1..45
   std::optional<int> haftalikGun;        // 1..6
   std::string telefon;
-  std::optional<std::string> dogumTarihi;  // day text; the protected-worker rules and leave entitlement read it
+  std::optional<std::string>
+      dogumTarihi;  // day text; the protected-worker rules and leave entitlement read it
 
   bool noktadaCalisir(std::string_view noktaId) const;
   bool baslamadan(std::string_view gun) const;
