@@ -21,6 +21,7 @@
 #include "bilesenler/uydur_penceresi.h"
 #include "bilesenler/yerine_penceresi.h"
 #include "cizelge_destek.h"
+#include "denetim.h"
 #include "ekran_destek.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_hesap.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_izgara.h"
@@ -536,6 +537,133 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(!o.sayfa->mesgul());
     QCOMPARE(o.durum->degisiklikNo(), no);
     QVERIFY(o.durum->surumler("2026-03").empty());
+  }
+
+  // Redistributing from a chosen day of the month. A day before today (the 10th) is asked once
+  // more; "Vazgeç" there changes nothing, yes refills from that day and keeps the days before it;
+  // a later day asks nothing more.
+  void secilenGundenYenidenDagitilir() {
+    struct Durum {
+      const char* secilen;
+      bool soruldu;  // the second question
+      bool evet;     // its answer
+      bool degisti;
+    };
+    const Durum durumlar[] = {
+        {"2026-03-05", true, false, false},
+        {"2026-03-05", true, true, true},
+        {"2026-03-12", false, false, true},
+    };
+    for (const Durum& d : durumlar) {
+      SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
+      ekranHizmetleri().hangiGundenSor = [](QWidget*, const Tarih&) {
+        return std::optional<bool>(false);
+      };
+      QVERIFY(o.dagitVeBekle());
+      const std::vector<Atama> ilk = o.is().cizelgeler.bul("2026-03")->atamalar;
+      // Someone falls ill on the 5th to the 14th, so refilled days must change.
+      const std::string hasta = o.is().personel.front().id;
+      QVERIFY(o.durum->degistir([&](Isletme& is) {
+        Izin z;
+        z.id = "hasta";
+        z.personel = hasta;
+        z.baslangic = "2026-03-05";
+        z.bitis = "2026-03-14";
+        z.tur = IzinTuru::rapor;
+        is.izinler.push_back(z);
+      }));
+      const std::vector<Atama> once = o.is().cizelgeler.bul("2026-03")->atamalar;
+      QVERIFY(ayniHal(once, ilk));
+      ekranHizmetleri().yenidenDagitilsinMi = [&](QWidget*, const std::string&, bool,
+                                                  const std::optional<std::string>& b) {
+        [&] { QCOMPARE(b, std::optional<std::string>("2026-03-11")); }();
+        return std::optional<YenidenCevabi>(YenidenCevabi(Yeniden::bastan, std::string(d.secilen)));
+      };
+      std::vector<std::string> sorulan;
+      ekranHizmetleri().calisilmisGunlerDegissinMi = [&](QWidget*, const std::string& g,
+                                                         const Tarih& b) {
+        sorulan.push_back(g);
+        [&] { QCOMPARE(b, bugunTarihi); }();
+        return d.evet;
+      };
+      const int no = o.durum->degisiklikNo();
+      QVERIFY(o.dagitVeBekle());
+      QCOMPARE(sorulan.size(), std::size_t(d.soruldu ? 1 : 0));
+      if (d.soruldu) QCOMPARE(sorulan.front(), std::string(d.secilen));
+      QCOMPARE(o.durum->degisiklikNo() != no, d.degisti);
+      const auto& sonra = o.is().cizelgeler.bul("2026-03")->atamalar;
+      if (!d.degisti) {
+        QVERIFY(ayniHal(sonra, once));
+        continue;
+      }
+      auto gunleri = [&](const std::vector<Atama>& l, bool onceki) {
+        std::vector<Atama> r;
+        for (const Atama& a : l)
+          if ((a.g < d.secilen) == onceki) r.push_back(a);
+        return r;
+      };
+      QVERIFY(ayniHal(gunleri(sonra, true), gunleri(once, true)));
+      for (const Atama& a : sonra)
+        if (a.p == hasta && a.g >= d.secilen && a.g <= "2026-03-14")
+          QVERIFY2(a.v.empty(), a.g.c_str());
+    }
+  }
+
+  // "Bugünden" on the 10th: nobody planned the 1st to the 9th. Their open places are no
+  // problem (not in the audit, not counted in the open-slot row), the row says so and how to
+  // fill them by hand, and the month keeps the day through a save. Distributing again from the
+  // month's first day makes every day planned.
+  void planlanmamisGunlerSorunSayilmaz() {
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
+    ekranHizmetleri().hangiGundenSor = [](QWidget*, const Tarih&) {
+      return std::optional<bool>(true);
+    };
+    QVERIFY(o.dagitVeBekle());
+    const Cizelge* c = o.is().cizelgeler.bul("2026-03");
+    QCOMPARE(c->planBasi, std::optional<std::string>("2026-03-10"));
+    for (const Uyari& u : cizelgeDenetle(o.is(), "2026-03"))
+      for (const std::string& g : u.gunler)
+        if (u.tur == UyariTuru::eksik) QVERIFY2(g >= "2026-03-10", g.c_str());
+    const auto h = ayHesapla(o.is(), "2026-03", o.durum->degisiklikNo());
+    QCOMPARE(h->eksikToplami(0), 0);
+    QVERIFY(h->planlanmamis(0) > 0);
+    QCOMPARE(h->planlanmamis(9), 0);
+    QVERIFY(planlanmamisIpucu(*h, 0).contains(QStringLiteral("10 Mart gününden")));
+    QVERIFY(planlanmamisIpucu(*h, 0).contains(QStringLiteral("Elle doldurmak için")));
+    QVERIFY(o.sayfa->izgara()
+                ->hucreMetni(o.sayfa->izgara()->satirSayisi() - 1, 0)
+                .contains(QStringLiteral("planlanmadı")));
+    // Written and read back; a file without the field, or with a day of another month, reads as
+    // the whole month planned.
+    const Json j = c->toJson();
+    QCOMPARE(j.at("planBasi").get<std::string>(), std::string("2026-03-10"));
+    QCOMPARE(Cizelge::fromJson(j).planBasi, c->planBasi);
+    for (const char* deger : {"", "2026-04-02", "2026-3-5", "x"}) {
+      Json k = j;
+      if (*deger)
+        k["planBasi"] = deger;
+      else
+        k.erase("planBasi");
+      QVERIFY2(!Cizelge::fromJson(k).planBasi, deger);
+    }
+    // From the first day again (asked once more, since the 1st is before today).
+    ekranHizmetleri().yenidenDagitilsinMi = [](QWidget*, const std::string&, bool,
+                                               const std::optional<std::string>&) {
+      return std::optional<YenidenCevabi>(YenidenCevabi(Yeniden::bastan, std::nullopt));
+    };
+    int soru = 0;
+    ekranHizmetleri().calisilmisGunlerDegissinMi = [&](QWidget*, const std::string& g,
+                                                       const Tarih&) {
+      ++soru;
+      [&] { QCOMPARE(g, std::string("2026-03-01")); }();
+      return true;
+    };
+    QVERIFY(o.dagitVeBekle());
+    QCOMPARE(soru, 1);
+    QVERIFY(!o.is().cizelgeler.bul("2026-03")->planlanmamis("2026-03-01"));
+    QVERIFY(std::any_of(o.is().cizelgeler.bul("2026-03")->atamalar.begin(),
+                        o.is().cizelgeler.bul("2026-03")->atamalar.end(),
+                        [](const Atama& a) { return a.g == "2026-03-01" && !a.v.empty(); }));
   }
 
   void sonGundeYenidenDagitilmaz() {
