@@ -5,12 +5,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPromise>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -664,6 +668,69 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(std::any_of(o.is().cizelgeler.bul("2026-03")->atamalar.begin(),
                         o.is().cizelgeler.bul("2026-03")->atamalar.end(),
                         [](const Atama& a) { return a.g == "2026-03-01" && !a.v.empty(); }));
+  }
+
+  // The question itself by keyboard alone: the day list opens on tomorrow with the focus on it,
+  // the arrow keys choose the 5th and the text follows, Tab reaches "Az değişiklikle dağıt" and
+  // Space presses it; the second question ("Çalışılmış günler değişsin mi?") is answered the same
+  // way. Screenshots of both (PILTA_GORUNTU_KLASORU) and of the grid's days nobody planned.
+  void yenidenDagitmaKlavyeyle() {
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
+    ekranHizmetleri().hangiGundenSor = [](QWidget*, const Tarih&) {
+      return std::optional<bool>(true);
+    };
+    QVERIFY(o.dagitVeBekle());
+    test::goruntuAl(o.pencere.get(), QStringLiteral("planlanmamis-gunler"));
+    const std::vector<Atama> once = o.is().cizelgeler.bul("2026-03")->atamalar;
+    ekranHizmetleri().yenidenDagitilsinMi = varsayilanYenidenDagitilsinMi;
+    ekranHizmetleri().calisilmisGunlerDegissinMi = varsayilanCalisilmisGunlerDegissinMi;
+    QStringList gorulen;
+    QString aciklama, secili;
+    auto tabIle = [](QWidget* pencere, const QString& metin) {
+      for (int i = 0; i < 12; ++i) {
+        auto* d = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (d && d->text().startsWith(metin)) return d;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : pencere,
+                        Qt::Key_Tab);
+      }
+      return static_cast<QPushButton*>(nullptr);
+    };
+    QTimer izle;
+    izle.setInterval(50);
+    QObject::connect(&izle, &QTimer::timeout, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || gorulen.contains(w->objectName())) return;
+      gorulen << w->objectName();
+      if (w->objectName() == QLatin1String("yeniden-dagit")) {
+        auto* gun = w->findChild<QComboBox*>(QStringLiteral("baslangic-gunu"));
+        if (!gun || QApplication::focusWidget() != gun) return;
+        secili = gun->currentText();
+        test::ekranGoruntusuAl(QStringLiteral("yeniden-dagit-gun"));
+        for (int i = 0; i < 6; ++i) QTest::keyClick(gun, Qt::Key_Up);
+        aciklama = w->findChild<QLabel*>(QStringLiteral("baslangic-aciklamasi"))->text();
+        if (auto* d = tabIle(w, QStringLiteral("Az değişiklikle dağıt")))
+          QTest::keyClick(d, Qt::Key_Space);
+      } else if (w->objectName() == QLatin1String("calisilmis-gunler")) {
+        test::ekranGoruntusuAl(QStringLiteral("calisilmis-gunler"));
+        if (auto* d = tabIle(w, QStringLiteral("Evet, 5 Mart"))) QTest::keyClick(d, Qt::Key_Space);
+      }
+    });
+    izle.start();
+    QVERIFY(o.dagitVeBekle());
+    izle.stop();
+    QCOMPARE(gorulen,
+             (QStringList{QStringLiteral("yeniden-dagit"), QStringLiteral("calisilmis-gunler")}));
+    QVERIFY2(secili.startsWith(QStringLiteral("11 Mart")), qPrintable(secili));
+    QCOMPARE(aciklama,
+             QStringLiteral("1-4 Mart olduğu gibi kalır; 5 Mart ve sonrası yeniden dağıtılır."));
+    QVERIFY(o.durum->degisiklikNo() > 0);
+    for (const Atama& a : once)
+      if (a.g < "2026-03-05")
+        QVERIFY(std::find(o.is().cizelgeler.bul("2026-03")->atamalar.begin(),
+                          o.is().cizelgeler.bul("2026-03")->atamalar.end(),
+                          a) != o.is().cizelgeler.bul("2026-03")->atamalar.end());
+    // The 5th to the 9th are planned now; the 1st to the 4th still nobody's.
+    QCOMPARE(o.is().cizelgeler.bul("2026-03")->planBasi, std::optional<std::string>("2026-03-05"));
   }
 
   void sonGundeYenidenDagitilmaz() {

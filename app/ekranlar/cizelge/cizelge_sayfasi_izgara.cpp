@@ -291,7 +291,11 @@ class IzgaraGovdesi : public QWidget {
     for (int s = ilkSatir; s <= sonSatir; ++s) {
       const int y = s * sy - oy;
       const bool bosSatir = s >= K;
-      if (bosSatir) p.fillRect(QRect(0, y, width(), sy), saydam(r.hataZemini, 0.5));
+      // Only days nobody planned: no problem to show, a quiet row that says what to do.
+      const bool yalnizPlanlanmamis = bosSatir && !h.bosYerVar();
+      if (bosSatir)
+        p.fillRect(QRect(0, y, width(), sy),
+                   yalnizPlanlanmamis ? renk(r.soluk) : saydam(r.hataZemini, 0.5));
       // Day cells and summaries, clipped to the scrolled area.
       p.save();
       p.setClipRect(gunAlani);
@@ -347,15 +351,29 @@ class IzgaraGovdesi : public QWidget {
           p.setPen(r.koyu ? renk(r.hataZemini) : QColor(Qt::white));
           p.drawText(disk, Qt::AlignCenter, QString::number(eksik));
         }
+        if (yalnizPlanlanmamis) {
+          int son = -1;
+          for (int g = 0; g < h.gunSayisi(); ++g)
+            if (h.planlanmamis(g) > 0) son = g;
+          const int x = ad + (son + 1) * dw - ox + 10;
+          p.setFont(govdeYazisi(12.5, 400));
+          p.setPen(renk(r.ikinciYazi));
+          p.drawText(
+              QRect(x, y, std::max(0, ad + h.gunSayisi() * dw - ox - x), sy),
+              Qt::AlignVCenter | Qt::AlignLeft,
+              QStringLiteral(
+                  "Bu günleri Pilta planlamadı, sorun sayılmaz. Elle doldurmak için halkaya tıklayın ya da kişinin kutusuna tıklayıp vardiya seçin."));
+        }
       }
       p.restore();
       // The name cell stays in place while the days scroll.
       p.fillRect(QRect(0, y, ad, sy), bosSatir ? QColor(Qt::transparent) : renk(r.yuzey));
       if (bosSatir) {
         p.setFont(govdeYazisi(13, 700));
-        p.setPen(renk(r.hata));
+        p.setPen(renk(yalnizPlanlanmamis ? r.ikinciYazi : r.hata));
         p.drawText(QRect(14, y, ad - 20, sy), Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("Boş kalan yer"));
+                   yalnizPlanlanmamis ? QStringLiteral("Planlanmamış gün")
+                                      : QStringLiteral("Boş kalan yer"));
       } else {
         const Personel& kp =
             h.kisiler[static_cast<std::size_t>(v.satirlar[static_cast<std::size_t>(s)])];
