@@ -28,18 +28,23 @@ Json satirJson(const PuantajSatiri& s) {
   return j;
 }
 
-const KomutKaydi kayit("puantaj", "ISLETME.json YYYY-AA",
-                       "Ayın puantaj satırlarını JSON olarak yazar.",
-                       [](const std::vector<std::string>& a) {
-                         if (a.size() != 2)
-                           throw KomutHatasi("Kullanım: pilta-cli puantaj ISLETME.json YYYY-AA");
-                         const std::string& ay = ayOku(a[1]);
-                         const Isletme isletme = isletmeOku(a[0]);
-                         Json dizi = Json::array();
-                         for (const auto& s : puantaj(isletme, ay)) dizi.push_back(satirJson(s));
-                         jsonYaz(dizi);
-                         return 0;
-                       });
+const KomutKaydi kayit(Komut{"puantaj",
+                             "ISLETME.json YYYY-AA",
+                             2,
+                             2,
+                             {},
+                             "Ayın puantaj satırlarını JSON olarak yazar.",
+                             "Henüz dağıtılmamış ayda 2 ile çıkar (\"henüz dağıtılmadı\").",
+                             [](const Argumanlar& a) {
+                               const std::string& ay = ayOku(a[1]);
+                               const Isletme isletme = isletmeOku(a[0]);
+                               dagitilmisOlmali(isletme, ay, "puantaj yok.");
+                               Json dizi = Json::array();
+                               for (const auto& s : puantaj(isletme, ay))
+                                 dizi.push_back(satirJson(s));
+                               jsonYaz(dizi);
+                               return cikisTamam;
+                             }});
 
 }  // namespace
 }  // namespace pilta::cli

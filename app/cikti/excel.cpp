@@ -895,9 +895,13 @@ Sayfa noktalarSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge
         } else {
           std::vector<std::string> ogeler = kisiler;
           const int eksik = gereken - static_cast<int>(kisiler.size());
-          if (eksik > 0) ogeler.push_back(std::to_string(eksik) + " kişi eksik");
+          // A day before the first one the program planned: nobody planned it, no shortage.
+          const bool plansiz = cizelge.planlanmamis(g.yazi);
+          if (eksik > 0)
+            ogeler.push_back(plansiz ? std::string("planlanmadı")
+                                     : std::to_string(eksik) + " kişi eksik");
           degerler.emplace_back(birlestir(ogeler, ", "));
-          bicimler.emplace_back(eksik > 0 ? Bicim::eksik : gunBicimi);
+          bicimler.emplace_back(eksik > 0 && !plansiz ? Bicim::eksik : gunBicimi);
         }
       }
       // A day that no longer fits goes on a new page, under the post's name and header again.

@@ -903,10 +903,14 @@ class Cizici {
           sr.hucreler.push_back({isimler, adS, QStringLiteral("Nokta bu gün kapalı"), kapaliS});
         } else if (gereken > 0 || !kisiler.empty()) {
           const int eksik = gereken - static_cast<int>(kisiler.size());
+          // A day before the first one the program planned: nobody planned it, no shortage.
+          const bool plansiz = cizelge_.planlanmamis(g.yazi);
           sr.hucreler.push_back(
               {isimler, adS,
-               eksik > 0 ? QString::number(eksik) + QStringLiteral(" kişi eksik") : QString(),
-               eksikS});
+               eksik > 0 ? (plansiz ? QStringLiteral("planlanmadı")
+                                    : QString::number(eksik) + QStringLiteral(" kişi eksik"))
+                         : QString(),
+               plansiz ? solukS : eksikS});
         } else {
           sr.hucreler.push_back({QStringLiteral("—"), solukS, {}, {}});
         }

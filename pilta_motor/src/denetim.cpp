@@ -513,7 +513,8 @@ void eksikDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& ci
       for (int g = 0; g < ay.L; ++g) {
         int ger = ay.gereken[ay.gerekIdx(n, v, g)];
         int say = ay.sayi[ay.gerekIdx(n, v, g)];
-        if (ger > 0 && say < ger) {
+        // Days before the first one the program planned were planned by nobody: not a problem.
+        if (ger > 0 && say < ger && !ay.cizelge.planlanmamis(ay.gunMetni[g])) {
           tarihler.push_back(ay.gunMetni[g]);
           toplam += ger - say;
         }
