@@ -33,6 +33,7 @@
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
+#include "veri/metin_donusumu.h"
 
 using namespace pilta;
 using test::bildirim;
@@ -657,6 +658,29 @@ class CiktilarSayfasiTest : public QObject {
     gosterici->sayfayaGit(belge.sayfaSayisi() - 1);
     QCOMPARE(sayac->text(), QStringLiteral("Sayfa %1 / %1").arg(belge.sayfaSayisi()));
     QTRY_VERIFY(ekran.dosyaHazir());
+    QTRY_COMPARE(gosterici->bekleyenSayisi(), 0);
+  }
+
+  // Pictures of the preview for the eye (PILTA_GORUNTU_KLASORU): the chart fitted to the width,
+  // then zoomed in, the whole screen as the window manager shows it.
+  void onizlemeGoruntuleri() {
+    if (qEnvironmentVariableIsEmpty("PILTA_GORUNTU_KLASORU")) QSKIP("görüntü klasörü yok");
+    CiktiIstegi istek;
+    istek.tur = CiktiTuru::asilacak;
+    istek.ay = "2026-05";
+    const Isletme is = test::ornekCiktiIsletmesi();
+    const PdfBelgesi belge = pdfBelgesi(is, istek);
+    OnizlemeEkrani ekran(q(ciktiAdi(is, istek)), [belge] { return belge; });
+    ekran.resize(1280, 700);
+    ekran.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+    QTRY_VERIFY(ekran.findChild<SayfaGosterici*>());
+    auto* gosterici = ekran.findChild<SayfaGosterici*>();
+    QTRY_VERIFY_WITH_TIMEOUT(!gosterici->sayfaResmi(0).isNull(), 30000);
+    test::ekranGoruntusuAl(QStringLiteral("onizleme"));
+    gosterici->buyut(1.8);
+    QTRY_VERIFY_WITH_TIMEOUT(!gosterici->sayfaResmi(0).isNull(), 30000);
+    test::ekranGoruntusuAl(QStringLiteral("onizleme-yakin"));
     QTRY_COMPARE(gosterici->bekleyenSayisi(), 0);
   }
 
