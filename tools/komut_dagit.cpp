@@ -8,6 +8,7 @@
 
 #include "hata.h"
 #include "isler/dagitma.h"
+#include "iyilestirme.h"
 #include "komut_ortak.h"
 #include "veri/depo.h"
 #include "veri/veri_klasoru.h"
@@ -115,6 +116,7 @@ const KomutKaydi kayit(
       satir["eksik"] = sonuc->eksikSayisi();
       if (!kopyala) {
         satir["alt_sinir"] = sonuc->altSinir.value_or(0);
+        satir["en_az"] = enAzKanitli(*sonuc);  // the bound is reached: no month leaves fewer
         if (sec.baslangic) satir["baslangic"] = *sec.baslangic;
       }
       satir["ms"] = ms;
