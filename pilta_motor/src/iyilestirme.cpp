@@ -707,11 +707,34 @@ struct Arama {
     return izin[static_cast<std::size_t>(k) * static_cast<std::size_t>(N) +
                 static_cast<std::size_t>(n)] != 0;
   }
-  // Tries the moves between a and b; true when one was kept.
-  bool ciftiDengele(int a, int b) {
+  // The spread of each count within the group.
+  std::array<double, 4> araliklar(const std::vector<int>& grup) const {
+    std::array<double, 4> enAz{}, enCok{};
+    bool ilk = true;
+    for (int k : grup) {
+      const auto x = degerler(k);
+      for (std::size_t c = 0; c < 4; ++c) {
+        enAz[c] = ilk ? x[c] : std::min(enAz[c], x[c]);
+        enCok[c] = ilk ? x[c] : std::max(enCok[c], x[c]);
+      }
+      ilk = false;
+    }
+    for (std::size_t c = 0; c < 4; ++c) enCok[c] -= enAz[c];
+    return enCok;
+  }
+  // Tries the moves between a and b of the group; true when one was kept: the group's sum of
+  // squares drops, none of its spreads grows, nor the full-timers' spread of hours.
+  bool ciftiDengele(const std::vector<int>& grup, int a, int b) {
     const auto a0 = degerler(a), b0 = degerler(b);
+    const auto aralik0 = araliklar(grup);
     const int yay0 = yayilim();
-    auto tut = [&]() { return kareFarki(a, b, a0, b0) < -1e-9 && yayilim() <= yay0; };
+    auto tut = [&]() {
+      if (kareFarki(a, b, a0, b0) >= -1e-9 || yayilim() > yay0) return false;
+      const auto aralik = araliklar(grup);
+      for (std::size_t c = 0; c < 4; ++c)
+        if (aralik[c] > aralik0[c] + 1e-9) return false;
+      return true;
+    };
     for (int g = 0; g < D && !dur; ++g) {
       const int va = yv[i(a, g)], na = yn[i(a, g)], vb = yv[i(b, g)], nb = yn[i(b, g)];
       if (va >= 0 && vb < 0 && bosta(b, g) && izinli(b, na)) {
@@ -782,7 +805,7 @@ struct Arama {
         const std::vector<int> ust = uclar(grup, true), alt = uclar(grup, false);
         for (int a : ust)
           for (int b : alt)
-            if (!dur && a != b && ciftiDengele(a, b)) buTur = true;
+            if (!dur && a != b && ciftiDengele(grup, a, b)) buTur = true;
       }
       degisti = degisti || buTur;
       if (!buTur) break;
@@ -917,19 +940,20 @@ IyilestirmeSonucu yerleriDoldur(const Isletme& isletme, const AyKurallari& K, Da
       if (!a.kisileriPlanla(plan)) a.kisileriPlanla(plan, tur);
   }
   a.doldur(a.eksik());
-  // The best month found (fewest open places, then the full-timers' hours closest), evened out at
-  // that count with a budget of its own, and the score lowered without widening the spread.
+  // The best month found (fewest open places, then the full-timers' hours closest); at that count,
+  // with a budget of its own, the score lowered without widening the full-timers' spread, then
+  // the evening, which widens no spread of a group.
   if (a.eksik() > a.enIyiEksik || (a.eksik() == a.enIyiEksik && a.yayilim() > a.enIyiYayilim))
     a.geriYukle(a.enIyiV, a.enIyiN);
   if (!a.iptal) {
     a.dur = false;
     a.sinir = a.adim + aksamButcesi;
   }
+  a.yayilimSiniri = a.yayilim();
+  if (!a.dur) a.skoruDusur();
   a.gruplar = denkGruplari(K);
   a.gruplar.push_back(a.tamZamanli);
   if (!a.dur) a.dengele();
-  a.yayilimSiniri = a.yayilim();
-  if (!a.dur) a.skoruDusur();
   r.iptalEdildi = a.iptal;
   r.adim = a.adim;
   if (iyilestirme.ilerleme) iyilestirme.ilerleme(1.0);
