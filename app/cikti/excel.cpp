@@ -611,12 +611,14 @@ constexpr bool saatSutunu(int i) {
 }
 
 // --- Printing at a readable size ---
-// The printable width of an A4 page within the sheets' margins (0.4 in left and right), in the
-// pixels a spreadsheet measures column widths in (a character is 7 pixels, plus 5 of padding).
+// The printable width of an A4 page within the sheets' margins (0.4 in left and right), in
+// pixels of 0.75 pt; LibreOffice prints a column of width w (characters) some w × 8.43 pixels wide
+// (measured on its PDFs; a spreadsheet program shows it narrower).
 constexpr double kYatayPiksel = (841.89 - 2 * 0.4 * 72) / 0.75;
 constexpr double kDikeyPiksel = (595.28 - 2 * 0.4 * 72) / 0.75;
-double sutunPikseli(double genislik) { return genislik * 7 + 5; }
-// The smallest scale a sheet is printed at on one page across (10 pt text at 8 pt).
+double sutunPikseli(double genislik) { return genislik * 8.43; }
+// The smallest scale a sheet is printed at on one page across (10 pt text at 8 pt); a wider one
+// goes over two pages across.
 constexpr double kEnKucukOlcek = 0.8;
 
 // A sheet too wide for one page is printed at one scale instead of shrunk to any size: on one page
@@ -635,10 +637,12 @@ void baskiyaYerlestir(Sayfa& sayfa, int sutunSayisi, std::optional<int> kirilma)
   const double sayfaPiksel = sayfa.yatay ? kYatayPiksel : kDikeyPiksel;
   const double tumu = genislik(0, sutunSayisi);
   if (tumu <= sayfaPiksel) return;  // fits as it is
-  // A little room for what the estimate misses (a spreadsheet rounds widths up).
-  constexpr double kPay = 1.03;
+  // A little room for what the estimate misses.
+  auto olcek = [&](double genislik) {
+    return std::clamp(static_cast<int>(100 * sayfaPiksel / (genislik * 1.02)), 10, 100);
+  };
   if (sayfaPiksel / tumu >= kEnKucukOlcek) {  // one page across at a readable scale
-    sayfa.olcek = static_cast<int>(100 * sayfaPiksel / (tumu * kPay));
+    sayfa.olcek = olcek(tumu);
     return;
   }
   double basliklar = 0;
@@ -654,7 +658,7 @@ void baskiyaYerlestir(Sayfa& sayfa, int sutunSayisi, std::optional<int> kirilma)
     for (int k = ilk; k < sutunSayisi; ++k)
       if (enGenis(k) < enGenis(*kirilma)) kirilma = k;
   }
-  sayfa.olcek = std::clamp(static_cast<int>(100 * sayfaPiksel / (enGenis(*kirilma) * kPay)), 10, 100);
+  sayfa.olcek = olcek(enGenis(*kirilma));
   sayfa.sutunSonlari = {*kirilma};
 }
 
@@ -722,7 +726,7 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
        {"İ: izin", "R: rapor", "Ü: ücretsiz izin", "D: habersiz gelmedi", "boş: hafta tatili"}) {
     lejant.emplace_back(oge);
   }
-  sayfa.satir({birlestir(lejant, " · ")}, Bicim::not_);
+  sayfa.satir({birlestir(lejant, " · ")}, Bicim::duz);
   sayfa.bosSatir();
 
   std::vector<std::optional<HucreDegeri>> baslik{"Sıra", "Sicil", "Ad Soyad"};
@@ -802,45 +806,48 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
   sayfa.satir(toplamSatiri, Bicim::baslik, toplamBicimleri);
   sayfa.bosSatir();
 
-  if (auto tatiller = tatilNotu(ay)) sayfa.satir({*tatiller}, Bicim::not_);
+  // Printed at three quarters, the notes keep to 10 pt so that they stay readable.
+  constexpr Bicim kNot = Bicim::duz;
+  if (auto tatiller = tatilNotu(ay)) sayfa.satir({*tatiller}, kNot);
   sayfa.satir({"Saatler ara dinlenmeler düşülmüş çalışma süresidir. "
                "Kutularda: İ izin, R rapor, Ü ücretsiz izin, D habersiz gelmedi."},
-              Bicim::not_);
+              kNot);
   sayfa.satir({"Resmî tatil ve gece 20-06 arası saatler saate göre sayılır: resmî tatil 00.00'da, "
                "arife 13.00'te başlar; gece yarısını geçen vardiyanın ertesi güne düşen kısmı "
                "ertesi günün durumuna göre sayılır. Vardiyanın ara dinlenmesi vardiyaya eşit "
                "yayılmış kabul edilir."},
-              Bicim::not_);
+              kNot);
   if (denklestirmeDonemi(isletme, ay).size() > 1)
     sayfa.satir({"45 saati aşan: " + denklestirmeYazisi(isletme, ay) +
                  ". Dönemin haftalarındaki çalışmanın, hafta sayısı × 45 saati aşan kısmı; "
                  "dönemin son ayının puantajına yazılır. Hafta, pazar günü hangi aydaysa o aya "
                  "sayılır."},
-                Bicim::not_);
+                kNot);
   else
     sayfa.satir({"45 saati aşan: haftalık (pazartesi-pazar) çalışmanın 45 saati aşan kısmı. "
                  "Hafta, pazar günü hangi aydaysa o ayın puantajına yazılır."},
-                Bicim::not_);
+                kNot);
   sayfa.satir({"Fazla sürelerle: haftalık süresi 45 saatin altında kararlaştırılanların (kısmi "
                "süreli ya da işletmenin haftalık süresi) bu süreyi 45 saate kadar aşan çalışması "
                "(%25 zamlı); 45 saati aşan kısım %50 zamlıdır. Günde 11 saati aşan: bir günde 11 "
                "çalışma saatini aşan kısım, ayrıca gösterilir (45 saati aşana ikinci kez "
                "eklenmez)."},
-              Bicim::not_);
+              kNot);
   sayfa.satir({"Pilta ile hazırlandı. "
                "Bordro ve fazla çalışma ücreti hesabında muhasebeciniz son kontrolü yapmalıdır."},
-              Bicim::not_);
+              kNot);
 
   sayfa.donukSatir = 4;
   sayfa.donukSutun = 3;
   // On paper, too, every page of a long list starts with the day headers and the names.
   sayfa.baslikSatirlari = std::pair{1, 4};
   sayfa.baslikSutunlari = std::pair{0, 2};
-  // Narrow enough that the days and, on the next page across, the totals print at 80 % or more.
+  // Narrow enough that the days and, on the next page across, the totals print at 10 pt × 72 %
+  // or more (the notes are 10 pt too), wide enough that "Cum" stays on one line.
   sayfa.genislikler[0] = 4;
-  sayfa.genislikler[1] = 8;
-  sayfa.genislikler[2] = 22;
-  for (int i = 0; i < gunSayisi; ++i) sayfa.genislikler[3 + i] = 3.9;
+  sayfa.genislikler[1] = 7;
+  sayfa.genislikler[2] = 21;
+  for (int i = 0; i < gunSayisi; ++i) sayfa.genislikler[3 + i] = 4.4;
   for (int i = 0; i < kToplamSayisi; ++i) sayfa.genislikler[3 + gunSayisi + i] = 6.5;
   baskiyaYerlestir(sayfa, 3 + gunSayisi + kToplamSayisi, 3 + gunSayisi);
   return sayfa;
@@ -1104,23 +1111,23 @@ Sayfa yilOzetiSayfasi(const Isletme& isletme, std::string_view ay) {
       {"45 saati aşan: puantajdaki gibi (" + denklestirmeYazisi(isletme, ay) +
        "), pazarı o ayda olan haftaların 45 saati aşan kısmı. "
        "Yıllık fazla çalışma 270 saati geçemez (4857 sayılı İş Kanunu, madde 41)."},
-      Bicim::not_);
+      Bicim::duz);
   sayfa.satir(
       {"Yıllık izin hakkı (İş Kanunu, madde 53): işe giriş gününün bu yıldaki yıl dönümünde "
        "1-5 yıl kıdeme 14, 5-15 yıla 20, 15 yıl ve üstüne 26 gün; o gün 18 yaşında ya da "
        "küçük, 50 yaşında ya da büyük olana en az 20 gün. Kullanılan: bu yılın ilk " +
        std::to_string(t->ay) +
        " ayındaki yıllık izin günleri; hafta tatili ve resmî tatil günleri sayılmaz."},
-      Bicim::not_);
+      Bicim::duz);
   sayfa.donukSatir = 3;
   sayfa.donukSutun = 3;
   // Every printed page starts with the header row and the names.
   sayfa.baslikSatirlari = std::pair{1, 3};
   sayfa.baslikSutunlari = std::pair{0, 2};
   sayfa.genislikler[0] = 4;
-  sayfa.genislikler[1] = 8;
-  sayfa.genislikler[2] = 22;
-  for (int i = 3; i < ozetSutunu + t->ay; ++i) sayfa.genislikler[i] = 7;
+  sayfa.genislikler[1] = 7;
+  sayfa.genislikler[2] = 21;
+  for (int i = 3; i < ozetSutunu + t->ay; ++i) sayfa.genislikler[i] = 9;
   baskiyaYerlestir(sayfa, ozetSutunu + t->ay, std::nullopt);
   return sayfa;
 }

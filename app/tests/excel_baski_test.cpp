@@ -88,31 +88,28 @@ class ExcelBaskiTesti : public QObject {
     QVERIFY(kitap);
     const QString xlsx = klasor.filePath(QStringLiteral("kalabalik.xlsx"));
     QVERIFY(dosyayaYaz(xlsx, *kitap));
+    // The measure: one word of 10 pt text printed at 100 %, by the same LibreOffice. A word's box
+    // is as tall as the font's ascent and descent, so sizes compare by the ratio of the boxes.
+    Sayfa olcu("Ölçü", false);
+    olcu.satir({"Hayır"});
+    const QString olcuXlsx = klasor.filePath(QStringLiteral("olcu.xlsx"));
+    QVERIFY(dosyayaYaz(olcuXlsx, xlsxYaz({olcu})));
     const Sonuc donusum = uzunCalistir(
         libreOffice(),
         {QStringLiteral("-env:UserInstallation=file://") + klasor.filePath(QStringLiteral("lo")),
          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-         QStringLiteral("--outdir"), klasor.path(), xlsx});
+         QStringLiteral("--outdir"), klasor.path(), xlsx, olcuXlsx});
     const QString pdf = klasor.filePath(QStringLiteral("kalabalik.pdf"));
     QVERIFY2(donusum.kod == 0 && QFile::exists(pdf), donusum.hata.constData());
     if (qEnvironmentVariableIsSet("PILTA_BASKI_KLASORU"))
       QFile::copy(pdf, qEnvironmentVariable("PILTA_BASKI_KLASORU") + QStringLiteral("/kalabalik.pdf"));
+    const auto olcuSayfalari = kelimeler(klasor.filePath(QStringLiteral("olcu.pdf")));
+    QVERIFY(!olcuSayfalari.isEmpty() && !olcuSayfalari[0].isEmpty());
+    const double on = olcuSayfalari[0][0].alt - olcuSayfalari[0][0].ust;
+    QVERIFY(on > 0);
 
     const auto sayfalar = kelimeler(pdf);
     QVERIFY(!sayfalar.isEmpty());
-    // The size of 10 pt text at 100 %: a shift's name on the "Vardiyalar" sheet, which fits its
-    // page as it is. A word's box is as tall as the font's ascent and descent, so sizes compare
-    // by the ratio of the boxes.
-    double on = 0;
-    for (const auto& sf : sayfalar) {
-      bool vardiyalar = false;
-      for (const auto& k : sf) vardiyalar = vardiyalar || k.metin == QStringLiteral("Vardiyalar");
-      if (!vardiyalar) continue;
-      for (const auto& k : sf)
-        if (k.metin == QStringLiteral("Hayır")) on = k.alt - k.ust;
-    }
-    QVERIFY(on > 0);
-    const QString puantajBasligi = QStringLiteral("Puantaj");
     int puantajSayfasi = 0, yilSayfasi = 0;
     double enKucuk = 1e9;
     for (int i = 0; i < sayfalar.size(); ++i) {
@@ -133,9 +130,14 @@ class ExcelBaskiTesti : public QObject {
         ++yilSayfasi;
         QVERIFY2(satirlar[0] == QStringLiteral("Kalabalık Güvenlik · Yıl özeti · 2026 (Ocak-Mayıs)"),
                  qPrintable(QStringLiteral("sayfa %1: %2").arg(i + 1).arg(satirlar[0])));
-        QVERIFY2(satirlar.size() > 1 && satirlar[1].startsWith(QStringLiteral("Sıra")) &&
-                     satirlar[1].contains(QStringLiteral("Ad Soyad")),
-                 qPrintable(QStringLiteral("sayfa %1: %2").arg(i + 1).arg(satirlar.mid(0, 3).join(QStringLiteral(" | ")))));
+        // The header row (its texts wrap over lines) comes before the first person.
+        static const QRegularExpression kisiRe(QStringLiteral(R"(^\d+\s+\d{4}\s)"));
+        int ilkKisi = 1;
+        while (ilkKisi < satirlar.size() && !kisiRe.match(satirlar[ilkKisi]).hasMatch()) ++ilkKisi;
+        const QString baslik = satirlar.mid(1, ilkKisi - 1).join(QLatin1Char(' '));
+        QVERIFY2(baslik.contains(QStringLiteral("Sıra")) && baslik.contains(QStringLiteral("Sicil")) &&
+                     baslik.contains(QStringLiteral("Ad Soyad")),
+                 qPrintable(QStringLiteral("sayfa %1: %2").arg(i + 1).arg(baslik)));
       }
     }
     qInfo("Puantaj: %d sayfa, en küçük yazı %.1f punto; Yıl özeti: %d sayfa (PDF'de %lld sayfa)",
@@ -144,7 +146,6 @@ class ExcelBaskiTesti : public QObject {
     QVERIFY(puantajSayfasi >= 6);
     QVERIFY(puantajSayfasi % 2 == 0);
     QVERIFY(yilSayfasi >= 2);
-    Q_UNUSED(puantajBasligi);
   }
 
   void noktalarSayfalariBaslikla() {
