@@ -1107,18 +1107,17 @@ Sayfa yilOzetiSayfasi(const Isletme& isletme, std::string_view ay) {
     sayfa.satir(d, Bicim::hucre, bicimler);
   }
   sayfa.bosSatir();
-  sayfa.satir(
-      {"45 saati aşan: puantajdaki gibi (" + denklestirmeYazisi(isletme, ay) +
-       "), pazarı o ayda olan haftaların 45 saati aşan kısmı. "
-       "Yıllık fazla çalışma 270 saati geçemez (4857 sayılı İş Kanunu, madde 41)."},
-      Bicim::duz);
-  sayfa.satir(
-      {"Yıllık izin hakkı (İş Kanunu, madde 53): işe giriş gününün bu yıldaki yıl dönümünde "
-       "1-5 yıl kıdeme 14, 5-15 yıla 20, 15 yıl ve üstüne 26 gün; o gün 18 yaşında ya da "
-       "küçük, 50 yaşında ya da büyük olana en az 20 gün. Kullanılan: bu yılın ilk " +
-       std::to_string(t->ay) +
-       " ayındaki yıllık izin günleri; hafta tatili ve resmî tatil günleri sayılmaz."},
-      Bicim::duz);
+  // Short lines: a note longer than the first page across would run on to a page of its own.
+  for (const std::string& n : {
+           "45 saati aşan: puantajdaki gibi (" + denklestirmeYazisi(isletme, ay) +
+               "), pazarı o ayda olan haftaların 45 saati aşan kısmı.",
+           std::string("Yıllık fazla çalışma 270 saati geçemez (4857 sayılı İş Kanunu, madde 41)."),
+           std::string("Yıllık izin hakkı (İş Kanunu, madde 53): işe giriş gününün bu yıldaki yıl "
+                       "dönümünde 1-5 yıl kıdeme 14, 5-15 yıla 20, 15 yıl ve üstüne 26 gün;"),
+           std::string("o gün 18 yaşında ya da küçük, 50 yaşında ya da büyük olana en az 20 gün."),
+           "Kullanılan: bu yılın ilk " + std::to_string(t->ay) +
+               " ayındaki yıllık izin günleri; hafta tatili ve resmî tatil günleri sayılmaz."})
+    sayfa.satir({n}, Bicim::duz);
   sayfa.donukSatir = 3;
   sayfa.donukSutun = 3;
   // Every printed page starts with the header row and the names.
