@@ -594,17 +594,26 @@ double saatDegeri(int dakika) {
 namespace {
 
 constexpr int kToplamSayisi = 20;
-constexpr const char* kToplamBasliklari[kToplamSayisi] = {
-    "Çalışılan gün",        "Vardiya",
-    "Toplam saat",          "Gece",
-    "Gece (saat)",          "Hafta sonu",
-    "Resmî tatilde",        "Resmî tatilde (saat)",
-    "İzin günü",            "Rapor günü",
-    "Ücretsiz izin (gün)",  "Gelmedi (gün)",
-    "45 saati aşan (saat)", "Fazla sürelerle (saat)",
-    "Günde 11 saati aşan (saat)", "Gece 20-06 arası (saat)",
-    "Yıllık izin (gün)",    "Mazeret izni (gün)",
-    "Diğer izin (gün)",     "Hafta tatili (gün)"};
+constexpr const char* kToplamBasliklari[kToplamSayisi] = {"Çalışılan gün",
+                                                          "Vardiya",
+                                                          "Toplam saat",
+                                                          "Gece",
+                                                          "Gece (saat)",
+                                                          "Hafta sonu",
+                                                          "Resmî tatilde",
+                                                          "Resmî tatilde (saat)",
+                                                          "İzin günü",
+                                                          "Rapor günü",
+                                                          "Ücretsiz izin (gün)",
+                                                          "Gelmedi (gün)",
+                                                          "45 saati aşan (saat)",
+                                                          "Fazla sürelerle (saat)",
+                                                          "Günde 11 saati aşan (saat)",
+                                                          "Gece 20-06 arası (saat)",
+                                                          "Yıllık izin (gün)",
+                                                          "Mazeret izni (gün)",
+                                                          "Diğer izin (gün)",
+                                                          "Hafta tatili (gün)"};
 // The hours columns among the totals.
 constexpr bool saatSutunu(int i) {
   return i == 2 || i == 4 || i == 7 || i == 12 || i == 13 || i == 14 || i == 15;
@@ -779,11 +788,11 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
       bicimler.emplace_back(b);
     }
     const std::array<int, kToplamSayisi> sayilar = {
-        ps.calisilanGun,       ps.vardiyaSayisi,    ps.dakika,           ps.geceSayisi,
-        ps.geceDakika,         ps.haftaSonuSayisi,  ps.tatilSayisi,      ps.tatilDakika,
-        ps.izinGun,            ps.raporGun,         ps.ucretsizGun,      ps.gelmediGun,
-        ps.fazlaDakika,        ps.fazlaSurelerDakika, ps.gunlukAsimDakika, ps.geceAraligiDakika,
-        ps.yillikIzinGun,      ps.mazeretIzinGun,   ps.digerIzinGun,     ps.haftaTatiliGun};
+        ps.calisilanGun,  ps.vardiyaSayisi,      ps.dakika,           ps.geceSayisi,
+        ps.geceDakika,    ps.haftaSonuSayisi,    ps.tatilSayisi,      ps.tatilDakika,
+        ps.izinGun,       ps.raporGun,           ps.ucretsizGun,      ps.gelmediGun,
+        ps.fazlaDakika,   ps.fazlaSurelerDakika, ps.gunlukAsimDakika, ps.geceAraligiDakika,
+        ps.yillikIzinGun, ps.mazeretIzinGun,     ps.digerIzinGun,     ps.haftaTatiliGun};
     for (int i = 0; i < kToplamSayisi; ++i) {
       const bool saat = saatSutunu(i);
       degerler.emplace_back(saat ? HucreDegeri(saatDegeri(sayilar[i])) : HucreDegeri(sayilar[i]));
@@ -1108,15 +1117,15 @@ Sayfa yilOzetiSayfasi(const Isletme& isletme, std::string_view ay) {
   }
   sayfa.bosSatir();
   // Short lines: a note longer than the first page across would run on to a page of its own.
-  for (const std::string& n : {
-           "45 saati aşan: puantajdaki gibi (" + denklestirmeYazisi(isletme, ay) +
-               "), pazarı o ayda olan haftaların 45 saati aşan kısmı.",
-           std::string("Yıllık fazla çalışma 270 saati geçemez (4857 sayılı İş Kanunu, madde 41)."),
-           std::string("Yıllık izin hakkı (İş Kanunu, madde 53): işe giriş gününün bu yıldaki yıl "
-                       "dönümünde 1-5 yıl kıdeme 14, 5-15 yıla 20, 15 yıl ve üstüne 26 gün;"),
-           std::string("o gün 18 yaşında ya da küçük, 50 yaşında ya da büyük olana en az 20 gün."),
-           "Kullanılan: bu yılın ilk " + std::to_string(t->ay) +
-               " ayındaki yıllık izin günleri; hafta tatili ve resmî tatil günleri sayılmaz."})
+  for (const std::string& n :
+       {"45 saati aşan: puantajdaki gibi (" + denklestirmeYazisi(isletme, ay) +
+            "), pazarı o ayda olan haftaların 45 saati aşan kısmı.",
+        std::string("Yıllık fazla çalışma 270 saati geçemez (4857 sayılı İş Kanunu, madde 41)."),
+        std::string("Yıllık izin hakkı (İş Kanunu, madde 53): işe giriş gününün bu yıldaki yıl "
+                    "dönümünde 1-5 yıl kıdeme 14, 5-15 yıla 20, 15 yıl ve üstüne 26 gün;"),
+        std::string("o gün 18 yaşında ya da küçük, 50 yaşında ya da büyük olana en az 20 gün."),
+        "Kullanılan: bu yılın ilk " + std::to_string(t->ay) +
+            " ayındaki yıllık izin günleri; hafta tatili ve resmî tatil günleri sayılmaz."})
     sayfa.satir({n}, Bicim::duz);
   sayfa.donukSatir = 3;
   sayfa.donukSutun = 3;

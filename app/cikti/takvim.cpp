@@ -252,8 +252,7 @@ std::string takvimOlustur(const Isletme& isletme, std::string_view ay, const Per
       satir("DTSTAMP", dt);
       satir("LAST-MODIFIED", sonDegisim);
       satir("SEQUENCE", sira);
-      s += takvimSatiri("DTSTART;TZID=" + std::string(kBolge) + ":" +
-                        yerelZaman(gun, v.baslangic));
+      s += takvimSatiri("DTSTART;TZID=" + std::string(kBolge) + ":" + yerelZaman(gun, v.baslangic));
       s += takvimSatiri("DTEND;TZID=" + std::string(kBolge) + ":" +
                         yerelZaman(gun, v.baslangic + v.sure));
       satir("SUMMARY", takvimKacis(ozet));

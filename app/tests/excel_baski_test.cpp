@@ -47,8 +47,8 @@ struct Kelime {
   double ust, alt;
 };
 QVector<QVector<Kelime>> kelimeler(const QString& pdf) {
-  const Sonuc t = calistir(QStringLiteral("pdftotext"),
-                           {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  const Sonuc t =
+      calistir(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
   QVector<QVector<Kelime>> sayfalar;
   static const QRegularExpression sayfaRe(QStringLiteral("<page "));
   static const QRegularExpression kelimeRe(QStringLiteral(
@@ -102,7 +102,8 @@ class ExcelBaskiTesti : public QObject {
     const QString pdf = klasor.filePath(QStringLiteral("kalabalik.pdf"));
     QVERIFY2(donusum.kod == 0 && QFile::exists(pdf), donusum.hata.constData());
     if (qEnvironmentVariableIsSet("PILTA_BASKI_KLASORU"))
-      QFile::copy(pdf, qEnvironmentVariable("PILTA_BASKI_KLASORU") + QStringLiteral("/kalabalik.pdf"));
+      QFile::copy(pdf,
+                  qEnvironmentVariable("PILTA_BASKI_KLASORU") + QStringLiteral("/kalabalik.pdf"));
     const auto olcuSayfalari = kelimeler(klasor.filePath(QStringLiteral("olcu.pdf")));
     QVERIFY(!olcuSayfalari.isEmpty() && !olcuSayfalari[0].isEmpty());
     const double on = olcuSayfalari[0][0].alt - olcuSayfalari[0][0].ust;
@@ -128,14 +129,16 @@ class ExcelBaskiTesti : public QObject {
                  qPrintable(QString::number(i + 1)));
       } else if (satirlar.join(QLatin1Char(' ')).contains(QStringLiteral("· Yıl özeti ·"))) {
         ++yilSayfasi;
-        QVERIFY2(satirlar[0] == QStringLiteral("Kalabalık Güvenlik · Yıl özeti · 2026 (Ocak-Mayıs)"),
-                 qPrintable(QStringLiteral("sayfa %1: %2").arg(i + 1).arg(satirlar[0])));
+        QVERIFY2(
+            satirlar[0] == QStringLiteral("Kalabalık Güvenlik · Yıl özeti · 2026 (Ocak-Mayıs)"),
+            qPrintable(QStringLiteral("sayfa %1: %2").arg(i + 1).arg(satirlar[0])));
         // The header row (its texts wrap over lines) comes before the first person.
         static const QRegularExpression kisiRe(QStringLiteral(R"(^\d+\s+\d{4}\s)"));
         int ilkKisi = 1;
         while (ilkKisi < satirlar.size() && !kisiRe.match(satirlar[ilkKisi]).hasMatch()) ++ilkKisi;
         const QString baslik = satirlar.mid(1, ilkKisi - 1).join(QLatin1Char(' '));
-        QVERIFY2(baslik.contains(QStringLiteral("Sıra")) && baslik.contains(QStringLiteral("Sicil")) &&
+        QVERIFY2(baslik.contains(QStringLiteral("Sıra")) &&
+                     baslik.contains(QStringLiteral("Sicil")) &&
                      baslik.contains(QStringLiteral("Ad Soyad")),
                  qPrintable(QStringLiteral("sayfa %1: %2").arg(i + 1).arg(baslik)));
       }

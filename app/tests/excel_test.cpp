@@ -600,7 +600,10 @@ class ExcelTesti : public QObject {
     const std::string xml = s.xml();
     QVERIFY(xml.find("<sheetPr>") == std::string::npos);
     QVERIFY(xml.find(R"(orientation="landscape" scale="80"/>)") != std::string::npos);
-    QVERIFY(xml.find(R"(<colBreaks count="1" manualBreakCount="1"><brk id="34" max="1048575" man="1"/></colBreaks>)") != std::string::npos);
+    QVERIFY(
+        xml.find(
+            R"(<colBreaks count="1" manualBreakCount="1"><brk id="34" max="1048575" man="1"/></colBreaks>)") !=
+        std::string::npos);
   }
 
   void ayinIlkGunuCumartesi() {

@@ -273,8 +273,8 @@ class TakvimTesti : public QObject {
     const QJsonArray kalan = sirayla({once, sonra});
     QStringList gunler;
     for (const auto& o : kalan) gunler << o.toArray()[1].toString();
-    QCOMPARE(gunler, (QStringList{QStringLiteral("2026-05-01 16:00"),
-                                  QStringLiteral("2026-05-05 08:00")}));
+    QCOMPARE(gunler,
+             (QStringList{QStringLiteral("2026-05-01 16:00"), QStringLiteral("2026-05-05 08:00")}));
     QCOMPARE(kalan[1].toArray()[2].toString(), QStringLiteral("Sabah · Giriş Kapısı"));
     // The later file alone holds the same.
     QCOMPARE(sirayla({sonra}), kalan);

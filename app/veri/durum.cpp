@@ -894,9 +894,9 @@ void UygulamaDurumu::yedektenDon(const Yedek& yedek) {
   // The restore is a change of its own: stamped at least a second (the calendars' SEQUENCE counts
   // seconds) after the business it replaces, so phone calendars exported from now on carry a
   // higher SEQUENCE than any exported before.
-  b.guncelleme = std::max(suan(), (mevcut ? std::max(mevcut->guncelleme, b.guncelleme)
-                                           : b.guncelleme) +
-                                       std::chrono::seconds(1));
+  b.guncelleme =
+      std::max(suan(), (mevcut ? std::max(mevcut->guncelleme, b.guncelleme) : b.guncelleme) +
+                           std::chrono::seconds(1));
   depo_->kaydet(b);
   geciciler_.erase(b.id);
   yerineKoyVeAc(std::make_shared<Isletme>(std::move(b)));

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "denetim.h"
 #include "ortak_isletmeler.h"
 
 namespace pilta {
@@ -316,6 +317,34 @@ TEST(Puantaj, BordroRakamlariElHesabi) {
     const auto s = satir(puantaj(i, d.ay), "ali");
     for (const auto& [alan, deger] : d.beklenen) EXPECT_EQ(s.*alan, deger);
   }
+}
+
+// The audit's 45-hour caution counts as the timesheet does: with a balancing period, on the
+// period's average so far.
+TEST(Puantaj, DenetimDenklestirmeyiOkur) {
+  auto kur = [](std::optional<int> donem, int ekGun) {
+    Isletme i = isletme();
+    i.vardiyalar = {vardiya("S", 480, 600)};
+    i.denklestirmeAy = donem;
+    int k = 0;
+    for (const char* p : {"2025-12-29", "2026-01-05", "2026-01-12", "2026-01-19", "2026-01-26",
+                          "2026-02-02", "2026-02-09", "2026-02-16"}) {
+      const int bas = gunNo(*tarihCoz(p));
+      const int n = (k++ % 2 == 0 ? 5 : 4) + ekGun;
+      for (int g = 0; g < n; ++g) deneme::ata(i, tarihYaz(gunTarihi(bas + g)), "ali", "S");
+    }
+    return i;
+  };
+  auto uyarir = [](const Isletme& i, const std::string& ay) {
+    for (const auto& u : cizelgeDenetle(i, ay))
+      if (u.tur == UyariTuru::haftalik && u.kisi == "ali") return true;
+    return false;
+  };
+  EXPECT_TRUE(uyarir(kur(std::nullopt, 0), "2026-02")) << "week by week: the 50-hour weeks";
+  EXPECT_FALSE(uyarir(kur(2, 0), "2026-02")) << "the period's average is 45 hours";
+  EXPECT_FALSE(uyarir(kur(2, 0), "2026-01"));
+  EXPECT_TRUE(uyarir(kur(2, 1), "2026-02")) << "one more day a week: over on average";
+  EXPECT_EQ(satir(puantaj(kur(2, 1), "2026-02"), "ali").fazlaDakika, 8 * 600);
 }
 
 TEST(Puantaj, DenklestirmeDonemleri) {

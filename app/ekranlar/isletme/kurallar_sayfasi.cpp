@@ -178,17 +178,17 @@ QWidget* KurallarSayfasi::puantajAyarlariKur() {
   denklestirme_->addItem(QStringLiteral("Yok (haftalık)"), 0);
   denklestirme_->addItem(QStringLiteral("2 ay"), 2);
   denklestirme_->addItem(QStringLiteral("4 ay (turizm)"), 4);
-  alan(QStringLiteral("&Denkleştirme dönemi"), denklestirme_,
-       QStringLiteral(
-           "Denkleştirmede (İş Kanunu, madde 63) fazla çalışma, dönemin haftalık ortalaması 45 "
-           "saati aşınca sayılır ve dönemin son ayının puantajına yazılır. Dönemler ocaktan "
-           "başlar (2 ay: ocak-şubat, mart-nisan …; 4 ay: ocak-nisan, mayıs-ağustos, eylül-aralık). "
-           "Dört aylık dönem yalnızca turizm işlerinde uygulanabilir."));
+  alan(
+      QStringLiteral("&Denkleştirme dönemi"), denklestirme_,
+      QStringLiteral(
+          "Denkleştirmede (İş Kanunu, madde 63) fazla çalışma, dönemin haftalık ortalaması 45 "
+          "saati aşınca sayılır ve dönemin son ayının puantajına yazılır. Dönemler ocaktan "
+          "başlar (2 ay: ocak-şubat, mart-nisan …; 4 ay: ocak-nisan, mayıs-ağustos, eylül-aralık). "
+          "Dört aylık dönem yalnızca turizm işlerinde uygulanabilir."));
   connect(denklestirme_, &QComboBox::currentIndexChanged, this, [this] {
     const int ay = denklestirme_->currentData().toInt();
-    durum_.degistir([ay](Isletme& i) {
-      i.denklestirmeAy = ay >= 2 ? std::optional<int>(ay) : std::nullopt;
-    });
+    durum_.degistir(
+        [ay](Isletme& i) { i.denklestirmeAy = ay >= 2 ? std::optional<int>(ay) : std::nullopt; });
   });
 
   haftalikSure_ = new QSpinBox;
@@ -196,12 +196,13 @@ QWidget* KurallarSayfasi::puantajAyarlariKur() {
   haftalikSure_->setRange(1, kanun::haftalikSinir / 60);
   haftalikSure_->setSuffix(QStringLiteral(" saat"));
   haftalikSure_->setKeyboardTracking(false);  // one change when the typing is done
-  alan(QStringLiteral("&Haftalık çalışma süresi"), haftalikSure_,
-       QStringLiteral(
-           "Sözleşmelerdeki haftalık süre 45 saatin altındaysa (örneğin 40 saat) girin: bu süre ile "
-           "45 saat arasındaki çalışma puantajda \"Fazla sürelerle\" (%25 zamlı) sütununa, 45 "
-           "saati aşan kısım \"45 saati aşan\" (%50 zamlı) sütununa yazılır. Kısmi süreli çalışanlarda "
-           "kişinin kendi haftalık saati geçerlidir."));
+  alan(
+      QStringLiteral("&Haftalık çalışma süresi"), haftalikSure_,
+      QStringLiteral(
+          "Sözleşmelerdeki haftalık süre 45 saatin altındaysa (örneğin 40 saat) girin: bu süre ile "
+          "45 saat arasındaki çalışma puantajda \"Fazla sürelerle\" (%25 zamlı) sütununa, 45 "
+          "saati aşan kısım \"45 saati aşan\" (%50 zamlı) sütununa yazılır. Kısmi süreli çalışanlarda "
+          "kişinin kendi haftalık saati geçerlidir."));
   connect(haftalikSure_, &QSpinBox::valueChanged, this, [this](int saat) {
     durum_.degistir([saat](Isletme& i) {
       i.haftalikNormSaat =
