@@ -43,9 +43,9 @@ struct AyHesabi {
   std::unordered_map<std::string, int> kisiSirasi;  // person id → index in `kisiler`
   std::vector<std::vector<Atama>> hucreler;         // [kisi * gunSayisi + gun]: every assignment
   std::vector<std::unordered_map<std::string, int>> sayilar;  // [gun]: post|shift → assignments
-  std::vector<char> ihlaller;                    // [kisi * gunSayisi + gun]: in a serious warning
-  std::vector<char> izinliler;                   // [kisi * gunSayisi + gun]: on leave
-  std::map<std::string, KisiOzeti> ozet;         // empty when the month has no schedule
+  std::vector<char> ihlaller;             // [kisi * gunSayisi + gun]: in a serious warning
+  std::vector<char> izinliler;            // [kisi * gunSayisi + gun]: 1 on leave, 2 sick note
+  std::map<std::string, KisiOzeti> ozet;  // empty when the month has no schedule
   std::vector<std::vector<GunEksigi>> eksikler;  // [gun]: places left short (distributed only)
   // Staff requests of the month with how the month answers them, and per cell the mark: 0 none,
   // 1 every request of the cell honoured, 2 some not.

@@ -369,11 +369,12 @@ QWidget* kisiEtiketleri(const Isletme& is, const Personel* p, const Tarih& bugun
                              .arg(kalan),
                          {}, kalan < 0);
     e->setObjectName(QStringLiteral("yillikIzin"));
-    e->setToolTip(QStringLiteral(
-        "%1 yılı için İş Kanunu 53'e göre: kıdem 1-5 yıl 14, 5-15 yıl 20, 15 yıl ve üstü 26 gün; "
-        "18 yaşında ya da küçük, 50 yaşında ya da büyük olana en az 20 gün. Kullanılan günlere "
-        "hafta tatili ve resmî tatil günleri sayılmaz.")
-                      .arg(bugunT.yil));
+    e->setToolTip(
+        QStringLiteral(
+            "%1 yılı için İş Kanunu 53'e göre: kıdem 1-5 yıl 14, 5-15 yıl 20, 15 yıl ve üstü 26 gün; "
+            "18 yaşında ya da küçük, 50 yaşında ya da büyük olana en az 20 gün. Kullanılan günlere "
+            "hafta tatili ve resmî tatil günleri sayılmaz.")
+            .arg(bugunT.yil));
     ed->addWidget(e);
   }
   if (ed->count() > 0) return etiketler;
