@@ -197,13 +197,13 @@ TEST(Puantaj, BordroRakamlariElHesabi) {
         {&PuantajSatiri::tatilSayisi, 1},
         {&PuantajSatiri::geceAraligiDakika, 480},
         {&PuantajSatiri::geceDakika, 480}}},
-      {"a holiday's night shift ends on an ordinary day",
-       "2026-12",
+      {"New Year's night shift with a break: 120 holiday minutes x 420/480",
+       "2027-01",
        [&](Isletme& i) {
-         tekVardiya(i, vardiya("G", 1320, 480));
+         tekVardiya(i, vardiya("G", 1320, 480, 60));
          deneme::ata(i, "2027-01-01", "ali", "G");
        },
-       {{&PuantajSatiri::tatilDakika, 0}}},
+       {{&PuantajSatiri::tatilDakika, 105}, {&PuantajSatiri::tatilSayisi, 1}}},
       {"16-24: four hours in the night window, not a night shift",
        "2026-03",
        [&](Isletme& i) {
