@@ -2,7 +2,9 @@
 // work nights) and the page built on the editing state.
 #include "ekranlar/isletme/kurallar_sayfasi.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QtTest>
 #include <memory>
 
@@ -168,6 +170,35 @@ class KurallarSayfasiTesti : public QObject {
   void gecemeyenYoksaEtiketYok() {
     const auto b = kuralBolumleri(isletme(IsletmeTuru::diger, {}, {kisi("a")}), bugunTarihi);
     QVERIFY(kural(b, "Gece çalışamayan kişi gece vardiyasına yazılmaz").etiket.empty());
+  }
+
+  void puantajAyarlariIsletmeyeYazilir() {
+    auto i = std::make_shared<Isletme>(
+        isletme(IsletmeTuru::turizm, {vardiya("s", "Sabah", 8 * 60, 480, 60)}, {kisi("a")}));
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, [] {
+      return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9};
+    });
+    KurallarSayfasi sayfa(durum);
+    auto* donem = sayfa.findChild<QComboBox*>(QStringLiteral("denklestirme"));
+    auto* sure = sayfa.findChild<QSpinBox*>(QStringLiteral("haftalikSure"));
+    QVERIFY(donem && sure);
+    // A business without the settings shows the law's week and no period.
+    QCOMPARE(donem->currentIndex(), 0);
+    QCOMPARE(sure->value(), 45);
+    donem->setCurrentIndex(2);
+    QCOMPARE(durum.isletme().denklestirmeAy, std::optional<int>(4));
+    sure->setValue(40);
+    QCOMPARE(durum.isletme().haftalikNormSaat, std::optional<int>(40));
+    // The same controls survive the page's rebuild after the change, showing the stored values.
+    QCOMPARE(sayfa.findChild<QComboBox*>(QStringLiteral("denklestirme")), donem);
+    QVERIFY(durum.geriAl());
+    QCOMPARE(sure->value(), 45);
+    QCOMPARE(donem->currentIndex(), 2);
+    sure->setValue(45);
+    donem->setCurrentIndex(0);
+    QVERIFY(!durum.isletme().haftalikNormSaat);
+    QVERIFY(!durum.isletme().denklestirmeAy);
+    QVERIFY(!durum.isletme().toJson().contains("denklestirmeAy"));
   }
 
   void sayfaIsletmeyiGosterirVeDegisinceYenilenir() {

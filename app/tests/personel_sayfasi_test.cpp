@@ -14,6 +14,7 @@
 #include "bilesenler/bildirimler.h"
 #include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/etiketler.h"
 #include "bilesenler/pencere.h"
 #include "bilesenler/uydur_penceresi.h"
 #include "ekran_destek.h"
@@ -438,6 +439,21 @@ class PersonelSayfasiTesti : public QObject {
     IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
     PersonelSayfasi sayfa(durum);
     QVERIFY(!dugmeBul(&sayfa, "birdenCokSec"));
+  }
+
+  void yillikIzinHakkiGorunur() {
+    // The clock says 14 March 2026. Six years of service: 20 days; a Monday of annual leave and
+    // the Sunday after it (a weekly rest day, not counted) taken.
+    auto i = isletme(2);
+    i->personel[0].baslangic = "2020-01-10";
+    i->izinler.push_back(
+        Izin{"iz1", i->personel[0].id, "2026-01-11", "2026-01-12", IzinTuru::yillik, ""});
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    PersonelSayfasi sayfa(durum);
+    const auto etiketler = sayfa.findChildren<Etiket*>(QStringLiteral("yillikIzin"));
+    QCOMPARE(etiketler.size(), 1);  // the second person has no start date
+    QCOMPARE(etiketler[0]->metin(),
+             QStringLiteral("Yıllık izin: 20 gün hak · 1 kullanıldı · 19 kaldı"));
   }
 
   void aramaKutusuDokuzKisiyle() {

@@ -8,6 +8,7 @@
 #include "is_kurallari.h"
 #include "istekler.h"
 #include "metin.h"
+#include "puantaj.h"
 #include "yil_ozeti.h"
 
 namespace pilta {
@@ -253,6 +254,8 @@ struct AyDenetimi {
   std::vector<int> bas;  // person k's shifts are sirali[bas[k], bas[k + 1])
   std::vector<Gorev> sirali;
   std::vector<std::vector<const Izin*>> izinleri;  // per person, list order
+  // The balancing period's earlier months, read once when the 45-hour check first needs them.
+  mutable std::optional<std::unordered_map<std::string, DonemToplami>> donemOncesi;
 
   AyDenetimi(const Isletme& is, const Cizelge& c, const std::vector<Tarih>& gunler)
       : isletme(is),
@@ -822,7 +825,32 @@ void yediGunDenetle(KisiDenetimi& d) {
   }
 }
 
+// With a balancing period: the weeks of the period so far (those whose Sunday falls in its months
+// up to this one) over 45 hours on average, as the timesheet counts them.
+void donemDenetle(KisiDenetimi& d) {
+  const AyDenetimi& ay = d.ay;
+  if (!ay.donemOncesi) ay.donemOncesi = oncekiDonemToplamlari(ay.isletme, ay.cizelge.ay);
+  DonemToplami t;
+  if (auto it = ay.donemOncesi->find(d.kisi.id); it != ay.donemOncesi->end()) t = it->second;
+  auto buAyaSayilir = [&](const Hafta& w) {
+    const int pazar = w.no * 7 + 6;
+    return pazar >= ay.ilkNo && pazar <= ay.sonNo;
+  };
+  for (int g = ay.ilkNo; g <= ay.sonNo; ++g) t.hafta += tabanMod(g, 7) == 6;
+  for (const Hafta& w : d.haftalar)
+    if (buAyaSayilir(w)) t.dakika += w.dakika;
+  if (t.hafta == 0 || t.dakika <= haftalikSinir * t.hafta) return;
+  d.haftalardanTopla([&](const Hafta& w) { return buAyaSayilir(w) && w.dakika > haftalikSinir; });
+  if (d.toplanan.empty()) d.haftalardanTopla(buAyaSayilir);
+  d.yaz("denkleştirme döneminde haftada ortalama 45 saati aşıyor",
+        "Dönemin bu aya kadarki " + std::to_string(t.hafta) + " haftasında ortalama " +
+            saatSuresi(t.dakika / t.hafta) + " (" + denklestirmeYazisi(ay.isletme, ay.cizelge.ay) +
+            "). Ortalaması 45 saati aşan çalışma fazla çalışmadır (yılda en çok 270 saat).");
+}
+
 void haftalikDenetle(KisiDenetimi& d) {
+  if (const auto donem = denklestirmeDonemi(d.ay.isletme, d.ay.cizelge.ay); donem.size() > 1)
+    return donemDenetle(d);
   auto asar = [](const Hafta& w) { return w.buAy && w.dakika > haftalikSinir; };
   int say = 0, enCok = 0;
   for (const Hafta& w : d.haftalar)

@@ -558,6 +558,8 @@ Json Isletme::toJson(bool cizelgelerle) const {
   }
   j["olusturma"] = damgaYaz(olusturma);
   j["guncelleme"] = damgaYaz(guncelleme);
+  if (haftalikNormSaat) j["haftalikNormSaat"] = *haftalikNormSaat;
+  if (denklestirmeAy) j["denklestirmeAy"] = *denklestirmeAy;
   return j;
 }
 
@@ -598,6 +600,8 @@ Isletme Isletme::fromJson(const Json& j, std::vector<std::string>* notlar) {
     auto okunan = simdi();
     is.olusturma = damga(j, kayit, "olusturma").value_or(okunan);
     is.guncelleme = damga(j, kayit, "guncelleme").value_or(okunan);
+    is.haftalikNormSaat = aralikta(j, "haftalikNormSaat", 1, 44);
+    if (auto d = aralikta(j, "denklestirmeAy", 2, 4); d && *d != 3) is.denklestirmeAy = d;
     return is;
   } catch (const Hata&) {
     throw;

@@ -134,6 +134,11 @@ struct Isletme {
   SiraliHarita<std::string, int> desenSirasi;     // person id → position in the pattern order
   ZamanDamgasi olusturma = simdi();
   ZamanDamgasi guncelleme = simdi();
+  // Payroll settings, in the file only when set. haftalikNormSaat: the agreed week (1..44 hours)
+  // of everyone without their own haftalikSaat; the hours between it and 45 are paid at 1.25x.
+  // denklestirmeAy: the balancing period, 2 or 4 months from January (absent: week by week).
+  std::optional<int> haftalikNormSaat;
+  std::optional<int> denklestirmeAy;
 
   Json toJson(bool cizelgelerle = true) const;
   // Throws Hata on a required-key failure. `notlar`, when given, receives one Turkish sentence

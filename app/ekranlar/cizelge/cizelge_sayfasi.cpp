@@ -825,6 +825,7 @@ void CizelgeSayfasi::lejantiYenile() {
     }
   }
   oge(izinKutusu(QStringLiteral("İ")), QStringLiteral("İzin"));
+  oge(izinKutusu(QStringLiteral("R")), QStringLiteral("Rapor"));
   oge(izinKutusu(QString()), QStringLiteral("Tatil"));
   if (bosGunVar) oge(izinKutusu(QStringLiteral("–")), QStringLiteral("Çalışamayacağı gün"));
   oge(izinKutusu(QString(), true), QStringLiteral("Elle değiştirildi"));

@@ -1,8 +1,11 @@
 #include "ekranlar/isletme/kurallar_sayfasi.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "bilesenler/duzenler.h"
@@ -133,13 +136,98 @@ KurallarSayfasi::KurallarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
           "Pilta çizelgeyi bu kurallara göre dağıtır ve her değişiklikte yeniden denetler. "
           "Program uyarır; hukuki danışmanlığın yerine geçmez.")));
 
-  bolumler_ = iskelet.sutun;
+  bolumler_ = new QVBoxLayout;
+  bolumler_->setContentsMargins(0, 0, 0, 0);
+  bolumler_->setSpacing(iskelet.sutun->spacing());
+  iskelet.sutun->addLayout(bolumler_);
+  iskelet.sutun->addWidget(puantajAyarlariKur());
 
   connect(&durum_, &IsletmeDurumu::degisti, this, &KurallarSayfasi::yenile);
   yenile();
 }
 
+// --- Payroll settings ---------------------------------------------------------------------------
+
+QWidget* KurallarSayfasi::puantajAyarlariKur() {
+  auto* kart = new QFrame;
+  kart->setObjectName(QStringLiteral("puantajAyarlari"));
+  zeminRengi(kart, "kart");
+  auto* kd = new QVBoxLayout(kart);
+  kd->setContentsMargins(22, 20, 22, 20);
+  kd->setSpacing(10);
+  kd->addWidget(baslikEtiketi(QStringLiteral("Puantaj ve fazla çalışma"), 18));
+  kd->addWidget(satirAralikli(
+      QStringLiteral("Bu ayarlar yalnızca puantajdaki fazla çalışma hesabını ve 45 saat uyarısını "
+                     "değiştirir; dağıtım aynı kalır."),
+      "ikinci", 14));
+
+  auto alan = [&](const QString& baslik, QWidget* denetim, const QString& aciklama) {
+    auto* satir = new QHBoxLayout;
+    satir->setSpacing(12);
+    auto* etiket = yaziEtiketi(baslik, "yazi", 14, 600, true);
+    etiket->setBuddy(denetim);
+    satir->addWidget(etiket);
+    satir->addWidget(denetim);
+    satir->addStretch(1);
+    kd->addLayout(satir);
+    kd->addWidget(satirAralikli(aciklama, "ikinci", 13));
+  };
+
+  denklestirme_ = new QComboBox;
+  denklestirme_->setObjectName(QStringLiteral("denklestirme"));
+  denklestirme_->addItem(QStringLiteral("Yok (haftalık)"), 0);
+  denklestirme_->addItem(QStringLiteral("2 ay"), 2);
+  denklestirme_->addItem(QStringLiteral("4 ay (turizm)"), 4);
+  alan(
+      QStringLiteral("&Denkleştirme dönemi"), denklestirme_,
+      QStringLiteral(
+          "Denkleştirmede (İş Kanunu, madde 63) fazla çalışma, dönemin haftalık ortalaması 45 "
+          "saati aşınca sayılır ve dönemin son ayının puantajına yazılır. Dönemler ocaktan "
+          "başlar (2 ay: ocak-şubat, mart-nisan …; 4 ay: ocak-nisan, mayıs-ağustos, eylül-aralık). "
+          "Dört aylık dönem yalnızca turizm işlerinde uygulanabilir."));
+  connect(denklestirme_, &QComboBox::currentIndexChanged, this, [this] {
+    const int ay = denklestirme_->currentData().toInt();
+    durum_.degistir(
+        [ay](Isletme& i) { i.denklestirmeAy = ay >= 2 ? std::optional<int>(ay) : std::nullopt; });
+  });
+
+  haftalikSure_ = new QSpinBox;
+  haftalikSure_->setObjectName(QStringLiteral("haftalikSure"));
+  haftalikSure_->setRange(1, kanun::haftalikSinir / 60);
+  haftalikSure_->setSuffix(QStringLiteral(" saat"));
+  haftalikSure_->setKeyboardTracking(false);  // one change when the typing is done
+  alan(
+      QStringLiteral("&Haftalık çalışma süresi"), haftalikSure_,
+      QStringLiteral(
+          "Sözleşmelerdeki haftalık süre 45 saatin altındaysa (örneğin 40 saat) girin: bu süre ile "
+          "45 saat arasındaki çalışma puantajda \"Fazla sürelerle\" (%25 zamlı) sütununa, 45 "
+          "saati aşan kısım \"45 saati aşan\" (%50 zamlı) sütununa yazılır. Kısmi süreli çalışanlarda "
+          "kişinin kendi haftalık saati geçerlidir."));
+  connect(haftalikSure_, &QSpinBox::valueChanged, this, [this](int saat) {
+    durum_.degistir([saat](Isletme& i) {
+      i.haftalikNormSaat =
+          saat * 60 < kanun::haftalikSinir ? std::optional<int>(saat) : std::nullopt;
+    });
+  });
+  puantajAyarlariniGoster();
+  return kart;
+}
+
+void KurallarSayfasi::puantajAyarlariniGoster() {
+  const Isletme& is = durum_.isletme();
+  {
+    const QSignalBlocker b(denklestirme_);
+    const int i = denklestirme_->findData(is.denklestirmeAy.value_or(0));
+    denklestirme_->setCurrentIndex(std::max(0, i));
+  }
+  {
+    const QSignalBlocker b(haftalikSure_);
+    haftalikSure_->setValue(is.haftalikNormSaat.value_or(kanun::haftalikSinir / 60));
+  }
+}
+
 void KurallarSayfasi::yenile() {
+  puantajAyarlariniGoster();
   duzeniBosalt(bolumler_);
   const ZamanDamgasi an = durum_.suan();
   const auto bolumler = kuralBolumleri(durum_.isletme(), damgaTarihi(an));

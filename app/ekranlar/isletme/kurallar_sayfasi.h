@@ -8,6 +8,8 @@
 #include "isletme.h"
 #include "zaman.h"
 
+class QComboBox;
+class QSpinBox;
 class QVBoxLayout;
 
 namespace pilta {
@@ -41,6 +43,12 @@ class KurallarSayfasi : public QWidget {
  private:
   IsletmeDurumu& durum_;
   QVBoxLayout* bolumler_ = nullptr;
+  // Payroll settings: the balancing period and the agreed weekly hours (kept across rebuilds so
+  // the keyboard focus stays where it is).
+  QComboBox* denklestirme_ = nullptr;
+  QSpinBox* haftalikSure_ = nullptr;
+  QWidget* puantajAyarlariKur();
+  void puantajAyarlariniGoster();
 };
 
 }  // namespace pilta
