@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "gece",
                    "Ali: gece çalışamaz ama gece vardiyasında",
-                   "8 Haziran",
+                   "8 Haziran. 20.00–06.00 arasına değen vardiya verilemez.",
                    {gun(8)},
                    {}},
         KisiDurumu{"dinlenme hiç",
@@ -346,10 +346,10 @@ INSTANTIATE_TEST_SUITE_P(
                      for (int d : {1, 15, 22, 29}) ata(i, gun(d), "g", "p1");
                    },
                    "geceDonemi",
-                   "Ali: 3 haftadır yalnızca gece vardiyasında",
+                   "Ali: 2 haftadır çoğunlukla gece vardiyasında",
                    "Gece postasında en çok bir (ya da iki) hafta çalışılır; sonra gündüz "
                    "postasına geçilmelidir.",
-                   {gun(15), gun(22), gun(29)},
+                   {gun(15), gun(22)},
                    {}},
         KisiDurumu{"geceDonemi önceki ay",
                    [](Isletme& i) {
@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ata(i, gun(9), "s", "p1");
                    },
                    "geceDonemi",
-                   "Ali: 3 haftadır yalnızca gece vardiyasında",
+                   "Ali: 3 haftadır çoğunlukla gece vardiyasında",
                    "",
                    {gun(2)},
                    {}},
@@ -416,6 +416,7 @@ TEST(CizelgeDenetle, OncekiAyinYalnizSonOnDortGunu) {
   // a week that otherwise stays out of the night-period check.
   for (const auto& [ilkGece, rapor] : {std::pair{"2026-02-14", false}, {"2026-02-15", true}}) {
     Isletme i = kur();
+    i.geceDonemiIkiHafta = true;  // a run of three weeks is past the limit
     for (const char* g : {ilkGece, "2026-02-17", "2026-02-24", "2026-03-01"}) ata(i, g, "g", "p1");
     auto u = turler(cizelgeDenetle(i, "2026-03"), "geceDonemi");
     EXPECT_EQ(u.size(), rapor ? 1u : 0u) << ilkGece;
@@ -544,9 +545,9 @@ TEST(UyariJson, AlanlarVeSira) {
   u.bilgi = true;
   EXPECT_NE(u.toJson().dump().find(R"("ciddi":false,"bilgi":true,"baslik")"), std::string::npos);
   EXPECT_EQ(uyariSirasi("eksik"), 1);
-  EXPECT_EQ(uyariSirasi("fazla"), 18);
-  EXPECT_EQ(uyariSirasi("istek"), 20);
-  EXPECT_EQ(uyariTurleri.size(), 20u);
+  EXPECT_EQ(uyariSirasi("fazla"), 20);
+  EXPECT_EQ(uyariSirasi("istek"), 22);
+  EXPECT_EQ(uyariTurleri.size(), 22u);
 }
 
 // Every kind's JSON code reads back as the same kind and ranks by its place; unknown codes have
@@ -650,7 +651,8 @@ TEST(AtamaSorunlari, Metinler) {
        "n1",
        "s",
        true,
-       {"7 gün ara vermeden çalışmış olur (haftada bir gün tatil)"}},
+       {"7 günde 24 saat hafta tatili kalmaz",
+        "7 gün ara vermeden çalışmış olur (haftada bir gün tatil)"}},
       {"yedi gün istenmedi",
        [](Isletme& i) {
          for (int d : {7, 8, 9, 11, 12, 13}) ata(i, gun(d), "s", "p1");
@@ -659,7 +661,7 @@ TEST(AtamaSorunlari, Metinler) {
        "n1",
        "s",
        false,
-       {}},
+       {"7 günde 24 saat hafta tatili kalmaz"}},
       {"altı gün yeter",
        [](Isletme& i) {
          for (int d : {8, 9, 11, 12, 13}) ata(i, gun(d), "s", "p1");
@@ -678,7 +680,8 @@ TEST(AtamaSorunlari, Metinler) {
        "n1",
        "s",
        true,
-       {"15 gün ara vermeden çalışmış olur (haftada bir gün tatil)"}},
+       {"7 günde 24 saat hafta tatili kalmaz",
+        "15 gün ara vermeden çalışmış olur (haftada bir gün tatil)"}},
       {"bilinmeyen vardiya", [](Isletme&) {}, gun(10), "n1", "yok", true, {}},
       {"bozuk tarih", [](Isletme&) {}, "2026-06-31", "n1", "s", true, {}},
   };
