@@ -1140,7 +1140,7 @@ std::vector<std::string> sorunlar(const Isletme& isletme, const Cizelge* yerine,
       sonuc.push_back(*neden == "gece çalışamaz" ? *neden : *neden + ": gece çalışamaz");
   if (kanun::onaysizUzunGece(*vardiya, istisna(isletme.tur), kisi->geceOnayi))
     sonuc.push_back("uzun gece için yazılı onayı yok");
-  if (vardiya->calismaDakikasi() > kanun::gunlukSinirFor(*kisi, gunMetni))
+  if (kanun::gencGunluguAsar(*kisi, gunMetni, *vardiya))
     sonuc.push_back("18 yaşından küçük: günde en çok 8 saat");
   if (!kisi->noktadaCalisir(noktaId)) sonuc.push_back("bu noktada çalışmıyor");
   const int no = gunNo(*gun);

@@ -63,4 +63,10 @@ std::optional<std::string> araDinlenmeUyarisi(const Vardiya& v) {
          " çalışmada kanun en az " + gerekYazi + " ara dinlenme ister";
 }
 
+std::string adayKurallari() {
+  return "en az " + saatSuresi(enAzDinlenme) + " dinlenmiş, 7 günde " +
+         saatSuresi(haftaTatiliSuresi) + " hafta tatili kalan; gece çalışamayanlar " +
+         saatYaz(geceBasi) + "–" + saatYaz(geceSonu) + " arasına değen vardiyaya yazılmaz";
+}
+
 }  // namespace pilta::kanun

@@ -105,6 +105,10 @@ inline bool geceyeUygun(const Personel& p, std::string_view gun, const Vardiya& 
 inline int gunlukSinirFor(const Personel& p, std::string_view gun) {
   return onSekizAlti(p, gun) ? gencGunlukSinir : gunlukSinir;
 }
+// Under 18 on the day and the shift over their 8 hours.
+inline bool gencGunluguAsar(const Personel& p, std::string_view gun, const Vardiya& v) {
+  return v.calismaDakikasi() > gencGunlukSinir && onSekizAlti(p, gun);
+}
 inline std::optional<int> gencHaftaSiniri(const Personel& p, std::string_view gun) {
   if (onSekizAlti(p, gun)) return gencHaftalikSinir;
   return std::nullopt;
@@ -169,5 +173,10 @@ inline bool araDinlenmeEksik(const Vardiya& v) {
 // "Sabah (08.00-17.00): 30 dk ara dinlenme, 8,5 saatlik çalışmada en az 1 saat olmalı" style
 // caution of one shift; absent when its break is enough.
 std::optional<std::string> araDinlenmeUyarisi(const Vardiya& v);
+
+// The rules a person offered for a place must keep, as the replacement and open-place windows
+// tell them: "en az 11 saat dinlenmiş, 7 günde 24 saat tatili kalan; gece çalışamayanlar
+// 20.00–06.00'a değen vardiyaya yazılmaz".
+std::string adayKurallari();
 
 }  // namespace pilta::kanun

@@ -8,6 +8,7 @@
 #include "isletme.h"
 #include "zaman.h"
 
+class QCheckBox;
 class QVBoxLayout;
 
 namespace pilta {
@@ -39,8 +40,12 @@ class KurallarSayfasi : public QWidget {
   void yenile();
 
  private:
+  // The two-week night rotation switch, above the sections.
+  void geceAyariKur(QVBoxLayout* yer);
+
   IsletmeDurumu& durum_;
   QVBoxLayout* bolumler_ = nullptr;
+  QCheckBox* geceIkiHafta_ = nullptr;
 };
 
 }  // namespace pilta
