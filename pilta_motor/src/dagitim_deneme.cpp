@@ -143,13 +143,19 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
         if (mesgul[k] || !c.uygun) continue;
         const VardiyaBilgisi& vb = h.vardiya[v];
         const int vi = static_cast<int>(v);
-        if (vb.gece && h.geceYasak[k]) continue;
+        if (vb.geceDegen && h.geceYasakGun[k * D + gi]) continue;
+        if (vb.uzunGece && h.uzunGeceYasak[k]) continue;
+        if (h.gencGun[k * D + gi] &&
+            (vb.calisma > kanun::gencGunlukSinir ||
+             c.gelecekDakika + c.haftaDakika + vb.calisma > kanun::gencHaftalikSinir))
+          continue;
         if (h.haftalikSaat[k] >= 0 &&
             h.haftalikSaat[k] * 60 < c.gelecekDakika + c.haftaDakika + vb.calisma)
           continue;
         const i64 bas = i64{g.no} * kGunDakika + vb.bas;
         if (bas - s.sonBitis < kEnAzDinlenme) continue;
         if (c.ileriBas - (bas + vb.sure) < kEnAzDinlenme) continue;
+        if (kanun::haftaTatiliniBozar(s.seriBasi, s.sonBitis, bas, bas + vb.sure)) continue;
         uygun = 1;
         double p = c.sabit;
         if (vb.gece) p += c.geceTerimi;

@@ -71,7 +71,8 @@ struct VardiyaBilgisi {
   int sure = 0;
   int calisma = 0;
   bool gece = false;
-  bool uzunGece = false;  // night over 7.5 worked hours
+  bool uzunGece = false;  // night work over 7.5 hours (kanun::uzunGece)
+  bool geceDegen = false;  // any minute inside 20:00–06:00: barred to those who may not work nights
 };
 
 struct Yer {
@@ -103,6 +104,7 @@ struct IcEksik {
 // One person's running state inside one attempt.
 struct Kisi {
   i64 sonBitis = kCokOnce;
+  i64 seriBasi = kCokOnce;   // first start of the work since the last 24 hours of rest
   std::uint64_t gunler = 0;  // bit per day relative to the first day − 7
   std::array<int, 10> haftalar{};
   int dakika = 0, gece = 0, haftaSonu = 0, tatil = 0;
@@ -138,6 +140,10 @@ struct Hazirlik {
   std::vector<char> herYerde;                          // allowed at every post
   std::vector<std::vector<int>> kisitliNoktaKisileri;  // per post: the allowed who are not herYerde
   std::vector<char> geceYasak, geceOnayi;
+  std::vector<char>
+      geceYasakGun;           // P × D: no night work that day (mark, under 18, pregnancy, nursing)
+  std::vector<char> gencGun;  // P × D: under 18 that day
+  std::vector<char> uzunGeceYasak;  // P: no long night (the business type asks consent, none given)
   std::vector<int> haftalikSaat, haftalikGun, tercihVardiya, tatilGunu;
   std::vector<char> musait;  // P × D
   std::vector<Neden> neden;  // P × D
@@ -205,7 +211,9 @@ struct Durum {
   void yaz(int k, int gunNo, int v, int n, bool gece, bool haftaSonu, bool tatil) {
     Kisi& s = kisiler[static_cast<std::size_t>(k)];
     const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
-    s.sonBitis = std::max(s.sonBitis, i64{gunNo} * kGunDakika + vb.bas + vb.sure);
+    const i64 bas = i64{gunNo} * kGunDakika + vb.bas;
+    s.seriBasi = kanun::seriBasiSonra(s.seriBasi, s.sonBitis, bas);
+    s.sonBitis = std::max(s.sonBitis, bas + vb.sure);
     const int rg = gunNo - h.taban;
     if (rg >= 0 && rg < 64) s.gunler |= std::uint64_t{1} << rg;
     const int hw = tabanBolum(gunNo, 7) - h.tabanHafta;

@@ -28,29 +28,25 @@ std::vector<HaftaTatiliIhlali> haftaTatiliIhlalleri(const std::vector<Aralik>& s
   return sonuc;
 }
 
+bool haftaTatiliniBozar(const Aralik* sirali, std::size_t n, Aralik yeni) {
+  // The stretch that would hold the new shift: outwards while the rests stay under 24 hours.
+  std::size_t yer = 0;
+  while (yer < n && sirali[yer].bas < yeni.bas) ++yer;
+  std::int64_t bas = yeni.bas, bit = yeni.bit;
+  for (std::size_t i = yer; i-- > 0;) {
+    if (bas - sirali[i].bit >= haftaTatiliSuresi) break;
+    bas = std::min(bas, sirali[i].bas);
+    bit = std::max(bit, sirali[i].bit);
+  }
+  for (std::size_t i = yer; i < n; ++i) {
+    if (sirali[i].bas - bit >= haftaTatiliSuresi) break;
+    bit = std::max(bit, sirali[i].bit);
+  }
+  return bit - bas > haftaTatiliArasi;
+}
+
 bool haftaTatiliniBozar(const std::vector<Aralik>& sirali, Aralik yeni) {
-  // Only shifts within a stretch's reach of the new one can share its stretch.
-  constexpr std::int64_t erim = haftaTatiliArasi + 2 * 1440;
-  std::vector<Aralik> yakin;
-  yakin.reserve(16);
-  bool eklendi = false;
-  std::size_t yeniYer = 0;
-  for (const Aralik& a : sirali) {
-    if (a.bit < yeni.bas - erim || a.bas > yeni.bit + erim) continue;
-    if (!eklendi && yeni.bas < a.bas) {
-      yeniYer = yakin.size();
-      yakin.push_back(yeni);
-      eklendi = true;
-    }
-    yakin.push_back(a);
-  }
-  if (!eklendi) {
-    yeniYer = yakin.size();
-    yakin.push_back(yeni);
-  }
-  for (const auto& x : haftaTatiliIhlalleri(yakin))
-    if (x.ilk <= yeniYer && yeniYer <= x.son) return true;
-  return false;
+  return haftaTatiliniBozar(sirali.data(), sirali.size(), yeni);
 }
 
 std::optional<std::string> araDinlenmeUyarisi(const Vardiya& v) {

@@ -144,9 +144,21 @@ struct HaftaTatiliIhlali {
 // rest is a weekly rest. Time before the first and after the last shift given counts as rest.
 std::vector<HaftaTatiliIhlali> haftaTatiliIhlalleri(const std::vector<Aralik>& sirali);
 
+// The same rule for a schedule built forwards in time: `seriBasi` is the first start of the
+// running stretch (shifts joined by rests under 24 hours) and `sonBitis` its latest end. Whether
+// a shift [bas, bit) starting after them breaks the weekly rest, and the stretch start after it.
+inline bool haftaTatiliniBozar(std::int64_t seriBasi, std::int64_t sonBitis, std::int64_t bas,
+                               std::int64_t bit) {
+  return bas - sonBitis < haftaTatiliSuresi && bit - seriBasi > haftaTatiliArasi;
+}
+inline std::int64_t seriBasiSonra(std::int64_t seriBasi, std::int64_t sonBitis, std::int64_t bas) {
+  return bas - sonBitis >= haftaTatiliSuresi ? bas : seriBasi;
+}
+
 // Whether adding the shift `yeni` to a person's shifts sorted by start leaves a stretch without
 // weekly rest that contains it.
 bool haftaTatiliniBozar(const std::vector<Aralik>& sirali, Aralik yeni);
+bool haftaTatiliniBozar(const Aralik* sirali, std::size_t n, Aralik yeni);
 
 // --- night rotation ------------------------------------------------------------------------------
 

@@ -5,7 +5,9 @@
 namespace pilta::kanun {
 namespace {
 
-Vardiya vardiya(int bas, int sure, int mola = 0) { return Vardiya{"v", "Vardiya", "V", bas, sure, mola}; }
+Vardiya vardiya(int bas, int sure, int mola = 0) {
+  return Vardiya{"v", "Vardiya", "V", bas, sure, mola};
+}
 
 TEST(IsKurallari, DinlenmeOnBirSaat) {
   struct Durum {
@@ -13,8 +15,8 @@ TEST(IsKurallari, DinlenmeOnBirSaat) {
     bool yeterli;
   };
   for (const auto& d : std::vector<Durum>{
-           {960, 1440 + 180, true},   // 16.00 → 03.00: exactly 11 hours
-           {960, 1440 + 179, false},  // one minute short
+           {960, 1440 + 180, true},    // 16.00 → 03.00: exactly 11 hours
+           {960, 1440 + 179, false},   // one minute short
            {1440, 1440 + 480, false},  // 24.00 → 08.00: 8 hours
            {1920, 1920, false},        // no rest at all
            {480, 480 + 1440, true},
@@ -192,9 +194,10 @@ TEST(IsKurallari, AraDinlenme) {
     EXPECT_EQ(araDinlenmeEksik(d.v), d.eksik) << d.ad;
     EXPECT_EQ(araDinlenmeUyarisi(d.v).has_value(), d.eksik) << d.ad;
   }
-  EXPECT_EQ(araDinlenmeUyarisi(vardiya(480, 540, 0)),
-            std::optional<std::string>("Vardiya (08.00-17.00): ara dinlenmesi yok; 9 saat çalışmada "
-                                       "kanun en az 1 saat ara dinlenme ister"));
+  EXPECT_EQ(
+      araDinlenmeUyarisi(vardiya(480, 540, 0)),
+      std::optional<std::string>("Vardiya (08.00-17.00): ara dinlenmesi yok; 9 saat çalışmada "
+                                 "kanun en az 1 saat ara dinlenme ister"));
 }
 
 TEST(IsKurallari, GeceDonemi) {
