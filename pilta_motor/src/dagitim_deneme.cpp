@@ -153,8 +153,8 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
             h.haftalikSaat[k] * 60 < c.gelecekDakika + c.haftaDakika + vb.calisma)
           continue;
         const i64 bas = i64{g.no} * kGunDakika + vb.bas;
-        if (bas - s.sonBitis < kEnAzDinlenme) continue;
-        if (c.ileriBas - (bas + vb.sure) < kEnAzDinlenme) continue;
+        if (!kanun::dinlenmeYeterli(s.sonBitis, bas)) continue;
+        if (!kanun::dinlenmeYeterli(bas + vb.sure, c.ileriBas)) continue;
         if (kanun::haftaTatiliniBozar(s.seriBasi, s.sonBitis, bas, bas + vb.sure)) continue;
         uygun = 1;
         double p = c.sabit;

@@ -23,7 +23,6 @@ namespace dagitim_ic {
 using i64 = std::int64_t;
 
 constexpr int kGunDakika = 1440;
-constexpr int kEnAzDinlenme = kanun::enAzDinlenme;
 constexpr int kHaftaSiniri = kanun::haftalikSinir;
 constexpr i64 kCokOnce = -(i64{1} << 40);
 constexpr i64 kCokSonra = i64{1} << 40;

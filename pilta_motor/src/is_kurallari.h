@@ -46,10 +46,12 @@ inline int geceDakikasi(const Vardiya& v) { return v.geceDakikasi(); }
 // person who may not work nights. A shift ending at 20:00 or starting at 06:00 is not.
 inline bool geceCalismasi(const Vardiya& v) { return geceDakikasi(v) > 0; }
 
-// A night shift over 7.5 worked hours, or any shift with more than 7.5 hours inside the legal
-// night (a 24-hour duty): only with written consent where the business type allows it.
+// A night shift over 7.5 worked hours, or any shift working more than 7.5 hours inside the legal
+// night even with its whole break taken there (a 24-hour duty): only with written consent where
+// the business type allows it.
 inline bool uzunGece(const Vardiya& v) {
-  return (v.geceVardiyasi() && v.calismaDakikasi() > geceSinir) || geceDakikasi(v) > geceSinir;
+  return (v.geceVardiyasi() && v.calismaDakikasi() > geceSinir) ||
+         geceDakikasi(v) - v.mola > geceSinir;
 }
 
 // Whether the business type allows long nights with consent and the person lacks it: such a

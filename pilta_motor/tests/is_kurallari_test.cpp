@@ -38,7 +38,7 @@ TEST(IsKurallari, YasalGece) {
            {"05.59'da başlayan", vardiya(359, 480), 1, true, false},
            {"akşam 16-24", vardiya(960, 480), 240, true, false},
            {"gece 22-06", vardiya(1320, 480), 480, true, true},
-           {"gece 22-06 molalı", vardiya(1320, 480, 30), 480, true, true},  // 8 h inside the night
+           {"gece 22-06 molalı", vardiya(1320, 480, 30), 480, true, false},  // 7.5 h worked
            {"gece 23-06 molalı", vardiya(1380, 420, 0), 420, true, false},
            {"12 saat gece", vardiya(1200, 720, 60), 600, true, true},
            {"12 saat gündüz", vardiya(480, 720, 60), 0, false, false},
