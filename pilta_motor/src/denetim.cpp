@@ -1190,10 +1190,9 @@ std::vector<std::string> sorunlar(const Isletme& isletme, const Cizelge* yerine,
                     (enAzAra > 0 ? saatSuresi(enAzAra) : std::string("hiç")) + ")");
   std::sort(yakin.begin(), yakin.end(),
             [](const kanun::Aralik& a, const kanun::Aralik& b) { return a.bas < b.bas; });
-  if (kanun::haftaTatiliniBozar(yakin, {bu, buBitis}))
-    sonuc.push_back("7 günde 24 saat hafta tatili kalmaz");
   if (auto genc = kanun::gencHaftaSiniri(*kisi, gunMetni); genc && haftaDakika > *genc)
     sonuc.push_back("18 yaşından küçük: haftada en çok 40 saat");
+  bool yediGunYazildi = false;
   if (yediGun) {
     int once = 0, sonra = 0;
     while (once < 7 && calisti[7 - once - 1]) ++once;
@@ -1202,7 +1201,12 @@ std::vector<std::string> sorunlar(const Isletme& isletme, const Cizelge* yerine,
     if (t > 6)
       sonuc.push_back(std::to_string(t) +
                       " gün ara vermeden çalışmış olur (haftada bir gün tatil)");
+    yediGunYazildi = t > 6;
   }
+  // The days in a row already say the weekly rest is lost; else the 24 hours are checked apart
+  // (long shifts with short rests between them).
+  if (!yediGunYazildi && kanun::haftaTatiliniBozar(yakin, {bu, buBitis}))
+    sonuc.push_back("7 günde 24 saat hafta tatili kalmaz");
   return sonuc;
 }
 

@@ -651,8 +651,7 @@ TEST(AtamaSorunlari, Metinler) {
        "n1",
        "s",
        true,
-       {"7 günde 24 saat hafta tatili kalmaz",
-        "7 gün ara vermeden çalışmış olur (haftada bir gün tatil)"}},
+       {"7 gün ara vermeden çalışmış olur (haftada bir gün tatil)"}},
       {"yedi gün istenmedi",
        [](Isletme& i) {
          for (int d : {7, 8, 9, 11, 12, 13}) ata(i, gun(d), "s", "p1");
@@ -680,8 +679,7 @@ TEST(AtamaSorunlari, Metinler) {
        "n1",
        "s",
        true,
-       {"7 günde 24 saat hafta tatili kalmaz",
-        "15 gün ara vermeden çalışmış olur (haftada bir gün tatil)"}},
+       {"15 gün ara vermeden çalışmış olur (haftada bir gün tatil)"}},
       {"bilinmeyen vardiya", [](Isletme&) {}, gun(10), "n1", "yok", true, {}},
       {"bozuk tarih", [](Isletme&) {}, "2026-06-31", "n1", "s", true, {}},
   };

@@ -204,8 +204,9 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   geceCalisamaz_->setChecked(k.geceCalisamaz);
   d->addWidget(geceCalisamaz_);
   d->addWidget(
-      yaziEtiketi(QStringLiteral("18 yaşından küçük, hamile, emziren ya da sağlık raporu olanlar"),
-                  "silik", 12));
+      yaziEtiketi(QStringLiteral("Sağlık raporu olanlar; yaş, hamilelik ve emzirme aşağıdaki "
+                                 "tarihlerden gün gün izlenir"),
+                  "silik", 12, 400, true));
   {
     // Birth day and the dated marks: the night ban and the hours of under-18s follow them day by
     // day, without the switch above.
