@@ -158,7 +158,19 @@ DenemeSonucu birDeneme(const Hazirlik& h, std::uint32_t tohum) {
         if (kanun::haftaTatiliniBozar(s.seriBasi, s.sonBitis, bas, bas + vb.sure)) continue;
         uygun = 1;
         double p = c.sabit;
-        if (vb.gece) p += c.geceTerimi;
+        if (vb.gece) {
+          p += c.geceTerimi;
+          // The night rotation: after as many night weeks in a row as allowed, day shifts.
+          const int hw = tabanBolum(g.no, 7) - h.tabanHafta;
+          int dizi = 0;
+          for (int w = hw - 1; w >= 0 && dizi < h.geceDonemiSiniri; --w) {
+            const auto uw = static_cast<std::size_t>(w);
+            if (uw >= s.haftaGece.size() || !kanun::geceHaftasi(s.haftaGece[uw], s.haftaDiger[uw]))
+              break;
+            ++dizi;
+          }
+          if (dizi >= h.geceDonemiSiniri) p -= kGeceDonemi;
+        }
         if (!h.tercihVar && h.desenli[k] && h.tercihVardiya[k] < 0) {
           const bool donusumde = h.donusumOfset[k] >= 0;
           if (c.istenen == vi)

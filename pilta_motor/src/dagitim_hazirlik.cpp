@@ -79,6 +79,7 @@ void Hazirlayici::vardiyaBilgileri() {
     b.gece = v.geceVardiyasi();
     b.uzunGece = kanun::uzunGece(v);
     b.geceDegen = kanun::geceCalismasi(v);
+    h.geceDonemiSiniri = kanun::geceDonemiSiniri(is.geceDonemiIkiHafta);
     h.vardiya.push_back(b);
   }
 }

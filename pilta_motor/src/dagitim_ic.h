@@ -31,6 +31,8 @@ constexpr int kBilinmeyen = -2;  // an id that names no shift or post of the bus
 // Score weights; the table is also exposed read-only.
 constexpr double kDesenUyan = 60.0, kDesenTatil = -45.0, kDesenBaska = -20.0;
 constexpr double kSaat = 3.0, kGece = 8.0, kHaftaSonu = 6.0, kTatil = 10.0;
+// A night shift past the night rotation limit (strong, still below an open place).
+constexpr double kGeceDonemi = 300.0;
 constexpr double kAnaNokta = 14.0, kSonNokta = 5.0, kAyniVardiya = 10.0;
 constexpr double kGurultu = 3.0;  // random part of a score: breaks near-ties only
 
@@ -106,6 +108,7 @@ struct Kisi {
   i64 seriBasi = kCokOnce;   // first start of the work since the last 24 hours of rest
   std::uint64_t gunler = 0;  // bit per day relative to the first day − 7
   std::array<int, 10> haftalar{};
+  std::array<std::int16_t, 10> haftaGece{}, haftaDiger{};  // night and other shifts per week
   int dakika = 0, gece = 0, haftaSonu = 0, tatil = 0;
   int desenSapmasi = 0, uzunGece = 0, haftaAsimi = 0, degisiklik = 0;
   int sonNokta = -1, sonVardiya = -1, anaNokta = -1;
@@ -123,6 +126,7 @@ struct Hazirlik {
   std::unordered_map<std::string, int> kisiSira, noktaSira, vardiyaSira;
   std::vector<VardiyaBilgisi> vardiya;
   bool uzunGeceTuru = false;
+  int geceDonemiSiniri = 1;  // night weeks in a row before day or evening shifts
 
   // Existing month split by what happens to it.
   std::vector<const Atama*> korunanlar, elleBoslar, digerKorunanlar;
@@ -216,8 +220,10 @@ struct Durum {
     const int rg = gunNo - h.taban;
     if (rg >= 0 && rg < 64) s.gunler |= std::uint64_t{1} << rg;
     const int hw = tabanBolum(gunNo, 7) - h.tabanHafta;
-    if (hw >= 0 && hw < static_cast<int>(s.haftalar.size()))
+    if (hw >= 0 && hw < static_cast<int>(s.haftalar.size())) {
       s.haftalar[static_cast<std::size_t>(hw)] += vb.calisma;
+      ++(vb.gece ? s.haftaGece : s.haftaDiger)[static_cast<std::size_t>(hw)];
+    }
     s.dakika += vb.calisma;
     if (gece) ++s.gece;
     if (haftaSonu) ++s.haftaSonu;
