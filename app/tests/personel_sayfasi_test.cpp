@@ -176,6 +176,37 @@ class PersonelSayfasiTesti : public QObject {
     ekranHizmetleri().sonCalismaGunuSor = varsayilanSonCalismaGunuSor;
   }
 
+  void korumaTarihleriKaydedilirVeKorunur() {
+    auto i = isletme(1);
+    i->tur = IsletmeTuru::saglik;
+    Personel p = i->personel[0];
+    p.ad = "Deniz Genç";
+    p.dogumTarihi = "2009-05-01";
+    p.gebelik = TarihAraligi{"2026-01-01", "2026-08-31"};
+    KisiPenceresi pencere(nullptr, *i, Tarih{2026, 3, 14}, p);
+    // Under 18 today: the window says what that means.
+    auto* not_ = pencere.findChild<QLabel*>(QStringLiteral("korumaNotu"));
+    QVERIFY(not_ && !not_->isHidden());
+    auto s = pencere.sonuc();
+    QVERIFY(s);
+    QCOMPARE(s->dogumTarihi, std::optional<std::string>("2009-05-01"));
+    QVERIFY(s->gebelik == (TarihAraligi{"2026-01-01", "2026-08-31"}));
+    QVERIFY(!s->emzirme);
+    // A nursing start alone: the end becomes a year later less a day.
+    pencere.korumaTarihiAta(KisiPenceresi::KorumaTarihi::emzirmeBas, Tarih{2026, 9, 1});
+    s = pencere.sonuc();
+    QVERIFY(s && s->emzirme == (TarihAraligi{"2026-09-01", "2027-08-31"}));
+    // A pregnancy end before its start cannot be saved, and the window says why.
+    pencere.korumaTarihiAta(KisiPenceresi::KorumaTarihi::gebelikBit, Tarih{2025, 12, 1});
+    QVERIFY(!pencere.sonuc());
+    QVERIFY(!pencere.kaydetDugmesi()->isEnabled());
+    QVERIFY(!pencere.findChild<QLabel*>(QStringLiteral("korumaHatasi"))->isHidden());
+    pencere.korumaTarihiAta(KisiPenceresi::KorumaTarihi::gebelikBit, Tarih{2026, 8, 31});
+    pencere.show();
+    pilta::test::goruntuAl(&pencere, QStringLiteral("kisi-penceresi-koruma"));
+    QVERIFY(pencere.kaydetDugmesi()->isEnabled());
+  }
+
   void geceOnayiGeceYasagiAcilipKapanincaKalir() {
     auto i = isletme(0);
     i->tur = IsletmeTuru::guvenlik;

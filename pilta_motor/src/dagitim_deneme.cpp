@@ -161,13 +161,19 @@ class Deneme {
         uygun = 0;
         if (mesgul[k] || !c.uygun) continue;
         const VardiyaBilgisi& vb = h.vardiya[v];
-        if (vb.gece && h.geceYasak[k]) continue;
+        if (vb.geceDegen && h.geceYasakGun[k * D + gi]) continue;
+        if (vb.uzunGece && h.uzunGeceYasak[k]) continue;
+        if (h.gencGun[k * D + gi] &&
+            (vb.calisma > kanun::gencGunlukSinir ||
+             c.gelecekDakika + c.haftaDakika + vb.calisma > kanun::gencHaftalikSinir))
+          continue;
         if (h.haftalikSaat[k] >= 0 &&
             h.haftalikSaat[k] * 60 < c.gelecekDakika + c.haftaDakika + vb.calisma)
           continue;
         const i64 bas = i64{g.no} * kGunDakika + vb.bas;
-        if (bas - s.sonBitis < kEnAzDinlenme) continue;
-        if (c.ileriBas - (bas + vb.sure) < kEnAzDinlenme) continue;
+        if (!kanun::dinlenmeYeterli(s.sonBitis, bas)) continue;
+        if (!kanun::dinlenmeYeterli(bas + vb.sure, c.ileriBas)) continue;
+        if (kanun::haftaTatiliniBozar(s.seriBasi, s.sonBitis, bas, bas + vb.sure)) continue;
         uygun = 1;
         vardiyaTaban[k * S + v] = vardiyaPuani(k, static_cast<int>(v), g.no);
       }
@@ -181,7 +187,19 @@ class Deneme {
     const Kisi& s = kisiler[k];
     const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
     double p = c.sabit;
-    if (vb.gece) p += c.geceTerimi;
+    if (vb.gece) {
+      p += c.geceTerimi;
+      // The night rotation: after as many night weeks in a row as allowed, day shifts.
+      const int hw = tabanBolum(no, 7) - h.tabanHafta;
+      int dizi = 0;
+      for (int w = hw - 1; w >= 0 && dizi < h.geceDonemiSiniri; --w) {
+        const auto uw = static_cast<std::size_t>(w);
+        if (uw >= s.haftaGece.size() || !kanun::geceHaftasi(s.haftaGece[uw], s.haftaDiger[uw]))
+          break;
+        ++dizi;
+      }
+      if (dizi >= h.geceDonemiSiniri) p += a.geceDonemi;
+    }
     if (!h.tercihVar && h.desenli[k] && h.tercihVardiya[k] < 0) {
       const bool donusumde = h.donusumOfset[k] >= 0;
       if (c.istenen == v)

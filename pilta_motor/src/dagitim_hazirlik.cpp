@@ -77,7 +77,9 @@ void Hazirlayici::vardiyaBilgileri() {
     b.sure = v.sure;
     b.calisma = v.calismaDakikasi();
     b.gece = v.geceVardiyasi();
-    b.uzunGece = b.gece && b.calisma > kanun::geceSinir;
+    b.uzunGece = kanun::uzunGece(v);
+    b.geceDegen = kanun::geceCalismasi(v);
+    h.geceDonemiSiniri = kanun::geceDonemiSiniri(is.geceDonemiIkiHafta);
     h.vardiya.push_back(b);
   }
 }
@@ -263,6 +265,9 @@ void Hazirlayici::kisiBilgileri() {
   h.geceYasak.assign(P, 0);
   h.herYerde.assign(P, 0);
   h.geceOnayi.assign(P, 0);
+  h.geceYasakGun.assign(P * D, 0);
+  h.gencGun.assign(P * D, 0);
+  h.uzunGeceYasak.assign(P, 0);
   h.haftalikSaat.assign(P, -1);
   h.haftalikGun.assign(P, -1);
   h.tercihVardiya.assign(P, -1);
@@ -278,6 +283,12 @@ void Hazirlayici::kisiBilgileri() {
     for (std::size_t n = 0; n < N; ++n) h.herYerde[k] = h.herYerde[k] && h.izin[k * N + n];
     h.geceYasak[k] = p.geceCalisamaz;
     h.geceOnayi[k] = p.geceOnayi;
+    h.uzunGeceYasak[k] = h.uzunGeceTuru && !p.geceOnayi;
+    for (std::size_t g = 0; g < D; ++g) {
+      const std::string& gun = h.gunler[g].yazi;
+      h.geceYasakGun[k * D + g] = kanun::geceYasagi(p, gun).has_value();
+      h.gencGun[k * D + g] = kanun::onSekizAlti(p, gun);
+    }
     if (p.haftalikSaat) h.haftalikSaat[k] = *p.haftalikSaat;
     if (p.haftalikGun) h.haftalikGun[k] = *p.haftalikGun;
     if (p.tercihVardiya) h.tercihVardiya[k] = bul(h.vardiyaSira, *p.tercihVardiya);

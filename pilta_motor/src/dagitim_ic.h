@@ -24,7 +24,6 @@ namespace dagitim_ic {
 using i64 = std::int64_t;
 
 constexpr int kGunDakika = 1440;
-constexpr int kEnAzDinlenme = kanun::enAzDinlenme;
 constexpr int kHaftaSiniri = kanun::haftalikSinir;
 constexpr i64 kCokOnce = -(i64{1} << 40);
 constexpr i64 kCokSonra = i64{1} << 40;
@@ -36,24 +35,26 @@ constexpr int kBilinmeyen = -2;  // an id that names no shift or post of the bus
 // bound that lets an attempt stop looking (enCokNoktaPuani) is computed from these rows.
 struct Agirliklar {
   // --- a candidate's score for a place: the shift part (the same at every post), the post part
-  double desenUyan = 60;          // rotation: the shift the rotation asks for that day
-  double desenTatil = -45;        // rotation: the rotation asks for a day off
-  double desenBaska = -20;        // rotation: it asks for another shift
-  double saat = 3;                // per hour of work the person is behind their share by then
-  double gece = 8;                // per night shift behind their share, on a night shift
-  double haftaSonu = 6;           // per weekend day behind their share, on a weekend day
-  double tatil = 10;              // per holiday behind their share, on a public holiday
-  double anaNokta = 14;           // post part: the person's main post, when teams are kept
-  double sonNokta = 5;            // post part: the post the person last worked at
-  double ayniVardiya = 10;        // the shift the person last worked, when no pattern or preference
-  double gurultu = 3;             // the largest random part of a score: breaks near-ties only
-  double desenUyanHafif = 40;     // plain pattern: the shift the pattern asks for
-  double desenTatilHafif = -25;   // plain pattern: the pattern asks for a day off
-  double desenBaskaHafif = -12;   // plain pattern: it asks for another shift
-  double sabitTatilGunu = -40;    // the person's fixed weekly day off
-  double tatilGecmisi = -6;       // per holiday worked in earlier months above the staff average
-  double uzunSeri = -10;          // five or more days in a row worked just before
-  double tercihVardiyaUyan = 70;  // the person's preferred shift
+  double desenUyan = 60;    // rotation: the shift the rotation asks for that day
+  double desenTatil = -45;  // rotation: the rotation asks for a day off
+  double desenBaska = -20;  // rotation: it asks for another shift
+  double saat = 3;          // per hour of work the person is behind their share by then
+  double gece = 8;          // per night shift behind their share, on a night shift
+  double haftaSonu = 6;     // per weekend day behind their share, on a weekend day
+  double tatil = 10;        // per holiday behind their share, on a public holiday
+  double anaNokta = 14;     // post part: the person's main post, when teams are kept
+  double sonNokta = 5;      // post part: the post the person last worked at
+  double ayniVardiya = 10;  // the shift the person last worked, when no pattern or preference
+  double geceDonemi =
+      -300;            // a night past the night rotation's weeks in a row (below an open place)
+  double gurultu = 3;  // the largest random part of a score: breaks near-ties only
+  double desenUyanHafif = 40;       // plain pattern: the shift the pattern asks for
+  double desenTatilHafif = -25;     // plain pattern: the pattern asks for a day off
+  double desenBaskaHafif = -12;     // plain pattern: it asks for another shift
+  double sabitTatilGunu = -40;      // the person's fixed weekly day off
+  double tatilGecmisi = -6;         // per holiday worked in earlier months above the staff average
+  double uzunSeri = -10;            // five or more days in a row worked just before
+  double tercihVardiyaUyan = 70;    // the person's preferred shift
   double tercihVardiyaBaska = -25;  // another shift than the preferred one
   double haftaAsimiSabit = -150;    // the week goes over 45 hours …
   double haftaAsimiSaat = -10;      // … and per hour over them
@@ -88,7 +89,7 @@ struct Agirliklar {
   double tatilFarki = 4;      // per holiday away from the target
 };
 inline constexpr Agirliklar kAgirlik{};
-inline constexpr int kAgirlikSayisi = 46;
+inline constexpr int kAgirlikSayisi = 47;
 static_assert(sizeof(Agirliklar) == kAgirlikSayisi * sizeof(double),
               "a row of Agirliklar is not a double");
 
@@ -151,7 +152,8 @@ struct VardiyaBilgisi {
   int sure = 0;
   int calisma = 0;
   bool gece = false;
-  bool uzunGece = false;  // night over 7.5 worked hours
+  bool uzunGece = false;  // night work over 7.5 hours (kanun::uzunGece)
+  bool geceDegen = false;  // any minute inside 20:00–06:00: barred to those who may not work nights
 };
 
 struct Yer {
@@ -183,8 +185,10 @@ struct IcEksik {
 // One person's running state inside one attempt.
 struct Kisi {
   i64 sonBitis = kCokOnce;
+  i64 seriBasi = kCokOnce;   // first start of the work since the last 24 hours of rest
   std::uint64_t gunler = 0;  // bit per day relative to the first day − 7
   std::array<int, 10> haftalar{};
+  std::array<std::int16_t, 10> haftaGece{}, haftaDiger{};  // night and other shifts per week
   int dakika = 0, gece = 0, haftaSonu = 0, tatil = 0;
   int desenSapmasi = 0, uzunGece = 0, haftaAsimi = 0, degisiklik = 0;
   int sonNokta = -1, sonVardiya = -1, anaNokta = -1;
@@ -202,6 +206,7 @@ struct Hazirlik {
   std::unordered_map<std::string, int> kisiSira, noktaSira, vardiyaSira;
   std::vector<VardiyaBilgisi> vardiya;
   bool uzunGeceTuru = false;
+  int geceDonemiSiniri = 1;  // night weeks in a row before day or evening shifts
 
   // Existing month split by what happens to it.
   std::vector<const Atama*> korunanlar, elleBoslar, digerKorunanlar;
@@ -218,6 +223,10 @@ struct Hazirlik {
   std::vector<char> herYerde;                          // allowed at every post
   std::vector<std::vector<int>> kisitliNoktaKisileri;  // per post: the allowed who are not herYerde
   std::vector<char> geceYasak, geceOnayi;
+  std::vector<char>
+      geceYasakGun;           // P × D: no night work that day (mark, under 18, pregnancy, nursing)
+  std::vector<char> gencGun;  // P × D: under 18 that day
+  std::vector<char> uzunGeceYasak;  // P: no long night (the business type asks consent, none given)
   std::vector<int> haftalikSaat, haftalikGun, tercihVardiya, tatilGunu;
   std::vector<char> musait;  // P × D
   std::vector<Neden> neden;  // P × D
@@ -285,12 +294,16 @@ struct Durum {
   void yaz(int k, int gunNo, int v, int n, bool gece, bool haftaSonu, bool tatil) {
     Kisi& s = kisiler[static_cast<std::size_t>(k)];
     const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
-    s.sonBitis = std::max(s.sonBitis, i64{gunNo} * kGunDakika + vb.bas + vb.sure);
+    const i64 bas = i64{gunNo} * kGunDakika + vb.bas;
+    s.seriBasi = kanun::seriBasiSonra(s.seriBasi, s.sonBitis, bas);
+    s.sonBitis = std::max(s.sonBitis, bas + vb.sure);
     const int rg = gunNo - h.taban;
     if (rg >= 0 && rg < 64) s.gunler |= std::uint64_t{1} << rg;
     const int hw = tabanBolum(gunNo, 7) - h.tabanHafta;
-    if (hw >= 0 && hw < static_cast<int>(s.haftalar.size()))
+    if (hw >= 0 && hw < static_cast<int>(s.haftalar.size())) {
       s.haftalar[static_cast<std::size_t>(hw)] += vb.calisma;
+      ++(vb.gece ? s.haftaGece : s.haftaDiger)[static_cast<std::size_t>(hw)];
+    }
     s.dakika += vb.calisma;
     if (gece) ++s.gece;
     if (haftaSonu) ++s.haftaSonu;

@@ -1,5 +1,6 @@
 #include "ekranlar/isletme/kurallar_sayfasi.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +35,7 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
   int gecemeyen = 0;
   int onayli = 0;
   for (const Personel* p : bugunkuler) {
-    if (p->geceCalisamaz) ++gecemeyen;
+    if (kanun::geceYasagi(*p, tarihYaz(bugun))) ++gecemeyen;
     if (p->geceOnayi) ++onayli;
   }
   std::vector<std::string> geceler;
@@ -58,13 +59,18 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
             "Bir vardiyanın bitişiyle sonrakinin başlangıcı arasında en az 11 saat olur.", "",
             false},
            {"Haftada en az bir gün tatil",
-            "Kimse 7 gün ara vermeden çalıştırılmaz (kesintisiz 24 saat hafta tatili).", "", false},
+            "Kimse 7 gün ara vermeden çalıştırılmaz: her 7 günde kesintisiz en az 24 saat hafta "
+            "tatili olur (önceki ve sonraki ayın görevleri de sayılır).",
+            "", false},
            {"Günde tek vardiya", "Bir kişi aynı gün iki vardiyaya yazılmaz.", "", false},
            {"İzinli ve raporlu kişi vardiyaya yazılmaz",
             "İzinler bölümüne girilen günlerde kişi boş kalır.", "", false},
            {"Gece çalışamayan kişi gece vardiyasına yazılmaz",
-            "18 yaşından küçükler, hamile ve emziren kadınlar gece postasında çalıştırılamaz. "
-            "Personel bölümünde \"gece vardiyasına yazılamaz\" olarak işaretleyin.",
+            "18 yaşından küçükler, hamile ve emziren kadınlar gece postasında çalıştırılamaz: "
+            "20.00-06.00 arasına bir dakikası bile düşen vardiya verilmez. Kişi penceresinde doğum "
+            "tarihini, hamilelik ve emzirme tarihlerini girin; sağlık raporu için \"gece "
+            "vardiyasına yazılamaz\" olarak işaretleyin. 18 yaşından küçükler günde en çok 8, "
+            "haftada en çok 40 saat çalışır.",
             gecemeyen > 0 ? "Bu işletmede " + std::to_string(gecemeyen) + " kişi" : "", false},
            {"İşe başlamadan önce ve ayrıldıktan sonra görev verilmez",
             "Kişi penceresindeki işe başlama tarihi ve \"Ayrıldı\" yaparken seçilen son çalıştığı gün.",
@@ -114,6 +120,11 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
             false},
            {"Gece postası en çok bir hafta",
             "Gece postasında çalışan, en çok bir (iki haftalık nöbetleşmede iki) hafta sonra gündüz postasına geçer.",
+            isletme.geceDonemiIkiHafta ? "Bu işletmede iki haftalık nöbetleşme" : "", false},
+           {"Ara dinlenme",
+            "4 saate kadar çalışmada 15 dakika, 7,5 saate kadar yarım saat, daha uzun çalışmada 1 "
+            "saat ara dinlenme verilir. Kısa molalı vardiya Vardiyalar bölümünde uyarıyla "
+            "gösterilir; program molayı kendisi değiştirmez.",
             "", false},
        }});
 
@@ -136,6 +147,7 @@ KurallarSayfasi::KurallarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
           "Pilta çizelgeyi bu kurallara göre dağıtır ve her değişiklikte yeniden denetler. "
           "Program uyarır; hukuki danışmanlığın yerine geçmez.")));
 
+  geceAyariKur(iskelet.ust);
   bolumler_ = new QVBoxLayout;
   bolumler_->setContentsMargins(0, 0, 0, 0);
   bolumler_->setSpacing(iskelet.sutun->spacing());
@@ -144,6 +156,19 @@ KurallarSayfasi::KurallarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
 
   connect(&durum_, &IsletmeDurumu::degisti, this, &KurallarSayfasi::yenile);
   yenile();
+}
+
+void KurallarSayfasi::geceAyariKur(QVBoxLayout* yer) {
+  geceIkiHafta_ =
+      new QCheckBox(QStringLiteral("Gece postası iki hafta sürer (iki haftalık nöbetleşme)"), this);
+  geceIkiHafta_->setObjectName(QStringLiteral("geceIkiHafta"));
+  geceIkiHafta_->setToolTip(QStringLiteral(
+      "Kapalıyken gece postası en çok bir hafta sürer, sonra gündüz ya da akşam postasına "
+      "geçilir. Yönetmelik iki haftalık nöbetleşmeye izin verir."));
+  connect(geceIkiHafta_, &QCheckBox::toggled, this, [this](bool acik) {
+    durum_.degistir([acik](Isletme& is) { is.geceDonemiIkiHafta = acik; });
+  });
+  yer->addWidget(geceIkiHafta_);
 }
 
 // --- Payroll settings ---------------------------------------------------------------------------
@@ -228,6 +253,10 @@ void KurallarSayfasi::puantajAyarlariniGoster() {
 
 void KurallarSayfasi::yenile() {
   puantajAyarlariniGoster();
+  if (geceIkiHafta_) {
+    const QSignalBlocker engel(geceIkiHafta_);
+    geceIkiHafta_->setChecked(durum_.isletme().geceDonemiIkiHafta);
+  }
   duzeniBosalt(bolumler_);
   const ZamanDamgasi an = durum_.suan();
   const auto bolumler = kuralBolumleri(durum_.isletme(), damgaTarihi(an));

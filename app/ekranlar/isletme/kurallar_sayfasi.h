@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QSpinBox;
+class QCheckBox;
 class QVBoxLayout;
 
 namespace pilta {
@@ -41,6 +42,9 @@ class KurallarSayfasi : public QWidget {
   void yenile();
 
  private:
+  // The two-week night rotation switch, above the sections.
+  void geceAyariKur(QVBoxLayout* yer);
+
   IsletmeDurumu& durum_;
   QVBoxLayout* bolumler_ = nullptr;
   // Payroll settings: the balancing period and the agreed weekly hours (kept across rebuilds so
@@ -49,6 +53,7 @@ class KurallarSayfasi : public QWidget {
   QSpinBox* haftalikSure_ = nullptr;
   QWidget* puantajAyarlariKur();
   void puantajAyarlariniGoster();
+  QCheckBox* geceIkiHafta_ = nullptr;
 };
 
 }  // namespace pilta
