@@ -72,10 +72,19 @@ class Cizici {
     if (const Cizelge* c = isletme.cizelgeler.bul(istek.ay)) cizelge_ = *c;
     for (const Tarih& t : ayGunleri(istek.ay))
       gunler_.push_back({t, tarihYaz(t), resmiTatil(t), haftaSonu(t)});
+    // Everything the documents look up per person, post or day, indexed once: a document's
+    // cost then grows with what it prints, not with people × posts × assignments.
+    for (const Personel& p : is_.personel) kisiler_.try_emplace(p.id, &p);
     for (const Atama& a : cizelge_.atamalar) {
       if (a.v.empty() || !isletme.vardiya(a.v)) continue;
       atamalar_[a.p + "|" + a.g].push_back(&a);
+      kisininNoktalari_[a.p].insert(a.n);
+      noktaAtamalari_[a.n].push_back(&a);
     }
+    for (const Izin& i : is_.izinler)
+      for (const Gun& g : gunler_)
+        if (i.baslangic <= g.yazi && g.yazi <= i.bitis)
+          izinler_.try_emplace(i.personel + "|" + g.yazi, &i);
     cokNokta_ = is_.noktalar.size() >= 2;
   }
 
@@ -178,6 +187,38 @@ class Cizici {
   }
 
   // Legend: a wrapping line of items, 4 points apart, 14 points from line to line.
+  // The posts' short names with their names, for the chart's legend (empty without posts).
+  const QString& noktaLejanti() {
+    if (!noktaLejanti_) {
+      QStringList parcalar;
+      for (const auto& [id, kisa] : is_.noktaKisalari()) {
+        const Nokta* n = is_.nokta(id);
+        parcalar << temizMetin(kisa) + QStringLiteral(": ") +
+                        (n ? temizMetin(n->ad) : QStringLiteral("?"));
+      }
+      noktaLejanti_ = parcalar.join(QStringLiteral(" · "));
+    }
+    return *noktaLejanti_;
+  }
+
+  // The posts' legend is repeated on a continuation page only while it takes at most a sixth of
+  // the page: the list of a few hundred posts would fill most of every page. (The page plan then
+  // keeps the first page's header height for the next pages too: they may end a little early.)
+  bool noktaLejantiKisa() {
+    const Stil st = s_(7.5, false, kYazi2);
+    return b_.sarilmisYukseklik(noktaLejanti(), st, b_.icGenislik()) <= b_.alt() / 6;
+  }
+
+  bool calistigiNokta(const std::string& kisi, const std::string& nokta) const {
+    const auto it = kisininNoktalari_.find(kisi);
+    return it != kisininNoktalari_.end() && it->second.count(nokta) > 0;
+  }
+
+  const Izin* izinli(const std::string& kisi, const Gun& g) const {
+    const auto it = izinler_.find(kisi + "|" + g.yazi);
+    return it == izinler_.end() ? nullptr : it->second;
+  }
+
   void lejant(double x0, double genislik, bool izin, bool noktalar) {
     struct Oge {
       double en;
@@ -225,15 +266,7 @@ class Cizici {
                         },
                         false, QString()});
     }
-    if (noktalar) {
-      QStringList parcalar;
-      for (const auto& [id, kisa] : is_.noktaKisalari()) {
-        const Nokta* n = is_.nokta(id);
-        parcalar << temizMetin(kisa) + QStringLiteral(": ") +
-                        (n ? temizMetin(n->ad) : QStringLiteral("?"));
-      }
-      if (!parcalar.isEmpty()) metinOgesi(parcalar.join(QStringLiteral(" · ")));
-    }
+    if (noktalar && !noktaLejanti().isEmpty()) metinOgesi(noktaLejanti());
     if (auto not_ = geceYarisiNotu(is_.vardiyalar)) metinOgesi(temizMetin(*not_));
 
     double x = x0, y = b_.y;
@@ -323,16 +356,7 @@ class Cizici {
   void asilacak(const Nokta* nokta) {
     std::vector<Personel> kisiler;
     for (Personel& p : ayinPersoneli(is_, istek_.ay)) {
-      if (nokta) {
-        bool var = false;
-        for (const Atama& a : cizelge_.atamalar) {
-          if (a.p == p.id && a.n == nokta->id && !a.v.empty() && is_.vardiya(a.v)) {
-            var = true;
-            break;
-          }
-        }
-        if (!var) continue;
-      }
+      if (nokta && !calistigiNokta(p.id, nokta->id)) continue;
       kisiler.push_back(std::move(p));
     }
     if (kisiler.empty()) return;
@@ -342,9 +366,10 @@ class Cizici {
     if (nokta) altBaslik += temizMetin(nokta->ad) + QStringLiteral(" · ");
     altBaslik += temizMetin(ayGoster(istek_.ay));
     const QString sagYazi = QString::number(kisiler.size()) + QStringLiteral(" kişi");
-    b_.akisBaslat(true, 22, [this, baslik, altBaslik, sagYazi] {
+    b_.akisBaslat(true, 22, [this, baslik, altBaslik, sagYazi, ilkSayfa = true]() mutable {
       ust(baslik, altBaslik, sagYazi);
-      lejant(b_.sol(), b_.icGenislik(), true, cokNokta_);
+      lejant(b_.sol(), b_.icGenislik(), true, cokNokta_ && (ilkSayfa || noktaLejantiKisa()));
+      ilkSayfa = false;
       b_.y += 8;
     });
 
@@ -377,6 +402,9 @@ class Cizici {
                  Qt::AlignCenter | Qt::TextSingleLine);
       }
     };
+    // A legend of a few hundred posts can leave the first page too little room for the table:
+    // the table then starts on the next page, whose header leaves that legend out.
+    if (b_.alt() - b_.y < t.baslikYuksekligi + 3 * 19.0) b_.yeniSayfa();
     const double ustAlt = b_.y;
     TabloAkisi akis(b_, std::move(t));
 
@@ -443,7 +471,7 @@ class Cizici {
             } else {
               b_.metin(ic, yazi, vs, Qt::AlignCenter | Qt::TextSingleLine);
             }
-          } else if (is_.izinli(p.id, g.yazi)) {
+          } else if (izinli(p.id, g)) {
             if (istek_.renkli) {
               b_.kutu(ic, kIzinZemin, kYok, 0, 2);
             } else {
@@ -474,11 +502,7 @@ class Cizici {
     QStringList yerler;
     if (cokNokta_) {
       for (const Nokta& n : is_.noktalar) {
-        const bool var =
-            std::any_of(cizelge_.atamalar.begin(), cizelge_.atamalar.end(), [&](const Atama& a) {
-              return a.p == p.id && a.n == n.id && !a.v.empty() && is_.vardiya(a.v);
-            });
-        if (var) yerler << temizMetin(n.ad);
+        if (calistigiNokta(p.id, n.id)) yerler << temizMetin(n.ad);
       }
     }
     const QString sag = yerler.isEmpty()
@@ -707,7 +731,7 @@ class Cizici {
                     kisalar.join(QLatin1Char('+')) + QStringLiteral(" (aşağıda)"), ks,
                     Qt::AlignLeft | Qt::AlignVCenter);
       }
-    } else if (const Izin* iz = is_.izinli(p.id, g.yazi)) {
+    } else if (const Izin* iz = izinli(p.id, g)) {
       y += 3;
       const Stil is = s_(8, true, kIzinYazi);
       const double h = 2 + b_.satir(is) + 2;
@@ -788,11 +812,11 @@ class Cizici {
     for (std::size_t i = 0; i < is_.personel.size(); ++i)
       sira.try_emplace(is_.personel[i].ad, static_cast<int>(i));
     std::unordered_map<std::string, std::vector<std::string>> adlar;
-    for (const Atama& a : cizelge_.atamalar) {
-      if (a.n != n.id || a.v.empty() || !is_.vardiya(a.v)) continue;
-      const Personel* p = is_.kisi(a.p);
-      adlar[a.v + "|" + a.g].push_back(p ? p->ad : "?");
-    }
+    if (auto it = noktaAtamalari_.find(n.id); it != noktaAtamalari_.end())
+      for (const Atama* a : it->second) {
+        const auto k = kisiler_.find(a->p);
+        adlar[a->v + "|" + a->g].push_back(k == kisiler_.end() ? "?" : k->second->ad);
+      }
     for (auto& [anahtar, liste] : adlar) {
       std::stable_sort(liste.begin(), liste.end(), [&](const std::string& x, const std::string& y) {
         auto ix = sira.find(x), iy = sira.find(y);
@@ -998,7 +1022,12 @@ class Cizici {
   Tarih olusturma_;
   Cizelge cizelge_;
   std::vector<Gun> gunler_;
-  std::unordered_map<std::string, std::vector<const Atama*>> atamalar_;
+  std::unordered_map<std::string, std::vector<const Atama*>> atamalar_;  // person|day
+  std::unordered_map<std::string, const Personel*> kisiler_;
+  std::unordered_map<std::string, std::set<std::string>> kisininNoktalari_;
+  std::unordered_map<std::string, std::vector<const Atama*>> noktaAtamalari_;
+  std::unordered_map<std::string, const Izin*> izinler_;  // person|day → the first leave
+  std::optional<QString> noktaLejanti_;
   std::map<std::string, KisiOzeti> ozetler_;
   std::map<std::string, std::pair<int, int>> izinGunleri_;  // person → leave days, absent days
 

@@ -590,6 +590,30 @@ class PdfTesti : public QObject {
     QCOMPARE(altBilgiAltindaKalan(yaz(is, CiktiTuru::nokta, "2026-03")), QString());
   }
 
+  void noktaLejantiBirKez() {
+    // The chart's legend lists every post. A business with hundreds of posts gets it on the first
+    // page only: no page of legend on every page of the chart.
+    Isletme is = buyukIsletme(200);
+    const int tabanSayfa = sayfaSayisi(yaz(is, CiktiTuru::asilacak, "2026-03"));
+    for (int k = 0; k < 400; ++k) {
+      Nokta nk;
+      nk.id = "bos" + std::to_string(k);
+      nk.ad = "Yedek nokta " + std::to_string(k + 1);
+      is.noktalar.push_back(nk);
+    }
+    const QString yol = yaz(is, CiktiTuru::asilacak, "2026-03");
+    QVERIFY(sayfaSayisi(yol) <= tabanSayfa + 2);
+    int sayfaBasi = 0;
+    for (int sayfa = 1; sayfa <= sayfaSayisi(yol); ++sayfa) {
+      const auto w = kelimeler(yol, sayfa);
+      if (std::any_of(w.begin(), w.end(),
+                      [](const Kelime& k) { return k.yazi == QStringLiteral("Yedek"); }))
+        ++sayfaBasi;
+    }
+    QCOMPARE(sayfaBasi, 1);
+    QCOMPARE(altBilgiAltindaKalan(yol), QString());
+  }
+
   void azSatirliSayfaYok() {
     // Whatever the number of people, the wall chart's last page carries at least three rows with
     // the signature block, and no page goes over the footer.
