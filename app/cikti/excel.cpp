@@ -922,11 +922,13 @@ Sayfa noktalarSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge
   sayfa.baslikSutunlari = std::pair{0, 0};
 
   // Names per post, shift and day, in the order of the month's assignments.
+  std::unordered_map<std::string_view, const Personel*> kisiler;
+  for (const Personel& p : isletme.personel) kisiler.try_emplace(p.id, &p);
   std::unordered_map<std::string, std::vector<std::string>> adlar;
   for (const Atama& a : cizelge.atamalar) {
     if (a.v.empty() || a.n.empty()) continue;
-    const Personel* p = isletme.kisi(a.p);
-    adlar[a.n + "|" + a.v + "|" + a.g].push_back(p ? p->ad : "?");
+    const auto k = kisiler.find(a.p);
+    adlar[a.n + "|" + a.v + "|" + a.g].push_back(k == kisiler.end() ? "?" : k->second->ad);
   }
 
   std::size_t enCokVardiya = 1;

@@ -56,8 +56,11 @@ std::unordered_map<std::string, int> kullanilanYillikIzin(const Isletme& isletme
   std::unordered_map<std::string_view, std::vector<const Izin*>> kisininIzinleri;
   for (const Izin& iz : isletme.izinler)
     if (iz.baslangic <= son && iz.bitis >= ilk) kisininIzinleri[iz.personel].push_back(&iz);
+  std::unordered_map<std::string_view, const Personel*> kisiler;
+  for (const Personel& p : isletme.personel) kisiler.try_emplace(p.id, &p);
   for (const auto& [id, izinler] : kisininIzinleri) {
-    const Personel* p = isletme.kisi(id);
+    const auto k = kisiler.find(id);
+    const Personel* p = k == kisiler.end() ? nullptr : k->second;
     const int tatilGunu = p && p->tatilGunu ? *p->tatilGunu : 6;
     int say = 0;
     for (const Izin* iz : izinler) {
