@@ -1,6 +1,9 @@
 #include "cikti/pdf_ciktilari.h"
 
 #include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <algorithm>
@@ -61,11 +64,10 @@ struct Gun {
 
 class Cizici {
  public:
-  Cizici(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar,
-         QPdfWriter& yazici)
+  Cizici(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar)
       : is_(isletme),
         istek_(istek),
-        b_(kaynaklar, yazici),
+        b_(kaynaklar),
         olusturma_(damgaTarihi(ciktiHizmetleri().pdfSaati())) {
     if (const Cizelge* c = isletme.cizelgeler.bul(istek.ay)) cizelge_ = *c;
     for (const Tarih& t : ayGunleri(istek.ay))
@@ -77,7 +79,7 @@ class Cizici {
     cokNokta_ = is_.noktalar.size() >= 2;
   }
 
-  void olustur() {
+  std::vector<SayfaCizimi> olustur() {
     const bool dagitildi = std::any_of(cizelge_.atamalar.begin(), cizelge_.atamalar.end(),
                                        [](const Atama& a) { return !a.v.empty(); });
     if (!dagitildi) {
@@ -122,8 +124,9 @@ class Cizici {
                  QStringLiteral(" için gösterilecek görev yok."));
       }
     }
-    b_.bitir(temizMetin(is_.ad) + QStringLiteral(" · ") + temizMetin(tarihGoster(olusturma_)) +
-             QStringLiteral(" · Pilta ile hazırlandı"));
+    return b_.bitir(temizMetin(is_.ad) + QStringLiteral(" · ") +
+                    temizMetin(tarihGoster(olusturma_)) +
+                    QStringLiteral(" · Pilta ile hazırlandı"));
   }
 
  private:
@@ -1122,16 +1125,54 @@ std::string ciktiAdi(const Isletme& isletme, const CiktiIstegi& istek) {
   return ay;
 }
 
-QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek,
-                      const PdfKaynaklari& kaynaklar) {
+struct PdfBelgesi::Veri {
+  QString baslik;
+  QString yazar;
+  PdfKaynaklari kaynaklar;
+  std::vector<SayfaCizimi> sayfalar;
+};
+
+PdfBelgesi::PdfBelgesi() : veri_(std::make_shared<const Veri>()) {}
+
+PdfBelgesi::PdfBelgesi(std::shared_ptr<const Veri> veri) : veri_(std::move(veri)) {}
+
+int PdfBelgesi::sayfaSayisi() const { return static_cast<int>(veri_->sayfalar.size()); }
+
+QSizeF PdfBelgesi::sayfaBoyutu(int sayfa) const {
+  if (sayfa < 0 || sayfa >= sayfaSayisi()) return {};
+  const SayfaCizimi& s = veri_->sayfalar[static_cast<std::size_t>(sayfa)];
+  return {s.genislik(), s.yukseklik()};
+}
+
+const QString& PdfBelgesi::baslik() const { return veri_->baslik; }
+
+void PdfBelgesi::sayfaCiz(QPainter& p, int sayfa, const QRectF& hedef) const {
+  if (sayfa < 0 || sayfa >= sayfaSayisi()) return;
+  pdf::sayfaCiz(p, veri_->sayfalar[static_cast<std::size_t>(sayfa)], veri_->kaynaklar, hedef);
+}
+
+QImage PdfBelgesi::sayfaResmi(int sayfa, double olcek) const {
+  const QSizeF boyut = sayfaBoyutu(sayfa);
+  if (boyut.isEmpty() || !(olcek > 0)) return {};
+  const QSize piksel(std::max(1, qRound(boyut.width() * olcek)),
+                     std::max(1, qRound(boyut.height() * olcek)));
+  QImage resim(piksel, QImage::Format_ARGB32_Premultiplied);
+  if (resim.isNull()) return {};
+  resim.fill(Qt::white);
+  QPainter p(&resim);
+  sayfaCiz(p, sayfa, QRectF(QPointF(0, 0), QSizeF(piksel)));
+  p.end();
+  return resim;
+}
+
+QByteArray PdfBelgesi::pdf() const {
   QByteArray bayt;
   {
     QBuffer tampon(&bayt);
     tampon.open(QIODevice::WriteOnly);
     QPdfWriter yazici(&tampon);
-    // Control characters would make the title unreadable and the XMP packet invalid XML.
-    const QString baslik = temizMetin(ciktiAdi(isletme, istek));
-    yazici.setTitle(baslik);
+    yazici.setResolution(kCozunurluk);
+    yazici.setTitle(veri_->baslik);
     yazici.setCreator(QStringLiteral("Pilta"));
     // The writer has no author field of its own; the XMP packet carries the business name.
     auto xml = [](const QString& s) { return s.toHtmlEscaped().toUtf8(); };
@@ -1143,17 +1184,50 @@ QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek,
             "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
             "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
             "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">") +
-        xml(baslik) +
+        xml(veri_->baslik) +
         QByteArrayLiteral("</rdf:li></rdf:Alt></dc:title><dc:creator><rdf:Seq><rdf:li>") +
-        xml(temizMetin(isletme.ad)) +
+        xml(veri_->yazar) +
         QByteArrayLiteral(
             "</rdf:li></rdf:Seq></dc:creator><dc:language><rdf:Bag><rdf:li>tr-TR"
             "</rdf:li></rdf:Bag></dc:language><xmp:CreatorTool>Pilta</xmp:CreatorTool>"
             "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>"));
-    Cizici cizici(isletme, istek, kaynaklar, yazici);
-    cizici.olustur();
+    QPainter p;
+    const int n = sayfaSayisi();
+    const double olcek = yazici.resolution() / 72.0;
+    for (int i = 0; i < n; ++i) {
+      const SayfaCizimi& s = veri_->sayfalar[static_cast<std::size_t>(i)];
+      yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                       s.yatay ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                       QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+      if (i == 0) {
+        if (!p.begin(&yazici)) break;
+      } else {
+        yazici.newPage();
+      }
+      sayfaCiz(p, i, QRectF(0, 0, s.genislik() * olcek, s.yukseklik() * olcek));
+    }
+    // A document always has a page; an empty one still ends as a valid file.
+    if (n == 0) p.begin(&yazici);
+    p.end();
   }
   return pdfDiliniEkle(bayt, "tr-TR");
+}
+
+PdfBelgesi pdfBelgesi(const Isletme& isletme, const CiktiIstegi& istek,
+                      const PdfKaynaklari& kaynaklar) {
+  auto veri = std::make_shared<PdfBelgesi::Veri>();
+  // Control characters would make the title unreadable and the XMP packet invalid XML.
+  veri->baslik = temizMetin(ciktiAdi(isletme, istek));
+  veri->yazar = temizMetin(isletme.ad);
+  veri->kaynaklar = kaynaklar;
+  Cizici cizici(isletme, istek, veri->kaynaklar);
+  veri->sayfalar = cizici.olustur();
+  return PdfBelgesi(std::move(veri));
+}
+
+QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek,
+                      const PdfKaynaklari& kaynaklar) {
+  return pdfBelgesi(isletme, istek, kaynaklar).pdf();
 }
 
 }  // namespace pilta
