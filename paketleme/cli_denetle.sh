@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # pilta-cli as a shell citizen: the version from the one source, --help listing every command with
-# the exit codes, and the codes themselves (0 done, 1 problems found by a check, 2 bad input).
+# the exit codes, and the codes themselves (0 done, 1 problems found by a check, 2 bad input;
+# 3, an output not written, is in the table test of tools/testler).
 set -uo pipefail
 cli="$1"
 beklenen_surum="$2"

@@ -1,5 +1,6 @@
-// pilta-cli ics ISLETME.json YYYY-AA [--kisi ID] OUT: phone calendars (.ics). With --kisi, OUT is
-// that person's file; without it, OUT is a folder that gets one file per person of the month.
+// pilta-cli ics ISLETME.json YYYY-AA [--kisi KİŞİ] CIKTI: phone calendars (.ics). With --kisi,
+// CIKTI is that person's file (or "-" for standard output); without it, CIKTI is a folder that gets
+// one file per person of the month. Only the folder named is made, never the folders above it.
 #include <filesystem>
 #include <iostream>
 
@@ -14,59 +15,58 @@
 namespace pilta::cli {
 namespace {
 
-constexpr const char* kKullanim =
-    "Kullanım: pilta-cli ics ISLETME.json YYYY-AA [--kisi ID] CIKTI(.ics ya da klasör)";
+namespace fs = std::filesystem;
 
-bool dagitildi(const Isletme& isletme, const std::string& ay) {
-  const Cizelge* c = isletme.cizelgeler.bul(ay);
-  if (!c) return false;
-  for (const Atama& a : c->atamalar)
-    if (!a.v.empty()) return true;
-  return false;
-}
-
-const KomutKaydi kayit(
-    "ics", "ISLETME.json YYYY-AA [--kisi ID] CIKTI",
+const KomutKaydi kayit(Komut{
+    "ics",
+    "ISLETME.json YYYY-AA CIKTI",
+    3,
+    3,
+    {{{"kisi"},
+      "KİŞİ",
+      "Yalnızca bu kişinin takvimi (kimlik, sicil ya da tam ad); CIKTI o kişinin dosyasıdır."}},
     "Kişilerin vardiyalarını telefon takvimi dosyası (.ics) olarak yazar.",
-    [](const std::vector<std::string>& a) {
-      std::vector<std::string> konumlu;
-      std::optional<std::string> kisiId;
-      for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == "--kisi") {
-          if (i + 1 >= a.size()) throw KomutHatasi(kKullanim);
-          kisiId = a[++i];
-        } else {
-          konumlu.push_back(a[i]);
-        }
-      }
-      if (konumlu.size() != 3) throw KomutHatasi(kKullanim);
-      const std::string& ay = ayOku(konumlu[1]);
-      const Isletme isletme = isletmeOku(konumlu[0]);
-      if (!dagitildi(isletme, ay))
-        throw KomutHatasi(ayGoster(ay) + " henüz dağıtılmadı; yazılacak vardiya yok.");
+    "--kisi verilmezse CIKTI bir klasördür ve ayın her kişisi için bir dosya alır; klasör yoksa oluşturulur, üstündeki klasörler oluşturulmaz.",
+    [](const Argumanlar& a) {
+      const std::string& ay = ayOku(a[1]);
+      const std::string& cikti = a[2];
+      const auto kisiMetni = a.deger("kisi");
+      if (kisiMetni) ciktiYazilabilir(cikti);
+      const Isletme isletme = isletmeOku(a[0]);
+      dagitilmisOlmali(isletme, ay, "yazılacak vardiya yok.");
       const auto damga = ciktiHizmetleri().takvimSaati();
 
-      if (kisiId) {
-        const Personel* kisi = isletme.kisi(*kisiId);
-        if (!kisi) throw KomutHatasi("Bu kimlikte kişi yok: " + *kisiId);
-        ciktiYaz(konumlu[2], takvimOlustur(isletme, ay, *kisi, damga));
-        return 0;
+      if (kisiMetni) {
+        const Personel& kisi = kisiBul(isletme, *kisiMetni);
+        ciktiYaz(cikti, takvimOlustur(isletme, ay, kisi, damga));
+        return cikisTamam;
       }
-      const std::filesystem::path klasor(konumlu[2]);
+      if (cikti == "-")
+        throw KomutHatasi(
+            "Kişi seçilmediğinde CIKTI bir klasör olmalı; - yalnızca --kisi ile kullanılır.");
+      const fs::path klasor(std::u8string(cikti.begin(), cikti.end()));
       std::error_code ec;
-      if (std::filesystem::exists(klasor, ec) && !std::filesystem::is_directory(klasor, ec))
-        throw KomutHatasi("Kişi seçilmediğinde CIKTI bir klasör olmalı: " + konumlu[2]);
+      if (fs::exists(klasor, ec) && !fs::is_directory(klasor, ec))
+        throw KomutHatasi("Kişi seçilmediğinde CIKTI bir klasör olmalı: " + cikti);
+      if (!fs::exists(klasor, ec)) {
+        const fs::path ust = klasor.parent_path();
+        if (!ust.empty() && !fs::is_directory(ust, ec))
+          throw KomutHatasi("Kaydedilemedi: " + cikti + ": üstündeki klasör yok", cikisYazilamadi);
+        if (!fs::create_directory(klasor, ec) || ec)
+          throw KomutHatasi("Kaydedilemedi: " + cikti + ": klasör oluşturulamadı", cikisYazilamadi);
+      }
       const TopluYazmaSonucu s =
           takvimDosyalariniYaz(isletme, ay, ayinPersoneli(isletme, ay), klasor, damga,
-                               [](const std::filesystem::path& yol, std::string_view metin) {
+                               [](const fs::path& yol, std::string_view metin) {
                                  guvenliYaz(yol, metin);
                                  std::cout << yol.string() << '\n';
                                });
       if (s.hata)
-        throw KomutHatasi("Kaydedilemedi (" + std::to_string(s.yazilan) +
-                          " dosya yazıldı): " + *s.hata);
-      return 0;
-    });
+        throw KomutHatasi(
+            "Kaydedilemedi (" + std::to_string(s.yazilan) + " dosya yazıldı): " + *s.hata,
+            cikisYazilamadi);
+      return cikisTamam;
+    }});
 
 }  // namespace
 }  // namespace pilta::cli

@@ -11,30 +11,22 @@
 namespace pilta::cli {
 namespace {
 
-constexpr const char* kKullanim =
-    "Kullanım: pilta-cli liste [--isletme ISLETME.json] < LISTE.txt\n"
-    "          pilta-cli liste --ekle ISLETME.json -o CIKTI.json < LISTE.txt";
-
-const KomutKaydi kayit(
-    "liste", "[--isletme ISLETME.json | --ekle ISLETME.json -o CIKTI.json] < LISTE.txt",
+const KomutKaydi kayit(Komut{
+    "liste",
+    "< LISTE.txt",
+    0,
+    0,
+    {{{"isletme"}, "ISLETME.json", "Listeyi bu işletmeye göre okur (kayıtlı kişiler, noktalar)."},
+     {{"ekle"}, "ISLETME.json", "Kişileri bu işletmeye ekler; -o ile birlikte verilir."},
+     {{"o"}, "CIKTI.json", "--ekle ile: işletmenin yazılacağı dosya (- standart çıktı)."}},
     "Yapıştırılan personel listesini okur; kişileri ve notları JSON olarak yazar ya da işletmeye ekler.",
-    [](const std::vector<std::string>& a) {
-      std::optional<std::string> isletmeYolu, ekleYolu, cikti;
-      for (std::size_t i = 0; i < a.size(); ++i) {
-        const bool degerli = i + 1 < a.size();
-        if (a[i] == "--isletme" && degerli && !isletmeYolu)
-          isletmeYolu = a[++i];
-        else if (a[i] == "--ekle" && degerli && !ekleYolu)
-          ekleYolu = a[++i];
-        else if (a[i] == "-o" && degerli && !cikti)
-          cikti = a[++i];
-        else
-          throw KomutHatasi("Bilinmeyen ya da eksik seçenek: " + a[i] + "\n" + kKullanim);
-      }
-      if (ekleYolu && isletmeYolu)
-        throw KomutHatasi("--isletme ve --ekle birlikte kullanılamaz.\n" + std::string(kKullanim));
+    "Anahtarlar: kisiler (ad, sicil, telefon, nokta), notlar, zatenKayitli, eklenen.",
+    [](const Argumanlar& a) {
+      const auto isletmeYolu = a.deger("isletme"), ekleYolu = a.deger("ekle"), cikti = a.deger("o");
+      if (ekleYolu && isletmeYolu) throw KomutHatasi("--isletme ve --ekle birlikte kullanılamaz.");
       if (ekleYolu.has_value() != cikti.has_value())
-        throw KomutHatasi("--ekle ile -o birlikte verilmeli.\n" + std::string(kKullanim));
+        throw KomutHatasi("--ekle ile -o birlikte verilmeli.");
+      if (cikti) ciktiYazilabilir(*cikti);
 
       const std::string metin{std::istreambuf_iterator<char>(std::cin),
                               std::istreambuf_iterator<char>()};
@@ -60,16 +52,16 @@ const KomutKaydi kayit(
       if (ekleYolu) {
         const int eklenen = listeyiEkle(*isletme, c);
         isletme->guncelleme = simdi();
-        try {
-          guvenliYaz(*cikti, isletme->jsonYazisi());
-        } catch (const std::exception& h) {
-          throw KomutHatasi("Kaydedilemedi: " + *cikti + ": " + h.what());
-        }
+        ciktiYaz(*cikti, isletme->jsonYazisi(), false);
         j["eklenen"] = eklenen;
       }
-      jsonYaz(j);
-      return 0;
-    });
+      // With "-o -" standard output holds the business file: the summary goes to stderr.
+      if (cikti && *cikti == "-")
+        std::cerr << "Özet: " << j.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+      else
+        jsonYaz(j);
+      return cikisTamam;
+    }});
 
 }  // namespace
 }  // namespace pilta::cli

@@ -7,20 +7,17 @@
 namespace pilta::cli {
 namespace {
 
-const KomutKaydi kayit(
-    "ornek", "guvenlik|fabrika|huzurevi [--bugun YYYY-AA-GG]",
-    "Örnek bir işletmeyi JSON olarak yazar.", [](const std::vector<std::string>& a) {
-      const std::string kullanim =
-          "Kullanım: pilta-cli ornek guvenlik|fabrika|huzurevi [--bugun YYYY-AA-GG]";
-      if (a.empty()) throw KomutHatasi(kullanim);
+const KomutKaydi kayit(Komut{
+    "ornek",
+    "guvenlik|fabrika|huzurevi",
+    1,
+    1,
+    {{{"bugun"}, "YYYY-AA-GG", "Örneğin hazırlandığı gün (varsayılan bugün)."}},
+    "Örnek bir işletmeyi JSON olarak yazar.",
+    "",
+    [](const Argumanlar& a) {
       std::optional<Tarih> gun;
-      for (std::size_t i = 1; i < a.size(); ++i) {
-        if (a[i] == "--bugun" && i + 1 < a.size()) {
-          gun = tarihCoz(gunOku(a[++i]));
-        } else {
-          throw KomutHatasi("Bilinmeyen seçenek: " + a[i] + "\n" + kullanim);
-        }
-      }
+      if (const auto b = a.deger("bugun")) gun = tarihCoz(gunOku(*b));
       Isletme is;
       if (a[0] == "guvenlik")
         is = ornekIsletme(gun);
@@ -31,8 +28,8 @@ const KomutKaydi kayit(
       else
         throw KomutHatasi("Bilinmeyen örnek: " + a[0] + " (guvenlik, fabrika ya da huzurevi)");
       std::cout << is.jsonYazisi() << '\n';
-      return 0;
-    });
+      return cikisTamam;
+    }});
 
 }  // namespace
 }  // namespace pilta::cli

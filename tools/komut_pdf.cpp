@@ -6,13 +6,9 @@
 
 #include "cikti/pdf_ciktilari.h"
 #include "komut_ortak.h"
-#include "veri/depo.h"
 
 namespace pilta::cli {
 namespace {
-
-constexpr const char* kKullanim =
-    "Kullanım: pilta-cli pdf ISLETME.json YYYY-AA asilacak|kisi|nokta [--hedef X] [--siyah-beyaz] CIKTI.pdf";
 
 // Fonts and painting need a GUI application; without a display the offscreen platform serves.
 std::unique_ptr<QGuiApplication> uygulamaHazirla() {
@@ -29,25 +25,22 @@ std::unique_ptr<QGuiApplication> uygulamaHazirla() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-const KomutKaydi kayit(
-    "pdf", "ISLETME.json YYYY-AA asilacak|kisi|nokta [--hedef X] [--siyah-beyaz] CIKTI.pdf",
+const KomutKaydi kayit(Komut{
+    "pdf",
+    "ISLETME.json YYYY-AA asilacak|kisi|nokta CIKTI.pdf",
+    4,
+    4,
+    {{{"hedef"},
+      "X",
+      "kisi için kişi (kimlik, sicil ya da tam ad), nokta için nokta (kimlik ya da ad); asilacak için nokta ya da * (hepsi)."},
+     {{"siyah-beyaz"}, "", "Renksiz yazar."}},
     "Asılacak, kişiye özel ya da nokta çizelgesini PDF olarak yazar.",
-    [](const std::vector<std::string>& a) {
-      std::vector<std::string> konumlu;
+    "Henüz dağıtılmamış ayda 2 ile çıkar (\"henüz dağıtılmadı\"); bulunamayan ya da birden çok kişiye uyan --hedef de 2 ile.",
+    [](const Argumanlar& a) {
       CiktiIstegi istek;
-      for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == "--hedef") {
-          if (i + 1 >= a.size()) throw KomutHatasi(kKullanim);
-          istek.hedef = a[++i];
-        } else if (a[i] == "--siyah-beyaz") {
-          istek.renkli = false;
-        } else {
-          konumlu.push_back(a[i]);
-        }
-      }
-      if (konumlu.size() != 4) throw KomutHatasi(kKullanim);
-      istek.ay = ayOku(konumlu[1]);
-      const std::string& tur = konumlu[2];
+      if (a.var("siyah-beyaz")) istek.renkli = false;
+      istek.ay = ayOku(a[1]);
+      const std::string& tur = a[2];
       if (tur == "asilacak") {
         istek.tur = CiktiTuru::asilacak;
       } else if (tur == "kisi") {
@@ -57,16 +50,16 @@ const KomutKaydi kayit(
       } else {
         throw KomutHatasi("Bilinmeyen çıktı türü: " + tur + " (asilacak, kisi ya da nokta)");
       }
-      const Isletme isletme = isletmeOku(konumlu[0]);
-      if (istek.hedef) {
-        const bool kisiMi = istek.tur == CiktiTuru::kisi;
-        const bool var = kisiMi ? isletme.kisi(*istek.hedef) != nullptr
-                                : (*istek.hedef == "*" && istek.tur == CiktiTuru::asilacak) ||
-                                      isletme.nokta(*istek.hedef) != nullptr;
-        if (!var) {
-          std::cerr << (kisiMi ? "Uyarı: bu kimlikte kişi yok: " : "Uyarı: bu kimlikte nokta yok: ")
-                    << *istek.hedef << '\n';
-        }
+      ciktiYazilabilir(a[3]);
+      const Isletme isletme = isletmeOku(a[0]);
+      dagitilmisOlmali(isletme, istek.ay, "yazılacak çizelge yok.");
+      if (const auto hedef = a.deger("hedef")) {
+        if (istek.tur == CiktiTuru::kisi)
+          istek.hedef = kisiBul(isletme, *hedef).id;
+        else if (*hedef == "*" && istek.tur == CiktiTuru::asilacak)
+          istek.hedef = *hedef;
+        else
+          istek.hedef = noktaBul(isletme, *hedef).id;
       }
 
       const auto uygulama = uygulamaHazirla();
@@ -74,9 +67,9 @@ const KomutKaydi kayit(
       if (!kaynaklar.tamam) std::cerr << "Uyarı: yazı tipleri ya da marka simgesi yüklenemedi.\n";
       const QByteArray pdf = pdfOlustur(isletme, istek, kaynaklar);
       if (pdf.isEmpty()) throw KomutHatasi("Çıktı hazırlanamadı: PDF oluşturulamadı.");
-      ciktiYaz(konumlu[3], std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-      return 0;
-    });
+      ciktiYaz(a[3], std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+      return cikisTamam;
+    }});
 
 }  // namespace
 }  // namespace pilta::cli

@@ -95,7 +95,7 @@ class Cizici {
           }
           break;
         case CiktiTuru::kisi: {
-          ozetler_ = kisiOzetleri(is_, cizelge_);
+          puantajOzetleri();
           for (const Personel& p : ayinPersoneli(is_, istek_.ay)) {
             if (istek_.hedef && p.id != *istek_.hedef) continue;
             kisiCizelgesi(p);
@@ -103,7 +103,7 @@ class Cizici {
           break;
         }
         case CiktiTuru::asilacak: {
-          ozetler_ = kisiOzetleri(is_, cizelge_);
+          puantajOzetleri();
           const auto bulgular = cizelgeDenetle(is_, istek_.ay);
           dinlenmeTamam_ = std::none_of(bulgular.begin(), bulgular.end(), [](const Uyari& u) {
             return u.tur == UyariTuru::dinlenme || u.tur == UyariTuru::yediGun ||
@@ -496,12 +496,9 @@ class Cizici {
 
     // Leave and absent days, counted before anything is drawn: the chips under the calendar show
     // them.
-    int izinGunu = 0, gelmediGunu = 0;
-    for (const Gun& g : gunler_) {
-      if (!gununAtamalari(p.id, g).empty()) continue;
-      if (const Izin* iz = is_.izinli(p.id, g.yazi))
-        ++(iz->tur == IzinTuru::gelmedi ? gelmediGunu : izinGunu);
-    }
+    const auto izin = izinGunleri_.find(p.id);
+    const int izinGunu = izin == izinGunleri_.end() ? 0 : izin->second.first;
+    const int gelmediGunu = izin == izinGunleri_.end() ? 0 : izin->second.second;
 
     // The part under the calendar (chips, legend, receipt line) is measured first; the week rows
     // give up height so that it stays above the footer. With many or long shift names the rows
@@ -906,10 +903,14 @@ class Cizici {
           sr.hucreler.push_back({isimler, adS, QStringLiteral("Nokta bu gün kapalı"), kapaliS});
         } else if (gereken > 0 || !kisiler.empty()) {
           const int eksik = gereken - static_cast<int>(kisiler.size());
+          // A day before the first one the program planned: nobody planned it, no shortage.
+          const bool plansiz = cizelge_.planlanmamis(g.yazi);
           sr.hucreler.push_back(
               {isimler, adS,
-               eksik > 0 ? QString::number(eksik) + QStringLiteral(" kişi eksik") : QString(),
-               eksikS});
+               eksik > 0 ? (plansiz ? QStringLiteral("planlanmadı")
+                                    : QString::number(eksik) + QStringLiteral(" kişi eksik"))
+                         : QString(),
+               plansiz ? solukS : eksikS});
         } else {
           sr.hucreler.push_back({QStringLiteral("—"), solukS, {}, {}});
         }
@@ -999,6 +1000,18 @@ class Cizici {
   std::vector<Gun> gunler_;
   std::unordered_map<std::string, std::vector<const Atama*>> atamalar_;
   std::map<std::string, KisiOzeti> ozetler_;
+  std::map<std::string, std::pair<int, int>> izinGunleri_;  // person → leave days, absent days
+
+  // The month's figures as the timesheet counts them (the workbook prints the same).
+  void puantajOzetleri() {
+    for (const PuantajSatiri& r : puantaj(is_, istek_.ay)) {
+      if (r.vardiyaSayisi > 0)
+        ozetler_.emplace(r.personel.id, KisiOzeti{r.dakika, r.vardiyaSayisi, r.geceSayisi,
+                                                  r.haftaSonuSayisi, r.tatilSayisi});
+      izinGunleri_.emplace(r.personel.id,
+                           std::pair{r.izinGun + r.raporGun + r.ucretsizGun, r.gelmediGun});
+    }
+  }
   bool cokNokta_ = false;
   bool dinlenmeTamam_ = true;
 };

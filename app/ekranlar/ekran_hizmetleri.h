@@ -60,9 +60,11 @@ struct EkranHizmetleri {
   KopyaCalistirici kopyalaCalistir = varsayilanKopyalaCalistir;
   std::function<std::optional<bool>(QWidget*, const Tarih&)> hangiGundenSor =
       varsayilanHangiGundenSor;
-  std::function<std::optional<Yeniden>(QWidget*, const std::string&, bool,
-                                       const std::optional<std::string>&)>
+  std::function<std::optional<YenidenCevabi>(QWidget*, const std::string&, bool,
+                                             const std::optional<std::string>&)>
       yenidenDagitilsinMi = varsayilanYenidenDagitilsinMi;
+  std::function<bool(QWidget*, const std::string&, const Tarih&)> calisilmisGunlerDegissinMi =
+      varsayilanCalisilmisGunlerDegissinMi;
   std::function<bool(QWidget*, const std::string&)> sorunlarDuzeltilsinMi =
       varsayilanSorunlarDuzeltilsinMi;
   std::function<void(QWidget* baglam, IsletmeDurumu& durum, const std::string& kisi,

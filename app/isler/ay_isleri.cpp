@@ -35,7 +35,11 @@ QFuture<int> altSinirIsci(Isletme kopya, std::string ay) {
         static std::mutex kilit;
         static std::string sonAnahtar;
         static int sonDeger = 0;
+        // The last run's prices: after a hand edit the tight bound starts near its answer.
+        static std::string izAyi;
+        static SikiSinirIzi sonIz;
         std::string anahtar = altSinirAnahtari(kopya, ay);
+        SikiSinirIzi iz;
         {
           const std::lock_guard k(kilit);
           if (anahtar == sonAnahtar) {
@@ -43,6 +47,7 @@ QFuture<int> altSinirIsci(Isletme kopya, std::string ay) {
             soz.addResult(sonDeger);
             return;
           }
+          if (izAyi == ay) iz = sonIz;
         }
         const AyKurallari kurallar(kopya, ay, {});
         const int hizli = altSinir(kurallar);
@@ -50,6 +55,8 @@ QFuture<int> altSinirIsci(Isletme kopya, std::string ay) {
         std::atomic<bool> dur{false};
         SikiSinirSecenekleri s;
         s.iptal = &dur;
+        s.hizliSinir = hizli;
+        s.iz = &iz;
         s.ilerleme = [&](double) {
           if (soz.isCanceled() || arkaPlanKapaniyor()) dur = true;
         };
@@ -57,6 +64,8 @@ QFuture<int> altSinirIsci(Isletme kopya, std::string ay) {
         soz.addResult(siki);
         if (dur) return;  // stopped early: a true bound, but not the month's answer to keep
         const std::lock_guard k(kilit);
+        izAyi = ay;
+        sonIz = std::move(iz);
         sonAnahtar = std::move(anahtar);
         sonDeger = siki;
       });

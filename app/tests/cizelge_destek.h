@@ -11,6 +11,7 @@
 #include "dagitim.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "ekranlar/ekran_hizmetleri.h"
+#include "isler/dagitma.h"
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
@@ -27,11 +28,11 @@ inline ZamanDamgasi sabitZaman(const Tarih& t, int saat = 9) {
 inline void yerindeCalistir() {
   ekranHizmetleri().dagitimCalistir = [](Isletme kopya, std::string ay,
                                          std::optional<std::string> baslangic, bool koru) {
-    DagitimSecenekleri s;
-    s.baslangic = baslangic;
-    s.koru = koru;
-    s.isParcacigi = 1;
-    return QtFuture::makeReadyFuture(ayiDagit(kopya, ay, s));
+    DagitimIstegi istek;
+    istek.secenekler.baslangic = baslangic;
+    istek.secenekler.koru = koru;
+    istek.secenekler.isParcacigi = 1;
+    return QtFuture::makeReadyFuture(dagitimiHesapla(kopya, ay, istek));
   };
   ekranHizmetleri().kopyalaCalistir = [](Isletme kopya, std::string ay) {
     return QtFuture::makeReadyFuture(gecenAydanKopyala(kopya, ay, 1));

@@ -5,12 +5,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPromise>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -21,6 +25,7 @@
 #include "bilesenler/uydur_penceresi.h"
 #include "bilesenler/yerine_penceresi.h"
 #include "cizelge_destek.h"
+#include "denetim.h"
 #include "ekran_destek.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_hesap.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_izgara.h"
@@ -97,7 +102,7 @@ struct BekleyenDagitim {
   BekleyenDagitim(const BekleyenDagitim&) = delete;
   BekleyenDagitim& operator=(const BekleyenDagitim&) = delete;
   void bitir(const std::string& ay) {
-    soz.addResult(ayiDagit(kopya, ay));
+    soz.addResult(dagitimiHesapla(kopya, ay, {}));
     soz.finish();
   }
 };
@@ -536,6 +541,196 @@ class CizelgeSayfasiTesti : public QObject {
     QVERIFY(!o.sayfa->mesgul());
     QCOMPARE(o.durum->degisiklikNo(), no);
     QVERIFY(o.durum->surumler("2026-03").empty());
+  }
+
+  // Redistributing from a chosen day of the month. A day before today (the 10th) is asked once
+  // more; "Vazgeç" there changes nothing, yes refills from that day and keeps the days before it;
+  // a later day asks nothing more.
+  void secilenGundenYenidenDagitilir() {
+    struct Durum {
+      const char* secilen;
+      bool soruldu;  // the second question
+      bool evet;     // its answer
+      bool degisti;
+    };
+    const Durum durumlar[] = {
+        {"2026-03-05", true, false, false},
+        {"2026-03-05", true, true, true},
+        {"2026-03-12", false, false, true},
+    };
+    for (const Durum& d : durumlar) {
+      SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
+      ekranHizmetleri().hangiGundenSor = [](QWidget*, const Tarih&) {
+        return std::optional<bool>(false);
+      };
+      QVERIFY(o.dagitVeBekle());
+      const std::vector<Atama> ilk = o.is().cizelgeler.bul("2026-03")->atamalar;
+      // Someone falls ill on the 5th to the 14th, so refilled days must change.
+      const std::string hasta = o.is().personel.front().id;
+      QVERIFY(o.durum->degistir([&](Isletme& is) {
+        Izin z;
+        z.id = "hasta";
+        z.personel = hasta;
+        z.baslangic = "2026-03-05";
+        z.bitis = "2026-03-14";
+        z.tur = IzinTuru::rapor;
+        is.izinler.push_back(z);
+      }));
+      const std::vector<Atama> once = o.is().cizelgeler.bul("2026-03")->atamalar;
+      QVERIFY(ayniHal(once, ilk));
+      ekranHizmetleri().yenidenDagitilsinMi = [&](QWidget*, const std::string&, bool,
+                                                  const std::optional<std::string>& b) {
+        [&] { QCOMPARE(b, std::optional<std::string>("2026-03-11")); }();
+        return std::optional<YenidenCevabi>(YenidenCevabi(Yeniden::bastan, std::string(d.secilen)));
+      };
+      std::vector<std::string> sorulan;
+      ekranHizmetleri().calisilmisGunlerDegissinMi = [&](QWidget*, const std::string& g,
+                                                         const Tarih& b) {
+        sorulan.push_back(g);
+        [&] { QCOMPARE(b, bugunTarihi); }();
+        return d.evet;
+      };
+      const int no = o.durum->degisiklikNo();
+      QVERIFY(o.dagitVeBekle());
+      QCOMPARE(sorulan.size(), std::size_t(d.soruldu ? 1 : 0));
+      if (d.soruldu) QCOMPARE(sorulan.front(), std::string(d.secilen));
+      QCOMPARE(o.durum->degisiklikNo() != no, d.degisti);
+      const auto& sonra = o.is().cizelgeler.bul("2026-03")->atamalar;
+      if (!d.degisti) {
+        QVERIFY(ayniHal(sonra, once));
+        continue;
+      }
+      auto gunleri = [&](const std::vector<Atama>& l, bool onceki) {
+        std::vector<Atama> r;
+        for (const Atama& a : l)
+          if ((a.g < d.secilen) == onceki) r.push_back(a);
+        return r;
+      };
+      QVERIFY(ayniHal(gunleri(sonra, true), gunleri(once, true)));
+      for (const Atama& a : sonra)
+        if (a.p == hasta && a.g >= d.secilen && a.g <= "2026-03-14")
+          QVERIFY2(a.v.empty(), a.g.c_str());
+    }
+  }
+
+  // "Bugünden" on the 10th: nobody planned the 1st to the 9th. Their open places are no
+  // problem (not in the audit, not counted in the open-slot row), the row says so and how to
+  // fill them by hand, and the month keeps the day through a save. Distributing again from the
+  // month's first day makes every day planned.
+  void planlanmamisGunlerSorunSayilmaz() {
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
+    ekranHizmetleri().hangiGundenSor = [](QWidget*, const Tarih&) {
+      return std::optional<bool>(true);
+    };
+    QVERIFY(o.dagitVeBekle());
+    const Cizelge* c = o.is().cizelgeler.bul("2026-03");
+    QCOMPARE(c->planBasi, std::optional<std::string>("2026-03-10"));
+    for (const Uyari& u : cizelgeDenetle(o.is(), "2026-03"))
+      for (const std::string& g : u.gunler)
+        if (u.tur == UyariTuru::eksik) QVERIFY2(g >= "2026-03-10", g.c_str());
+    const auto h = ayHesapla(o.is(), "2026-03", o.durum->degisiklikNo());
+    QCOMPARE(h->eksikToplami(0), 0);
+    QVERIFY(h->planlanmamis(0) > 0);
+    QCOMPARE(h->planlanmamis(9), 0);
+    QVERIFY(planlanmamisIpucu(*h, 0).contains(QStringLiteral("10 Mart gününden")));
+    QVERIFY(planlanmamisIpucu(*h, 0).contains(QStringLiteral("Elle doldurmak için")));
+    QVERIFY(o.sayfa->izgara()
+                ->hucreMetni(o.sayfa->izgara()->satirSayisi() - 1, 0)
+                .contains(QStringLiteral("planlanmadı")));
+    // Written and read back; a file without the field, or with a day of another month, reads as
+    // the whole month planned.
+    const Json j = c->toJson();
+    QCOMPARE(j.at("planBasi").get<std::string>(), std::string("2026-03-10"));
+    QCOMPARE(Cizelge::fromJson(j).planBasi, c->planBasi);
+    for (const char* deger : {"", "2026-04-02", "2026-3-5", "x"}) {
+      Json k = j;
+      if (*deger)
+        k["planBasi"] = deger;
+      else
+        k.erase("planBasi");
+      QVERIFY2(!Cizelge::fromJson(k).planBasi, deger);
+    }
+    // From the first day again (asked once more, since the 1st is before today).
+    ekranHizmetleri().yenidenDagitilsinMi = [](QWidget*, const std::string&, bool,
+                                               const std::optional<std::string>&) {
+      return std::optional<YenidenCevabi>(YenidenCevabi(Yeniden::bastan, std::nullopt));
+    };
+    int soru = 0;
+    ekranHizmetleri().calisilmisGunlerDegissinMi = [&](QWidget*, const std::string& g,
+                                                       const Tarih&) {
+      ++soru;
+      [&] { QCOMPARE(g, std::string("2026-03-01")); }();
+      return true;
+    };
+    QVERIFY(o.dagitVeBekle());
+    QCOMPARE(soru, 1);
+    QVERIFY(!o.is().cizelgeler.bul("2026-03")->planlanmamis("2026-03-01"));
+    QVERIFY(std::any_of(o.is().cizelgeler.bul("2026-03")->atamalar.begin(),
+                        o.is().cizelgeler.bul("2026-03")->atamalar.end(),
+                        [](const Atama& a) { return a.g == "2026-03-01" && !a.v.empty(); }));
+  }
+
+  // The question itself by keyboard alone: the day list opens on tomorrow with the focus on it,
+  // the arrow keys choose the 5th and the text follows, Tab reaches "Az değişiklikle dağıt" and
+  // Space presses it; the second question ("Çalışılmış günler değişsin mi?") is answered the same
+  // way. Screenshots of both (PILTA_GORUNTU_KLASORU) and of the grid's days nobody planned.
+  void yenidenDagitmaKlavyeyle() {
+    SayfaOrtami o(ornekIsletme(bugunTarihi, sabitZaman(bugunTarihi)), "2026-03");
+    ekranHizmetleri().hangiGundenSor = [](QWidget*, const Tarih&) {
+      return std::optional<bool>(true);
+    };
+    QVERIFY(o.dagitVeBekle());
+    test::goruntuAl(o.pencere.get(), QStringLiteral("planlanmamis-gunler"));
+    const std::vector<Atama> once = o.is().cizelgeler.bul("2026-03")->atamalar;
+    ekranHizmetleri().yenidenDagitilsinMi = varsayilanYenidenDagitilsinMi;
+    ekranHizmetleri().calisilmisGunlerDegissinMi = varsayilanCalisilmisGunlerDegissinMi;
+    QStringList gorulen;
+    QString aciklama, secili;
+    auto tabIle = [](QWidget* pencere, const QString& metin) {
+      for (int i = 0; i < 12; ++i) {
+        auto* d = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (d && d->text().startsWith(metin)) return d;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : pencere,
+                        Qt::Key_Tab);
+      }
+      return static_cast<QPushButton*>(nullptr);
+    };
+    QTimer izle;
+    izle.setInterval(50);
+    QObject::connect(&izle, &QTimer::timeout, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || gorulen.contains(w->objectName())) return;
+      gorulen << w->objectName();
+      if (w->objectName() == QLatin1String("yeniden-dagit")) {
+        auto* gun = w->findChild<QComboBox*>(QStringLiteral("baslangic-gunu"));
+        if (!gun || QApplication::focusWidget() != gun) return;
+        secili = gun->currentText();
+        test::ekranGoruntusuAl(QStringLiteral("yeniden-dagit-gun"));
+        for (int i = 0; i < 6; ++i) QTest::keyClick(gun, Qt::Key_Up);
+        aciklama = w->findChild<QLabel*>(QStringLiteral("baslangic-aciklamasi"))->text();
+        if (auto* d = tabIle(w, QStringLiteral("Az değişiklikle dağıt")))
+          QTest::keyClick(d, Qt::Key_Space);
+      } else if (w->objectName() == QLatin1String("calisilmis-gunler")) {
+        test::ekranGoruntusuAl(QStringLiteral("calisilmis-gunler"));
+        if (auto* d = tabIle(w, QStringLiteral("Evet, 5 Mart"))) QTest::keyClick(d, Qt::Key_Space);
+      }
+    });
+    izle.start();
+    QVERIFY(o.dagitVeBekle());
+    izle.stop();
+    QCOMPARE(gorulen,
+             (QStringList{QStringLiteral("yeniden-dagit"), QStringLiteral("calisilmis-gunler")}));
+    QVERIFY2(secili.startsWith(QStringLiteral("11 Mart")), qPrintable(secili));
+    QCOMPARE(aciklama,
+             QStringLiteral("1-4 Mart olduğu gibi kalır; 5 Mart ve sonrası yeniden dağıtılır."));
+    QVERIFY(o.durum->degisiklikNo() > 0);
+    for (const Atama& a : once)
+      if (a.g < "2026-03-05")
+        QVERIFY(std::find(o.is().cizelgeler.bul("2026-03")->atamalar.begin(),
+                          o.is().cizelgeler.bul("2026-03")->atamalar.end(),
+                          a) != o.is().cizelgeler.bul("2026-03")->atamalar.end());
+    // The 5th to the 9th are planned now; the 1st to the 4th still nobody's.
+    QCOMPARE(o.is().cizelgeler.bul("2026-03")->planBasi, std::optional<std::string>("2026-03-05"));
   }
 
   void sonGundeYenidenDagitilmaz() {

@@ -11,6 +11,7 @@
 #include "alt_sinir.h"
 #include "cikti_destek.h"
 #include "cizelge_destek.h"
+#include "denetim.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "ekranlar/cizelge/cizelge_sayfasi_panel.h"
 #include "ekranlar/ekran_hizmetleri.h"
@@ -22,6 +23,7 @@
 #include "puantaj.h"
 #include "veri/depo.h"
 #include "veri/ornek.h"
+#include "yil_ozeti.h"
 
 using namespace pilta;
 using namespace pilta::test;
@@ -172,6 +174,74 @@ class IslerTesti : public QObject {
 
   // The command answers the last day of today's month as the page does, unless a start day is
   // given.
+  // The first day the program planned, as a store leaves it: a first run from a later day sets
+  // it, a run from an earlier day lowers it, a month the program filled before without the field
+  // (an older file) stays all planned; and pilta-cli from --baslangic stores the same.
+  void planBasiDagitimlaKalir() {
+    const Tarih b{2026, 3, 10};
+    const std::string ay = "2026-03";
+    Isletme bos = ornekIsletme(b, sabitZaman(b));
+    bos.cizelgeler.erase(ay);
+    Isletme eski = bos.kopya();
+    dagitimiYaz(eski, ay, ayiDagit(eski, ay, {}), sabitZaman(b, 8));
+    QVERIFY(!eski.cizelgeler.bul(ay)->planBasi);
+    Isletme planli = bos.kopya();
+    {
+      DagitimSecenekleri s;
+      s.baslangic = "2026-03-12";
+      dagitimiYaz(planli, ay, ayiDagit(planli, ay, s), sabitZaman(b, 8));
+      planli.cizelgeler.at(ay).planBasi = "2026-03-12";
+    }
+    struct Durum {
+      const Isletme* isletme;
+      std::optional<std::string> baslangic;
+      std::optional<std::string> beklenen;
+    };
+    using O = std::optional<std::string>;
+    const Durum durumlar[] = {
+        {&bos, O("2026-03-10"), O("2026-03-10")},    {&bos, std::nullopt, std::nullopt},
+        {&bos, O("2026-03-01"), std::nullopt},       {&eski, O("2026-03-20"), std::nullopt},
+        {&planli, O("2026-03-20"), O("2026-03-12")}, {&planli, O("2026-03-05"), O("2026-03-05")},
+        {&planli, std::nullopt, O("2026-03-01")},
+    };
+    for (const Durum& d : durumlar) {
+      QCOMPARE(planBasiSonra(*d.isletme, ay, d.baslangic), d.beklenen);
+      Isletme is = d.isletme->kopya();
+      DagitimSecenekleri s;
+      s.baslangic = d.baslangic;
+      const auto eskiAtamalar =
+          is.cizelgeler.bul(ay) ? is.cizelgeler.bul(ay)->atamalar : std::vector<Atama>{};
+      IsletmeHedefi hedef(is, nullptr, sabitZaman(b, 9));
+      dagitimiKaydet(hedef, ay, ayiDagit(is, ay, s), eskiAtamalar, d.baslangic, false);
+      QCOMPARE(is.cizelgeler.bul(ay)->planBasi, d.beklenen);
+    }
+    // A refill after it keeps the day.
+    Isletme is = planli.kopya();
+    DagitimSecenekleri dolgu;
+    dolgu.yalnizBosluklar = true;
+    dagitimiYaz(is, ay, ayiDagit(is, ay, dolgu), sabitZaman(b, 9));
+    QCOMPARE(is.cizelgeler.bul(ay)->planBasi, std::optional<std::string>("2026-03-12"));
+
+    QTemporaryDir klasor;
+    const QString girdi = klasor.filePath(QStringLiteral("girdi.json"));
+    const QString cikti = klasor.filePath(QStringLiteral("cikti.json"));
+    dosyayaYaz(girdi, bos.jsonYazisi(true));
+    QVERIFY(!cli({QStringLiteral("dagit"), girdi, QString::fromStdString(ay),
+                  QStringLiteral("--baslangic"), QStringLiteral("2026-03-10"), QStringLiteral("-o"),
+                  cikti},
+                 klasor.filePath(QStringLiteral("veri")))
+                 .isEmpty());
+    const Isletme komut = dosyadanOku(cikti);
+    QCOMPARE(komut.cizelgeler.bul(ay)->planBasi, std::optional<std::string>("2026-03-10"));
+    // Nobody planned the 1st to the 9th: no missing people there; the days before were empty.
+    QVERIFY(std::none_of(komut.cizelgeler.bul(ay)->atamalar.begin(),
+                         komut.cizelgeler.bul(ay)->atamalar.end(),
+                         [](const Atama& a) { return a.g < "2026-03-10" && !a.v.empty(); }));
+    for (const Uyari& u : cizelgeDenetle(komut, ay))
+      if (u.tur == UyariTuru::eksik)
+        for (const std::string& g : u.gunler) QVERIFY2(g >= "2026-03-10", g.c_str());
+  }
+
   void komutAyinSonGunuDagitmaz() {
     const Tarih b{2026, 3, 31};
     Isletme is = ornekIsletme(b, sabitZaman(b));
@@ -180,17 +250,64 @@ class IslerTesti : public QObject {
     const QString girdi = klasor.filePath(QStringLiteral("girdi.json"));
     dosyayaYaz(girdi, is.jsonYazisi(true));
     QProcess p;
-    p.start(QStringLiteral(PILTA_CLI), {QStringLiteral("dagit"), girdi, QStringLiteral("2026-03"),
-                                        QStringLiteral("--bugun"), QStringLiteral("2026-03-31")});
+    p.start(QStringLiteral(PILTA_CLI),
+            {QStringLiteral("dagit"), girdi, QStringLiteral("2026-03"), QStringLiteral("--bugun"),
+             QStringLiteral("2026-03-31"), QStringLiteral("-o"), QStringLiteral("-")});
     QVERIFY(p.waitForFinished(300000));
     QCOMPARE(p.exitCode(), 2);
     QVERIFY(QString::fromUtf8(p.readAllStandardError())
                 .contains(QStringLiteral("bu ayda yeniden dağıtılacak gün kalmadı")));
     QVERIFY(!cli({QStringLiteral("dagit"), girdi, QStringLiteral("2026-03"),
                   QStringLiteral("--bugun"), QStringLiteral("2026-03-31"),
-                  QStringLiteral("--baslangic"), QStringLiteral("2026-03-20")},
+                  QStringLiteral("--baslangic"), QStringLiteral("2026-03-20"), QStringLiteral("-o"),
+                  klasor.filePath(QStringLiteral("cikti.json"))},
                  klasor.filePath(QStringLiteral("veri")))
                  .isEmpty());
+  }
+
+  // pilta-cli puantaj and yil print the figures the workbook prints, under the record's names.
+  void puantajVeYilKomutlariAyniRakamlar() {
+    const Tarih b{2026, 3, 31};
+    Isletme is = ornekIsletme(b, sabitZaman(b));
+    dagitimiYaz(is, "2026-03", ayiDagit(is, "2026-03", {}), sabitZaman(b, 8));
+    is.haftalikNormSaat = 30;
+    is.personel[0].baslangic = "2019-02-01";
+    QTemporaryDir klasor;
+    const QString girdi = klasor.filePath(QStringLiteral("girdi.json"));
+    dosyayaYaz(girdi, is.jsonYazisi(true));
+    const QString veri = klasor.filePath(QStringLiteral("veri"));
+    const QByteArray p = cli({QStringLiteral("puantaj"), girdi, QStringLiteral("2026-03")}, veri);
+    const Json satirlar = Json::parse(p.toStdString());
+    const auto beklenen = puantaj(is, "2026-03");
+    QCOMPARE(satirlar.size(), beklenen.size());
+    int fazlaSureler = 0;
+    for (std::size_t i = 0; i < beklenen.size(); ++i) {
+      const Json& j = satirlar[i];
+      const PuantajSatiri& r = beklenen[i];
+      const std::pair<const char*, int> alanlar[] = {
+          {"dakika", r.dakika},
+          {"geceAraligiDakika", r.geceAraligiDakika},
+          {"tatilDakika", r.tatilDakika},
+          {"tatilSayisi", r.tatilSayisi},
+          {"yillikIzinGun", r.yillikIzinGun},
+          {"mazeretIzinGun", r.mazeretIzinGun},
+          {"digerIzinGun", r.digerIzinGun},
+          {"izinGun", r.izinGun},
+          {"haftaTatiliGun", r.haftaTatiliGun},
+          {"fazlaDakika", r.fazlaDakika},
+          {"fazlaSurelerDakika", r.fazlaSurelerDakika},
+          {"gunlukAsimDakika", r.gunlukAsimDakika},
+      };
+      for (const auto& [ad, deger] : alanlar) QVERIFY2(j.contains(ad) && j[ad] == deger, ad);
+      QCOMPARE(j["sicil"].get<std::string>(), r.personel.sicil);
+      fazlaSureler += r.fazlaSurelerDakika;
+    }
+    QVERIFY(fazlaSureler > 0);  // 30-hour weeks: the hours up to 45 are at 1.25x
+    const Json y = Json::parse(
+        cli({QStringLiteral("yil"), girdi, QStringLiteral("2026")}, veri).toStdString());
+    QCOMPARE(y["kisiler"][0]["izinHakki"].get<int>(), 20);  // seven years
+    QCOMPARE(y["kisiler"][0]["fazlaSurelerDakika"].get<int>(),
+             yilOzeti(is, 2026)[0].fazlaSurelerDakika);
   }
 
   // The bound on open places comes from a worker. The panel says it is being computed until an

@@ -50,7 +50,8 @@ class SimgeTesti : public QObject {
   // display scales, has a drawing and no more than a line drawing covers.
   void herSimgeCizilir_data() {
     QTest::addColumn<qreal>("oran");
-    for (qreal oran : {1.0, 1.25, 1.5, 2.0}) QTest::newRow(qPrintable(QString::number(oran))) << oran;
+    for (qreal oran : {1.0, 1.25, 1.5, 2.0})
+      QTest::newRow(qPrintable(QString::number(oran))) << oran;
   }
   void herSimgeCizilir() {
     QFETCH(qreal, oran);
@@ -90,12 +91,12 @@ class SimgeTesti : public QObject {
       const QString girdi = klasor.filePath(ad + QStringLiteral(".svg"));
       const QString cikti = klasor.filePath(ad + QStringLiteral(".png"));
       QVERIFY(test::dosyayaYaz(girdi, svg.toUtf8()));
-      const test::Sonuc s = test::calistir(QStringLiteral("rsvg-convert"),
-                                           {QStringLiteral("-o"), cikti, girdi});
+      const test::Sonuc s =
+          test::calistir(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), cikti, girdi});
       QVERIFY2(s.kod == 0, s.hata.constData());
       const QImage beklenen = QImage(cikti).convertToFormat(QImage::Format_ARGB32);
-      const QImage bizim = simgeResmi(ad, Qt::black, 48, 1).toImage().convertToFormat(
-          QImage::Format_ARGB32);
+      const QImage bizim =
+          simgeResmi(ad, Qt::black, 48, 1).toImage().convertToFormat(QImage::Format_ARGB32);
       QCOMPARE(bizim.size(), beklenen.size());
       double fark = 0;
       int buyuk = 0;
@@ -138,10 +139,9 @@ int main(int argc, char** argv) {
   // No image or icon plugin: Qt looks for plugins only in an empty folder; the platform plugin
   // comes from its own folder.
   QTemporaryDir bos;
-  qputenv("QT_QPA_PLATFORM_PLUGIN_PATH",
-          QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath))
-              .filePath(QStringLiteral("platforms"))
-              .toLocal8Bit());
+  qputenv("QT_QPA_PLATFORM_PLUGIN_PATH", QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath))
+                                             .filePath(QStringLiteral("platforms"))
+                                             .toLocal8Bit());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QCoreApplication::setLibraryPaths({bos.path()});
   QApplication uygulama(argc, argv);

@@ -56,6 +56,8 @@ BENCHMARK(BM_AltSinir)
     ->ArgName("kisi")
     ->Arg(300)
     ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -73,7 +75,43 @@ void BM_SikiAltSinir(benchmark::State& durum) {
   durum.counters["eksik"] = s.bilinenEksik;
   durum.counters["alt_sinir"] = altSinir(kurallar);
 }
-BENCHMARK(BM_SikiAltSinir)->ArgName("kisi")->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SikiAltSinir)
+    ->ArgName("kisi")
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The tight bound again after a hand edit (one kept shift moved), started from the first run's
+// prices, as the window does it.
+void BM_SikiAltSinirDuzenlemeden(benchmark::State& durum) {
+  Isletme is = kisaKadro(static_cast<int>(durum.range(0)));
+  DagitimSonucu sonuc = ayiDagit(is, "2026-03");
+  SikiSinirIzi iz;
+  {
+    const AyKurallari kurallar(is, "2026-03", {});
+    SikiSinirSecenekleri s;
+    s.iz = &iz;
+    sikiAltSinir(kurallar, s);
+  }
+  Cizelge c = sonuc.cizelge;
+  c.atamalar.front().e = true;
+  is.cizelgeler.ata("2026-03", c);
+  const AyKurallari kurallar(is, "2026-03", {});
+  int sinir = 0;
+  for (auto _ : durum) {
+    SikiSinirIzi kopya = iz;
+    SikiSinirSecenekleri s;
+    s.iz = &kopya;
+    benchmark::DoNotOptimize(sinir = sikiAltSinir(kurallar, s));
+  }
+  durum.counters["siki_sinir"] = sinir;
+}
+BENCHMARK(BM_SikiAltSinirDuzenlemeden)
+    ->ArgName("kisi")
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_AltSinirHazirlikla(benchmark::State& durum) {
   const Isletme is = kisaKadro(static_cast<int>(durum.range(0)));

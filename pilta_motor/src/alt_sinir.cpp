@@ -132,10 +132,62 @@ int altSinir(const AyKurallari& K) {
     enAzDakika = std::min(enAzDakika, K.vardiyaDakikasi(v));
     if (!K.geceVardiyasi(v)) enAzGunduz = std::min(enAzGunduz, K.vardiyaDakikasi(v));
   }
+
+  // People who may take the same places on a day are alike there: they share one node of the day
+  // (per night ban and set of allowed posts) with the edges to its places, so the graph grows
+  // with people + days × kinds of people instead of people × days × posts. Each person-day still
+  // carries one unit, so the flow, and the bound, are those of the graph with a node a person-day.
+  std::vector<int> turu(static_cast<std::size_t>(P));  // index of (night ban, allowed posts)
+  std::vector<std::vector<int>> turNoktalari;
+  std::vector<bool> turGeceYok;
+  {
+    std::vector<std::pair<std::vector<int>, bool>> anahtarlar;
+    for (int k = 0; k < P; ++k) {
+      std::pair<std::vector<int>, bool> anahtar{{}, K.kisi(k).geceCalisamaz};
+      for (int n = 0; n < N; ++n)
+        if (K.noktadaCalisir(k, n)) anahtar.first.push_back(n);
+      auto it = std::find(anahtarlar.begin(), anahtarlar.end(), anahtar);
+      if (it == anahtarlar.end()) {
+        anahtarlar.push_back(anahtar);
+        turNoktalari.push_back(std::move(anahtar.first));
+        turGeceYok.push_back(anahtar.second);
+        it = anahtarlar.end() - 1;
+      }
+      turu[static_cast<std::size_t>(k)] = static_cast<int>(it - anahtarlar.begin());
+    }
+  }
+  const std::size_t T = turNoktalari.size();
+  // The shared node of (kind, day), made on first use; whether the kind has a place that day.
+  std::vector<int> ortakDugum(T * static_cast<std::size_t>(D), -1);
+  std::vector<signed char> yerVar(T * static_cast<std::size_t>(D), -1);
+  auto yerBul = [&](std::size_t tur, int g) {
+    signed char& y = yerVar[tur * static_cast<std::size_t>(D) + static_cast<std::size_t>(g)];
+    if (y < 0) {
+      y = 0;
+      for (int n : turNoktalari[tur])
+        if (grup[static_cast<std::size_t>((g * N + n) * 2)] > 0 ||
+            (!turGeceYok[tur] && grup[static_cast<std::size_t>((g * N + n) * 2 + 1)] > 0))
+          y = 1;
+    }
+    return y == 1;
+  };
+  auto ortak = [&](std::size_t tur, int g) {
+    int& d = ortakDugum[tur * static_cast<std::size_t>(D) + static_cast<std::size_t>(g)];
+    if (d < 0) {
+      d = a.dugumEkle();
+      for (int n : turNoktalari[tur])
+        for (int c = 0; c < (turGeceYok[tur] ? 1 : 2); ++c)
+          if (const int h = grupDugumu[static_cast<std::size_t>((g * N + n) * 2 + c)]; h >= 0)
+            a.kenar(d, h, grup[static_cast<std::size_t>((g * N + n) * 2 + c)]);
+    }
+    return d;
+  };
+  // Person-days of weeks that cannot bind go straight from the source: one edge per shared node.
+  std::vector<int> serbest(T * static_cast<std::size_t>(D), 0);
   std::vector<int> gunler;
   for (int k = 0; k < P; ++k) {
-    const bool geceYok = K.kisi(k).geceCalisamaz;
-    const int enAz = geceYok ? enAzGunduz : enAzDakika;
+    const std::size_t tur = static_cast<std::size_t>(turu[static_cast<std::size_t>(k)]);
+    const int enAz = turGeceYok[tur] ? enAzGunduz : enAzDakika;
     if (enAz == INT_MAX) continue;
     for (int hafta = 0; hafta * 7 - ilkHaftaGunu < D; ++hafta) {
       // The days of this calendar week the person could take some place on.
@@ -145,37 +197,26 @@ int altSinir(const AyKurallari& K) {
            g < std::min(D, hafta * 7 - ilkHaftaGunu + 7); ++g) {
         if (K.sabitVar(k, g)) ++sabit;
         if (!K.doldurulur(g) || !K.musait(k, g) || K.sabitVar(k, g)) continue;
-        bool yer = false;
-        for (int n = 0; n < N && !yer; ++n)
-          yer = K.noktadaCalisir(k, n) &&
-                (grup[static_cast<std::size_t>((g * N + n) * 2)] > 0 ||
-                 (!geceYok && grup[static_cast<std::size_t>((g * N + n) * 2 + 1)] > 0));
-        if (yer) gunler.push_back(g);
+        if (yerBul(tur, g)) gunler.push_back(g);
       }
       int kapasite = std::min(static_cast<int>(gunler.size()), kanun::enCokArdisikGun - sabit);
       if (K.haftalikGun(k) >= 0) kapasite = std::min(kapasite, K.haftalikGun(k) - sabit);
       if (K.haftalikSaat(k) >= 0) kapasite = std::min(kapasite, K.haftalikSaat(k) * 60 / enAz);
       if (kapasite <= 0) continue;
-      // A week that cannot bind needs no node of its own.
-      const bool bagli = kapasite < static_cast<int>(gunler.size());
-      int haftaDugumu = s;
-      if (bagli) {
-        haftaDugumu = a.dugumEkle();
-        a.kenar(s, haftaDugumu, kapasite);
+      if (kapasite >= static_cast<int>(gunler.size())) {
+        for (int g : gunler)
+          ++serbest[tur * static_cast<std::size_t>(D) + static_cast<std::size_t>(g)];
+        continue;
       }
-      for (int g : gunler) {
-        const int gun = a.dugumEkle();
-        a.kenar(haftaDugumu, gun, 1);
-        for (int n = 0; n < N; ++n) {
-          if (!K.noktadaCalisir(k, n)) continue;
-          for (int c = 0; c < (geceYok ? 1 : 2); ++c) {
-            const int d = grupDugumu[static_cast<std::size_t>((g * N + n) * 2 + c)];
-            if (d >= 0) a.kenar(gun, d, 1);
-          }
-        }
-      }
+      const int hafta_ = a.dugumEkle();
+      a.kenar(s, hafta_, kapasite);
+      for (int g : gunler) a.kenar(hafta_, ortak(tur, g), 1);
     }
   }
+  for (std::size_t tur = 0; tur < T; ++tur)
+    for (int g = 0; g < D; ++g)
+      if (const int adet = serbest[tur * static_cast<std::size_t>(D) + static_cast<std::size_t>(g)])
+        a.kenar(s, ortak(tur, g), adet);
   return static_cast<int>(toplam - a.enCok(s, t));
 }
 
@@ -184,7 +225,7 @@ int altSinir(const Isletme& isletme, std::string_view ay, const DagitimSecenekle
 }
 
 int sikiAltSinir(const AyKurallari& K, const SikiSinirSecenekleri& sec) {
-  const int hizli = altSinir(K);
+  const int hizli = sec.hizliSinir >= 0 ? sec.hizliSinir : altSinir(K);
   const int P = K.kisiSayisi(), D = K.gunSayisi(), N = K.noktaSayisi(), S = K.vardiyaSayisi();
   // The places with a need, by (day, post, shift).
   struct Yer {
@@ -220,6 +261,16 @@ int sikiAltSinir(const AyKurallari& K, const SikiSinirSecenekleri& sec) {
   const double hedef = static_cast<double>(toplam) -
                        (sec.bilinenEksik >= 0 ? sec.bilinenEksik : std::ceil(hizli * 1.15) + 1.0);
   double adimCarpani = 1.0, enIyiL = std::numeric_limits<double>::infinity();
+  const auto yerSirasi = [&](const Yer& y) {
+    return static_cast<std::size_t>((y.g * N + y.n) * S + y.v);
+  };
+  const std::size_t izBoyu = static_cast<std::size_t>(D * N * S);
+  if (sec.iz && sec.iz->fiyat.size() == izBoyu) {
+    for (std::size_t y = 0; y < Y; ++y) fiyat[y] = sec.iz->fiyat[yerSirasi(yerler[y])];
+    // A few halvings above where the last run stopped: room to follow the edit, no more.
+    adimCarpani = std::min(1.0, sec.iz->adimCarpani * 8);
+  }
+  std::vector<double> enIyiFiyat = fiyat;
   int iyilesmeyen = 0;
   long long is = 0;
   for (int tur = 0; tur < turSiniri; ++tur) {
@@ -256,6 +307,7 @@ int sikiAltSinir(const AyKurallari& K, const SikiSinirSecenekleri& sec) {
     }
     if (L < enIyiL - 1e-9) {
       enIyiL = L;
+      if (sec.iz) enIyiFiyat = fiyat;
       iyilesmeyen = 0;
     } else if (++iyilesmeyen >= 15) {
       adimCarpani /= 2;
@@ -271,6 +323,11 @@ int sikiAltSinir(const AyKurallari& K, const SikiSinirSecenekleri& sec) {
     for (std::size_t y = 0; y < Y; ++y) fiyat[y] = std::max(0.0, fiyat[y] - adim * egim[y]);
   }
   if (sec.ilerleme) sec.ilerleme(1.0);
+  if (sec.iz) {
+    sec.iz->fiyat.assign(izBoyu, 0.0);
+    for (std::size_t y = 0; y < Y; ++y) sec.iz->fiyat[yerSirasi(yerler[y])] = enIyiFiyat[y];
+    sec.iz->adimCarpani = adimCarpani;
+  }
   if (!std::isfinite(enIyiL)) return hizli;
   const long long dolabilir = static_cast<long long>(std::floor(enIyiL + 1e-6));
   return std::max(hizli, static_cast<int>(std::max(0LL, toplam - dolabilir)));

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "dagitim.h"
 
@@ -17,11 +18,23 @@ int altSinir(const AyKurallari& kurallar);
 int altSinir(const Isletme& isletme, std::string_view ay,
              const DagitimSecenekleri& secenekler = {});
 
+// What one run of sikiAltSinir learnt, for the next run on the same month (after a hand edit):
+// the best prices of the places found, by (day, post, shift) = (g × posts + n) × shifts + v, and
+// how far the step had shrunk. Any prices give a true bound, so a stale trail costs only rounds.
+struct SikiSinirIzi {
+  std::vector<double> fiyat;
+  double adimCarpani = 1.0;
+};
+
 struct SikiSinirSecenekleri {
   // Rounds of the multiplier search; 0: by the month's size (about a second for 300 people).
   int turSiniri = 0;
   // Open places of a schedule already found, when known: steers the search (never the proof).
   int bilinenEksik = -1;
+  // altSinir of the same rules, when the caller has it already (−1: computed here).
+  int hizliSinir = -1;
+  // Start from this trail when it fits the month and leave this run's trail in it (not owned).
+  SikiSinirIzi* iz = nullptr;
   // Set from another thread to stop: the bound so far is returned (still proven).
   const std::atomic<bool>* iptal = nullptr;
   // Called now and then with the share of the rounds done (0…1).

@@ -27,6 +27,7 @@ DagitimSonucu ayiDagitVeIyilestir(const Isletme& isletme, const std::string& ay,
     SikiSinirSecenekleri s;
     s.bilinenEksik = sonuc.eksikSayisi();
     s.iptal = ayar.iptal;
+    if (ayar.altSinir) s.hizliSinir = i.altSinir;
     sonuc.altSinir = std::max(sonuc.altSinir.value_or(0), sikiAltSinir(kurallar, s));
   }
   return sonuc;

@@ -46,6 +46,7 @@ Json Cizelge::toJson() const {
   for (const auto& a : atamalar) liste.push_back(a.toJson());
   j["atamalar"] = std::move(liste);
   if (dagitim) j["dagitim"] = damgaYaz(*dagitim);
+  if (planBasi) j["planBasi"] = *planBasi;
   return j;
 }
 
@@ -60,6 +61,11 @@ Cizelge Cizelge::fromJson(const Json& j) {
     for (const auto& o : *d) c.atamalar.push_back(Atama::fromJson(o));
   }
   c.dagitim = damga(j, kayit, "dagitim");
+  // Only a real day of this month is taken; anything else reads as the whole month planned.
+  if (auto p = secimliYazi(j, kayit, "planBasi")) {
+    const auto t = tarihCoz(*p);
+    if (t && tarihYaz(*t) == *p && p->compare(0, 7, c.ay) == 0) c.planBasi = std::move(p);
+  }
   return c;
 }
 

@@ -28,6 +28,13 @@ struct Cizelge {
   std::string ay;  // month key
   std::vector<Atama> atamalar;
   std::optional<ZamanDamgasi> dagitim;
+  // The first day the program planned (YYYY-MM-DD), when it started after the month's first day:
+  // nobody planned the days before it, so their open places are not problems. Absent: the whole
+  // month (files written before the field read so).
+  std::optional<std::string> planBasi = std::nullopt;
+
+  // The day text is before the first day the program planned.
+  bool planlanmamis(std::string_view gun) const { return planBasi && gun < *planBasi; }
 
   // The person's assignments on that day, in list order.
   std::vector<const Atama*> kisininGunu(std::string_view personelId, std::string_view gun) const;

@@ -85,6 +85,9 @@ void dagitimiYaz(Isletme& isletme, const std::string& ay, const DagitimSonucu& s
   Cizelge c = sonuc.cizelge;
   c.ay = ay;
   c.dagitim = zaman;
+  // A refill keeps the first day the program planned; "Ayı dağıt" sets it on the result.
+  if (!c.planBasi)
+    if (const Cizelge* onceki = isletme.cizelgeler.bul(ay)) c.planBasi = onceki->planBasi;
   isletme.cizelgeler.ata(ay, std::move(c));
   isletme.desenSirasi = sonuc.desenSirasi;
 }

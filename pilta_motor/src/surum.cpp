@@ -175,7 +175,7 @@ SurumGorevleri surumGorevleri(const Isletme& isletme, const Cizelge& cizelge) {
 
 UyariSayilari surumUyarilari(const Isletme& isletme, const CizelgeSurumu& surum) {
   const Cizelge c{surum.cizelge.ay, surumGorevleri(isletme, surum.cizelge).atamalar,
-                  surum.cizelge.dagitim};
+                  surum.cizelge.dagitim, surum.cizelge.planBasi};
   return uyariSay(cizelgeDenetle(isletme, c));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDebug>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
@@ -44,6 +45,7 @@
 #include "isler/arka_plan.h"
 #include "isler/ay_isleri.h"
 #include "isler/dagitma.h"
+#include "iyilestirme.h"
 #include "metin.h"
 #include "surum.h"
 #include "takas.h"
@@ -61,13 +63,6 @@ QString ayAdi(const Tarih& t) { return q(ayAdlari[static_cast<std::size_t>(t.ay 
 QString gunVeAy(const Tarih& t) { return QString::number(t.gun) + QLatin1Char(' ') + ayAdi(t); }
 
 Tarih tarihOku(const std::string& gun) { return tarihCoz(gun).value_or(Tarih{}); }
-
-int vardiyaliSayisi(const Cizelge& c) {
-  int n = 0;
-  for (const Atama& a : c.atamalar)
-    if (!a.v.empty()) ++n;
-  return n;
-}
 
 // The result of a worker's future. An engine error thrown on the worker arrives wrapped by Qt;
 // unwrap it so that the user reads the engine's own Turkish message.
@@ -145,9 +140,8 @@ QString iyilestirmeNotu(const DagitimSonucu& sonuc) {
   if (sonuc.altSinir && *sonuc.altSinir > 0) {
     not_ += QStringLiteral(" Bu ay en az ") + QString::number(*sonuc.altSinir) +
             QStringLiteral(" yer boş kalır: kişi yetmiyor");
-    not_ += sonuc.eksikSayisi() <= *sonuc.altSinir
-                ? QStringLiteral("; bundan daha iyisi yapılamaz.")
-                : QStringLiteral(".");
+    not_ +=
+        enAzKanitli(sonuc) ? QStringLiteral("; bundan daha iyisi yapılamaz.") : QStringLiteral(".");
   }
   return not_;
 }
@@ -208,9 +202,9 @@ std::optional<bool> varsayilanHangiGundenSor(QWidget* baglam, const Tarih& bugun
   return cevap;
 }
 
-std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std::string& ay,
-                                                     bool gecmis,
-                                                     const std::optional<std::string>& baslangic) {
+std::optional<YenidenCevabi> varsayilanYenidenDagitilsinMi(
+    QWidget* baglam, const std::string& ay, bool gecmis,
+    const std::optional<std::string>& baslangic) {
   Pencere p(baglam, q(ayGoster(ay)) + QStringLiteral(" yeniden dağıtılsın mı?"), 560);
   p.setObjectName(QStringLiteral("yeniden-dagit"));
   auto* d = p.icerikDuzeni();
@@ -221,16 +215,53 @@ std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std:
                 " geçti. "
                 "Yeniden dağıtırsanız çalışılmış günler değişir; asılan çizelge ve puantaj gerçekte olanı göstermez."),
         QStringLiteral("bilgi")));
-  if (!baslangic) {
+  if (!baslangic)
     d->addWidget(yaziEtiketi(QStringLiteral("Bu ay zaten dağıtılmış."), "ikinci", 14, 400, true));
-  } else {
-    const Tarih s = tarihOku(*baslangic);
-    d->addWidget(yaziEtiketi(
-        QStringLiteral("Bugün ve önceki günler (") + oncekiGunler(s.gun) + QLatin1Char(' ') +
-            ayAdi(s) + QStringLiteral(") olduğu gibi kalır; ") + QString::number(s.gun) +
-            QLatin1Char(' ') + ayAdi(s) + QStringLiteral(" ve sonrası yeniden dağıtılır."),
-        "ikinci", 14, 400, true));
+
+  // From which day: any day of the month, the proposed one first chosen.
+  const std::vector<Tarih> gunler = baslangicGunleri(ay);
+  auto* gunSatiri = new QHBoxLayout;
+  gunSatiri->setSpacing(10);
+  auto* gunEtiketi = yaziEtiketi(QStringLiteral("Hangi günden:"), "yazi", 14, 600);
+  auto* gunSecici = new QComboBox;
+  gunSecici->setObjectName(QStringLiteral("baslangic-gunu"));
+  gunSecici->setAccessibleName(QStringLiteral("Yeniden dağıtılacak ilk gün"));
+  gunEtiketi->setBuddy(gunSecici);
+  int secili = 0;
+  for (std::size_t i = 0; i < gunler.size(); ++i) {
+    const Tarih& g = gunler[i];
+    QString yazi =
+        gunVeAy(g) + QLatin1Char(' ') + q(gunAdlari[static_cast<std::size_t>(g.haftaGunu())]);
+    if (g.gun == 1) yazi += QStringLiteral(" (ayın başından)");
+    gunSecici->addItem(yazi);
+    if (baslangic && tarihYaz(g) == *baslangic) secili = static_cast<int>(i);
   }
+  gunSecici->setCurrentIndex(secili);
+  gunSatiri->addWidget(gunEtiketi);
+  gunSatiri->addWidget(gunSecici, 1);
+  d->addLayout(gunSatiri);
+  auto* kalan = yaziEtiketi(QString(), "ikinci", 14, 400, true);
+  kalan->setObjectName(QStringLiteral("baslangic-aciklamasi"));
+  d->addWidget(kalan);
+  auto aciklamayiKur = [&] {
+    const int i = gunSecici->currentIndex();
+    if (i < 0 || static_cast<std::size_t>(i) >= gunler.size()) return;
+    const Tarih& s = gunler[static_cast<std::size_t>(i)];
+    if (s.gun == 1) {
+      kalan->setText(QStringLiteral("Ayın tamamı yeniden dağıtılır."));
+    } else {
+      // The proposed day is tomorrow: today and the days before it stay.
+      const bool yarin = baslangic && tarihYaz(s) == *baslangic;
+      const QString once = oncekiGunler(s.gun) + QLatin1Char(' ') + ayAdi(s);
+      const QString kalir = yarin ? QString(QStringLiteral("Bugün ve önceki günler (") + once +
+                                            QStringLiteral(") olduğu gibi kalır; "))
+                                  : QString(once + QStringLiteral(" olduğu gibi kalır; "));
+      kalan->setText(kalir + gunVeAy(s) + QStringLiteral(" ve sonrası yeniden dağıtılır."));
+    }
+  };
+  aciklamayiKur();
+  QObject::connect(gunSecici, &QComboBox::currentIndexChanged, &p, aciklamayiKur);
+
   auto secenek = [&](const QString& baslik, const QString& metin) {
     auto* kutu = new QWidget;
     auto* k = new QVBoxLayout(kutu);
@@ -253,18 +284,44 @@ std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std:
           "Elle yazdığınız ya da boş bıraktığınız günler iki durumda da korunur. "
           "Şu anki hâl \"Sürümler\"de saklanır; beğenmezseniz oradan ya da alttaki \"Geri al\" ile eski hâline dönebilirsiniz."),
       "silik", 12.5, 400, true));
-  std::optional<Yeniden> cevap;
+  std::optional<YenidenCevabi> cevap;
+  auto cevapla = [&](Yeniden tur) {
+    const int i = gunSecici->currentIndex();
+    std::optional<std::string> gun = baslangic;
+    if (i >= 0 && static_cast<std::size_t>(i) < gunler.size())
+      gun = baslangicSecimi(gunler[static_cast<std::size_t>(i)]);
+    cevap = YenidenCevabi(tur, gun);
+    p.accept();
+  };
   p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
-  p.dugmeEkle(QStringLiteral("Baştan dağıt"), DugmeTuru::cizgili, [&] {
-    cevap = Yeniden::bastan;
-    p.accept();
-  });
-  p.dugmeEkle(QStringLiteral("Az değişiklikle dağıt"), DugmeTuru::vurgu, [&] {
-    cevap = Yeniden::az;
-    p.accept();
-  });
+  p.dugmeEkle(QStringLiteral("Baştan dağıt"), DugmeTuru::cizgili,
+              [&] { cevapla(Yeniden::bastan); });
+  p.dugmeEkle(QStringLiteral("Az değişiklikle dağıt"), DugmeTuru::vurgu,
+              [&] { cevapla(Yeniden::az); });
+  gunSecici->setFocus();
   p.exec();
   return cevap;
+}
+
+bool varsayilanCalisilmisGunlerDegissinMi(QWidget* baglam, const std::string& baslangic,
+                                          const Tarih& bugun) {
+  Pencere p(baglam, QStringLiteral("Çalışılmış günler değişsin mi?"), 480);
+  p.setObjectName(QStringLiteral("calisilmis-gunler"));
+  const Tarih s = tarihOku(baslangic);
+  const Tarih dun = gunTarihi(gunNo(bugun) - 1);
+  const QString aralik =
+      s.gun == dun.gun ? gunVeAy(s) : QString::number(s.gun) + QLatin1Char('-') + gunVeAy(dun);
+  p.icerikDuzeni()->addWidget(yaziEtiketi(
+      aralik +
+          QStringLiteral(
+              " geçti; bu günler gerçekte çalışıldı. Yeniden dağıtılırsa programın yazdığı görevler değişir ve puantaj gerçekte olanı göstermez. "
+              "Elle yazdığınız günler korunur. Yine de ") +
+          gunVeAy(s) + QStringLiteral(" gününden dağıtılsın mı?"),
+      "ikinci", 14, 400, true));
+  p.dugmeEkle(QStringLiteral("Vazgeç"), DugmeTuru::metin);
+  p.dugmeEkle(QStringLiteral("Evet, ") + gunVeAy(s) + QStringLiteral(" gününden dağıt"),
+              DugmeTuru::dolu);
+  return p.exec() == QDialog::Accepted;
 }
 
 void varsayilanCizelgedenIzinEkle(QWidget* baglam, IsletmeDurumu& durum, const std::string& kisi,
@@ -768,6 +825,7 @@ void CizelgeSayfasi::lejantiYenile() {
     }
   }
   oge(izinKutusu(QStringLiteral("İ")), QStringLiteral("İzin"));
+  oge(izinKutusu(QStringLiteral("R")), QStringLiteral("Rapor"));
   oge(izinKutusu(QString()), QStringLiteral("Tatil"));
   if (bosGunVar) oge(izinKutusu(QStringLiteral("–")), QStringLiteral("Çalışamayacağı gün"));
   oge(izinKutusu(QString(), true), QStringLiteral("Elle değiştirildi"));
@@ -835,7 +893,7 @@ void CizelgeSayfasi::izgarayiYenile() {
   v.gunGenisligi = yerlesim_.gunGenisligi;
   v.noktaModu = noktaModu_;
   if (const Uyari* u = secili()) v.secili = *u;
-  v.bosSatir = hesap_->dagitildi && hesap_->bosYerVar();
+  v.bosSatir = hesap_->dagitildi && (hesap_->bosYerVar() || hesap_->planlanmamisVar());
   v.bugun = bugun();
   izgara_->ayarla(std::move(v));
   izgara_->mesgulAyarla(mesgul_);
@@ -999,20 +1057,9 @@ void CizelgeSayfasi::dagit() {
   const Isletme& is = durum_.isletme();
   const Tarih b = bugun();
   const DagitimPlani plan = dagitimPlani(is, ay_, b);
-  switch (plan.engel) {
-    case DagitimEngeli::personelYok:
-      bilgiVer(this, QStringLiteral("Önce personel ekleyin."));
-      return;
-    case DagitimEngeli::ihtiyacYok:
-      bilgiVer(this,
-               QStringLiteral("Önce Noktalar bölümünde her vardiyada kaç kişi gerektiğini girin."));
-      return;
-    case DagitimEngeli::gunKalmadi:
-      bilgiVer(this,
-               QStringLiteral("Ayın son günündesiniz; bu ayda yeniden dağıtılacak gün kalmadı."));
-      return;
-    case DagitimEngeli::yok:
-      break;
+  if (plan.engel != DagitimEngeli::yok) {
+    bilgiVer(this, q(dagitimEngeliMetni(plan.engel)));
+    return;
   }
   std::optional<std::string> baslangic = plan.baslangic;
   bool koru = false;
@@ -1020,7 +1067,13 @@ void CizelgeSayfasi::dagit() {
   if (plan.yeniden) {
     const auto cevap = ekranHizmetleri().yenidenDagitilsinMi(this, ay_, plan.gecmisAy, baslangic);
     if (!cevap) return;
-    koru = *cevap == Yeniden::az;
+    koru = cevap->tur == Yeniden::az;
+    if (cevap->baslangic) baslangic = *cevap->baslangic;
+    // A past month was warned about in the question itself; in today's month a day before today
+    // is asked once more, since worked days change.
+    if (!plan.gecmisAy && calisilmisGunlerDegisir(baslangic, ay_, b) &&
+        !ekranHizmetleri().calisilmisGunlerDegissinMi(this, baslangic.value_or(ay_ + "-01"), b))
+      return;
   } else if (plan.bugunden) {
     const auto cevap = ekranHizmetleri().hangiGundenSor(this, b);
     if (!cevap) return;
@@ -1032,13 +1085,14 @@ void CizelgeSayfasi::dagit() {
   auto* izleyici = isciCalistir<DagitimSonucu>(
       QStringLiteral("Dağıtılamadı: "),
       [&] { return ekranHizmetleri().dagitimCalistir(is.kopya(), ay, baslangic, koru); },
-      [this, dagitilmis = plan.dagitilmis, eski = std::move(eski), ay](DagitimSonucu sonuc) {
+      [this, dagitilmis = plan.dagitilmis, eski = std::move(eski), ay,
+       baslangic](DagitimSonucu sonuc) {
         // The month cannot change while busy; guard anyway so a result never lands elsewhere.
         if (ay != ay_) {
           mesgulAyarla(false);
           return;
         }
-        dagitimBitti(std::move(sonuc), dagitilmis, eski);
+        dagitimBitti(std::move(sonuc), dagitilmis, eski, baslangic);
       });
   if (!izleyici) return;
   // The improvement pass reports how far it got: shown on the busy button.
@@ -1049,36 +1103,31 @@ void CizelgeSayfasi::dagit() {
 }
 
 void CizelgeSayfasi::dagitimBitti(DagitimSonucu sonuc, bool dagitilmistiOnce,
-                                  const std::vector<Atama>& eskiAtamalar) {
+                                  const std::vector<Atama>& eskiAtamalar,
+                                  const std::optional<std::string>& baslangic) {
   const std::string ay = ay_;
-  bool saklanamadi = false;
-  try {
-    durum_.surumSakla(ay, kDagitimOncesiSurumu, true);
-  } catch (const std::exception& e) {
-    saklanamadi = true;
+  DurumHedefi hedef(durum_);
+  const DagitimKaydi kayit = dagitimiKaydet(hedef, ay, sonuc, eskiAtamalar, baslangic);
+  if (kayit.saklanamadi)
     gunluk(QStringLiteral("Yeniden dağıtmadan önce saklanamadı: ") + q(ay) + QStringLiteral(": ") +
-           QString::fromUtf8(e.what()));
-  }
-  durum_.dagitimiUygula(ay, sonuc);
+           QString::fromStdString(*kayit.saklanamadi));
   seciliAnahtar_.reset();
   QString degisiklik;
   if (dagitilmistiOnce) {
-    const auto farklar = kutuDegisiklikleri(eskiAtamalar, sonuc.cizelge.atamalar);
-    if (farklar.empty()) {
+    if (kayit.degisenHucre == 0) {
       degisiklik = QStringLiteral(" Hiçbir görev değişmedi.");
     } else {
-      std::set<std::string> kisiler;
-      for (const auto& f : farklar) kisiler.insert(f.personel);
       degisiklik =
-          QLatin1Char(' ') + QString::number(kisiler.size()) + QStringLiteral(" kişinin ") +
-          QString::number(farklar.size()) +
+          QLatin1Char(' ') + QString::number(kayit.degisenKisi) + QStringLiteral(" kişinin ") +
+          QString::number(kayit.degisenHucre) +
           QStringLiteral(" günü değişti (kimler olduğu: Sürümler > \"Kimin değiştiğini göster\").");
     }
   }
   const QString saklama =
-      saklanamadi ? QStringLiteral(
-                        " Önceki hâl sürümlerde saklanamadı; beğenmezseniz \"Geri al\" ile dönün.")
-                  : QString();
+      kayit.saklanamadi
+          ? QStringLiteral(
+                " Önceki hâl sürümlerde saklanamadı; beğenmezseniz \"Geri al\" ile dönün.")
+          : QString();
   QString mesaj;
   if (sonuc.eksikSayisi() > 0) {
     panelTercihi_ = true;
@@ -1087,9 +1136,8 @@ void CizelgeSayfasi::dagitimBitti(DagitimSonucu sonuc, bool dagitilmistiOnce,
             iyilestirmeNotu(sonuc) + QStringLiteral(" Kural paneline bakın.") + degisiklik +
             saklama;
   } else {
-    mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı: ") +
-            QString::number(vardiyaliSayisi(sonuc.cizelge)) + QStringLiteral(" görev.") +
-            degisiklik + saklama;
+    mesaj = q(ayGoster(ay)) + QStringLiteral(" dağıtıldı: ") + QString::number(kayit.gorev) +
+            QStringLiteral(" görev.") + degisiklik + saklama;
   }
   mesgulAyarla(false);
   yenile();

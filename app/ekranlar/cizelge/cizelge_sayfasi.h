@@ -37,6 +37,14 @@ class UyariPaneli;
 
 // How a distributed month is distributed again.
 enum class Yeniden { az, bastan };
+// The answer to "… yeniden dağıtılsın mı?": how, and from which day (absent: the day proposed to
+// the question; a chosen absent: the whole month).
+struct YenidenCevabi {
+  YenidenCevabi(Yeniden t) : tur(t) {}  // NOLINT: an answer of the kind alone keeps the day
+  YenidenCevabi(Yeniden t, std::optional<std::string> gun) : tur(t), baslangic(std::move(gun)) {}
+  Yeniden tur;
+  std::optional<std::optional<std::string>> baslangic;
+};
 
 // The distribution and copy runners: given a deep copy of the business, they compute on a worker
 // and hand the result back through the future. Replaceable so that tests run them in place.
@@ -51,10 +59,14 @@ QFuture<std::optional<DagitimSonucu>> varsayilanKopyalaCalistir(Isletme kopya, s
 // The page's questions, replaceable so that tests answer them without a window.
 // "Hangi günden başlasın?": true "Bugünden", false "Ayın başından", absent "Vazgeç".
 std::optional<bool> varsayilanHangiGundenSor(QWidget* baglam, const Tarih& bugun);
-// "… yeniden dağıtılsın mı?"; `baslangic` is the first day that would change (absent: all).
-std::optional<Yeniden> varsayilanYenidenDagitilsinMi(QWidget* baglam, const std::string& ay,
-                                                     bool gecmis,
-                                                     const std::optional<std::string>& baslangic);
+// "… yeniden dağıtılsın mı?"; `baslangic` is the first day proposed (absent: all), today `bugun`;
+// the user may choose any day of the month to start from.
+std::optional<YenidenCevabi> varsayilanYenidenDagitilsinMi(
+    QWidget* baglam, const std::string& ay, bool gecmis,
+    const std::optional<std::string>& baslangic);
+// A start before today refills days already worked: asked once more. True: go on.
+bool varsayilanCalisilmisGunlerDegissinMi(QWidget* baglam, const std::string& baslangic,
+                                          const Tarih& bugun);
 // "Sorunlar düzeltilsin mi?" from day `baslangic` on.
 bool varsayilanSorunlarDuzeltilsinMi(QWidget* baglam, const std::string& baslangic);
 
@@ -125,7 +137,8 @@ class CizelgeSayfasi : public QWidget {
   // True (and the page freed, the user told) when the business changed while the worker ran.
   bool isciSonucuBayat(int baslangicNo);
   void dagitimBitti(DagitimSonucu sonuc, bool dagitilmistiOnce,
-                    const std::vector<Atama>& eskiAtamalar);
+                    const std::vector<Atama>& eskiAtamalar,
+                    const std::optional<std::string>& baslangic);
   // Runs the worker `baslat` starts while the page is busy and hands its result to `bitti` on
   // the interface thread, unless the business changed meanwhile; an error of either is shown
   // after `hataOneki` and ends the busy state. Null when the worker could not start.

@@ -38,6 +38,15 @@ int AyHesabi::eksikToplami(int gun) const {
   return n;
 }
 
+int AyHesabi::planlanmamis(int gun) const {
+  if (gun < 0 || gun >= static_cast<int>(planlanmamislar.size())) return 0;
+  return planlanmamislar[static_cast<std::size_t>(gun)];
+}
+
+bool AyHesabi::planlanmamisVar() const {
+  return std::any_of(planlanmamislar.begin(), planlanmamislar.end(), [](int n) { return n > 0; });
+}
+
 bool AyHesabi::bosYerVar() const {
   for (const auto& g : eksikler)
     if (!g.empty()) return true;
@@ -110,7 +119,11 @@ std::shared_ptr<const AyHesabi> ayHesapla(const Isletme& isletme, const std::str
       if (it == h->kisiSirasi.end()) continue;
       h->hucreler[static_cast<std::size_t>(it->second * D + g)].push_back(a);
     }
-    h->ozet = kisiOzetleri(isletme, *c);
+    // The totals beside the grid are the timesheet's figures.
+    for (const PuantajSatiri& r : puantaj(isletme, ay))
+      if (r.vardiyaSayisi > 0)
+        h->ozet.emplace(r.personel.id, KisiOzeti{r.dakika, r.vardiyaSayisi, r.geceSayisi,
+                                                 r.haftaSonuSayisi, r.tatilSayisi});
   }
   for (const Uyari& u : h->uyarilar) {
     if (!u.ciddi) continue;
@@ -131,8 +144,10 @@ std::shared_ptr<const AyHesabi> ayHesapla(const Isletme& isletme, const std::str
       if (it == h->kisiSirasi.end()) continue;
       for (int g = 0; g < D; ++g) {
         const std::string& y = h->gunler[static_cast<std::size_t>(g)].yazi;
-        if (y >= iz.baslangic && y <= iz.bitis)
-          h->izinliler[static_cast<std::size_t>(it->second * D + g)] = 1;
+        // The first leave covering the day decides its letter, as on the timesheet.
+        char& hucre = h->izinliler[static_cast<std::size_t>(it->second * D + g)];
+        if (y >= iz.baslangic && y <= iz.bitis && hucre == 0)
+          hucre = iz.tur == IzinTuru::rapor ? 2 : 1;
       }
     }
   }
@@ -151,9 +166,13 @@ std::shared_ptr<const AyHesabi> ayHesapla(const Isletme& isletme, const std::str
     }
   }
   h->eksikler.assign(static_cast<std::size_t>(D), {});
+  h->planlanmamislar.assign(static_cast<std::size_t>(D), 0);
+  const Cizelge* cizelge = isletme.cizelgeler.bul(ay);
   if (h->dagitildi) {
     for (int g = 0; g < D; ++g) {
       const Tarih& t = h->gunler[static_cast<std::size_t>(g)].tarih;
+      const bool planlanmamis =
+          cizelge && cizelge->planlanmamis(h->gunler[static_cast<std::size_t>(g)].yazi);
       const auto& sayi = h->sayilar[static_cast<std::size_t>(g)];
       for (const Nokta& n : isletme.noktalar) {
         if (!n.acik(t)) continue;
@@ -162,7 +181,10 @@ std::shared_ptr<const AyHesabi> ayHesapla(const Isletme& isletme, const std::str
           if (gereken <= 0) continue;
           auto it = sayi.find(n.id + "|" + v.id);
           const int var = it == sayi.end() ? 0 : it->second;
-          if (var < gereken)
+          if (var >= gereken) continue;
+          if (planlanmamis)
+            h->planlanmamislar[static_cast<std::size_t>(g)] += gereken - var;
+          else
             h->eksikler[static_cast<std::size_t>(g)].push_back(
                 GunEksigi{n.id, v.id, gereken - var});
         }
@@ -218,7 +240,7 @@ HucreIcerigi hucreIcerigi(const AyHesabi& h, int kisi, int gun, bool noktaModu,
     }
     if (vardiyali >= 2) s.metin += QLatin1Char('+');
   } else if (h.izinliler[i]) {
-    s.metin = QStringLiteral("İ");
+    s.metin = h.izinliler[i] == 2 ? QStringLiteral("R") : QStringLiteral("İ");
   } else if (bosGun) {
     s.metin.clear();
   } else if (!p.bosGunler.contains(h.gunler[static_cast<std::size_t>(gun)].tarih.haftaGunu())) {
@@ -232,6 +254,20 @@ HucreIcerigi hucreIcerigi(const AyHesabi& h, int kisi, int gun, bool noktaModu,
     s.secili = seciliUyari->hucreler.contains(
         hucreAnahtari(p.id, h.gunler[static_cast<std::size_t>(gun)].yazi));
   return s;
+}
+
+QString planlanmamisIpucu(const AyHesabi& h, int gun) {
+  const Cizelge* c = h.isletme ? h.isletme->cizelgeler.bul(h.ay) : nullptr;
+  QString bas;
+  if (c && c->planBasi)
+    if (const auto t = tarihCoz(*c->planBasi))
+      bas = QString::number(t->gun) + QLatin1Char(' ') +
+            QString::fromUtf8(ayAdlari[static_cast<std::size_t>(t->ay - 1)]);
+  return QStringLiteral("Planlanmadı: Pilta bu ayı ") + bas +
+         QStringLiteral(" gününden itibaren planladı; bu günde ") +
+         QString::number(h.planlanmamis(gun)) +
+         QStringLiteral(
+             " yer boş, sorun sayılmaz.\nElle doldurmak için tıklayın ve kimi yazabileceğinizi görün ya da kişinin hücresine tıklayıp vardiyayı seçin.");
 }
 
 QString hucreIpucu(const AyHesabi& h, int kisi, int gun) {

@@ -43,10 +43,13 @@ struct AyHesabi {
   std::unordered_map<std::string, int> kisiSirasi;  // person id → index in `kisiler`
   std::vector<std::vector<Atama>> hucreler;         // [kisi * gunSayisi + gun]: every assignment
   std::vector<std::unordered_map<std::string, int>> sayilar;  // [gun]: post|shift → assignments
-  std::vector<char> ihlaller;                    // [kisi * gunSayisi + gun]: in a serious warning
-  std::vector<char> izinliler;                   // [kisi * gunSayisi + gun]: on leave
-  std::map<std::string, KisiOzeti> ozet;         // empty when the month has no schedule
+  std::vector<char> ihlaller;             // [kisi * gunSayisi + gun]: in a serious warning
+  std::vector<char> izinliler;            // [kisi * gunSayisi + gun]: 1 on leave, 2 sick note
+  std::map<std::string, KisiOzeti> ozet;  // empty when the month has no schedule
   std::vector<std::vector<GunEksigi>> eksikler;  // [gun]: places left short (distributed only)
+  // [gun]: open places of a day before the first one the program planned (Cizelge.planBasi):
+  // nobody planned them, so they are no problem and not in `eksikler`; the user fills them by hand.
+  std::vector<int> planlanmamislar;
   // Staff requests of the month with how the month answers them, and per cell the mark: 0 none,
   // 1 every request of the cell honoured, 2 some not.
   std::vector<IstekDurumu> istekler;
@@ -62,6 +65,8 @@ struct AyHesabi {
   int gunSirasi(const std::string& gunYazisi) const;  // -1 when not in the month
   int eksikToplami(int gun) const;
   bool bosYerVar() const;
+  int planlanmamis(int gun) const;  // open places of a day nobody planned
+  bool planlanmamisVar() const;
 
   // The search key of every person (computed when first needed).
   const std::vector<std::string>& aramaAnahtarlari() const;
@@ -95,6 +100,9 @@ struct HucreIcerigi {
 HucreIcerigi hucreIcerigi(const AyHesabi& h, int kisi, int gun, bool noktaModu,
                           const Uyari* seciliUyari);
 QString hucreIpucu(const AyHesabi& h, int kisi, int gun);
+// The tooltip of a day nobody planned in the open-slot row: why it counts as no problem and how
+// to fill it by hand.
+QString planlanmamisIpucu(const AyHesabi& h, int gun);
 // The name cell's tooltip and shown name.
 QString kisiBilgisi(const Isletme& isletme, const Personel& kisi);
 QString kisiAdiYazisi(const Personel& kisi, const std::string& ay);

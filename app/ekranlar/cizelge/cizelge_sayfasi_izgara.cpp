@@ -291,7 +291,11 @@ class IzgaraGovdesi : public QWidget {
     for (int s = ilkSatir; s <= sonSatir; ++s) {
       const int y = s * sy - oy;
       const bool bosSatir = s >= K;
-      if (bosSatir) p.fillRect(QRect(0, y, width(), sy), saydam(r.hataZemini, 0.5));
+      // Only days nobody planned: no problem to show, a quiet row that says what to do.
+      const bool yalnizPlanlanmamis = bosSatir && !h.bosYerVar();
+      if (bosSatir)
+        p.fillRect(QRect(0, y, width(), sy),
+                   yalnizPlanlanmamis ? renk(r.soluk) : saydam(r.hataZemini, 0.5));
       // Day cells and summaries, clipped to the scrolled area.
       p.save();
       p.setClipRect(gunAlani);
@@ -324,6 +328,17 @@ class IzgaraGovdesi : public QWidget {
         p.setFont(sayiYazisi);
         for (int g = ilkGun; g <= sonGun; ++g) {
           const int eksik = h.eksikToplami(g);
+          if (eksik <= 0 && h.planlanmamis(g) > 0) {
+            // Nobody planned this day: a quiet ring, no count of problems.
+            const QRectF disk(ad + g * dw - ox + dw / 2.0 - 10, y + 7, 20, 20);
+            QPen kalem(renk(r.silikYazi), 1.4, Qt::DashLine);
+            p.setPen(kalem);
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(disk);
+            p.setPen(renk(r.silikYazi));
+            p.drawText(disk, Qt::AlignCenter, QStringLiteral("–"));
+            continue;
+          }
           if (eksik <= 0) continue;
           const QRectF disk(ad + g * dw - ox + dw / 2.0 - 11, y + 6, 22, 22);
           const auto& gunler = secili ? secili->gunler : std::vector<std::string>{};
@@ -336,15 +351,29 @@ class IzgaraGovdesi : public QWidget {
           p.setPen(r.koyu ? renk(r.hataZemini) : QColor(Qt::white));
           p.drawText(disk, Qt::AlignCenter, QString::number(eksik));
         }
+        if (yalnizPlanlanmamis) {
+          int son = -1;
+          for (int g = 0; g < h.gunSayisi(); ++g)
+            if (h.planlanmamis(g) > 0) son = g;
+          const int x = ad + (son + 1) * dw - ox + 10;
+          p.setFont(govdeYazisi(12.5, 400));
+          p.setPen(renk(r.ikinciYazi));
+          p.drawText(
+              QRect(x, y, std::max(0, ad + h.gunSayisi() * dw - ox - x), sy),
+              Qt::AlignVCenter | Qt::AlignLeft,
+              QStringLiteral(
+                  "Bu günleri Pilta planlamadı, sorun sayılmaz. Elle doldurmak için halkaya tıklayın ya da kişinin kutusuna tıklayıp vardiya seçin."));
+        }
       }
       p.restore();
       // The name cell stays in place while the days scroll.
       p.fillRect(QRect(0, y, ad, sy), bosSatir ? QColor(Qt::transparent) : renk(r.yuzey));
       if (bosSatir) {
         p.setFont(govdeYazisi(13, 700));
-        p.setPen(renk(r.hata));
+        p.setPen(renk(yalnizPlanlanmamis ? r.ikinciYazi : r.hata));
         p.drawText(QRect(14, y, ad - 20, sy), Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("Boş kalan yer"));
+                   yalnizPlanlanmamis ? QStringLiteral("Planlanmamış gün")
+                                      : QStringLiteral("Boş kalan yer"));
       } else {
         const Personel& kp =
             h.kisiler[static_cast<std::size_t>(v.satirlar[static_cast<std::size_t>(s)])];
@@ -471,8 +500,8 @@ class IzgaraGovdesi : public QWidget {
     const int s = izgara_->satirAl(yer.y());
     if (s != static_cast<int>(v.satirlar.size())) return;
     const int g = (yer.x() - CizelgeIzgarasi::adGenisligi + izgara_->ofsetX()) / v.gunGenisligi;
-    if (g >= 0 && g < v.hesap->gunSayisi() && v.hesap->eksikToplami(g) > 0 &&
-        izgara_->bosYerTiklandi)
+    if (g >= 0 && g < v.hesap->gunSayisi() &&
+        (v.hesap->eksikToplami(g) > 0 || v.hesap->planlanmamis(g) > 0) && izgara_->bosYerTiklandi)
       izgara_->bosYerTiklandi(v.hesap->gunler[static_cast<std::size_t>(g)].yazi);
   }
 
@@ -504,7 +533,9 @@ class IzgaraGovdesi : public QWidget {
     const int g = (yer.x() - CizelgeIzgarasi::adGenisligi + izgara_->ofsetX()) / v.gunGenisligi;
     if (g >= v.hesap->gunSayisi()) return {};
     if (s < K) return QStringLiteral("hucre|%1|%2").arg(s).arg(g);
-    return v.hesap->eksikToplami(g) > 0 ? QStringLiteral("bos|%1").arg(g) : QString();
+    return v.hesap->eksikToplami(g) > 0 || v.hesap->planlanmamis(g) > 0
+               ? QStringLiteral("bos|%1").arg(g)
+               : QString();
   }
 
   QString ipucuMetni(const QString& anahtar) const {
@@ -532,6 +563,8 @@ class IzgaraGovdesi : public QWidget {
       return kisiBilgisi(
           *h.isletme,
           h.kisiler[static_cast<std::size_t>(v.satirlar[static_cast<std::size_t>(p[1].toInt())])]);
+    if (p[0] == QLatin1String("bos") && h.planlanmamis(p[1].toInt()) > 0)
+      return planlanmamisIpucu(h, p[1].toInt());
     if (p[0] == QLatin1String("bos")) {
       QStringList satirlar;
       for (const GunEksigi& e : h.eksikler[static_cast<std::size_t>(p[1].toInt())]) {
@@ -1347,7 +1380,9 @@ bool CizelgeIzgarasi::tusIsle(QKeyEvent* olay) {
                                           veri_.satirlar[static_cast<std::size_t>(odakSatir_)])]
                                       .id;
         if (!mesgul_ && hucreTiklandi) hucreTiklandi(kisi, gun, global);
-      } else if (veri_.hesap->eksikToplami(odakGun_) > 0 && bosYerTiklandi) {
+      } else if ((veri_.hesap->eksikToplami(odakGun_) > 0 ||
+                  veri_.hesap->planlanmamis(odakGun_) > 0) &&
+                 bosYerTiklandi) {
         bosYerTiklandi(gun);
       }
       return true;
@@ -1391,6 +1426,9 @@ QString CizelgeIzgarasi::hucreMetni(int satir, int gun) const {
   const GunBilgisi& gb = h.gunler[static_cast<std::size_t>(gun)];
   if (satir >= static_cast<int>(veri_.satirlar.size())) {
     QStringList parcalar{QStringLiteral("Boş kalan yer"), gunMetni(gun)};
+    if (const int n = h.planlanmamis(gun); n > 0)
+      return parcalar.join(QStringLiteral(", ")) + QStringLiteral(", planlanmadı: ") +
+             QString::number(n) + QStringLiteral(" yer elle doldurulabilir");
     if (h.eksikToplami(gun) <= 0) parcalar << QStringLiteral("yok");
     for (const GunEksigi& e : h.eksikler[static_cast<std::size_t>(gun)]) {
       const Nokta* n = h.isletme->nokta(e.nokta);

@@ -36,6 +36,7 @@
 #include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/isletme/vardiyalar_sayfasi.h"
 #include "ekranlar/personel/personel_sayfasi.h"
+#include "is_kurallari.h"
 #include "kapasite.h"
 #include "liste.h"
 #include "metin.h"
@@ -798,6 +799,16 @@ QWidget* KurulumSihirbazi::vardiyaSayfasi() {
     ld->addWidget(bos);
   }
   d->addWidget(liste);
+  // A break below the legal minimum is pointed out, never changed by itself.
+  QStringList kisaMolalar;
+  for (const Vardiya& v : vardiyalar_)
+    if (const auto m = kanun::araDinlenmeUyarisi(v)) kisaMolalar << q(*m);
+  if (!kisaMolalar.isEmpty()) {
+    auto* kutu = new UyariKutusu(kisaMolalar.join(QStringLiteral(". ")) +
+                                 QStringLiteral(". Molayı \"Düzenle\" ile değiştirebilirsiniz."));
+    kutu->setObjectName(QStringLiteral("molaUyarisi"));
+    d->addWidget(kutu);
+  }
   d->addStretch(1);
   return s;
 }
