@@ -255,7 +255,8 @@ class DurumTesti : public QObject {
     }
     QCOMPARE(DosyaDeposu(veri).isletmeler().size(), std::size_t(5));
     for (const auto& g : fs::recursive_directory_iterator(kok())) {
-      QVERIFY2(fs::relative(g.path(), kok()).string().starts_with("veri"), g.path().c_str());
+      QVERIFY2(fs::relative(g.path(), kok()).string().starts_with("veri"),
+               g.path().string().c_str());
     }
     QVERIFY(!fs::exists(veri / "surumler"));
   }
