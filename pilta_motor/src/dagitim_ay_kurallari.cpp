@@ -49,10 +49,10 @@ AyKurallari::AyKurallari(const Isletme& isletme, std::string_view ay,
   for (std::size_t k = 0; k < P; ++k)
     for (int r = h.D + 7; r < h.R; ++r) {
       const std::size_t i = k * R + static_cast<std::size_t>(r);
-      if (!h.ileriVar[i]) continue;
-      sabitBas_[i] = static_cast<int>(h.ileriBaslangic[i] - i64{h.taban} * kGunDakika);
+      if (!h.ileriVar(k, r)) continue;
+      sabitBas_[i] = static_cast<int>(h.ileriBaslangic(k, r) - i64{h.taban} * kGunDakika);
       sabitBit_[i] = sabitBas_[i];
-      sabitDak_[i] = h.ileriDakika[i];
+      sabitDak_[i] = h.ileriDakika(k, r);
     }
   gereken_.assign(static_cast<std::size_t>(h.D), std::vector<int>(N * S, 0));
   for (std::size_t g = 0; g < static_cast<std::size_t>(h.D); ++g) {
@@ -102,20 +102,14 @@ int AyKurallari::gereken(int g, int n, int v) const {
                  [static_cast<std::size_t>(n) * static_cast<std::size_t>(v_->h.S) +
                   static_cast<std::size_t>(v)];
 }
-bool AyKurallari::noktadaCalisir(int k, int n) const {
-  return v_->h.izin[static_cast<std::size_t>(k) * static_cast<std::size_t>(v_->h.N) +
-                    static_cast<std::size_t>(n)];
-}
-bool AyKurallari::musait(int k, int g) const {
-  return v_->h.musait[static_cast<std::size_t>(k) * static_cast<std::size_t>(v_->h.D) +
-                      static_cast<std::size_t>(g)];
-}
+bool AyKurallari::noktadaCalisir(int k, int n) const { return v_->h.izin(k, n); }
+bool AyKurallari::musait(int k, int g) const { return v_->h.musait(k, g); }
 
 bool AyKurallari::engel(int k, const int* yeni, int g, int v) const {
   const Hazirlik& h = v_->h;
   if (k < 0 || k >= h.P || g < 0 || g >= h.D || v < 0 || v >= h.S) return true;
   const std::size_t uk = static_cast<std::size_t>(k);
-  if (!h.musait[uk * static_cast<std::size_t>(h.D) + static_cast<std::size_t>(g)]) return true;
+  if (!h.musait(uk, g)) return true;
   const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
   const std::size_t ug = uk * static_cast<std::size_t>(h.D) + static_cast<std::size_t>(g);
   if (vb.geceDegen && h.geceYasakGun[ug]) return true;

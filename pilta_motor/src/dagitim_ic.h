@@ -182,6 +182,35 @@ struct IcEksik {
   int eksik;
 };
 
+// A table of rows and columns in one block (person × day, person × post, day × post …), read and
+// written by (row, column) with any index type.
+template <class T>
+class Tablo {
+ public:
+  void kur(std::size_t satirlar, std::size_t sutunlar, const T& deger) {
+    sutun_ = sutunlar;
+    v_.assign(satirlar * sutunlar, deger);
+  }
+  void doldur(const T& deger) { std::fill(v_.begin(), v_.end(), deger); }
+
+  template <class I, class J>
+  T& operator()(I satir, J sutun) {
+    return v_[indeks(satir, sutun)];
+  }
+  template <class I, class J>
+  const T& operator()(I satir, J sutun) const {
+    return v_[indeks(satir, sutun)];
+  }
+
+ private:
+  template <class I, class J>
+  std::size_t indeks(I satir, J sutun) const {
+    return static_cast<std::size_t>(satir) * sutun_ + static_cast<std::size_t>(sutun);
+  }
+  std::size_t sutun_ = 0;
+  std::vector<T> v_;
+};
+
 // One person's running state inside one attempt.
 struct Kisi {
   i64 sonBitis = kCokOnce;
@@ -218,7 +247,7 @@ struct Hazirlik {
   std::vector<std::vector<Yer>> yerler;
 
   // Per person.
-  std::vector<char> izin;                              // P × N: may work at the post
+  Tablo<char> izin;                                    // P × N: may work at the post
   std::vector<std::vector<int>> noktaKisileri;         // per post: people allowed, staff order
   std::vector<char> herYerde;                          // allowed at every post
   std::vector<std::vector<int>> kisitliNoktaKisileri;  // per post: the allowed who are not herYerde
@@ -228,8 +257,8 @@ struct Hazirlik {
   std::vector<char> gencGun;  // P × D: under 18 that day
   std::vector<char> uzunGeceYasak;  // P: no long night (the business type asks consent, none given)
   std::vector<int> haftalikSaat, haftalikGun, tercihVardiya, tatilGunu;
-  std::vector<char> musait;  // P × D
-  std::vector<Neden> neden;  // P × D
+  Tablo<char> musait;  // P × D
+  Tablo<Neden> neden;  // P × D
   std::vector<int> oncekiAnaNokta, atananNokta, ekip;
   bool ekipModu = false;
 
@@ -244,30 +273,30 @@ struct Hazirlik {
 
   // Change little.
   bool koruAcik = false;
-  std::vector<int> koruNokta, koruVardiya;  // P × D, −1 = none
+  Tablo<int> koruNokta, koruVardiya;  // P × D, −1 = none
   std::vector<char> isiVardi;
 
   // Preferences.
   bool tercihVar = false;
-  std::vector<char> tercihKaydi;             // P × D
-  std::vector<int> tercihNokta, tercihVard;  // P × D
+  Tablo<char> tercihKaydi;             // P × D
+  Tablo<int> tercihNokta, tercihVard;  // P × D
 
   // Fixed work ahead, relative day = day number − taban.
   int taban = 0, tabanHafta = 0, R = 0;
-  std::vector<i64> ileriBaslangic;              // P × R: earliest fixed start, absolute minutes
+  Tablo<i64> ileriBaslangic;                    // P × R: earliest fixed start, absolute minutes
   std::vector<std::array<int, 3>> oncekiIsler;  // person, day number, shift: the week before
-  std::vector<int> ileriDakika;                 // P × R
-  std::vector<char> ileriVar;                   // P × R
+  Tablo<int> ileriDakika;                       // P × R
+  Tablo<char> ileriVar;                         // P × R
 
   std::vector<double> tatilGecmisi;
   double tatilOrtalamasi = 0;
 
   // Initial person states.
   std::vector<Kisi> ilkKisiler;
-  std::vector<int> ilkSayac, ilkSira;  // P × N
+  Tablo<int> ilkSayac, ilkSira;  // P × N
   std::vector<double> hedefDakika, hedefGece, hedefHaftaSonu, hedefTatil;
   // P × D: the share of the month's target a person should have reached by the end of a day.
-  std::vector<double> ilerleme;
+  Tablo<double> ilerleme;
 };
 
 inline int bul(const std::unordered_map<std::string, int>& m, const std::string& k,
@@ -288,8 +317,8 @@ inline double agirlik(const Personel& p) {
 struct Durum {
   const Hazirlik& h;
   std::vector<Kisi>& kisiler;
-  std::vector<int>& sayac;
-  std::vector<int>& sira;
+  Tablo<int>& sayac;  // P × N: days at each post
+  Tablo<int>& sira;   // P × N: each person's posts in the order first met
 
   void yaz(int k, int gunNo, int v, int n, bool gece, bool haftaSonu, bool tatil) {
     Kisi& s = kisiler[static_cast<std::size_t>(k)];
@@ -319,15 +348,11 @@ struct Durum {
 
   // The count of a post, entering it into the person's list on first use.
   int& say(int k, int n) {
-    const std::size_t i =
-        static_cast<std::size_t>(k) * static_cast<std::size_t>(h.N) + static_cast<std::size_t>(n);
     Kisi& s = kisiler[static_cast<std::size_t>(k)];
     bool var = false;
-    const std::size_t bas = static_cast<std::size_t>(k) * static_cast<std::size_t>(h.N);
-    for (int j = 0; j < s.siraUzunlugu && !var; ++j)
-      var = sira[bas + static_cast<std::size_t>(j)] == n;
-    if (!var) sira[bas + static_cast<std::size_t>(s.siraUzunlugu++)] = n;
-    return sayac[i];
+    for (int j = 0; j < s.siraUzunlugu && !var; ++j) var = sira(k, j) == n;
+    if (!var) sira(k, s.siraUzunlugu++) = n;
+    return sayac(k, n);
   }
 
   void noktaDegistir(int k, int eski, int yeni) {
@@ -338,11 +363,10 @@ struct Durum {
     --e;
     ++say(k, yeni);
     s.sonNokta = yeni;
-    const std::size_t bas = static_cast<std::size_t>(k) * static_cast<std::size_t>(h.N);
     int enIyi = -1, enIyiSayi = -1;
     for (int j = 0; j < s.siraUzunlugu; ++j) {
-      const int n = sira[bas + static_cast<std::size_t>(j)];
-      const int c = sayac[bas + static_cast<std::size_t>(n)];
+      const int n = sira(k, j);
+      const int c = sayac(k, n);
       if (c > enIyiSayi) {
         enIyiSayi = c;
         enIyi = n;
@@ -388,13 +412,13 @@ struct Hazirlayici {
   int ilkNo = 0, sonNo = 0;
   std::unordered_map<std::string, int> gunSira;  // day text → day index
   const Cizelge* mevcut = nullptr;               // the month as it is
-  std::vector<char> elleBos;                     // P × D: a day off written by hand
+  Tablo<char> elleBos;                           // P × D: a day off written by hand
   std::string oncekiAy;
   const Cizelge* onceki = nullptr;
   std::vector<DisIs> oncekiHafta;
   double toplamDakika = 0, toplamGece = 0, toplamHaftaSonu = 0, toplamTatil = 0;
   // Per day and post, whether an open or a protected place exists (any / night).
-  std::vector<char> acikYer, acikGece, korYer, korGece;
+  Tablo<char> acikYer, acikGece, korYer, korGece;       // D × N
   std::vector<double> devirDakika, devirGece, devirHs;  // per person
   bool devirVar = false;
 
