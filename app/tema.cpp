@@ -503,9 +503,6 @@ void temayiKur(QApplication& uygulama) {
   tema.yenile();
 }
 
-QString yaziAilesi() { return yaziAilesiDegeri; }
-QString baslikAilesi() { return baslikAilesiDegeri; }
-
 QFont baslikYazisi(double boyut) {
   QFont f(baslikAilesiDegeri);
   f.setPixelSize(qRound(boyut));

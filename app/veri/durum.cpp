@@ -449,11 +449,6 @@ bool IsletmeDurumu::kaydetVeBekle() {
   return !kayitHatasi_.has_value();
 }
 
-void IsletmeDurumu::kirliIsaretle() {
-  kirli_ = true;
-  if (!kapali_) kayitZamanlayici_.start();
-}
-
 void IsletmeDurumu::kapat() {
   kapali_ = true;
   kayitZamanlayici_.stop();

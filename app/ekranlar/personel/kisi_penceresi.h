@@ -50,7 +50,6 @@ class KisiPenceresi : public Pencere {
   QLineEdit* adAlani() const { return ad_; }
   QCheckBox* kismiKutusu() const { return kismi_; }
   SayiAyari* saatAyari() const { return saat_; }
-  SayiAyari* gunAyari() const { return gun_; }
   QPushButton* kaydetDugmesi() const { return kaydet_; }
   // The protected-worker dates: birth day, pregnancy and nursing from–to.
   enum class KorumaTarihi { dogum, gebelikBas, gebelikBit, emzirmeBas, emzirmeBit };
