@@ -48,6 +48,7 @@ struct HucreDegeri {
   HucreDegeri(std::string metin) : deger(std::move(metin)) {}
   HucreDegeri(std::string_view metin) : deger(std::string(metin)) {}
 
+  bool sayiMi() const { return std::holds_alternative<double>(deger); }
   bool operator==(const HucreDegeri&) const = default;
 };
 
