@@ -160,6 +160,7 @@ void SurumlerPenceresi::yukle() {
   std::vector<CizelgeSurumu> surumler;
   try {
     surumler = durum_.surumler(ay_);
+    okunamayanlar_ = durum_.okunamayanSurumler(ay_);
   } catch (const std::exception& e) {
     bilgiVer(baglam_,
              QStringLiteral("Sürümler okunamadı: ") + QString::fromStdString(hataYazisi(e)));
@@ -209,6 +210,16 @@ void SurumlerPenceresi::listeyiKur() {
     listeDuzeni_->addWidget(donen);
     listeBoyunuAyarla();
     return;
+  }
+  if (!okunamayanlar_.empty()) {
+    // A version that could not be read is named, never silently missing.
+    QStringList satirlar;
+    for (const auto& o : okunamayanlar_) satirlar << QStringLiteral("•  ") + q(o);
+    auto* et =
+        yaziEtiketi(QStringLiteral("Okunamayan sürümler:\n") + satirlar.join(QLatin1Char('\n')),
+                    "hata", 13, 400, true);
+    et->setObjectName(QStringLiteral("okunamayanSurumler"));
+    listeDuzeni_->addWidget(et);
   }
   if (satirlar_->empty()) {
     auto* bos =
