@@ -371,8 +371,8 @@ std::string dosyaOku(const fs::path& yol, std::size_t enCok) {
   }
   auto sinirda = [&](std::uintmax_t boy) {
     if (boy > enCok)
-      throw SinirHatasi("Dosya çok büyük: " + dosyaAdi(yol) + " (" + mbYazisi(boy) + "; en çok " +
-                        mbYazisi(enCok) + " okunur).");
+      throw SinirHatasi("Dosya çok büyük: " + dosyaAdi(yol) + " (en çok " + mbYazisi(enCok) +
+                        " okunur).");
   };
   std::error_code ec;
   const std::uintmax_t boy = fs::file_size(yol, ec);
