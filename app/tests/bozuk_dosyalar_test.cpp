@@ -95,10 +95,10 @@ class BozukDosyalarTesti : public QObject {
 
   void herOkuyucuAdiylaReddeder_data() {
     QTest::addColumn<int>("tur");
-    QTest::addColumn<QByteArray>("metin");   // the plain file's bytes
-    QTest::addColumn<QByteArray>("gz");      // what a version or a backup holds
-    QTest::addColumn<QString>("neden");      // in the business list's reason
-    QTest::addColumn<QString>("gzNedeni");   // in a version's or backup's reason
+    QTest::addColumn<QByteArray>("metin");  // the plain file's bytes
+    QTest::addColumn<QByteArray>("gz");     // what a version or a backup holds
+    QTest::addColumn<QString>("neden");     // in the business list's reason
+    QTest::addColumn<QString>("gzNedeni");  // in a version's or backup's reason
     const Isletme iyi = kapiIsletmesi("Sağlam", 3);
     const std::string tam = iyi.jsonYazisi(true);
     auto q = [](const std::string& s) { return QByteArray(s.data(), qsizetype(s.size())); };
@@ -112,19 +112,18 @@ class BozukDosyalarTesti : public QObject {
           << int(Tur::metin) << q(d) << gz(d) << derin << derinGz;
       // Objects open every fifth character: the 65th opening brace is at column 321.
       QTest::newRow(qPrintable(QStringLiteral("nesne ") + ad))
-          << int(Tur::metin) << q(o) << gz(o) << QStringLiteral("1. satır, 321. sütun")
-          << derinGz;
+          << int(Tur::metin) << q(o) << gz(o) << QStringLiteral("1. satır, 321. sütun") << derinGz;
     }
     const std::string bomba = gzipBombasi(std::size_t{1} << 30);
     QTest::newRow("gzip bombası") << int(Tur::metin) << q(bomba) << q(bomba)
                                   << QStringLiteral("bozuk") << QStringLiteral("sınırından büyük");
-    QTest::newRow("sınırdan büyük") << int(Tur::buyuk) << QByteArray() << QByteArray()
-                                    << QStringLiteral("Dosya çok büyük")
-                                    << QStringLiteral("Dosya çok büyük");
+    QTest::newRow("sınırdan büyük")
+        << int(Tur::buyuk) << QByteArray() << QByteArray() << QStringLiteral("Dosya çok büyük")
+        << QStringLiteral("Dosya çok büyük");
     std::string utf = tam;
     utf.replace(utf.find("Sağlam"), std::string("Sağlam").size(), "Sa\xC3\x28lam");
-    QTest::newRow("geçersiz UTF-8") << int(Tur::metin) << q(utf) << gz(utf)
-                                    << QStringLiteral("bozuk") << QStringLiteral("");
+    QTest::newRow("geçersiz UTF-8")
+        << int(Tur::metin) << q(utf) << gz(utf) << QStringLiteral("bozuk") << QStringLiteral("");
     const std::string kesik = gzipSikistir(tam);
     QTest::newRow("kesik gzip") << int(Tur::metin) << q(tam.substr(0, tam.size() / 2))
                                 << q(kesik.substr(0, kesik.size() / 2))
@@ -193,8 +192,7 @@ class BozukDosyalarTesti : public QObject {
       (void)depo.yedegiOku(yedek);
       QFAIL("bozuk yedek okundu");
     } catch (const Hata& h) {
-      QVERIFY2(std::string(h.what()).find(gzNedeni.toStdString()) != std::string::npos,
-               h.what());
+      QVERIFY2(std::string(h.what()).find(gzNedeni.toStdString()) != std::string::npos, h.what());
     }
 
     // The settings: empty preferences, the failure logged with the file's name.
@@ -213,9 +211,8 @@ class BozukDosyalarTesti : public QObject {
     // The same bytes as the update server's answer, and as a business text from elsewhere.
     if (tur == int(Tur::metin)) {
       QVERIFY_THROWS_EXCEPTION(Hata, (void)guncellemeYanitiCoz(metin, true));
-      QVERIFY_THROWS_EXCEPTION(
-          Hata, (void)Isletme::jsonYazisindan(
-                    std::string_view(metin.constData(), std::size_t(metin.size()))));
+      QVERIFY_THROWS_EXCEPTION(Hata, (void)Isletme::jsonYazisindan(std::string_view(
+                                         metin.constData(), std::size_t(metin.size()))));
     } else {
       QVERIFY_THROWS_EXCEPTION(
           Hata, (void)guncellemeYanitiCoz(QByteArray(enBuyukGuncellemeYaniti + 1, ' '), true));

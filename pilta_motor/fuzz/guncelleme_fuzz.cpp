@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyut) {
   if (boyut == 0) return 0;
   const bool kurulumla = (veri[0] & 1) != 0;
-  const QByteArray govde(reinterpret_cast<const char*>(veri) + 1, static_cast<qsizetype>(boyut - 1));
+  const QByteArray govde(reinterpret_cast<const char*>(veri) + 1,
+                         static_cast<qsizetype>(boyut - 1));
   std::optional<pilta::Guncelleme> g;
   try {
     g = pilta::guncellemeYanitiCoz(govde, kurulumla);
