@@ -169,8 +169,11 @@ void SurumlerPenceresi::yukle() {
   auto kalan = std::make_shared<std::vector<CizelgeSurumu>>(std::move(surumler));
   auto adim = std::make_shared<std::function<void(std::size_t)>>();
   // One version per turn of the event loop, so that the window stays responsive with many.
-  *adim = [this, no, birikim, kalan, adim](std::size_t i) {
-    if (no != yuklemeNo_) return;
+  // The step holds itself only weakly: a window closed (or reloaded) half-way frees it with the
+  // timers that were to call it.
+  *adim = [this, no, birikim, kalan, zayif = std::weak_ptr(adim)](std::size_t i) {
+    auto adim = zayif.lock();
+    if (!adim || no != yuklemeNo_) return;
     if (i >= kalan->size()) {
       satirlar_ = std::move(*birikim);
       listeyiKur();
