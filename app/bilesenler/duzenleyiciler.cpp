@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 
 #include "bilesenler/dugmeler.h"
-#include "bilesenler/duzenler.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
+#include "bilesenler/yerlesim.h"
 #include "metin.h"
 #include "tatiller.h"
 #include "tema.h"
