@@ -1,10 +1,14 @@
 // The editing state on a large business: what one change costs the interface thread (undo
-// snapshot, applying, handing the save to the writer) and what sixty undo steps hold in memory.
-// A business of 300 people with 12 distributed months.
+// snapshot, applying, handing the save to the writer), what sixty undo steps hold in memory, and
+// what the start costs the interface thread next to the daily backup it hands to a worker.
+// A business of 300 people with 12 distributed months (the start also at 1 000 people, 24 months).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
 
 #include "buyuk_isletme.h"
 #include "veri/durum.h"
@@ -14,10 +18,11 @@ namespace {
 
 // Every month of 2026 filled the way a distribution fills it: each person on about five days
 // of seven, on one of the posts and shifts.
-Isletme dagitilmisIsletme() {
-  Isletme is = buyukIsletme(300);
-  for (int a = 1; a <= 12; ++a) {
-    std::string ay = std::string("2026-") + (a < 10 ? "0" : "") + std::to_string(a);
+Isletme dagitilmisIsletme(int kisi = 300, int aySayisi = 12) {
+  Isletme is = buyukIsletme(kisi);
+  for (int s = 0; s < aySayisi; ++s) {
+    const int a = s % 12 + 1;
+    std::string ay = std::to_string(2026 + s / 12) + "-" + (a < 10 ? "0" : "") + std::to_string(a);
     Cizelge c;
     c.ay = ay;
     c.dagitim = simdi();
@@ -85,6 +90,38 @@ void BM_AltmisAdimBellegi(benchmark::State& durum) {
   }
 }
 BENCHMARK(BM_AltmisAdimBellegi)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The start: reading the data folder and opening the business on the interface thread (timed),
+// the daily backup on its worker (its time in "yedek_ms", the business file in "MB").
+void BM_BaslangicVeGunlukYedek(benchmark::State& durum) {
+  QTemporaryDir dizin;
+  const std::filesystem::path kok(dizin.path().toStdString());
+  DosyaDeposu(kok).kaydet(
+      dagitilmisIsletme(static_cast<int>(durum.range(0)), static_cast<int>(durum.range(1))));
+  std::error_code ec;
+  for (const auto& g : std::filesystem::directory_iterator(kok / "isletmeler"))
+    durum.counters["MB"] = static_cast<double>(g.file_size(ec)) / (1024.0 * 1024.0);
+  double yedekMs = 0;
+  for (auto _ : durum) {
+    durum.PauseTiming();
+    std::filesystem::remove_all(kok / "yedekler");
+    durum.ResumeTiming();
+    UygulamaDurumu d(std::make_shared<DosyaDeposu>(kok), std::make_shared<BellekAyarlari>());
+    d.yukle();
+    durum.PauseTiming();
+    const auto bas = std::chrono::steady_clock::now();
+    if (d.gunlukYedegiBekle() != 1) durum.SkipWithError("günlük yedek alınmadı");
+    yedekMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas).count();
+    durum.ResumeTiming();
+  }
+  durum.counters["yedek_ms"] = yedekMs / static_cast<double>(durum.iterations());
+}
+BENCHMARK(BM_BaslangicVeGunlukYedek)
+    ->Args({300, 12})
+    ->Args({1000, 24})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace pilta

@@ -683,6 +683,38 @@ class AnaEkranTesti : public QObject {
     QVERIFY(fs::exists(kok() / "isletmeler" / "bozuk.json"));
   }
 
+  // Start-up faults that stay true (the data folder takes no files, the backups cannot be read)
+  // are shown from the start and kept: nothing to dismiss.
+  void baslangicUyarilariKalir() {
+    const Isletme a = basitIsletme("Birinci", an(2026, 1, 1));
+    klasor_ = std::make_unique<QTemporaryDir>();
+    DosyaDeposu(kok()).kaydet(a);
+    test::dosyaYaz(kok() / "yedekler", "engel");
+    // Read-only; root ignores the bits, so a folder also stands where the probe file would go.
+    fs::create_directories(kok() / ".yazma-denemesi");
+    fs::permissions(kok(), fs::perms::owner_read | fs::perms::owner_exec);
+    ayarlar_ = std::make_shared<BellekAyarlari>();
+    durum_ = std::make_unique<UygulamaDurumu>(std::make_shared<DosyaDeposu>(kok()), ayarlar_);
+    durum_->saat = [this] { return simdiki_; };
+    durum_->yukle();
+    fs::permissions(kok(), fs::perms::owner_all);
+    pencere_ = std::make_unique<PiltaUygulamasi>(*durum_);
+    pencere_->resize(1360, 860);
+    pencere_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pencere_.get()));
+    QVERIFY(test::gorunur(ekran(), QStringLiteral("baslangicSeridi")));
+    const QString metin = bul<QLabel>(QStringLiteral("baslangicMetni"))->text();
+    QVERIFY2(metin.startsWith(QStringLiteral("Veri klasörüne yazılamıyor: ") +
+                              QString::fromStdString(kok().string())),
+             qPrintable(metin));
+    QVERIFY(metin.contains(QStringLiteral("Değişiklikler kaydedilemez.")));
+    QVERIFY(metin.contains(QStringLiteral("\nYedekler okunamadı: Yedek klasörü okunamadı: ")));
+    QVERIFY(!ekran()->findChild<QWidget*>(QStringLiteral("baslangicTamam")));
+    test::goruntuAl(ekran(), QStringLiteral("baslangic-serit"));
+    durum_->acik()->degistir([](Isletme& i) { i.ad = "Değişen"; });
+    QVERIFY(test::gorunur(ekran(), QStringLiteral("baslangicSeridi")));
+  }
+
   void gorunum_ayarVeDarMod() {
     ac({basitIsletme("Birinci", an(2026, 1, 1))});
     bul<QToolButton>(QStringLiteral("gorunum-koyu"))->click();

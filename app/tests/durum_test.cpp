@@ -5,9 +5,12 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "cikti/takvim.h"
 #include "kancalar.h"
@@ -101,6 +104,8 @@ class DurumTesti : public QObject {
     {
       auto d = durumYap(ayarlar);
       d->yukle();
+      QCOMPARE(d->gunlukYedegiBekle(), 2);
+      QVERIFY(d->baslangicUyarilari().empty());
       QVERIFY(d->acik());
       QCOMPARE(d->acik()->isletme().id, yeni.id);  // newest first
       QCOMPARE(ayarlar->oku("sonIsletme"), std::optional<std::string>("artik-yok"));
@@ -112,6 +117,7 @@ class DurumTesti : public QObject {
     {
       auto d = durumYap(ayarlar);
       d->yukle();
+      QCOMPARE(d->gunlukYedegiBekle(), 0);
       QCOMPARE(d->acik()->isletme().id, eski.id);
       QCOMPARE(yedekSayisi(eski.id), std::size_t(1));  // same day: no second daily backup
     }
@@ -119,6 +125,7 @@ class DurumTesti : public QObject {
     {
       auto d = durumYap(ayarlar);
       d->yukle();
+      QCOMPARE(d->gunlukYedegiBekle(), 2);
       QCOMPARE(d->gunlukYedekle(), 0);
       QCOMPARE(yedekSayisi(eski.id), std::size_t(2));
       QCOMPARE(yedekSayisi(yeni.id), std::size_t(2));
@@ -132,10 +139,127 @@ class DurumTesti : public QObject {
     std::ofstream(kok() / "yedekler") << "engel";
     auto d = durumYap();
     d->yukle();
+    d->gunlukYedegiBekle();
     QVERIFY(d->acik());
     QVERIFY(std::any_of(gunluk_.begin(), gunluk_.end(), [](const std::string& s) {
       return s.starts_with("Günlük yedek alınamadı: ");
     }));
+    // The open business's backups folder cannot be read: said once, from the start.
+    QCOMPARE(d->baslangicUyarilari().size(), std::size_t(1));
+    QCOMPARE(d->baslangicUyarilari().front(),
+             "Yedekler okunamadı: Yedek klasörü okunamadı: " + d->acik()->isletme().id +
+                 ": yol bir klasör değil");
+    d->gunlukYedekle();
+    QCOMPARE(d->baslangicUyarilari().size(), std::size_t(1));
+  }
+
+  // The daily backup runs beside the window: while it is held half-way, the open business takes
+  // an edit and saves it; the backup then completes with the business as it was loaded.
+  void gunlukYedekDuzenlemeyiBeklemez() {
+    const Isletme yuklenen = isletmeYap("A");
+    DosyaDeposu(kok()).kaydet(yuklenen);
+    auto d = durumYap();
+    std::promise<void> ulasti, birak;
+    std::shared_future<void> birakildi = birak.get_future().share();
+    std::atomic<bool> ulastiMi{false};
+    yazmaDenetimiAyarla([&ulasti, &ulastiMi, birakildi](const fs::path& hedef) {
+      if (hedef.parent_path().parent_path().filename() != "yedekler") return;
+      if (!ulastiMi.exchange(true)) ulasti.set_value();
+      birakildi.wait_for(seconds{20});  // a backup on the interface thread would hang here
+    });
+    // Declared after the state: a failing check releases the backup before the state waits.
+    struct Birakici {
+      std::promise<void>& p;
+      bool birakti = false;
+      void operator()() {
+        if (!std::exchange(birakti, true)) p.set_value();
+      }
+      ~Birakici() { (*this)(); }
+    } birakici{birak};
+    d->yukle();
+    QCOMPARE(ulasti.get_future().wait_for(seconds{10}), std::future_status::ready);
+    QVERIFY(d->gunlukYedekSuruyor());
+    IsletmeDurumu* s = d->acik();
+    QVERIFY(s);
+    s->degistir(kisiEkle);
+    QVERIFY(d->kaydet());
+    QCOMPARE(DosyaDeposu(kok()).isletmeler().front().personel.size(), std::size_t(5));
+    QVERIFY(d->gunlukYedekSuruyor());
+    QCOMPARE(yedekSayisi(yuklenen.id), std::size_t(0));
+    birakici();
+    QCOMPARE(d->gunlukYedegiBekle(), 1);
+    QVERIFY(!d->gunlukYedekSuruyor());
+    DosyaDeposu depo(kok());
+    const auto yedekler = depo.yedekler(yuklenen.id);
+    QCOMPARE(yedekler.size(), std::size_t(1));
+    QCOMPARE(yedekler.front().neden, std::string("gunluk"));
+    QCOMPARE(depo.yedegiOku(yedekler.front()), yuklenen);
+  }
+
+  // Closing while the daily backup is still being written finishes it first.
+  void kapanisGunlukYedegiBekler() {
+    const Isletme yuklenen = isletmeYap("A");
+    DosyaDeposu(kok()).kaydet(yuklenen);
+    std::promise<void> ulasti;
+    std::atomic<bool> ulastiMi{false};
+    yazmaAdimiIzleyicisiAyarla([&](YazmaAdimi adim) {
+      if (adim != YazmaAdimi::yarisiYazildi || ulastiMi.exchange(true)) return;
+      ulasti.set_value();
+      std::this_thread::sleep_for(milliseconds{300});
+    });
+    {
+      auto d = durumYap();
+      d->yukle();
+      QCOMPARE(ulasti.get_future().wait_for(seconds{10}), std::future_status::ready);
+    }
+    yazmaAdimiIzleyicisiAyarla(nullptr);
+    QCOMPARE(yedekSayisi(yuklenen.id), std::size_t(1));
+  }
+
+  // A data folder (or its businesses folder) that takes no files is said at start, before any
+  // edit, naming the folder; the probe leaves nothing behind where writing works.
+  void yazilamayanVeriKlasoruBaslangictaSoylenir_data() {
+    QTest::addColumn<QString>("altKlasor");
+    QTest::newRow("veri klasörü") << QString();
+    QTest::newRow("işletmeler klasörü") << QStringLiteral("isletmeler");
+  }
+  void yazilamayanVeriKlasoruBaslangictaSoylenir() {
+    QFETCH(QString, altKlasor);
+    DosyaDeposu(kok()).kaydet(isletmeYap("A"));
+    {
+      auto d = durumYap(std::make_shared<BellekAyarlari>());
+      d->yukle();
+      d->gunlukYedegiBekle();
+      QVERIFY(d->baslangicUyarilari().empty());
+      QVERIFY(!fs::exists(kok() / ".yazma-denemesi"));
+      QVERIFY(!fs::exists(kok() / "isletmeler" / ".yazma-denemesi"));
+    }
+    const fs::path klasor = altKlasor.isEmpty() ? kok() : kok() / altKlasor.toStdString();
+    // Read-only; root ignores the bits, so a folder also stands where the probe file would go.
+    struct Engel {
+      fs::path klasor;
+      explicit Engel(fs::path k) : klasor(std::move(k)) {
+        fs::create_directories(klasor / ".yazma-denemesi");
+        fs::permissions(klasor, fs::perms::owner_read | fs::perms::owner_exec);
+      }
+      ~Engel() {
+        std::error_code ec;
+        fs::permissions(klasor, fs::perms::owner_all, ec);
+        fs::remove_all(klasor / ".yazma-denemesi", ec);
+      }
+    } engel(klasor);
+    auto d = durumYap(std::make_shared<BellekAyarlari>());
+    d->yukle();
+    d->gunlukYedegiBekle();
+    QVERIFY(d->acik());
+    QCOMPARE(d->baslangicUyarilari().size(), std::size_t(1));
+    const std::string& uyari = d->baslangicUyarilari().front();
+    const std::u8string yol = klasor.u8string();
+    QVERIFY2(uyari.starts_with(
+                 "Veri klasörüne yazılamıyor: " + std::string(yol.begin(), yol.end()) + " ("),
+             uyari.c_str());
+    QVERIFY2(uyari.ends_with("). Değişiklikler kaydedilemez."), uyari.c_str());
+    QVERIFY(!d->acik()->kirli());
   }
 
   void geciciIsletmeler() {

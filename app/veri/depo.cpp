@@ -760,8 +760,39 @@ std::vector<Yedek> DosyaDeposu::yedekler(const std::string& id) {
   return sonuc;
 }
 
+std::optional<std::pair<fs::path, std::string>> DosyaDeposu::yazilamayanKlasor() const {
+  auto dene = [](const fs::path& klasor) -> std::optional<std::string> {
+    const fs::path deneme = klasor / ".yazma-denemesi";
+#ifdef Q_OS_WIN
+    HANDLE h = ::CreateFileW(deneme.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return sistemHatasiYazisi(sonHata(), yolYazisi(deneme));
+    ::CloseHandle(h);
+#else
+    const int fd = ::open(deneme.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return sistemHatasiYazisi(errnoHatasi(errno), yolYazisi(deneme));
+    ::close(fd);
+#endif
+    std::error_code ec;
+    fs::remove(deneme, ec);
+    if (ec) return sistemHatasiYazisi(ec, yolYazisi(deneme));
+    return std::nullopt;
+  };
+  std::error_code ec;
+  fs::create_directories(klasor_, ec);
+  if (ec) return std::pair{klasor_, sistemHatasiYazisi(ec, yolYazisi(klasor_))};
+  if (auto neden = dene(klasor_)) return std::pair{klasor_, *neden};
+  const fs::path isletmeler = klasor_ / "isletmeler";
+  if (fs::is_directory(isletmeler, ec)) {
+    if (auto neden = dene(isletmeler)) return std::pair{isletmeler, *neden};
+  }
+  return std::nullopt;
+}
+
 Yedek DosyaDeposu::yedekAl(const Isletme& isletme, std::string_view neden, ZamanDamgasi zaman) {
   kimlikDenetle(isletme.id);
+  // The daily backups run on a worker while the window may take one of its own.
+  std::lock_guard kilit(yedekKilidi_);
   fs::path klasor = klasor_ / "yedekler" / isletme.id;
   klasorOlustur(klasor);
   std::set<std::string> saniyeler;

@@ -154,7 +154,12 @@ class DosyaDeposu : public Depo {
   std::string kenaraAl(const std::string& dosya, std::string_view ek, ZamanDamgasi zaman);
   // Deletes the business file if it exists; backups and versions stay.
   void sil(const std::string& id);
-  // Takes a backup (keys of one business never share a second), keeps at most 30.
+  // Creates and removes a probe file in the data folder and in its businesses folder (when it
+  // is there): absent when both take files, else the folder that refused and the Turkish reason.
+  // A missing data folder is created first, as the first save would.
+  std::optional<std::pair<std::filesystem::path, std::string>> yazilamayanKlasor() const;
+  // Takes a backup (keys of one business never share a second), keeps at most 30. Backups
+  // taken from two threads at once run one after the other.
   Yedek yedekAl(const Isletme& isletme, std::string_view neden, ZamanDamgasi zaman);
   // Newest first; empty when the folder does not exist.
   std::vector<Yedek> yedekler(const std::string& id);
@@ -166,6 +171,7 @@ class DosyaDeposu : public Depo {
  private:
   std::filesystem::path klasor_;
   std::vector<OkunamayanDosya> okunamayanlar_;
+  std::mutex yedekKilidi_;
   std::mutex okunamayanSurumKilidi_;
   std::map<std::string, std::vector<std::string>> okunamayanSurumler_;  // "id|ay" → lines
   std::vector<std::string> okumaNotlari_;

@@ -627,6 +627,8 @@ UygulamaDurumu::UygulamaDurumu(std::shared_ptr<DosyaDeposu> depo, std::shared_pt
 // Closing normally saves first (the shell does it), but changes still waiting for their delayed
 // save must not be lost when the state goes away without that.
 UygulamaDurumu::~UygulamaDurumu() {
+  // The daily backup holds the day's first state of each business: it is finished, not dropped.
+  gunlukYedegiBekle();
   acigiBirak();
   for (auto& [id, d] : kaydedilemeyenler_) {
     disconnect(d, nullptr, this, nullptr);
@@ -771,12 +773,20 @@ void UygulamaDurumu::yukle() {
   okunamayanlar_ = depo_->okunamayanlar();
   okumaNotlari_ = depo_->okumaNotlari();
   if (acilacak) ac(acilacak);
-  emit degisti();
+  baslangicUyarilari_.clear();
+  // Said now, not at the first edit: nothing the user changes could be kept.
+  if (auto yazilamayan = depo_->yazilamayanKlasor()) {
+    const std::u8string yol = yazilamayan->first.u8string();
+    baslangicUyarilari_.push_back(
+        "Veri klasörüne yazılamıyor: " + std::string(yol.begin(), yol.end()) + " (" +
+        yazilamayan->second + "). Değişiklikler kaydedilemez.");
+  }
   try {
-    gunlukYedekle();
+    gunlukYedegiBaslat(true);
   } catch (const std::exception& e) {
     gunlugeYaz(std::string("Günlük yedek alınamadı: ") + e.what());
   }
+  emit degisti();
 }
 
 void UygulamaDurumu::sec(const std::string& id) {
@@ -945,25 +955,56 @@ int UygulamaDurumu::hepsiniYedekle() {
   return sayi;
 }
 
-int UygulamaDurumu::gunlukYedekle() {
-  int sayi = 0;
+void UygulamaDurumu::gunlukYedegiBaslat(bool baslangic) {
+  gunlukYedegiBekle();
+  // Decided here, on the interface thread: listing a backups folder is quick, and what is to be
+  // backed up is copied as it is now (the open business may change as soon as this returns).
+  const ZamanDamgasi an = suan();
+  std::vector<Isletme> alinacaklar;
   for (const auto& p : liste_) {
     if (geciciMi(p->id)) continue;
-    ZamanDamgasi an = suan();
     // One business whose backups cannot be reached leaves the others' daily backup to be taken.
     try {
       auto yedekler = depo_->yedekler(p->id);
       auto gunluk = std::find_if(yedekler.begin(), yedekler.end(),
                                  [](const Yedek& y) { return y.neden == "gunluk"; });
-      if (gunluk == yedekler.end() || damgaTarihi(gunluk->zaman) != damgaTarihi(an)) {
-        depo_->yedekAl(*p, "gunluk", an);
-        ++sayi;
-      }
+      if (gunluk == yedekler.end() || damgaTarihi(gunluk->zaman) != damgaTarihi(an))
+        alinacaklar.push_back(*p);
     } catch (const std::exception& e) {
       gunlugeYaz("Günlük yedek alınamadı: " + p->id + ": " + hataYazisi(e));
+      if (baslangic && acik_ && acik_->isletme().id == p->id)
+        baslangicUyarilari_.push_back("Yedekler okunamadı: " + hataYazisi(e));
     }
   }
-  return sayi;
+  if (alinacaklar.empty()) return;
+  // The store takes backups from any thread; the save writer writes only the businesses folder.
+  gunlukYedek_ = std::async(
+      std::launch::async, [depo = depo_, alinacaklar = std::move(alinacaklar), an]() noexcept {
+        int sayi = 0;
+        for (const Isletme& isletme : alinacaklar) {
+          try {
+            depo->yedekAl(isletme, "gunluk", an);
+            ++sayi;
+          } catch (const std::exception& e) {
+            gunlugeYaz("Günlük yedek alınamadı: " + isletme.id + ": " + hataYazisi(e));
+          } catch (...) {
+            gunlugeYaz("Günlük yedek alınamadı: " + isletme.id);
+          }
+        }
+        return sayi;
+      });
+}
+
+int UygulamaDurumu::gunlukYedegiBekle() { return gunlukYedek_.valid() ? gunlukYedek_.get() : 0; }
+
+bool UygulamaDurumu::gunlukYedekSuruyor() const {
+  return gunlukYedek_.valid() &&
+         gunlukYedek_.wait_for(std::chrono::seconds{0}) != std::future_status::ready;
+}
+
+int UygulamaDurumu::gunlukYedekle() {
+  gunlukYedegiBaslat(false);
+  return gunlukYedegiBekle();
 }
 
 bool UygulamaDurumu::kaydet() { return acik_ ? acik_->kaydetVeBekle() : true; }

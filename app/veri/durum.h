@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -215,8 +216,13 @@ class UygulamaDurumu : public QObject {
   Ayarlar& ayarlar() const { return *ayarlar_; }
   BellekDeposu& bellekDeposu() const { return *bellek_; }
 
-  // First load: every readable business, reopen the last one, daily backups (logged on failure).
+  // First load: every readable business, reopen the last one, check that the data folder takes
+  // files, and start the daily backups on a worker (failures logged). The backups are taken of
+  // the businesses as they were loaded, so editing can start at once.
   void yukle();
+  // What the window keeps showing from the start: the data folder cannot be written, the open
+  // business's backups folder cannot be read. Each a whole Turkish sentence.
+  const std::vector<std::string>& baslangicUyarilari() const { return baslangicUyarilari_; }
 
   // Every business in display order (saved and temporary), and the saved ones alone.
   std::vector<const Isletme*> isletmeler() const;
@@ -240,7 +246,13 @@ class UygulamaDurumu : public QObject {
   void yedektenDon(const Yedek& yedek);
   std::optional<Yedek> yedekAl();
   int hepsiniYedekle();
+  // Today's daily backup of every saved business that has none yet, and waits for it; answers
+  // how many were taken.
   int gunlukYedekle();
+  // Waits for the daily backups started by yukle() (the destructor waits too); answers how many
+  // were taken, 0 when none were running.
+  int gunlukYedegiBekle();
+  bool gunlukYedekSuruyor() const;
   // Saves the open business now and waits for it; nothing when none is open. Answers false when
   // the save failed (the error is in acik()->kayitHatasi()).
   bool kaydet();
@@ -290,6 +302,10 @@ class UygulamaDurumu : public QObject {
   std::map<std::string, IsletmeDurumu*> kaydedilemeyenler_;
   std::vector<OkunamayanDosya> okunamayanlar_;
   std::vector<std::string> okumaNotlari_;
+  std::vector<std::string> baslangicUyarilari_;
+  std::future<int> gunlukYedek_;  // the worker taking the daily backups, until waited for
+  // baslangic: at start-up, where the open business's unreadable backups folder is a notice.
+  void gunlukYedegiBaslat(bool baslangic);
 };
 
 // The entry sequence's store part: file store and state in the data folder, loaded (with the

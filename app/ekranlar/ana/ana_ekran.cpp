@@ -154,6 +154,7 @@ AnaEkran::AnaEkran(UygulamaDurumu& durum, QWidget* ebeveyn) : QWidget(ebeveyn), 
   govde->addWidget(sag, 1);
 
   okunamayanSeridiKur();
+  baslangicSeridiKur();
   // The window's close asks here first (before the window's own handler) when saves failed.
   window()->installEventFilter(this);
 
@@ -686,6 +687,25 @@ void AnaEkran::okunamayanSeridiKur() {
     if (serit) serit->hide();
   });
   d->addWidget(tamam, 0, Qt::AlignTop);
+  sagDuzen_->insertWidget(0, dis);
+}
+
+// Start-up faults that stay true while the program runs (the data folder takes no files, the
+// backups cannot be read): shown once, above everything, and kept; there is nothing to dismiss.
+void AnaEkran::baslangicSeridiKur() {
+  const std::vector<std::string>& uyarilar = durum_.baslangicUyarilari();
+  if (uyarilar.empty()) return;
+  auto* dis = new QWidget;
+  dis->setObjectName(QStringLiteral("baslangicSeridi"));
+  auto* kutu = seritKutusu(dis);
+  auto* d = static_cast<QHBoxLayout*>(kutu->layout());
+  d->addWidget(simgeEtiketi(QStringLiteral("uyari"), &Renkler::uyari, 20, kutu), 0, Qt::AlignTop);
+  QStringList satirlar;
+  for (const std::string& u : uyarilar) satirlar << q(u);
+  auto* yazi = yaziEtiketi(satirlar.join(QLatin1Char('\n')), "yazi", 14, 500, true, kutu);
+  yazi->setObjectName(QStringLiteral("baslangicMetni"));
+  yazi->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  d->addWidget(yazi, 1);
   sagDuzen_->insertWidget(0, dis);
 }
 

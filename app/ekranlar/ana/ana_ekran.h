@@ -109,6 +109,7 @@ class AnaEkran : public QWidget {
   QWidget* yedekHatirlatmasi(IsletmeDurumu& d);
   void kisayol(bool yinele);
   void okunamayanSeridiKur();
+  void baslangicSeridiKur();
 
   UygulamaDurumu& durum_;
   Bolum bolum_ = Bolum::baslangic;
