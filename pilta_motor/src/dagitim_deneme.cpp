@@ -2,6 +2,7 @@
 // candidate, then same-shift post swaps among the day's new places.
 #include <cmath>
 #include <random>
+#include <set>
 
 #include "dagitim_ic.h"
 
@@ -41,7 +42,8 @@ class Deneme {
         vardiyaListesi(S),
         listeBasi(S, 0),
         herYerdeUygun(S, 0),
-        ayniVardiya(S) {
+        ayniVardiya(S),
+        enIyiDegil(S) {
     vardiyaUygun.kur(P, S, 0);
     vardiyaTaban.kur(P, S, 0);
   }
@@ -396,18 +398,40 @@ class Deneme {
       l.push_back(i);
     }
     enIyide.resize(gunSonu - gunBasi);
-    for (std::size_t i = gunBasi; i < gunSonu; ++i)
+    // Per shift, the positions in its list of places whose holder would rather be elsewhere: a
+    // holder at their best post pairs only with those, found without walking the rest.
+    for (auto& k : enIyiDegil) k.clear();
+    for (std::size_t i = gunBasi; i < gunSonu; ++i) {
       enIyide[i - gunBasi] = enIyiYerde(gi, sonuc.yeni[i]);
+      if (!enIyide[i - gunBasi])
+        enIyiDegil[static_cast<std::size_t>(sonuc.yeni[i].vardiya)].insert(
+            vardiyaKonumu[i - gunBasi]);
+    }
+    auto isaretle = [&](std::size_t i) {
+      const bool simdi = enIyiYerde(gi, sonuc.yeni[i]);
+      auto& k = enIyiDegil[static_cast<std::size_t>(sonuc.yeni[i].vardiya)];
+      if (simdi)
+        k.erase(vardiyaKonumu[i - gunBasi]);
+      else
+        k.insert(vardiyaKonumu[i - gunBasi]);
+      enIyide[i - gunBasi] = simdi;
+    };
     for (int tur = 0; tur < 3 && gunSonu - gunBasi >= 2; ++tur) {
       bool degisti = false;
       for (std::size_t a = gunBasi; a < gunSonu; ++a) {
-        const auto& l = ayniVardiya[static_cast<std::size_t>(sonuc.yeni[a].vardiya)];
+        const std::size_t v = static_cast<std::size_t>(sonuc.yeni[a].vardiya);
+        const auto& l = ayniVardiya[v];
+        // The pairs (a, b) in list order, but for those where both are at their best already.
         for (std::size_t j = vardiyaKonumu[a - gunBasi] + 1; j < l.size(); ++j) {
+          if (enIyide[a - gunBasi]) {
+            const auto it = enIyiDegil[v].lower_bound(j);
+            if (it == enIyiDegil[v].end()) break;
+            j = *it;
+          }
           const std::size_t b = l[j];
-          if (enIyide[a - gunBasi] && enIyide[b - gunBasi]) continue;
           if (takasEt(gi, sonuc.yeni[a], sonuc.yeni[b])) {
-            enIyide[a - gunBasi] = enIyiYerde(gi, sonuc.yeni[a]);
-            enIyide[b - gunBasi] = enIyiYerde(gi, sonuc.yeni[b]);
+            isaretle(a);
+            isaretle(b);
             degisti = true;
           }
         }
@@ -459,6 +483,7 @@ class Deneme {
   std::vector<std::vector<std::size_t>> ayniVardiya;
   std::vector<std::size_t> vardiyaKonumu;
   std::vector<char> enIyide;
+  std::vector<std::set<std::size_t>> enIyiDegil;  // per shift: positions not at their best post
   std::vector<int> yerSirasi;
 };
 
