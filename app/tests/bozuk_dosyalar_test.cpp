@@ -2,7 +2,16 @@
 // levels deep, a gzip bomb, a file over the size limit, ill-formed UTF-8 and a cut gzip file. Each
 // reader refuses with a named reason, nothing crashes, the good business beside the bad file
 // still opens, and the memory the whole test ever took stays bounded.
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// windows.h first
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 #include <zlib.h>
 
 #include <QTest>
@@ -68,9 +77,15 @@ struct GunlukDinleyici {
 };
 
 long enYuksekBellekMb() {
+#ifdef _WIN32
+  PROCESS_MEMORY_COUNTERS s{};
+  if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &s, sizeof s)) return 0;
+  return static_cast<long>(s.PeakWorkingSetSize / (1024 * 1024));
+#else
   rusage r{};
   getrusage(RUSAGE_SELF, &r);
   return r.ru_maxrss / 1024;  // kilobytes on Linux
+#endif
 }
 
 enum class Tur { metin, buyuk };
