@@ -18,6 +18,7 @@
 #include <QtGlobal>
 
 #include "bilesenler/bilesen_hizmetleri.h"
+#include "bilesenler/erisim.h"
 
 #ifdef Q_OS_WIN
 #include <QSettings>
@@ -501,6 +502,9 @@ void temayiKur(QApplication& uygulama) {
   uygulama.removeEventFilter(&tema);
   uygulama.installEventFilter(&tema);
   tema.yenile();
+  // Focus is shown by one ring drawn around the focused control (see erisim.h), so that every
+  // control, drawn by the style or by hand, shows it alike.
+  odakHalkasiniKur();
 }
 
 QString yaziAilesi() { return yaziAilesiDegeri; }

@@ -18,6 +18,7 @@
 
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenler.h"
+#include "bilesenler/erisim.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
@@ -58,6 +59,7 @@ AramaKutusu::AramaKutusu(const QString& ipucu, std::function<void(const QString&
     if (degisince) degisince(metin);
   });
   connect(temizle_, &QAction::triggered, this, [this] { clear(); });
+  icDugmeleriAdlandir(this, ipucu);
   metinMenusuKur(this);
 }
 

@@ -13,9 +13,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -182,8 +184,22 @@ void AnaEkran::git(Bolum b) {
     return;
   }
   if (b == bolum_) return;
+  // Chosen from the side menu by the keyboard: the focus stays on the chosen row, even when the
+  // new page would take it (the grid takes it as it opens).
+  QWidget* odak = QApplication::focusWidget();
+  const bool menudeydi = odak && yanMenu_->isAncestorOf(odak);
   bolum_ = b;
   yenile();
+  if (menudeydi) {
+    const QString ad = QStringLiteral("menu-") + bolumAdi(b);
+    QPointer<QWidget> menu(yanMenu_);
+    auto odakla = [menu, ad] {
+      if (auto* w = menu ? menu->findChild<QWidget*>(ad) : nullptr)
+        w->setFocus(Qt::OtherFocusReason);
+    };
+    odakla();
+    QTimer::singleShot(0, yanMenu_, odakla);
+  }
 }
 
 void AnaEkran::dagitmayaGit() {
@@ -343,6 +359,9 @@ QMenu* AnaEkran::isletmeMenusuOlustur(QWidget* ebeveyn) {
 }
 
 void AnaEkran::menuyuKur() {
+  // The side menu is built again on every change: the keyboard's place in it is kept.
+  QWidget* odak = QApplication::focusWidget();
+  const QString odaktaki = odak && yanMenu_->isAncestorOf(odak) ? odak->objectName() : QString();
   while (QLayoutItem* o = menuDuzeni_->takeAt(0)) {
     if (QWidget* w = o->widget()) kaldir(w);
     delete o;
@@ -404,7 +423,7 @@ void AnaEkran::menuyuKur() {
   for (Bolum b : tumBolumler) {
     auto* satir = new QPushButton(bolumEtiketi(b), yanMenu_);
     satir->setObjectName(QStringLiteral("menu-") + bolumAdi(b));
-    satir->setAutoDefault(false);
+    satir->setAutoDefault(true);
     satir->setCursor(Qt::PointingHandCursor);
     satir->setIconSize(QSize(19, 19));
     const bool secili = b == bolum_ || (!acik && b == Bolum::baslangic);
@@ -419,9 +438,12 @@ void AnaEkran::menuyuKur() {
         if (ben) ben->git(b);
       });
     }
+    if (secili) satir->setAccessibleDescription(QStringLiteral("Açık olan sayfa"));
     menuDuzeni_->addWidget(satir);
   }
   menuDuzeni_->addStretch(1);
+  if (!odaktaki.isEmpty())
+    if (auto* w = yanMenu_->findChild<QWidget*>(odaktaki)) w->setFocus(Qt::OtherFocusReason);
 }
 
 void AnaEkran::seridiKur() {
