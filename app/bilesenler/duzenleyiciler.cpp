@@ -212,7 +212,10 @@ KisiSecici::KisiSecici(const std::vector<Personel>& kisiler, std::optional<std::
   alan_->setObjectName(QStringLiteral("kisiSeciciAlani"));
   alan_->setPlaceholderText(QStringLiteral("Adını yazın ya da seçin"));
   auto* ara = alan_->addAction(QIcon(), QLineEdit::LeadingPosition);
+  ara->setText(QStringLiteral("Ara"));
   auto* ac = alan_->addAction(QIcon(), QLineEdit::TrailingPosition);
+  ac->setText(QStringLiteral("Listeyi aç"));
+  icDugmeleriAdlandir(alan_, alan_->accessibleName());
   QPointer<QLineEdit> pa(alan_);
   paletleBoya(alan_, [pa, ara, ac] {
     if (!pa) return;

@@ -5,10 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QLayout>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -148,6 +148,16 @@ class OdakIzleyici : public QObject {
   bool eventFilter(QObject* nesne, QEvent* olay) override {
     switch (olay->type()) {
       case QEvent::KeyPress:
+        // Enter presses a focused tool button too (the chips, the icon buttons), as Space does.
+        if (auto* dugme = qobject_cast<QToolButton*>(nesne); dugme && dugme->hasFocus()) {
+          const auto* k = static_cast<QKeyEvent*>(olay);
+          if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+              (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && dugme->isEnabled()) {
+            klavye_ = true;
+            dugme->click();
+            return true;
+          }
+        }
         if (!klavye_) {
           const int tus = static_cast<QKeyEvent*>(olay)->key();
           if (tus == Qt::Key_Tab || tus == Qt::Key_Backtab || tus == Qt::Key_Up ||
@@ -222,7 +232,9 @@ void icDugmeleriAdlandir(QLineEdit* alan, const QString& neyin) {
   const auto dugmeler = alan->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
   for (qsizetype i = 0; i < dugmeler.size(); ++i) {
     QToolButton* b = dugmeler[i];
-    QAction* a = b->defaultAction() ? b->defaultAction() : i < eylemler.size() ? eylemler[i] : nullptr;
+    QAction* a = b->defaultAction()    ? b->defaultAction()
+                 : i < eylemler.size() ? eylemler[i]
+                                       : nullptr;
     QString ad = a && !a->text().isEmpty() ? a->text() : QStringLiteral("Temizle");
     if (!neyin.isEmpty()) ad += QStringLiteral(": ") + neyin;
     b->setAccessibleName(ad);
