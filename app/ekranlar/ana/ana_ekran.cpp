@@ -359,8 +359,9 @@ QMenu* AnaEkran::isletmeMenusuOlustur(QWidget* ebeveyn) {
 }
 
 void AnaEkran::menuyuKur() {
-  // The side menu is built again on every change: the keyboard's place in it is kept.
-  QWidget* odak = QApplication::focusWidget();
+  // The side menu is built again on every change: the keyboard's place in it is kept (the
+  // window's own focus: a window over it may have the keyboard meanwhile).
+  QWidget* odak = window()->focusWidget();
   const QString odaktaki = odak && yanMenu_->isAncestorOf(odak) ? odak->objectName() : QString();
   while (QLayoutItem* o = menuDuzeni_->takeAt(0)) {
     if (QWidget* w = o->widget()) kaldir(w);
@@ -490,7 +491,9 @@ void AnaEkran::sayfayiKur(bool zorla) {
       kaydirma = alan->verticalScrollBar()->value();
     }
   }
-  const bool odakSayfadaydi = sayfa_ && sayfa_->isAncestorOf(QApplication::focusWidget());
+  // The window's own focus (kept while a window over it, the wizard, has the keyboard).
+  QWidget* pencereOdagi = window()->focusWidget();
+  const bool odakSayfadaydi = sayfa_ && pencereOdagi && sayfa_->isAncestorOf(pencereOdagi);
   kaldir(sayfa_);
   sayfaAnahtari_ = anahtar;
 
@@ -539,7 +542,11 @@ void AnaEkran::sayfayiKur(bool zorla) {
           Qt::QueuedConnection);
     }
   }
-  if (odakSayfadaydi) setFocus();
+  // The focus was on the page thrown away, or nowhere: it goes to the side menu's row of the
+  // page shown, never to the bare window (a keyboard user would have to find their way back).
+  if (odakSayfadaydi || !window()->focusWidget() || window()->focusWidget() == window())
+    if (auto* satir = yanMenu_->findChild<QWidget*>(QStringLiteral("menu-") + bolumAdi(gorunen)))
+      satir->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------------------------
