@@ -25,7 +25,6 @@
 #include "ekranlar/ana/guncelleme_seridi.h"
 #include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/yedekler/yedekler_penceresi.h"
-#include "pilta_surum.h"
 #include "tek_kopya.h"
 #include "tema.h"
 #include "varliklar.h"
@@ -35,8 +34,6 @@
 #include "veri/veri_klasoru.h"
 
 namespace pilta {
-
-QString piltaSurumu() { return QStringLiteral(PILTA_SURUMU); }
 
 bool varsayilanKapanirkenSor(QWidget* baglam) {
   Pencere p(baglam, QStringLiteral("Kaydedilmeyen işletme var"), 480);

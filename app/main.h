@@ -11,9 +11,6 @@ class AnaEkran;
 class Ayarlar;
 class UygulamaDurumu;
 
-// The release shown in the status line and the help window and compared by the update check.
-QString piltaSurumu();
-
 // The closing question while a changed sample business would be lost: true to close.
 // Replaceable so that tests answer it.
 bool varsayilanKapanirkenSor(QWidget* baglam);

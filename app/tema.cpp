@@ -507,9 +507,6 @@ void temayiKur(QApplication& uygulama) {
   odakHalkasiniKur();
 }
 
-QString yaziAilesi() { return yaziAilesiDegeri; }
-QString baslikAilesi() { return baslikAilesiDegeri; }
-
 QFont baslikYazisi(double boyut) {
   QFont f(baslikAilesiDegeri);
   f.setPixelSize(qRound(boyut));

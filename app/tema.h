@@ -120,9 +120,6 @@ QString temaStili(const Renkler& r);
 // desktop's dark preference. Called once by start-up (and by tests that build screens).
 void temayiKur(QApplication& uygulama);
 
-// Font families: "Inter" for all text, "Heros" bold for headings and the brand title.
-QString yaziAilesi();
-QString baslikAilesi();
 // Heading font: Heros, bold, pixel size `boyut` (page titles 28, window and empty-state titles 20).
 QFont baslikYazisi(double boyut);
 // Body font at a pixel size and weight.

@@ -4,6 +4,14 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#ifdef Q_OS_WIN
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#endif
+
 // Q_INIT_RESOURCE must be used outside any namespace; calling it also keeps the resource object
 // in executables that link the static application library.
 static void varlikKaynaginiBaslat() {
@@ -61,10 +69,40 @@ void yaziTipiLisanslariniKaydet() {
 
 namespace {
 
+#ifdef Q_OS_WIN
+// Windows' DirectWrite engine tells Qt's PDF writer where a font is only when it was loaded from a
+// file; a font from memory is drawn as outlines, and the PDF loses its text. So the bundled fonts
+// are written into the cache folder (a name per content) and registered from there; from memory
+// only when that folder cannot be written.
+int yaziTipiEkle(const QString& yol, const QByteArray& veri) {
+  const QString klasor = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                         QStringLiteral("/yazi-tipleri");
+  const QString ad =
+      QFileInfo(yol).completeBaseName() + QLatin1Char('-') +
+      QString::fromLatin1(
+          QCryptographicHash::hash(veri, QCryptographicHash::Sha256).toHex().left(16)) +
+      QStringLiteral(".ttf");
+  const QString dosya = QDir(klasor).filePath(ad);
+  if (QFileInfo(dosya).size() != veri.size() && QDir().mkpath(klasor)) {
+    QSaveFile yeni(dosya);
+    if (yeni.open(QIODevice::WriteOnly) && yeni.write(veri) == veri.size()) yeni.commit();
+  }
+  if (QFileInfo(dosya).size() == veri.size()) {
+    const int no = QFontDatabase::addApplicationFont(dosya);
+    if (no >= 0) return no;
+  }
+  return QFontDatabase::addApplicationFontFromData(veri);
+}
+#else
+int yaziTipiEkle(const QString&, const QByteArray& veri) {
+  return QFontDatabase::addApplicationFontFromData(veri);
+}
+#endif
+
 QString kaydet(const QString& yol) {
   const QByteArray veri = varlikVerisi(yol);
   if (veri.isEmpty()) return {};
-  const int no = QFontDatabase::addApplicationFontFromData(veri);
+  const int no = yaziTipiEkle(yol, veri);
   if (no < 0) return {};
   const QStringList aileler = QFontDatabase::applicationFontFamilies(no);
   return aileler.isEmpty() ? QString() : aileler.front();

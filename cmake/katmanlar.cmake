@@ -24,7 +24,7 @@ pilta_katman_satiri(bilesenler KLASOR app/bilesenler DOSYA app/tema.cpp app/tema
   QT Widgets)
 pilta_katman_satiri(ekranlar KLASOR app/ekranlar
   DOSYA app/main.cpp app/main.h app/tek_kopya.cpp app/tek_kopya.h ALT bilesenler
-  QT PrintSupport Pdf PdfWidgets)
+  QT PrintSupport)
 
 # The layers a layer may include: itself and everything below it.
 function(pilta_katman_izinleri ad sonuc)

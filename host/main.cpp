@@ -1,6 +1,6 @@
 // The window host: starts the program and hands the command line on unchanged. On Windows it
 // also attaches to the console of the parent process, initialises COM for the file dialogs and
-// printing, and keeps the title bar dark or light as the desktop's apps setting says.
+// printing, and keeps the title bars dark or light with the program's own theme.
 #include "main.h"
 
 #ifdef Q_OS_WIN
@@ -8,13 +8,14 @@
 #include <objbase.h>
 #include <windows.h>
 
-#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
-#include <QPointer>
+#include <QEvent>
 #include <QWidget>
 #include <cstdio>
 
 #include "ekranlar/ekran_hizmetleri.h"
+#include "tema.h"
 
 namespace {
 
@@ -28,35 +29,42 @@ void konsolaBaglan() {
   freopen_s(&akis, "CONOUT$", "w", stderr);
 }
 
-// "AppsUseLightTheme" = 0 → dark title bar; an unreadable value leaves the system default.
-void baslikCubugunuBoya(HWND pencere) {
-  DWORD deger = 1, boyut = sizeof(deger);
-  if (RegGetValueW(
-          HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-          L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &deger, &boyut) != ERROR_SUCCESS) {
-    return;
-  }
-  const BOOL koyu = deger == 0 ? TRUE : FALSE;
+// The title bar in the program's own light or dark look (chosen in Pilta, or following the desktop
+// when the user left it at "system"), so it matches the window under it.
+void baslikCubugunuBoya(QWidget* pencere) {
+  if (!pencere || !pencere->isWindow() || !pencere->testAttribute(Qt::WA_WState_Created)) return;
+  const BOOL koyu = pilta::Tema::o().palet().koyu ? TRUE : FALSE;
   constexpr DWORD koyuBaslikCubugu = 20;  // DWMWA_USE_IMMERSIVE_DARK_MODE
-  DwmSetWindowAttribute(pencere, koyuBaslikCubugu, &koyu, sizeof(koyu));
+  DwmSetWindowAttribute(reinterpret_cast<HWND>(pencere->winId()), koyuBaslikCubugu, &koyu,
+                        sizeof(koyu));
 }
 
-// Applies the title bar colour again when Windows reports a change of the colours.
-class BaslikIzleyici : public QAbstractNativeEventFilter {
+// Paints the title bar of every window as it is shown (dialogs too), and of all open windows when
+// the palette changes (the user switched the theme, or the desktop's setting changed under
+// "system", which Tema notices itself).
+class BaslikIzleyici : public QObject {
  public:
-  explicit BaslikIzleyici(QWidget* pencere) : pencere_(pencere) {}
-  bool nativeEventFilter(const QByteArray& tur, void* ileti, qintptr*) override {
-    if (tur != "windows_generic_MSG" || !pencere_) return false;
-    const MSG* m = static_cast<const MSG*>(ileti);
-    if (m->message == WM_DWMCOLORIZATIONCOLORCHANGED || m->message == WM_SETTINGCHANGE) {
-      baslikCubugunuBoya(reinterpret_cast<HWND>(pencere_->winId()));
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* nesne, QEvent* olay) override {
+    if (olay->type() == QEvent::Show || olay->type() == QEvent::WinIdChange) {
+      if (auto* w = qobject_cast<QWidget*>(nesne); w && w->isWindow()) baslikCubugunuBoya(w);
     }
     return false;
   }
-
- private:
-  QPointer<QWidget> pencere_;
 };
+
+void baslikCubuklariniIzle() {
+  static bool kuruldu = false;
+  if (kuruldu) return;
+  kuruldu = true;
+  auto* izleyici = new BaslikIzleyici(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(izleyici);
+  QObject::connect(&pilta::Tema::o(), &pilta::Tema::paletDegisti, izleyici, [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) baslikCubugunuBoya(w);
+  });
+}
 
 }  // namespace
 
@@ -64,13 +72,8 @@ int main(int argc, char** argv) {
   konsolaBaglan();
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   pilta::ekranHizmetleri().pencereOlusunca = [](QWidget* pencere) {
-    baslikCubugunuBoya(reinterpret_cast<HWND>(pencere->winId()));
-    auto* izleyici = new BaslikIzleyici(pencere);
-    QCoreApplication::instance()->installNativeEventFilter(izleyici);
-    QObject::connect(pencere, &QObject::destroyed, [izleyici] {
-      if (auto* u = QCoreApplication::instance()) u->removeNativeEventFilter(izleyici);
-      delete izleyici;
-    });
+    baslikCubuklariniIzle();
+    baslikCubugunuBoya(pencere);
   };
   const int sonuc = pilta::baslat(argc, argv);
   if (SUCCEEDED(com)) CoUninitialize();

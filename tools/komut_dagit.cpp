@@ -9,6 +9,7 @@
 
 #include "hata.h"
 #include "isler/dagitma.h"
+#include "iyilestirme.h"
 #include "komut_ortak.h"
 #include "veri/depo.h"
 #include "veri/veri_klasoru.h"
@@ -85,6 +86,7 @@ int dagit(const Argumanlar& a) {
   satir["eksik"] = sonuc->eksikSayisi();
   if (!kopyala) {
     satir["alt_sinir"] = sonuc->altSinir.value_or(0);
+    satir["enAz"] = enAzKanitli(*sonuc);  // the bound is reached: no month leaves fewer
     if (sec.baslangic) satir["baslangic"] = *sec.baslangic;
   }
   satir["ms"] = ms;
@@ -126,7 +128,7 @@ const KomutKaydi kayit(Komut{
          "altSinir için daha uzun süren, çoğu zaman daha yüksek sınırı hesaplar."},
     },
     "Ayı dağıtır (ya da önceki aydan kopyalar), boş kalan yerleri doldurmaya çalışır ve sonucu -o ile verilen dosyaya yazar; çizelgedeki \"Ayı dağıt\" gibi: daha önce dağıtılmış bu ayın bugünü ve önceki günleri olduğu gibi kalır (--baslangic ile ayın herhangi bir günü verilebilir, --bugun bugünün yerine geçer) ve ayın önceki hâli veri klasöründe \"Yeniden dağıtmadan önce\" sürümü olarak saklanır.",
-    "Girdi dosyası, -o onu göstermedikçe değişmez. Özet satırı standart çıktıya JSON olarak yazılır (-o - ile stderr'e): ay, gorev, eksikIlk, eksik, altSinir, baslangic, ms, istek, istekKarsilanan (kopyalamada tercih, ayni). "
+    "Girdi dosyası, -o onu göstermedikçe değişmez. Özet satırı standart çıktıya JSON olarak yazılır (-o - ile stderr'e): ay, gorev, eksikIlk, eksik, altSinir, enAz (true: altSinir'e ulaşıldı, hiçbir çizelge daha az boş yer bırakamaz), baslangic, ms, istek, istekKarsilanan (kopyalamada tercih, ayni). "
     "eksik, eksikIlk ve altSinir yalnızca başlangıç gününden (baslangic) itibaren dağıtılan günlerin boş yerlerini sayar; önceki günlerin boş yerleri için denetle komutunu kullanın. --siki-sinir ile ay değişmez, yalnızca sınır daha sıkı hesaplanır.",
     dagit});
 

@@ -36,12 +36,12 @@ const KomutKaydi kayit(Komut{
       const ListeCozumu c = isletme ? isletmeyeGoreCoz(metin, *isletme) : personelListesiCoz(metin);
 
       Json kisiler = Json::array();
-      for (std::size_t i = 0; i < c.kisiler.size(); ++i) {
+      for (const ListeKisisi& satir : c.kisiler) {
         Json k = Json::object();
-        k["ad"] = c.kisiler[i].ad;
-        k["sicil"] = c.kisiler[i].sicil;
-        k["telefon"] = i < c.telefonlar.size() ? c.telefonlar[i] : std::string();
-        k["nokta"] = i < c.noktalar.size() ? c.noktalar[i] : std::string();
+        k["ad"] = satir.ad;
+        k["sicil"] = satir.sicil;
+        k["telefon"] = satir.telefon;
+        k["nokta"] = satir.nokta;
         kisiler.push_back(std::move(k));
       }
       Json j = Json::object();

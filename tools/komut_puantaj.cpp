@@ -9,6 +9,7 @@ Json satirJson(const PuantajSatiri& s) {
   Json j = Json::object();
   j["personel"] = s.personel.id;
   j["ad"] = s.personel.ad;
+  j["sicil"] = s.personel.sicil;
   Json gunler = Json::object();
   for (const auto& [g, kod] : s.gunler) gunler[g] = kod;
   j["gunler"] = std::move(gunler);
@@ -17,14 +18,21 @@ Json satirJson(const PuantajSatiri& s) {
   j["dakika"] = s.dakika;
   j["geceSayisi"] = s.geceSayisi;
   j["geceDakika"] = s.geceDakika;
+  j["geceAraligiDakika"] = s.geceAraligiDakika;
   j["haftaSonuSayisi"] = s.haftaSonuSayisi;
   j["tatilSayisi"] = s.tatilSayisi;
   j["tatilDakika"] = s.tatilDakika;
   j["izinGun"] = s.izinGun;
+  j["yillikIzinGun"] = s.yillikIzinGun;
+  j["mazeretIzinGun"] = s.mazeretIzinGun;
+  j["digerIzinGun"] = s.digerIzinGun;
   j["raporGun"] = s.raporGun;
   j["ucretsizGun"] = s.ucretsizGun;
   j["gelmediGun"] = s.gelmediGun;
+  j["haftaTatiliGun"] = s.haftaTatiliGun;
   j["fazlaDakika"] = s.fazlaDakika;
+  j["fazlaSurelerDakika"] = s.fazlaSurelerDakika;
+  j["gunlukAsimDakika"] = s.gunlukAsimDakika;
   return j;
 }
 

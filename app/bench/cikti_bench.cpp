@@ -100,7 +100,7 @@ void BM_OnizlemeDuraklamasi(benchmark::State& s) {
   double enUzun = 0;
   for (auto _ : s) {
     OnizlemeEkrani ekran(QStringLiteral("Kişiye özel"), [&k] {
-      return pdfOlustur(isletme300(), {CiktiTuru::kisi, "2026-03", std::nullopt, true}, k);
+      return pdfBelgesi(isletme300(), {CiktiTuru::kisi, "2026-03", std::nullopt, true}, k);
     });
     QElapsedTimer saat;
     saat.start();
@@ -124,6 +124,15 @@ void BM_OnizlemeDuraklamasi(benchmark::State& s) {
   }
   s.counters["enUzunDuraklama_ms"] = enUzun;
 }
+// One page of the preview painted into an image on a worker: the 300-person wall chart's first
+// page at the width of a 900-pixel view (about 1.5 pixels per point).
+void BM_OnizlemeSayfasi(benchmark::State& s) {
+  const PdfBelgesi belge = pdfBelgesi(
+      isletme300(), {CiktiTuru::asilacak, "2026-03", std::nullopt, true}, PdfKaynaklari::yukle());
+  for (auto _ : s) benchmark::DoNotOptimize(belge.sayfaResmi(0, 1.5));
+}
+BENCHMARK(BM_OnizlemeSayfasi)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_OnizlemeDuraklamasi)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 void BM_Takvimler(benchmark::State& s) {

@@ -11,6 +11,7 @@
 #include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
+#include "is_kurallari.h"
 #include "veri/durum.h"
 #include "veri/metin_donusumu.h"
 #include "zaman.h"
@@ -142,9 +143,10 @@ void BosYerPenceresi::kur() {
                              "ikinci", 14, 400, true));
   } else {
     d->addWidget(yaziEtiketi(
-        QStringLiteral(
-            "Yazılabilecek kişiler en uygundan başlayarak sıralı: o gün boşta olan, en az 11 saat dinlenmiş, bu ay daha az çalışmış olan önce. "
-            "\"Yaz\" deyince kişi o göreve elle yazılır."),
+        QStringLiteral("Yazılabilecek kişiler en uygundan başlayarak sıralı: o gün boşta olan, ") +
+            q(kanun::adayKurallari()) +
+            QStringLiteral(". Bu ay daha az çalışmış olan önce. "
+                           "\"Yaz\" deyince kişi o göreve elle yazılır."),
         "ikinci", 14, 400, true));
   }
   for (const GunEksigi& e : eksikler) {

@@ -1,11 +1,13 @@
 #include "bilesenler/simgeler.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QHash>
-#include <QImageReader>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
+#include <QRegularExpression>
+#include <cmath>
+#include <numbers>
 
 namespace pilta {
 
@@ -104,40 +106,284 @@ const QHash<QString, const char*>& cizimler() {
   return c;
 }
 
+// --- The drawings' notation, read into painter paths ---------------------------------------
+// Elements: <path d='…'/> (the commands M L H V C S A Z, absolute and relative), <rect x y width
+// height rx/> and <circle cx cy r/>, on a 24 × 24 grid. Drawn here with QPainter, so no image
+// plugin is needed on any platform.
+
+class YolOkuyucu {
+ public:
+  explicit YolOkuyucu(QStringView d) : d_(d) {}
+
+  QPainterPath oku() {
+    QPainterPath yol;
+    QPointF simdiki, baslangic, sonKontrol;
+    QChar komut;
+    QChar onceki;
+    while (true) {
+      bosluk();
+      if (i_ >= d_.size()) break;
+      if (d_[i_].isLetter()) {
+        komut = d_[i_++];
+      } else if (komut.isNull()) {
+        break;  // a number before any command: not a drawing
+      }
+      const bool goreli = komut.isLower();
+      const QPointF koken = goreli ? simdiki : QPointF();
+      double a[7];
+      switch (komut.toUpper().unicode()) {
+        case 'M':
+          if (!sayilar(a, 2)) return yol;
+          simdiki = koken + QPointF(a[0], a[1]);
+          yol.moveTo(simdiki);
+          baslangic = simdiki;
+          // Further pairs after a move are lines.
+          komut = goreli ? QLatin1Char('l') : QLatin1Char('L');
+          break;
+        case 'L':
+          if (!sayilar(a, 2)) return yol;
+          simdiki = koken + QPointF(a[0], a[1]);
+          yol.lineTo(simdiki);
+          break;
+        case 'H':
+          if (!sayilar(a, 1)) return yol;
+          simdiki.setX((goreli ? simdiki.x() : 0) + a[0]);
+          yol.lineTo(simdiki);
+          break;
+        case 'V':
+          if (!sayilar(a, 1)) return yol;
+          simdiki.setY((goreli ? simdiki.y() : 0) + a[0]);
+          yol.lineTo(simdiki);
+          break;
+        case 'C': {
+          if (!sayilar(a, 6)) return yol;
+          const QPointF k1 = koken + QPointF(a[0], a[1]);
+          const QPointF k2 = koken + QPointF(a[2], a[3]);
+          simdiki = koken + QPointF(a[4], a[5]);
+          yol.cubicTo(k1, k2, simdiki);
+          sonKontrol = k2;
+          break;
+        }
+        case 'S': {
+          if (!sayilar(a, 4)) return yol;
+          const bool egri = QStringLiteral("CcSs").contains(onceki);
+          const QPointF k1 = egri ? 2 * simdiki - sonKontrol : simdiki;
+          const QPointF k2 = koken + QPointF(a[0], a[1]);
+          simdiki = koken + QPointF(a[2], a[3]);
+          yol.cubicTo(k1, k2, simdiki);
+          sonKontrol = k2;
+          break;
+        }
+        case 'A': {
+          if (!sayilar(a, 3) || !bayrak(a[3]) || !bayrak(a[4]) || !sayilar(a + 5, 2)) return yol;
+          const QPointF hedef = koken + QPointF(a[5], a[6]);
+          yay(yol, simdiki, a[0], a[1], a[2], a[3] != 0, a[4] != 0, hedef);
+          simdiki = hedef;
+          break;
+        }
+        case 'Z':
+          yol.closeSubpath();
+          simdiki = baslangic;
+          break;
+        default:
+          return yol;  // a command the drawings do not use
+      }
+      onceki = komut;
+    }
+    return yol;
+  }
+
+ private:
+  void bosluk() {
+    while (i_ < d_.size() && (d_[i_].isSpace() || d_[i_] == QLatin1Char(','))) ++i_;
+  }
+
+  bool sayi(double& x) {
+    bosluk();
+    const qsizetype bas = i_;
+    if (i_ < d_.size() && (d_[i_] == QLatin1Char('-') || d_[i_] == QLatin1Char('+'))) ++i_;
+    bool nokta = false, rakam = false;
+    while (i_ < d_.size()) {
+      const QChar c = d_[i_];
+      if (c.isDigit()) {
+        rakam = true;
+      } else if (c == QLatin1Char('.') && !nokta) {
+        nokta = true;  // a second point starts the next number (".5.5")
+      } else {
+        break;
+      }
+      ++i_;
+    }
+    if (rakam && i_ < d_.size() && (d_[i_] == QLatin1Char('e') || d_[i_] == QLatin1Char('E'))) {
+      ++i_;
+      if (i_ < d_.size() && (d_[i_] == QLatin1Char('-') || d_[i_] == QLatin1Char('+'))) ++i_;
+      while (i_ < d_.size() && d_[i_].isDigit()) ++i_;
+    }
+    if (!rakam) {
+      i_ = bas;
+      return false;
+    }
+    bool tamam = false;
+    x = d_.mid(bas, i_ - bas).toDouble(&tamam);
+    return tamam;
+  }
+
+  bool sayilar(double* x, int n) {
+    for (int k = 0; k < n; ++k)
+      if (!sayi(x[k])) return false;
+    return true;
+  }
+
+  // An arc's flag is one digit, with or without a separator after it.
+  bool bayrak(double& x) {
+    bosluk();
+    if (i_ >= d_.size() || (d_[i_] != QLatin1Char('0') && d_[i_] != QLatin1Char('1'))) return false;
+    x = d_[i_++] == QLatin1Char('1') ? 1 : 0;
+    return true;
+  }
+
+  // An elliptical arc from `p0` to `p1` as cubic curves (the endpoint form of the notation).
+  static void yay(QPainterPath& yol, QPointF p0, double rx, double ry, double donme, bool buyuk,
+                  bool yon, QPointF p1) {
+    if (p0 == p1) return;
+    rx = std::abs(rx);
+    ry = std::abs(ry);
+    if (rx == 0 || ry == 0) {
+      yol.lineTo(p1);
+      return;
+    }
+    const double fi = donme * std::numbers::pi / 180;
+    const double c = std::cos(fi), s = std::sin(fi);
+    const double dx = (p0.x() - p1.x()) / 2, dy = (p0.y() - p1.y()) / 2;
+    const double x1 = c * dx + s * dy, y1 = -s * dx + c * dy;
+    const double lambda = x1 * x1 / (rx * rx) + y1 * y1 / (ry * ry);
+    if (lambda > 1) {
+      rx *= std::sqrt(lambda);
+      ry *= std::sqrt(lambda);
+    }
+    const double pay = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
+    const double payda = rx * rx * y1 * y1 + ry * ry * x1 * x1;
+    const double k = (buyuk != yon ? 1 : -1) * std::sqrt(std::max(0.0, pay / payda));
+    const double cx1 = k * rx * y1 / ry, cy1 = -k * ry * x1 / rx;
+    const double cx = c * cx1 - s * cy1 + (p0.x() + p1.x()) / 2;
+    const double cy = s * cx1 + c * cy1 + (p0.y() + p1.y()) / 2;
+    auto aci = [](double ux, double uy, double vx, double vy) {
+      return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+    };
+    const double t1 = aci(1, 0, (x1 - cx1) / rx, (y1 - cy1) / ry);
+    double dt = aci((x1 - cx1) / rx, (y1 - cy1) / ry, (-x1 - cx1) / rx, (-y1 - cy1) / ry);
+    if (!yon && dt > 0) dt -= 2 * std::numbers::pi;
+    if (yon && dt < 0) dt += 2 * std::numbers::pi;
+    const int parca =
+        std::max(1, static_cast<int>(std::ceil(std::abs(dt) / (std::numbers::pi / 2))));
+    const double adim = dt / parca;
+    const double t = 4.0 / 3 * std::tan(adim / 4);
+    auto nokta = [&](double a) {
+      return QPointF(cx + rx * std::cos(a) * c - ry * std::sin(a) * s,
+                     cy + rx * std::cos(a) * s + ry * std::sin(a) * c);
+    };
+    auto turev = [&](double a) {
+      return QPointF(-rx * std::sin(a) * c - ry * std::cos(a) * s,
+                     -rx * std::sin(a) * s + ry * std::cos(a) * c);
+    };
+    for (int i = 0; i < parca; ++i) {
+      const double a1 = t1 + i * adim, a2 = a1 + adim;
+      yol.cubicTo(nokta(a1) + t * turev(a1), nokta(a2) - t * turev(a2),
+                  i + 1 == parca ? p1 : nokta(a2));
+    }
+  }
+
+  QStringView d_;
+  qsizetype i_ = 0;
+};
+
+double nitelik(const QString& oge, const char* ad, double varsayilan = 0) {
+  const QRegularExpression re(QStringLiteral("\\b%1='([^']*)'").arg(QLatin1String(ad)));
+  const auto m = re.match(oge);
+  bool tamam = false;
+  const double x = m.hasMatch() ? m.captured(1).toDouble(&tamam) : varsayilan;
+  return tamam ? x : varsayilan;
+}
+
+// Every element of a drawing as one path on the 24 × 24 grid.
+QPainterPath cizimYolu(const char* cizim) {
+  static const QRegularExpression ogeRe(QStringLiteral("<(path|rect|circle)\\b([^>]*)/>"));
+  static const QRegularExpression dRe(QStringLiteral("\\bd='([^']*)'"));
+  QPainterPath yol;
+  auto it = ogeRe.globalMatch(QString::fromUtf8(cizim));
+  while (it.hasNext()) {
+    const auto m = it.next();
+    const QString tur = m.captured(1);
+    const QString oge = m.captured(2);
+    if (tur == QLatin1String("path")) {
+      const auto d = dRe.match(oge);
+      if (d.hasMatch()) yol.addPath(YolOkuyucu(d.capturedView(1)).oku());
+    } else if (tur == QLatin1String("rect")) {
+      const QRectF r(nitelik(oge, "x"), nitelik(oge, "y"), nitelik(oge, "width"),
+                     nitelik(oge, "height"));
+      const double rx = nitelik(oge, "rx");
+      if (rx > 0) {
+        yol.addRoundedRect(r, rx, rx);
+      } else {
+        yol.addRect(r);
+      }
+    } else {
+      const double r = nitelik(oge, "r");
+      yol.addEllipse(QPointF(nitelik(oge, "cx"), nitelik(oge, "cy")), r, r);
+    }
+  }
+  return yol;
+}
+
 }  // namespace
+
+QPixmap cizimResmi(const char* cizim, const QColor& renk, int boyut, qreal oran) {
+  if (oran <= 0) oran = qApp ? qApp->devicePixelRatio() : 1.0;
+  const int piksel = qMax(1, qRound(boyut * oran));
+  QPixmap resim(piksel, piksel);
+  resim.fill(Qt::transparent);
+  if (cizim && *cizim) {
+    // The paths are read once per drawing; only the stroke is made per colour and size.
+    static QHash<const char*, QPainterPath> yollar;
+    auto it = yollar.constFind(cizim);
+    if (it == yollar.constEnd()) it = yollar.insert(cizim, cizimYolu(cizim));
+    QPainter p(&resim);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(piksel / 24.0, piksel / 24.0);
+    QPen kalem(renk, 1.9);
+    kalem.setCapStyle(Qt::RoundCap);
+    kalem.setJoinStyle(Qt::RoundJoin);
+    p.setPen(kalem);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(*it);
+  }
+  resim.setDevicePixelRatio(oran);
+  return resim;
+}
 
 QPixmap simgeResmi(const QString& ad, const QColor& renk, int boyut, qreal oran) {
   if (oran <= 0) oran = qApp ? qApp->devicePixelRatio() : 1.0;
   const int piksel = qMax(1, qRound(boyut * oran));
   static QHash<QString, QPixmap> onbellek;
+  // By size and ratio: 16 at 1.25 and 20 at 1 are the same pixels but not the same picture.
   const QString anahtar = ad + QLatin1Char('|') + renk.name(QColor::HexArgb) + QLatin1Char('|') +
-                          QString::number(piksel);
+                          QString::number(piksel) + QLatin1Char('|') + QString::number(oran);
   if (auto it = onbellek.constFind(anahtar); it != onbellek.constEnd()) return *it;
 
-  QPixmap resim(piksel, piksel);
-  resim.fill(Qt::transparent);
   const auto& c = cizimler();
-  if (auto it = c.constFind(ad); it != c.constEnd()) {
-    const QString svg =
-        QStringLiteral(
-            "<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%1' viewBox='0 0 24 24'"
-            " fill='none' stroke='%2' stroke-opacity='%3' stroke-width='1.9'"
-            " stroke-linecap='round' stroke-linejoin='round'>%4</svg>")
-            .arg(piksel)
-            .arg(renk.name(QColor::HexRgb))
-            .arg(renk.alphaF())
-            .arg(QString::fromUtf8(*it));
-    QByteArray veri = svg.toUtf8();
-    QBuffer tampon(&veri);
-    QImageReader okuyucu(&tampon, "svg");
-    okuyucu.setScaledSize(QSize(piksel, piksel));
-    const QImage goruntu = okuyucu.read();
-    if (!goruntu.isNull()) resim = QPixmap::fromImage(goruntu);
-  }
-  resim.setDevicePixelRatio(oran);
+  const auto it = c.constFind(ad);
+  QPixmap resim = cizimResmi(it != c.constEnd() ? *it : "", renk, boyut, oran);
   onbellek.insert(anahtar, resim);
   return resim;
 }
+
+QStringList simgeAdlari() {
+  QStringList adlar = cizimler().keys();
+  adlar.sort();
+  return adlar;
+}
+
+const char* simgeCizimi(const QString& ad) { return cizimler().value(ad, ""); }
 
 QIcon simge(const QString& ad, const QColor& renk, int boyut) {
   QIcon i;

@@ -20,6 +20,7 @@
 #include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
+#include "is_kurallari.h"
 #include "metin.h"
 #include "tema.h"
 #include "veri/depo.h"
@@ -133,10 +134,9 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
 
   // Who takes the place.
   d->addWidget(yaziEtiketi(QStringLiteral("Yerine kim yazılsın?"), "yazi", 14, 700));
-  d->addWidget(yaziEtiketi(
-      QStringLiteral(
-          "O gün boşta olan ve en az 11 saat dinlenmiş kişiler; bu ay daha az çalışmış olan önce."),
-      "silik", 12.5, 400, true));
+  d->addWidget(yaziEtiketi(QStringLiteral("O gün boşta olan, ") + q(kanun::adayKurallari()) +
+                               QStringLiteral(". Bu ay daha az çalışmış olan önce."),
+                           "silik", 12.5, 400, true));
   adaylar_ = yerineKimler(isletme, gorev.g, gorev.n, gorev.v, std::string_view(gorev.p));
   std::vector<const Aday*> uygun;
   std::vector<Aday> engelli;

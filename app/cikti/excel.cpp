@@ -296,7 +296,7 @@ void Sayfa::xmlYaz(std::string& s) const {
   s += kBildirim;
   s += "<worksheet xmlns=\"";
   s += kAnaAd;
-  s += "\"><sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
+  s += olcek ? "\">" : "\"><sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
   if (donukSatir > 0 || donukSutun > 0) {
     s += "<sheetViews><sheetView workbookViewId=\"0\"><pane";
     if (donukSutun > 0) s += " xSplit=\"" + std::to_string(donukSutun) + "\"";
@@ -376,13 +376,23 @@ void Sayfa::xmlYaz(std::string& s) const {
        "footer=\"0.3\"/>";
   s += "<pageSetup paperSize=\"9\" orientation=\"";
   s += yatay ? "landscape" : "portrait";
-  s += "\" fitToWidth=\"1\" fitToHeight=\"0\"/>";
+  if (olcek)
+    s += "\" scale=\"" + std::to_string(std::clamp(*olcek, 10, 400)) + "\"/>";
+  else
+    s += "\" fitToWidth=\"1\" fitToHeight=\"0\"/>";
   if (!sayfaSonlari.empty()) {
     const std::string sayi = std::to_string(sayfaSonlari.size());
     s += "<rowBreaks count=\"" + sayi + "\" manualBreakCount=\"" + sayi + "\">";
     for (int satir : sayfaSonlari)
       s += "<brk id=\"" + std::to_string(satir) + "\" max=\"16383\" man=\"1\"/>";
     s += "</rowBreaks>";
+  }
+  if (!sutunSonlari.empty()) {
+    const std::string sayi = std::to_string(sutunSonlari.size());
+    s += "<colBreaks count=\"" + sayi + "\" manualBreakCount=\"" + sayi + "\">";
+    for (int sutun : sutunSonlari)
+      s += "<brk id=\"" + std::to_string(sutun) + "\" max=\"1048575\" man=\"1\"/>";
+    s += "</colBreaks>";
   }
   s += "</worksheet>";
 }
@@ -583,10 +593,83 @@ double saatDegeri(int dakika) {
 
 namespace {
 
-constexpr const char* kToplamBasliklari[13] = {
-    "Çalışılan gün",       "Vardiya",       "Toplam saat",          "Gece",      "Gece (saat)",
-    "Hafta sonu",          "Resmî tatilde", "Resmî tatilde (saat)", "İzin günü", "Rapor günü",
-    "Ücretsiz izin (gün)", "Gelmedi (gün)", "45 saati aşan (saat)"};
+constexpr int kToplamSayisi = 20;
+constexpr const char* kToplamBasliklari[kToplamSayisi] = {"Çalışılan gün",
+                                                          "Vardiya",
+                                                          "Toplam saat",
+                                                          "Gece",
+                                                          "Gece (saat)",
+                                                          "Hafta sonu",
+                                                          "Resmî tatilde",
+                                                          "Resmî tatilde (saat)",
+                                                          "İzin günü",
+                                                          "Rapor günü",
+                                                          "Ücretsiz izin (gün)",
+                                                          "Gelmedi (gün)",
+                                                          "45 saati aşan (saat)",
+                                                          "Fazla sürelerle (saat)",
+                                                          "Günde 11 saati aşan (saat)",
+                                                          "Gece 20-06 arası (saat)",
+                                                          "Yıllık izin (gün)",
+                                                          "Mazeret izni (gün)",
+                                                          "Diğer izin (gün)",
+                                                          "Hafta tatili (gün)"};
+// The hours columns among the totals.
+constexpr bool saatSutunu(int i) {
+  return i == 2 || i == 4 || i == 7 || i == 12 || i == 13 || i == 14 || i == 15;
+}
+
+// --- Printing at a readable size ---
+// The printable width of an A4 page within the sheets' margins (0.4 in left and right), in
+// pixels of 0.75 pt; LibreOffice prints a column of width w (characters) some w × 8.43 pixels wide
+// (measured on its PDFs; a spreadsheet program shows it narrower).
+constexpr double kYatayPiksel = (841.89 - 2 * 0.4 * 72) / 0.75;
+constexpr double kDikeyPiksel = (595.28 - 2 * 0.4 * 72) / 0.75;
+double sutunPikseli(double genislik) { return genislik * 8.43; }
+// The smallest scale a sheet is printed at on one page across (10 pt text at 8 pt); a wider one
+// goes over two pages across.
+constexpr double kEnKucukOlcek = 0.8;
+
+// A sheet too wide for one page is printed at one scale instead of shrunk to any size: on one page
+// across when that keeps 80 %, else over two pages across, the columns before `kirilma` (or where
+// the two pages come out most even) on the first and the rest, under the print-title columns, on
+// the next, at the scale that fits the wider of the two (at most 100 %).
+void baskiyaYerlestir(Sayfa& sayfa, int sutunSayisi, std::optional<int> kirilma) {
+  auto genislik = [&](int ilk, int son) {
+    double t = 0;
+    for (int i = ilk; i < son; ++i) {
+      auto it = sayfa.genislikler.find(i);
+      t += sutunPikseli(it == sayfa.genislikler.end() ? 8.43 : it->second);
+    }
+    return t;
+  };
+  const double sayfaPiksel = sayfa.yatay ? kYatayPiksel : kDikeyPiksel;
+  const double tumu = genislik(0, sutunSayisi);
+  if (tumu <= sayfaPiksel) return;  // fits as it is
+  // A little room for what the estimate misses.
+  auto olcek = [&](double genislik) {
+    return std::clamp(static_cast<int>(100 * sayfaPiksel / (genislik * 1.02)), 10, 100);
+  };
+  if (sayfaPiksel / tumu >= kEnKucukOlcek) {  // one page across at a readable scale
+    sayfa.olcek = olcek(tumu);
+    return;
+  }
+  double basliklar = 0;
+  if (sayfa.baslikSutunlari)
+    basliklar = genislik(sayfa.baslikSutunlari->first, sayfa.baslikSutunlari->second + 1);
+  auto enGenis = [&](int k) {
+    return std::max(genislik(0, k), basliklar + genislik(k, sutunSayisi));
+  };
+  if (!kirilma) {
+    // Where the two pages come out most even, so neither is left mostly empty.
+    const int ilk = sayfa.baslikSutunlari ? sayfa.baslikSutunlari->second + 2 : 1;
+    kirilma = ilk;
+    for (int k = ilk; k < sutunSayisi; ++k)
+      if (enGenis(k) < enGenis(*kirilma)) kirilma = k;
+  }
+  sayfa.olcek = olcek(enGenis(*kirilma));
+  sayfa.sutunSonlari = {*kirilma};
+}
 
 struct GunBilgisi {
   Tarih tarih;
@@ -648,10 +731,11 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
   for (const Vardiya& v : isletme.vardiyalar) {
     lejant.push_back(v.kisa + ": " + v.ad + " " + v.saatYazisi());
   }
-  for (const char* oge : {"İ: izin", "R: rapor", "D: habersiz gelmedi", "boş: hafta tatili"}) {
+  for (const char* oge :
+       {"İ: izin", "R: rapor", "Ü: ücretsiz izin", "D: habersiz gelmedi", "boş: hafta tatili"}) {
     lejant.emplace_back(oge);
   }
-  sayfa.satir({birlestir(lejant, " · ")}, Bicim::not_);
+  sayfa.satir({birlestir(lejant, " · ")}, Bicim::duz);
   sayfa.bosSatir();
 
   std::vector<std::optional<HucreDegeri>> baslik{"Sıra", "Sicil", "Ad Soyad"};
@@ -663,7 +747,7 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
                                                : std::nullopt);
   }
   for (const char* b : kToplamBasliklari) baslik.emplace_back(b);
-  sayfa.satir(baslik, Bicim::baslik, baslikBicimleri, 30);
+  sayfa.satir(baslik, Bicim::baslik, baslikBicimleri, 56);
 
   // The first assignment with a shift per person and day decides the colour of a worked day.
   std::unordered_map<std::string, const Atama*> ilkAtama;
@@ -673,12 +757,12 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
   }
 
   const std::vector<PuantajSatiri> satirlar = puantaj(isletme, ay);
-  std::array<long long, 13> toplam{};
+  std::array<long long, kToplamSayisi> toplam{};
   int sira = 0;
   for (const PuantajSatiri& ps : satirlar) {
     std::vector<std::optional<HucreDegeri>> degerler;
     std::vector<std::optional<Bicim>> bicimler;
-    degerler.reserve(3 + gunler.size() + 13);
+    degerler.reserve(3 + gunler.size() + kToplamSayisi);
     bicimler.reserve(degerler.capacity());
     degerler.emplace_back(++sira);
     bicimler.emplace_back(Bicim::hucre);
@@ -703,12 +787,14 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
       }
       bicimler.emplace_back(b);
     }
-    const std::array<int, 13> sayilar = {
-        ps.calisilanGun,    ps.vardiyaSayisi, ps.dakika,      ps.geceSayisi, ps.geceDakika,
-        ps.haftaSonuSayisi, ps.tatilSayisi,   ps.tatilDakika, ps.izinGun,    ps.raporGun,
-        ps.ucretsizGun,     ps.gelmediGun,    ps.fazlaDakika};
-    for (int i = 0; i < 13; ++i) {
-      const bool saat = i == 2 || i == 4 || i == 7 || i == 12;
+    const std::array<int, kToplamSayisi> sayilar = {
+        ps.calisilanGun,  ps.vardiyaSayisi,      ps.dakika,           ps.geceSayisi,
+        ps.geceDakika,    ps.haftaSonuSayisi,    ps.tatilSayisi,      ps.tatilDakika,
+        ps.izinGun,       ps.raporGun,           ps.ucretsizGun,      ps.gelmediGun,
+        ps.fazlaDakika,   ps.fazlaSurelerDakika, ps.gunlukAsimDakika, ps.geceAraligiDakika,
+        ps.yillikIzinGun, ps.mazeretIzinGun,     ps.digerIzinGun,     ps.haftaTatiliGun};
+    for (int i = 0; i < kToplamSayisi; ++i) {
+      const bool saat = saatSutunu(i);
       degerler.emplace_back(saat ? HucreDegeri(saatDegeri(sayilar[i])) : HucreDegeri(sayilar[i]));
       bicimler.emplace_back(Bicim::hucre);
       toplam[i] += sayilar[i];
@@ -720,8 +806,8 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
   std::vector<std::optional<Bicim>> toplamBicimleri(3 + gunler.size());
   toplamSatiri[2] = HucreDegeri("Toplam");
   toplamBicimleri[2] = Bicim::hucreKalin;
-  for (int i = 0; i < 13; ++i) {
-    const bool saat = i == 2 || i == 4 || i == 7 || i == 12;
+  for (int i = 0; i < kToplamSayisi; ++i) {
+    const bool saat = saatSutunu(i);
     toplamSatiri.emplace_back(saat ? HucreDegeri(saatDegeri(static_cast<int>(toplam[i])))
                                    : HucreDegeri(static_cast<long long>(toplam[i])));
     toplamBicimleri.emplace_back(Bicim::baslik);
@@ -729,27 +815,50 @@ Sayfa puantajSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge&
   sayfa.satir(toplamSatiri, Bicim::baslik, toplamBicimleri);
   sayfa.bosSatir();
 
-  if (auto tatiller = tatilNotu(ay)) sayfa.satir({*tatiller}, Bicim::not_);
+  // Printed at three quarters, the notes keep to 10 pt so that they stay readable.
+  constexpr Bicim kNot = Bicim::duz;
+  if (auto tatiller = tatilNotu(ay)) sayfa.satir({*tatiller}, kNot);
   sayfa.satir({"Saatler ara dinlenmeler düşülmüş çalışma süresidir. "
                "Kutularda: İ izin, R rapor, Ü ücretsiz izin, D habersiz gelmedi."},
-              Bicim::not_);
-  sayfa.satir({"45 saati aşan: haftalık (pazartesi-pazar) çalışmanın 45 saati aşan kısmı. "
-               "Hafta, pazar günü hangi aydaysa o ayın puantajına yazılır."},
-              Bicim::not_);
+              kNot);
+  sayfa.satir({"Resmî tatil ve gece 20-06 arası saatler saate göre sayılır: resmî tatil 00.00'da, "
+               "arife 13.00'te başlar; gece yarısını geçen vardiyanın ertesi güne düşen kısmı "
+               "ertesi günün durumuna göre sayılır. Vardiyanın ara dinlenmesi vardiyaya eşit "
+               "yayılmış kabul edilir."},
+              kNot);
+  if (denklestirmeDonemi(isletme, ay).size() > 1)
+    sayfa.satir({"45 saati aşan: " + denklestirmeYazisi(isletme, ay) +
+                 ". Dönemin haftalarındaki çalışmanın, hafta sayısı × 45 saati aşan kısmı; "
+                 "dönemin son ayının puantajına yazılır. Hafta, pazar günü hangi aydaysa o aya "
+                 "sayılır."},
+                kNot);
+  else
+    sayfa.satir({"45 saati aşan: haftalık (pazartesi-pazar) çalışmanın 45 saati aşan kısmı. "
+                 "Hafta, pazar günü hangi aydaysa o ayın puantajına yazılır."},
+                kNot);
+  sayfa.satir({"Fazla sürelerle: haftalık süresi 45 saatin altında kararlaştırılanların (kısmi "
+               "süreli ya da işletmenin haftalık süresi) bu süreyi 45 saate kadar aşan çalışması "
+               "(%25 zamlı); 45 saati aşan kısım %50 zamlıdır. Günde 11 saati aşan: bir günde 11 "
+               "çalışma saatini aşan kısım, ayrıca gösterilir (45 saati aşana ikinci kez "
+               "eklenmez)."},
+              kNot);
   sayfa.satir({"Pilta ile hazırlandı. "
                "Bordro ve fazla çalışma ücreti hesabında muhasebeciniz son kontrolü yapmalıdır."},
-              Bicim::not_);
+              kNot);
 
   sayfa.donukSatir = 4;
   sayfa.donukSutun = 3;
   // On paper, too, every page of a long list starts with the day headers and the names.
   sayfa.baslikSatirlari = std::pair{1, 4};
   sayfa.baslikSutunlari = std::pair{0, 2};
-  sayfa.genislikler[0] = 5;
-  sayfa.genislikler[1] = 8;
-  sayfa.genislikler[2] = 24;
-  for (int i = 0; i < gunSayisi; ++i) sayfa.genislikler[3 + i] = 4.6;
-  for (int i = 0; i < 13; ++i) sayfa.genislikler[3 + gunSayisi + i] = i == 12 ? 11 : 9;
+  // Narrow enough that the days and, on the next page across, the totals print at 10 pt × 72 %
+  // or more (the notes are 10 pt too), wide enough that "Cum" stays on one line.
+  sayfa.genislikler[0] = 4;
+  sayfa.genislikler[1] = 7;
+  sayfa.genislikler[2] = 21;
+  for (int i = 0; i < gunSayisi; ++i) sayfa.genislikler[3 + i] = 4.4;
+  for (int i = 0; i < kToplamSayisi; ++i) sayfa.genislikler[3 + gunSayisi + i] = 6.5;
+  baskiyaYerlestir(sayfa, 3 + gunSayisi + kToplamSayisi, 3 + gunSayisi);
   return sayfa;
 }
 
@@ -813,11 +922,13 @@ Sayfa noktalarSayfasi(const Isletme& isletme, std::string_view ay, const Cizelge
   sayfa.baslikSutunlari = std::pair{0, 0};
 
   // Names per post, shift and day, in the order of the month's assignments.
+  std::unordered_map<std::string_view, const Personel*> kisiler;
+  for (const Personel& p : isletme.personel) kisiler.try_emplace(p.id, &p);
   std::unordered_map<std::string, std::vector<std::string>> adlar;
   for (const Atama& a : cizelge.atamalar) {
     if (a.v.empty() || a.n.empty()) continue;
-    const Personel* p = isletme.kisi(a.p);
-    adlar[a.n + "|" + a.v + "|" + a.g].push_back(p ? p->ad : "?");
+    const auto k = kisiler.find(a.p);
+    adlar[a.n + "|" + a.v + "|" + a.g].push_back(k == kisiler.end() ? "?" : k->second->ad);
   }
 
   std::size_t enCokVardiya = 1;
@@ -945,60 +1056,93 @@ Sayfa yilOzetiSayfasi(const Isletme& isletme, std::string_view ay) {
   Sayfa sayfa("Yıl özeti", true);
   const auto t = tarihCoz(std::string(ay) + "-01");
   if (!t) return sayfa;
-  sayfa.satir({isletme.ad + " · Yıl özeti · " + std::to_string(t->yil) + " (Ocak-" +
-               ayAdlari[static_cast<std::size_t>(t->ay - 1)] + ")"},
+  const std::string aylar =
+      t->ay == 1 ? std::string(ayAdlari[0])
+                 : std::string(ayAdlari[0]) + "-" + ayAdlari[static_cast<std::size_t>(t->ay - 1)];
+  sayfa.satir({isletme.ad + " · Yıl özeti · " + std::to_string(t->yil) + " (" + aylar + ")"},
               Bicim::bolum, {}, 22);
   sayfa.bosSatir();
   std::vector<std::optional<HucreDegeri>> baslik{"Sıra",
+                                                 "Sicil",
                                                  "Ad Soyad",
                                                  "Çalışılan saat",
                                                  "45 saati aşan saat",
                                                  "270 saatten kalan",
                                                  "Sınırın aşıldığı ay",
+                                                 "Fazla sürelerle saat",
+                                                 "Günde 11 saati aşan saat",
                                                  "Gece",
                                                  "Pazar",
                                                  "Resmî tatil",
+                                                 "Resmî tatil saat",
                                                  "İzin",
                                                  "Rapor",
                                                  "Ücretsiz",
-                                                 "Gelmedi"};
+                                                 "Gelmedi",
+                                                 "Yıllık izin hakkı (gün)",
+                                                 "Kullanılan yıllık izin (gün)",
+                                                 "Kalan yıllık izin (gün)"};
+  const int ozetSutunu = static_cast<int>(baslik.size());
   for (int a = 1; a <= t->ay; ++a)
     baslik.emplace_back(std::string(ayAdlari[static_cast<std::size_t>(a - 1)]) + " fazla");
-  sayfa.satir(baslik, Bicim::baslik, {}, 30);
+  sayfa.satir(baslik, Bicim::baslik, {}, 56);
   int sira = 0;
   for (const YilOzetiSatiri& s : yilOzeti(isletme, t->yil, t->ay)) {
+    auto gunler = [](const std::optional<int>& g) {
+      return g ? HucreDegeri(*g) : HucreDegeri("—");
+    };
     std::vector<std::optional<HucreDegeri>> d{
         ++sira,
+        s.personel.sicil,
         s.personel.ad,
         saatDegeri(s.dakika),
         saatDegeri(s.fazlaDakika),
         saatDegeri(s.kalanFazlaDakika()),
         s.asimAyi ? HucreDegeri(ayAdlari[static_cast<std::size_t>(*s.asimAyi - 1)])
                   : HucreDegeri("—"),
+        saatDegeri(s.fazlaSurelerDakika),
+        saatDegeri(s.gunlukAsimDakika),
         s.gece,
         s.pazar,
         s.tatil,
+        saatDegeri(s.tatilDakika),
         s.izinGun,
         s.raporGun,
         s.ucretsizGun,
-        s.gelmediGun};
-    std::vector<std::optional<Bicim>> bicimler{std::nullopt, Bicim::hucreSol};
+        s.gelmediGun,
+        gunler(s.izinHakki),
+        s.kullanilanIzin,
+        gunler(s.kalanIzin())};
+    std::vector<std::optional<Bicim>> bicimler{std::nullopt, std::nullopt, Bicim::hucreSol};
     bicimler.resize(d.size());
-    if (s.asimAyi) bicimler[4] = bicimler[5] = Bicim::eksik;
+    if (s.asimAyi) bicimler[5] = bicimler[6] = Bicim::eksik;
+    if (s.kalanIzin() && *s.kalanIzin() < 0) bicimler[19] = Bicim::eksik;
     for (int a = 0; a < t->ay; ++a)
       d.emplace_back(saatDegeri(s.ayFazla[static_cast<std::size_t>(a)]));
     sayfa.satir(d, Bicim::hucre, bicimler);
   }
   sayfa.bosSatir();
-  sayfa.satir(
-      {"45 saati aşan: puantajdaki gibi, pazarı o ayda olan haftaların 45 saati aşan kısmı. "
-       "Yıllık fazla çalışma 270 saati geçemez (4857 sayılı İş Kanunu, madde 41)."},
-      Bicim::not_);
+  // Short lines: a note longer than the first page across would run on to a page of its own.
+  for (const std::string& n :
+       {"45 saati aşan: puantajdaki gibi (" + denklestirmeYazisi(isletme, ay) +
+            "), pazarı o ayda olan haftaların 45 saati aşan kısmı.",
+        std::string("Yıllık fazla çalışma 270 saati geçemez (4857 sayılı İş Kanunu, madde 41)."),
+        std::string("Yıllık izin hakkı (İş Kanunu, madde 53): işe giriş gününün bu yıldaki yıl "
+                    "dönümünde 1-5 yıl kıdeme 14, 5-15 yıla 20, 15 yıl ve üstüne 26 gün;"),
+        std::string("o gün 18 yaşında ya da küçük, 50 yaşında ya da büyük olana en az 20 gün."),
+        "Kullanılan: bu yılın ilk " + std::to_string(t->ay) +
+            " ayındaki yıllık izin günleri; hafta tatili ve resmî tatil günleri sayılmaz."})
+    sayfa.satir({n}, Bicim::duz);
   sayfa.donukSatir = 3;
-  sayfa.donukSutun = 2;
-  sayfa.genislikler[0] = 5;
-  sayfa.genislikler[1] = 24;
-  for (int i = 2; i < 13 + t->ay; ++i) sayfa.genislikler[i] = 11;
+  sayfa.donukSutun = 3;
+  // Every printed page starts with the header row and the names.
+  sayfa.baslikSatirlari = std::pair{1, 3};
+  sayfa.baslikSutunlari = std::pair{0, 2};
+  sayfa.genislikler[0] = 4;
+  sayfa.genislikler[1] = 7;
+  sayfa.genislikler[2] = 21;
+  for (int i = 3; i < ozetSutunu + t->ay; ++i) sayfa.genislikler[i] = 9;
+  baskiyaYerlestir(sayfa, ozetSutunu + t->ay, std::nullopt);
   return sayfa;
 }
 

@@ -76,6 +76,10 @@ struct Sayfa {
   std::optional<std::pair<int, int>> baslikSutunlari;
   // Manual page breaks: the 1-based rows after which a new printed page starts.
   std::vector<int> sayfaSonlari;
+  // Manual column breaks: the 0-based columns that start a new printed page across.
+  std::vector<int> sutunSonlari;
+  // Printed at this scale (10..400 %) instead of fitted to one page wide.
+  std::optional<int> olcek;
 
   explicit Sayfa(std::string ad, bool yatay = true) : ad(std::move(ad)), yatay(yatay) {}
 

@@ -1,6 +1,9 @@
 #include "cikti/pdf_ciktilari.h"
 
 #include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <algorithm>
@@ -61,23 +64,31 @@ struct Gun {
 
 class Cizici {
  public:
-  Cizici(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar,
-         QPdfWriter& yazici)
+  Cizici(const Isletme& isletme, const CiktiIstegi& istek, const PdfKaynaklari& kaynaklar)
       : is_(isletme),
         istek_(istek),
-        b_(kaynaklar, yazici),
+        b_(kaynaklar),
         olusturma_(damgaTarihi(ciktiHizmetleri().pdfSaati())) {
     if (const Cizelge* c = isletme.cizelgeler.bul(istek.ay)) cizelge_ = *c;
     for (const Tarih& t : ayGunleri(istek.ay))
       gunler_.push_back({t, tarihYaz(t), resmiTatil(t), haftaSonu(t)});
+    // Everything the documents look up per person, post or day, indexed once: a document's
+    // cost then grows with what it prints, not with people × posts × assignments.
+    for (const Personel& p : is_.personel) kisiler_.try_emplace(p.id, &p);
     for (const Atama& a : cizelge_.atamalar) {
       if (a.v.empty() || !isletme.vardiya(a.v)) continue;
       atamalar_[a.p + "|" + a.g].push_back(&a);
+      kisininNoktalari_[a.p].insert(a.n);
+      noktaAtamalari_[a.n].push_back(&a);
     }
+    for (const Izin& i : is_.izinler)
+      for (const Gun& g : gunler_)
+        if (i.baslangic <= g.yazi && g.yazi <= i.bitis)
+          izinler_.try_emplace(i.personel + "|" + g.yazi, &i);
     cokNokta_ = is_.noktalar.size() >= 2;
   }
 
-  void olustur() {
+  std::vector<SayfaCizimi> olustur() {
     const bool dagitildi = std::any_of(cizelge_.atamalar.begin(), cizelge_.atamalar.end(),
                                        [](const Atama& a) { return !a.v.empty(); });
     if (!dagitildi) {
@@ -93,7 +104,7 @@ class Cizici {
           }
           break;
         case CiktiTuru::kisi: {
-          ozetler_ = kisiOzetleri(is_, cizelge_);
+          puantajOzetleri();
           for (const Personel& p : ayinPersoneli(is_, istek_.ay)) {
             if (istek_.hedef && p.id != *istek_.hedef) continue;
             kisiCizelgesi(p);
@@ -101,7 +112,7 @@ class Cizici {
           break;
         }
         case CiktiTuru::asilacak: {
-          ozetler_ = kisiOzetleri(is_, cizelge_);
+          puantajOzetleri();
           const auto bulgular = cizelgeDenetle(is_, istek_.ay);
           dinlenmeTamam_ = std::none_of(bulgular.begin(), bulgular.end(), [](const Uyari& u) {
             return u.tur == UyariTuru::dinlenme || u.tur == UyariTuru::yediGun ||
@@ -122,8 +133,9 @@ class Cizici {
                  QStringLiteral(" için gösterilecek görev yok."));
       }
     }
-    b_.bitir(temizMetin(is_.ad) + QStringLiteral(" · ") + temizMetin(tarihGoster(olusturma_)) +
-             QStringLiteral(" · Pilta ile hazırlandı"));
+    return b_.bitir(temizMetin(is_.ad) + QStringLiteral(" · ") +
+                    temizMetin(tarihGoster(olusturma_)) +
+                    QStringLiteral(" · Pilta ile hazırlandı"));
   }
 
  private:
@@ -175,6 +187,38 @@ class Cizici {
   }
 
   // Legend: a wrapping line of items, 4 points apart, 14 points from line to line.
+  // The posts' short names with their names, for the chart's legend (empty without posts).
+  const QString& noktaLejanti() {
+    if (!noktaLejanti_) {
+      QStringList parcalar;
+      for (const auto& [id, kisa] : is_.noktaKisalari()) {
+        const Nokta* n = is_.nokta(id);
+        parcalar << temizMetin(kisa) + QStringLiteral(": ") +
+                        (n ? temizMetin(n->ad) : QStringLiteral("?"));
+      }
+      noktaLejanti_ = parcalar.join(QStringLiteral(" · "));
+    }
+    return *noktaLejanti_;
+  }
+
+  // The posts' legend is repeated on a continuation page only while it takes at most a sixth of
+  // the page: the list of a few hundred posts would fill most of every page. (The page plan then
+  // keeps the first page's header height for the next pages too: they may end a little early.)
+  bool noktaLejantiKisa() {
+    const Stil st = s_(7.5, false, kYazi2);
+    return b_.sarilmisYukseklik(noktaLejanti(), st, b_.icGenislik()) <= b_.alt() / 6;
+  }
+
+  bool calistigiNokta(const std::string& kisi, const std::string& nokta) const {
+    const auto it = kisininNoktalari_.find(kisi);
+    return it != kisininNoktalari_.end() && it->second.count(nokta) > 0;
+  }
+
+  const Izin* izinli(const std::string& kisi, const Gun& g) const {
+    const auto it = izinler_.find(kisi + "|" + g.yazi);
+    return it == izinler_.end() ? nullptr : it->second;
+  }
+
   void lejant(double x0, double genislik, bool izin, bool noktalar) {
     struct Oge {
       double en;
@@ -222,15 +266,7 @@ class Cizici {
                         },
                         false, QString()});
     }
-    if (noktalar) {
-      QStringList parcalar;
-      for (const auto& [id, kisa] : is_.noktaKisalari()) {
-        const Nokta* n = is_.nokta(id);
-        parcalar << temizMetin(kisa) + QStringLiteral(": ") +
-                        (n ? temizMetin(n->ad) : QStringLiteral("?"));
-      }
-      if (!parcalar.isEmpty()) metinOgesi(parcalar.join(QStringLiteral(" · ")));
-    }
+    if (noktalar && !noktaLejanti().isEmpty()) metinOgesi(noktaLejanti());
     if (auto not_ = geceYarisiNotu(is_.vardiyalar)) metinOgesi(temizMetin(*not_));
 
     double x = x0, y = b_.y;
@@ -320,16 +356,7 @@ class Cizici {
   void asilacak(const Nokta* nokta) {
     std::vector<Personel> kisiler;
     for (Personel& p : ayinPersoneli(is_, istek_.ay)) {
-      if (nokta) {
-        bool var = false;
-        for (const Atama& a : cizelge_.atamalar) {
-          if (a.p == p.id && a.n == nokta->id && !a.v.empty() && is_.vardiya(a.v)) {
-            var = true;
-            break;
-          }
-        }
-        if (!var) continue;
-      }
+      if (nokta && !calistigiNokta(p.id, nokta->id)) continue;
       kisiler.push_back(std::move(p));
     }
     if (kisiler.empty()) return;
@@ -339,9 +366,10 @@ class Cizici {
     if (nokta) altBaslik += temizMetin(nokta->ad) + QStringLiteral(" · ");
     altBaslik += temizMetin(ayGoster(istek_.ay));
     const QString sagYazi = QString::number(kisiler.size()) + QStringLiteral(" kişi");
-    b_.akisBaslat(true, 22, [this, baslik, altBaslik, sagYazi] {
+    b_.akisBaslat(true, 22, [this, baslik, altBaslik, sagYazi, ilkSayfa = true]() mutable {
       ust(baslik, altBaslik, sagYazi);
-      lejant(b_.sol(), b_.icGenislik(), true, cokNokta_);
+      lejant(b_.sol(), b_.icGenislik(), true, cokNokta_ && (ilkSayfa || noktaLejantiKisa()));
+      ilkSayfa = false;
       b_.y += 8;
     });
 
@@ -374,6 +402,9 @@ class Cizici {
                  Qt::AlignCenter | Qt::TextSingleLine);
       }
     };
+    // A legend of a few hundred posts can leave the first page too little room for the table:
+    // the table then starts on the next page, whose header leaves that legend out.
+    if (b_.alt() - b_.y < t.baslikYuksekligi + 3 * 19.0) b_.yeniSayfa();
     const double ustAlt = b_.y;
     TabloAkisi akis(b_, std::move(t));
 
@@ -440,7 +471,7 @@ class Cizici {
             } else {
               b_.metin(ic, yazi, vs, Qt::AlignCenter | Qt::TextSingleLine);
             }
-          } else if (is_.izinli(p.id, g.yazi)) {
+          } else if (izinli(p.id, g)) {
             if (istek_.renkli) {
               b_.kutu(ic, kIzinZemin, kYok, 0, 2);
             } else {
@@ -471,11 +502,7 @@ class Cizici {
     QStringList yerler;
     if (cokNokta_) {
       for (const Nokta& n : is_.noktalar) {
-        const bool var =
-            std::any_of(cizelge_.atamalar.begin(), cizelge_.atamalar.end(), [&](const Atama& a) {
-              return a.p == p.id && a.n == n.id && !a.v.empty() && is_.vardiya(a.v);
-            });
-        if (var) yerler << temizMetin(n.ad);
+        if (calistigiNokta(p.id, n.id)) yerler << temizMetin(n.ad);
       }
     }
     const QString sag = yerler.isEmpty()
@@ -493,12 +520,9 @@ class Cizici {
 
     // Leave and absent days, counted before anything is drawn: the chips under the calendar show
     // them.
-    int izinGunu = 0, gelmediGunu = 0;
-    for (const Gun& g : gunler_) {
-      if (!gununAtamalari(p.id, g).empty()) continue;
-      if (const Izin* iz = is_.izinli(p.id, g.yazi))
-        ++(iz->tur == IzinTuru::gelmedi ? gelmediGunu : izinGunu);
-    }
+    const auto izin = izinGunleri_.find(p.id);
+    const int izinGunu = izin == izinGunleri_.end() ? 0 : izin->second.first;
+    const int gelmediGunu = izin == izinGunleri_.end() ? 0 : izin->second.second;
 
     // The part under the calendar (chips, legend, receipt line) is measured first; the week rows
     // give up height so that it stays above the footer. With many or long shift names the rows
@@ -707,7 +731,7 @@ class Cizici {
                     kisalar.join(QLatin1Char('+')) + QStringLiteral(" (aşağıda)"), ks,
                     Qt::AlignLeft | Qt::AlignVCenter);
       }
-    } else if (const Izin* iz = is_.izinli(p.id, g.yazi)) {
+    } else if (const Izin* iz = izinli(p.id, g)) {
       y += 3;
       const Stil is = s_(8, true, kIzinYazi);
       const double h = 2 + b_.satir(is) + 2;
@@ -788,11 +812,11 @@ class Cizici {
     for (std::size_t i = 0; i < is_.personel.size(); ++i)
       sira.try_emplace(is_.personel[i].ad, static_cast<int>(i));
     std::unordered_map<std::string, std::vector<std::string>> adlar;
-    for (const Atama& a : cizelge_.atamalar) {
-      if (a.n != n.id || a.v.empty() || !is_.vardiya(a.v)) continue;
-      const Personel* p = is_.kisi(a.p);
-      adlar[a.v + "|" + a.g].push_back(p ? p->ad : "?");
-    }
+    if (auto it = noktaAtamalari_.find(n.id); it != noktaAtamalari_.end())
+      for (const Atama* a : it->second) {
+        const auto k = kisiler_.find(a->p);
+        adlar[a->v + "|" + a->g].push_back(k == kisiler_.end() ? "?" : k->second->ad);
+      }
     for (auto& [anahtar, liste] : adlar) {
       std::stable_sort(liste.begin(), liste.end(), [&](const std::string& x, const std::string& y) {
         auto ix = sira.find(x), iy = sira.find(y);
@@ -998,8 +1022,25 @@ class Cizici {
   Tarih olusturma_;
   Cizelge cizelge_;
   std::vector<Gun> gunler_;
-  std::unordered_map<std::string, std::vector<const Atama*>> atamalar_;
+  std::unordered_map<std::string, std::vector<const Atama*>> atamalar_;  // person|day
+  std::unordered_map<std::string, const Personel*> kisiler_;
+  std::unordered_map<std::string, std::set<std::string>> kisininNoktalari_;
+  std::unordered_map<std::string, std::vector<const Atama*>> noktaAtamalari_;
+  std::unordered_map<std::string, const Izin*> izinler_;  // person|day → the first leave
+  std::optional<QString> noktaLejanti_;
   std::map<std::string, KisiOzeti> ozetler_;
+  std::map<std::string, std::pair<int, int>> izinGunleri_;  // person → leave days, absent days
+
+  // The month's figures as the timesheet counts them (the workbook prints the same).
+  void puantajOzetleri() {
+    for (const PuantajSatiri& r : puantaj(is_, istek_.ay)) {
+      if (r.vardiyaSayisi > 0)
+        ozetler_.emplace(r.personel.id, KisiOzeti{r.dakika, r.vardiyaSayisi, r.geceSayisi,
+                                                  r.haftaSonuSayisi, r.tatilSayisi});
+      izinGunleri_.emplace(r.personel.id,
+                           std::pair{r.izinGun + r.raporGun + r.ucretsizGun, r.gelmediGun});
+    }
+  }
   bool cokNokta_ = false;
   bool dinlenmeTamam_ = true;
 };
@@ -1126,16 +1167,54 @@ std::string ciktiAdi(const Isletme& isletme, const CiktiIstegi& istek) {
   return ay;
 }
 
-QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek,
-                      const PdfKaynaklari& kaynaklar) {
+struct PdfBelgesi::Veri {
+  QString baslik;
+  QString yazar;
+  PdfKaynaklari kaynaklar;
+  std::vector<SayfaCizimi> sayfalar;
+};
+
+PdfBelgesi::PdfBelgesi() : veri_(std::make_shared<const Veri>()) {}
+
+PdfBelgesi::PdfBelgesi(std::shared_ptr<const Veri> veri) : veri_(std::move(veri)) {}
+
+int PdfBelgesi::sayfaSayisi() const { return static_cast<int>(veri_->sayfalar.size()); }
+
+QSizeF PdfBelgesi::sayfaBoyutu(int sayfa) const {
+  if (sayfa < 0 || sayfa >= sayfaSayisi()) return {};
+  const SayfaCizimi& s = veri_->sayfalar[static_cast<std::size_t>(sayfa)];
+  return {s.genislik(), s.yukseklik()};
+}
+
+const QString& PdfBelgesi::baslik() const { return veri_->baslik; }
+
+void PdfBelgesi::sayfaCiz(QPainter& p, int sayfa, const QRectF& hedef) const {
+  if (sayfa < 0 || sayfa >= sayfaSayisi()) return;
+  pdf::sayfaCiz(p, veri_->sayfalar[static_cast<std::size_t>(sayfa)], veri_->kaynaklar, hedef);
+}
+
+QImage PdfBelgesi::sayfaResmi(int sayfa, double olcek) const {
+  const QSizeF boyut = sayfaBoyutu(sayfa);
+  if (boyut.isEmpty() || !(olcek > 0)) return {};
+  const QSize piksel(std::max(1, qRound(boyut.width() * olcek)),
+                     std::max(1, qRound(boyut.height() * olcek)));
+  QImage resim(piksel, QImage::Format_ARGB32_Premultiplied);
+  if (resim.isNull()) return {};
+  resim.fill(Qt::white);
+  QPainter p(&resim);
+  sayfaCiz(p, sayfa, QRectF(QPointF(0, 0), QSizeF(piksel)));
+  p.end();
+  return resim;
+}
+
+QByteArray PdfBelgesi::pdf() const {
   QByteArray bayt;
   {
     QBuffer tampon(&bayt);
     tampon.open(QIODevice::WriteOnly);
     QPdfWriter yazici(&tampon);
-    // Control characters would make the title unreadable and the XMP packet invalid XML.
-    const QString baslik = temizMetin(ciktiAdi(isletme, istek));
-    yazici.setTitle(baslik);
+    yazici.setResolution(kCozunurluk);
+    yazici.setTitle(veri_->baslik);
     yazici.setCreator(QStringLiteral("Pilta"));
     // The writer has no author field of its own; the XMP packet carries the business name.
     auto xml = [](const QString& s) { return s.toHtmlEscaped().toUtf8(); };
@@ -1147,17 +1226,50 @@ QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek,
             "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
             "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
             "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">") +
-        xml(baslik) +
+        xml(veri_->baslik) +
         QByteArrayLiteral("</rdf:li></rdf:Alt></dc:title><dc:creator><rdf:Seq><rdf:li>") +
-        xml(temizMetin(isletme.ad)) +
+        xml(veri_->yazar) +
         QByteArrayLiteral(
             "</rdf:li></rdf:Seq></dc:creator><dc:language><rdf:Bag><rdf:li>tr-TR"
             "</rdf:li></rdf:Bag></dc:language><xmp:CreatorTool>Pilta</xmp:CreatorTool>"
             "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>"));
-    Cizici cizici(isletme, istek, kaynaklar, yazici);
-    cizici.olustur();
+    QPainter p;
+    const int n = sayfaSayisi();
+    const double olcek = yazici.resolution() / 72.0;
+    for (int i = 0; i < n; ++i) {
+      const SayfaCizimi& s = veri_->sayfalar[static_cast<std::size_t>(i)];
+      yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                       s.yatay ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                       QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+      if (i == 0) {
+        if (!p.begin(&yazici)) break;
+      } else {
+        yazici.newPage();
+      }
+      sayfaCiz(p, i, QRectF(0, 0, s.genislik() * olcek, s.yukseklik() * olcek));
+    }
+    // A document always has a page; an empty one still ends as a valid file.
+    if (n == 0) p.begin(&yazici);
+    p.end();
   }
   return pdfDiliniEkle(bayt, "tr-TR");
+}
+
+PdfBelgesi pdfBelgesi(const Isletme& isletme, const CiktiIstegi& istek,
+                      const PdfKaynaklari& kaynaklar) {
+  auto veri = std::make_shared<PdfBelgesi::Veri>();
+  // Control characters would make the title unreadable and the XMP packet invalid XML.
+  veri->baslik = temizMetin(ciktiAdi(isletme, istek));
+  veri->yazar = temizMetin(isletme.ad);
+  veri->kaynaklar = kaynaklar;
+  Cizici cizici(isletme, istek, veri->kaynaklar);
+  veri->sayfalar = cizici.olustur();
+  return PdfBelgesi(std::move(veri));
+}
+
+QByteArray pdfOlustur(const Isletme& isletme, const CiktiIstegi& istek,
+                      const PdfKaynaklari& kaynaklar) {
+  return pdfBelgesi(isletme, istek, kaynaklar).pdf();
 }
 
 }  // namespace pilta

@@ -1,10 +1,9 @@
 #include "cikti/pdf_yerlesim.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace pilta::pdf {
 
@@ -33,6 +32,17 @@ Cizim metinCizimi(const QRectF& r, const QString& yazi, const Stil& stil, int hi
 }
 
 }  // namespace
+
+// --- Belge ---
+
+Belge::Belge(const PdfKaynaklari& kaynaklar)
+    : kaynaklar_(kaynaklar),
+      olcuAygiti_(1, 1, QImage::Format_ARGB32_Premultiplied),
+      olcek_(kCozunurluk / 72.0) {
+  const int noktaMetre = qRound(kCozunurluk / 0.0254);
+  olcuAygiti_.setDotsPerMeterX(noktaMetre);
+  olcuAygiti_.setDotsPerMeterY(noktaMetre);
+}
 
 // --- Belge: primitives ---
 
@@ -99,7 +109,7 @@ const QFontMetricsF& Belge::olcu(const Stil& s) {
       std::make_pair(static_cast<int>(s.tip), static_cast<int>(std::lround(s.boyut * 100)));
   auto it = olculer_.find(anahtar);
   if (it != olculer_.end()) return it->second;
-  return olculer_.emplace(anahtar, QFontMetricsF(f, &yazici_)).first->second;
+  return olculer_.emplace(anahtar, QFontMetricsF(f, &olcuAygiti_)).first->second;
 }
 
 double Belge::sarilmisYukseklik(const QString& yazi, const Stil& s, double genislik,
@@ -147,7 +157,7 @@ QString Belge::kisalt(const QString& yazi, const Stil& s, double genislik) {
 
 // --- Belge: output ---
 
-void Belge::bitir(const QString& altYazi) {
+std::vector<SayfaCizimi> Belge::bitir(const QString& altYazi) {
   const int n = sayfaSayisi();
   for (int i = 0; i < n; ++i) {
     SayfaCizimi& s = sayfalar_[static_cast<std::size_t>(i)];
@@ -170,67 +180,96 @@ void Belge::bitir(const QString& altYazi) {
                                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine));
   }
 
-  QPainter p;
-  for (int i = 0; i < n; ++i) {
-    const SayfaCizimi& s = sayfalar_[static_cast<std::size_t>(i)];
-    const QPageLayout duzen(QPageSize(QPageSize::A4),
-                            s.yatay ? QPageLayout::Landscape : QPageLayout::Portrait,
-                            QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    if (i == 0) {
-      yazici_.setPageLayout(duzen);
-      if (!p.begin(&yazici_)) return;
-      p.setRenderHint(QPainter::Antialiasing, true);
-      p.setRenderHint(QPainter::TextAntialiasing, true);
-    } else {
-      yazici_.setPageLayout(duzen);
-      yazici_.newPage();
-    }
-    for (const Cizim& c : s.cizimler) ciz(p, c);
-  }
-  if (n == 0) {
-    // A document always has a page; callers never get here with nothing drawn.
-    p.begin(&yazici_);
-  }
-  p.end();
+  return std::move(sayfalar_);
 }
 
-void Belge::ciz(QPainter& p, const Cizim& c) {
-  switch (c.tur) {
-    case Cizim::Tur::kutu: {
-      const QRectF r = aygit(c.alan);
-      p.setPen(qAlpha(c.kalem) ? QPen(QColor::fromRgba(c.kalem), c.kalinlik * olcek_)
-                               : QPen(Qt::NoPen));
-      p.setBrush(qAlpha(c.dolgu) ? QBrush(QColor::fromRgba(c.dolgu)) : QBrush(Qt::NoBrush));
-      if (c.yaricap > 0) {
-        p.drawRoundedRect(r, c.yaricap * olcek_, c.yaricap * olcek_);
-      } else {
-        p.drawRect(r);
-      }
-      break;
-    }
-    case Cizim::Tur::cizgi: {
-      QPen kalem(QColor::fromRgba(c.kalem), c.kalinlik * olcek_);
-      kalem.setCapStyle(Qt::FlatCap);
-      p.setPen(kalem);
-      p.drawLine(QPointF(c.alan.left() * olcek_, c.alan.top() * olcek_),
-                 QPointF(c.alan.right() * olcek_, c.alan.bottom() * olcek_));
-      break;
-    }
-    case Cizim::Tur::metin:
-      p.setFont(yaziTipi(c.stil));
-      p.setPen(QColor::fromRgba(c.stil.renk));
-      p.drawText(aygit(c.alan), c.hiza, c.yazi);
-      break;
-    case Cizim::Tur::resim:
-      if (!kaynaklar_.ikon.isNull()) {
-        // Scaled to fit, centred in its box.
-        const QSizeF boyut =
-            QSizeF(kaynaklar_.ikon.size()).scaled(c.alan.size(), Qt::KeepAspectRatio);
-        const QRectF r(c.alan.center() - QPointF(boyut.width() / 2, boyut.height() / 2), boyut);
-        p.drawImage(aygit(r), kaynaklar_.ikon);
-      }
-      break;
+namespace {
+
+// The fonts of one painting: the family and weight of the style, sized so that a text takes the
+// same number of layout units (kCozunurluk per inch) on any device; a device's fonts follow its
+// own resolution. Made afresh for every page, so no font is shared between threads.
+class YaziTipleri {
+ public:
+  YaziTipleri(const PdfKaynaklari& kaynaklar, int dpi) : kaynaklar_(kaynaklar), dpi_(dpi) {}
+
+  const QFont& operator()(const Stil& s) {
+    const auto anahtar =
+        std::make_pair(static_cast<int>(s.tip), static_cast<int>(std::lround(s.boyut * 100)));
+    auto it = tipler_.find(anahtar);
+    if (it != tipler_.end()) return it->second;
+    QFont f(s.tip == YaziTipi::baslik  ? kaynaklar_.baslik
+            : s.tip == YaziTipi::kalin ? kaynaklar_.kalin
+                                       : kaynaklar_.normal);
+    f.setPointSizeF(dpi_ == kCozunurluk || dpi_ <= 0 ? s.boyut : s.boyut * kCozunurluk / dpi_);
+    f.setWeight(s.tip == YaziTipi::normal ? QFont::Normal : QFont::Bold);
+    f.setKerning(true);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return tipler_.emplace(anahtar, f).first->second;
   }
+
+ private:
+  const PdfKaynaklari& kaynaklar_;
+  int dpi_;
+  std::map<std::pair<int, int>, QFont> tipler_;
+};
+
+}  // namespace
+
+void sayfaCiz(QPainter& p, const SayfaCizimi& sayfa, const PdfKaynaklari& kaynaklar,
+              const QRectF& hedef) {
+  constexpr double olcek = kCozunurluk / 72.0;
+  auto aygit = [](const QRectF& r) {
+    return QRectF(r.x() * olcek, r.y() * olcek, r.width() * olcek, r.height() * olcek);
+  };
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  // Layout units onto the target: nothing to change where the device is the layout's own.
+  const double sx = hedef.width() / (sayfa.genislik() * olcek);
+  const double sy = hedef.height() / (sayfa.yukseklik() * olcek);
+  if (hedef.topLeft() != QPointF(0, 0)) p.translate(hedef.topLeft());
+  if (std::abs(sx - 1) > 1e-9 || std::abs(sy - 1) > 1e-9) p.scale(sx, sy);
+  YaziTipleri yaziTipi(kaynaklar, p.device() ? p.device()->logicalDpiY() : kCozunurluk);
+  for (const Cizim& c : sayfa.cizimler) {
+    switch (c.tur) {
+      case Cizim::Tur::kutu: {
+        const QRectF r = aygit(c.alan);
+        p.setPen(qAlpha(c.kalem) ? QPen(QColor::fromRgba(c.kalem), c.kalinlik * olcek)
+                                 : QPen(Qt::NoPen));
+        p.setBrush(qAlpha(c.dolgu) ? QBrush(QColor::fromRgba(c.dolgu)) : QBrush(Qt::NoBrush));
+        if (c.yaricap > 0) {
+          p.drawRoundedRect(r, c.yaricap * olcek, c.yaricap * olcek);
+        } else {
+          p.drawRect(r);
+        }
+        break;
+      }
+      case Cizim::Tur::cizgi: {
+        QPen kalem(QColor::fromRgba(c.kalem), c.kalinlik * olcek);
+        kalem.setCapStyle(Qt::FlatCap);
+        p.setPen(kalem);
+        p.drawLine(QPointF(c.alan.left() * olcek, c.alan.top() * olcek),
+                   QPointF(c.alan.right() * olcek, c.alan.bottom() * olcek));
+        break;
+      }
+      case Cizim::Tur::metin:
+        p.setFont(yaziTipi(c.stil));
+        p.setPen(QColor::fromRgba(c.stil.renk));
+        p.drawText(aygit(c.alan), c.hiza, c.yazi);
+        break;
+      case Cizim::Tur::resim:
+        if (!kaynaklar.ikon.isNull()) {
+          // Scaled to fit, centred in its box.
+          const QSizeF boyut =
+              QSizeF(kaynaklar.ikon.size()).scaled(c.alan.size(), Qt::KeepAspectRatio);
+          const QRectF r(c.alan.center() - QPointF(boyut.width() / 2, boyut.height() / 2), boyut);
+          p.drawImage(aygit(r), kaynaklar.ikon);
+        }
+        break;
+    }
+  }
+  p.restore();
 }
 
 // --- tables ---

@@ -1,10 +1,10 @@
 #pragma once
 // The layout layer of the PDF documents: colours, text styles, pages of recorded drawing commands
-// in points (rendered once the page count is known, so the footer can number its pages), and
-// tables that flow over pages.
+// in points (painted once the page count is known, so the footer can number its pages), the one
+// painter of such a page onto any paint device, and tables that flow over pages.
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPdfWriter>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QRgb>
@@ -28,9 +28,6 @@ namespace pilta::pdf {
 // ---------------------------------------------------------------------------------------------
 // Colours
 
-// ---------------------------------------------------------------------------------------------
-// Colours
-
 inline constexpr QRgb kYazi = 0xFF182426;
 inline constexpr QRgb kYazi2 = 0xFF3B4A4C;
 inline constexpr QRgb kSoluk = 0xFF6F7F81;
@@ -50,6 +47,9 @@ inline constexpr QRgb kYok = 0x00000000;  // no fill / no outline
 // A4 in points.
 inline constexpr double kA4Kisa = 595.28;
 inline constexpr double kA4Uzun = 841.89;
+// The resolution the pages are laid out at (dots per inch): texts are measured and painted in its
+// units, on every device, so a page breaks its lines alike in the file, the preview and on paper.
+inline constexpr int kCozunurluk = 1200;
 
 // Control characters typed into a name (a pasted tab, a bell) would print as boxes or break a line
 // that must stay one line; they are dropped from every text of a document.
@@ -94,12 +94,21 @@ struct SayfaCizimi {
   double kenar = 26;
   bool altBilgi = true;
   std::vector<Cizim> cizimler;
+
+  double genislik() const { return yatay ? kA4Uzun : kA4Kisa; }
+  double yukseklik() const { return yatay ? kA4Kisa : kA4Uzun; }
 };
+
+// Paints a laid-out page onto the painter's device so that it fills `hedef` (the painter's
+// coordinates; the caller keeps the page's proportions). The file (QPdfWriter), the preview
+// (QImage) and the printer (QPrinter) are all painted by it. It changes nothing shared, so pages
+// may be painted on several threads at once.
+void sayfaCiz(QPainter& p, const SayfaCizimi& sayfa, const PdfKaynaklari& kaynaklar,
+              const QRectF& hedef);
 
 class Belge {
  public:
-  Belge(const PdfKaynaklari& kaynaklar, QPdfWriter& yazici)
-      : kaynaklar_(kaynaklar), yazici_(yazici), olcek_(yazici.resolution() / 72.0) {}
+  explicit Belge(const PdfKaynaklari& kaynaklar);
 
   // --- flow ---
 
@@ -187,20 +196,14 @@ class Belge {
   bool bos() const { return sayfalar_.empty(); }
   int sayfaSayisi() const { return static_cast<int>(sayfalar_.size()); }
 
-  // Adds the footers and draws every page.
-  void bitir(const QString& altYazi);
+  // Adds the footers and hands the pages over.
+  std::vector<SayfaCizimi> bitir(const QString& altYazi);
 
  private:
   SayfaCizimi& sayfa() { return sayfalar_.back(); }
 
-  QRectF aygit(const QRectF& r) const {
-    return QRectF(r.x() * olcek_, r.y() * olcek_, r.width() * olcek_, r.height() * olcek_);
-  }
-
-  void ciz(QPainter& p, const Cizim& c);
-
   const PdfKaynaklari& kaynaklar_;
-  QPdfWriter& yazici_;
+  QImage olcuAygiti_;  // the device texts are measured on: kCozunurluk dots per inch
   double olcek_;
   std::vector<SayfaCizimi> sayfalar_;
   bool yatay_ = false;

@@ -108,7 +108,7 @@ std::vector<const Atama*> olaylar(const Isletme& isletme, std::string_view ay,
   }
   // Within a day by start time, so the ordinal of a second shift that day follows the clock.
   std::stable_sort(sonuc.begin(), sonuc.end(), [&](const Atama* x, const Atama* y) {
-    if (x->g != y->g) return x->g < y->g;
+    if (x->g != y->g) return *tarihCoz(x->g) < *tarihCoz(y->g);
     return isletme.vardiya(x->v)->baslangic < isletme.vardiya(y->v)->baslangic;
   });
   return sonuc;
@@ -204,42 +204,67 @@ std::string takvimOlustur(const Isletme& isletme, std::string_view ay, const Per
   const auto degisim = utcAni(isletme.guncelleme);
   const std::string sonDegisim = utcZaman(degisim);
   const std::string sira = std::to_string(takvimSirasi(degisim));
-  std::map<std::string, int> kullanilan;
-  for (const Atama* a : olaylar(isletme, ay, kisi)) {
-    const Vardiya& v = *isletme.vardiya(a->v);
-    const Nokta* n = isletme.nokta(a->n);
-    const std::chrono::sys_days gun = gunu(*tarihCoz(a->g));
-    std::string gunYazisi = a->g;
-    std::erase(gunYazisi, '-');
-    // The UID names the person's day, not the shift: moving the day to another shift or post
-    // updates the same event. A second shift on the same day is the day's second event.
-    std::string uid =
-        "pilta-" + uidParcasi(isletme.id) + "-" + uidParcasi(kisi.id) + "-" + gunYazisi;
-    if (const int k = ++kullanilan[uid]; k > 1) {
-      uid += '-';
-      uid += std::to_string(k);
-    }
-    uid += "@pilta";
-
-    std::string ozet = v.ad;
-    if (n) ozet += " · " + n->ad;
-    std::string aciklama = v.saatYazisi();
-    if (v.mola > 0) aciklama += " (" + std::to_string(v.mola) + " dk ara dinlenme)";
-    aciklama += "\n" + isletme.ad;
-
+  // The UID names the person's day, not the shift: moving the day to another shift or post
+  // updates the same event. A second shift on the same day is the day's second event.
+  const std::string uidKoku = "pilta-" + uidParcasi(isletme.id) + "-" + uidParcasi(kisi.id) + "-";
+  auto uidYap = [&](const std::string& gunYazisi, int k) {
+    std::string uid = uidKoku + gunYazisi;
+    if (k > 1) uid += "-" + std::to_string(k);
+    return uid + "@pilta";
+  };
+  // Events a day may have had before: as many as the business has shifts, at most three.
+  const int enCokSira = std::clamp(static_cast<int>(isletme.vardiyalar.size()), 1, 3);
+  auto iptal = [&](const Tarih& t, const std::string& gunYazisi, int k) {
+    const std::chrono::sys_days gun = gunu(t);
     satir("BEGIN", "VEVENT");
-    satir("UID", uid);
+    satir("UID", uidYap(gunYazisi, k));
     satir("DTSTAMP", dt);
     satir("LAST-MODIFIED", sonDegisim);
     satir("SEQUENCE", sira);
-    s += takvimSatiri("DTSTART;TZID=" + std::string(kBolge) + ":" + yerelZaman(gun, v.baslangic));
-    s += takvimSatiri("DTEND;TZID=" + std::string(kBolge) + ":" +
-                      yerelZaman(gun, v.baslangic + v.sure));
-    satir("SUMMARY", takvimKacis(ozet));
-    if (n) satir("LOCATION", takvimKacis(n->ad));
-    satir("DESCRIPTION", takvimKacis(aciklama));
-    satir("TRANSP", "OPAQUE");
+    satir("DTSTART;VALUE=DATE", yerelZaman(gun, 0).substr(0, 8));
+    satir("DTEND;VALUE=DATE", yerelZaman(gun, 1440).substr(0, 8));
+    satir("SUMMARY", takvimKacis("Vardiya yok"));
+    satir("STATUS", "CANCELLED");
+    satir("TRANSP", "TRANSPARENT");
     satir("END", "VEVENT");
+  };
+
+  const auto vardiyalar = olaylar(isletme, ay, kisi);
+  std::size_t j = 0;
+  for (const Tarih& t : ayGunleri(ay)) {
+    const std::string gunTarihi = tarihYaz(t);
+    std::string gunYazisi = gunTarihi;
+    std::erase(gunYazisi, '-');
+    int k = 0;
+    for (; j < vardiyalar.size() && *tarihCoz(vardiyalar[j]->g) == t; ++j) {
+      const Atama* a = vardiyalar[j];
+      const Vardiya& v = *isletme.vardiya(a->v);
+      const Nokta* n = isletme.nokta(a->n);
+      const std::chrono::sys_days gun = gunu(t);
+      std::string ozet = v.ad;
+      if (n) ozet += " · " + n->ad;
+      std::string aciklama = v.saatYazisi();
+      if (v.mola > 0) aciklama += " (" + std::to_string(v.mola) + " dk ara dinlenme)";
+      aciklama += "\n" + isletme.ad;
+
+      satir("BEGIN", "VEVENT");
+      satir("UID", uidYap(gunYazisi, ++k));
+      satir("DTSTAMP", dt);
+      satir("LAST-MODIFIED", sonDegisim);
+      satir("SEQUENCE", sira);
+      s += takvimSatiri("DTSTART;TZID=" + std::string(kBolge) + ":" + yerelZaman(gun, v.baslangic));
+      s += takvimSatiri("DTEND;TZID=" + std::string(kBolge) + ":" +
+                        yerelZaman(gun, v.baslangic + v.sure));
+      satir("SUMMARY", takvimKacis(ozet));
+      if (n) satir("LOCATION", takvimKacis(n->ad));
+      satir("DESCRIPTION", takvimKacis(aciklama));
+      satir("TRANSP", "OPAQUE");
+      satir("END", "VEVENT");
+    }
+    // A day without (or with fewer) shifts now: the events an earlier file may have put there
+    // are cancelled under their UIDs, so a calendar that imports this file after an older one
+    // holds exactly this month's shifts.
+    for (int x = k + 1; x <= enCokSira; ++x) iptal(t, gunYazisi, x);
   }
   satir("END", "VCALENDAR");
   return s;

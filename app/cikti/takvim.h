@@ -12,6 +12,9 @@
 namespace pilta {
 
 // The .ics text of the person's shifts in the month: one VEVENT per assignment with a known shift,
+// and on every day of the month with fewer shifts than the business has shift definitions (at most
+// three) a cancelled event (STATUS:CANCELLED) under each UID the day leaves unused, so importing
+// the file over an older one removes the shifts taken away since;
 // with local start and end in Europe/Istanbul (the calendar carries that zone as a VTIMEZONE), a
 // night crossing midnight ending on the next day, SUMMARY "Sabah · Ana kapı". The UID depends only
 // on the business, the person and the day (with the ordinal from 2 for a further shift that day,
@@ -26,7 +29,8 @@ std::string takvimOlustur(const Isletme& isletme, std::string_view ay, const Per
 // 2024-01-01 UTC (0 for earlier times), so it grows with each change.
 long long takvimSirasi(std::chrono::sys_seconds degisim);
 
-// How many events takvimOlustur writes for the person (their assignments with a known shift).
+// How many shifts takvimOlustur writes for the person (their assignments with a known shift; the
+// cancelled events of the days without are not counted).
 int takvimOlaySayisi(const Isletme& isletme, std::string_view ay, const Personel& kisi);
 
 // A TEXT value escaped as RFC 5545 asks: backslash, semicolon, comma and line breaks; other control

@@ -49,8 +49,8 @@ struct EkranHizmetleri {
 
   // Outputs: the preview, the document viewer in it, the printer, one file of "Ayrı dosyalar".
   std::function<void(QWidget*, const QString&, PdfUretici)> onizlemeAc = varsayilanOnizlemeAc;
-  std::function<QWidget*(const QByteArray&, QWidget*)> pdfGosterici = varsayilanPdfGosterici;
-  std::function<std::optional<QString>(QWidget*, const QString&, const QByteArray&)> yazdirici =
+  std::function<QWidget*(const PdfBelgesi&, QWidget*)> pdfGosterici = varsayilanPdfGosterici;
+  std::function<std::optional<QString>(QWidget*, const QString&, const PdfBelgesi&)> yazdirici =
       varsayilanYazdirici;
   std::function<void(const std::filesystem::path&, std::string_view)> kisiPdfiYaz =
       varsayilanKisiPdfiYaz;

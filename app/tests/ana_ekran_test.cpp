@@ -903,7 +903,10 @@ class AnaEkranTesti : public QObject {
     QVERIFY(adVar);
     // Beside the cell (below it when the screen leaves room).
     const QRect alan = izgara->hucreAlani(1, gun);
-    QVERIFY(qAbs(menu->geometry().left() - govde->mapToGlobal(alan.topLeft()).x()) <= 8);
+    // Right of its left edge, or ending there when the screen has no room on the right.
+    const int hucreX = govde->mapToGlobal(alan.topLeft()).x();
+    QVERIFY(qAbs(menu->geometry().left() - hucreX) <= 8 ||
+            qAbs(menu->geometry().right() + 1 - hucreX) <= 8);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), govde);

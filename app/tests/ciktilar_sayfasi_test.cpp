@@ -5,10 +5,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QPdfDocument>
-#include <QPdfView>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,6 +33,7 @@
 #include "tema.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
+#include "veri/metin_donusumu.h"
 
 using namespace pilta;
 using test::bildirim;
@@ -213,50 +214,64 @@ class CiktilarSayfasiTest : public QObject {
     QVERIFY(uretici);
     // The document comes from the copy taken at the click, not from later edits.
     durum->degistir([](Isletme& i) { i.cizelgeler = {}; });
-    const QByteArray pdf = uretici();
-    QVERIFY(pdf.startsWith("%PDF"));
+    const PdfBelgesi belge = uretici();
+    // The chart is landscape; the page of a month not distributed would be portrait.
+    QVERIFY(belge.sayfaSayisi() > 0);
+    QVERIFY(belge.sayfaBoyutu(0).width() > belge.sayfaBoyutu(0).height());
 
     QTemporaryDir klasor;
     int uretim = 0;
     OnizlemeEkrani ekran(ad, [&] {
       ++uretim;
-      return pdf;
+      return belge;
     });
     ekran.show();
-    QByteArray yazilan;
+    std::optional<PdfBelgesi> yazilan;
     QString isAdi;
     ekranHizmetleri().yazdirici = [&](QWidget*, const QString& a,
-                                      const QByteArray& v) -> std::optional<QString> {
+                                      const PdfBelgesi& b) -> std::optional<QString> {
       isAdi = a;
-      yazilan = v;
+      yazilan = b;
       return std::nullopt;
     };
     // Typed with the extension in capitals: nothing is appended.
     const QString yol = klasor.filePath(QStringLiteral("Cizelge.PDF"));
     bilesenHizmetleri().kayitYeri = [&](const QString&, const QString&,
                                         const QString&) -> std::optional<QString> { return yol; };
-    // Pressed before the document is ready: the save waits for it and then goes ahead.
+    // Pressed before the document is ready: the save waits for the file and then goes ahead; the
+    // print pressed before the layout waits for it likewise.
     QTest::mouseClick(ekran.findChild<QPushButton*>(QStringLiteral("onizleme-kaydet")),
                       Qt::LeftButton);
-    QTRY_VERIFY(ekran.hazir());
     QTest::mouseClick(ekran.findChild<QPushButton*>(QStringLiteral("onizleme-yazdir")),
                       Qt::LeftButton);
+    QTRY_VERIFY(ekran.hazir());
+    QTRY_VERIFY(ekran.dosyaHazir());
+    QTRY_COMPARE(bildirim(&ekran), QStringLiteral("PDF olarak kaydedildi."));
     QCOMPARE(uretim, 1);
     QCOMPARE(isAdi, ad);
-    QCOMPARE(yazilan, pdf);
-    QCOMPARE(bildirim(&ekran), QStringLiteral("PDF olarak kaydedildi."));
+    QVERIFY(yazilan);
+    QCOMPARE(yazilan->sayfaSayisi(), belge.sayfaSayisi());
+    QCOMPARE(yazilan->sayfaResmi(0, 0.5), belge.sayfaResmi(0, 0.5));
+    QVERIFY(ekran.pdf() && ekran.pdf()->startsWith("%PDF"));
     QFile f(yol);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), pdf);
+    QCOMPARE(f.readAll(), *ekran.pdf());
     QVERIFY(!QFile::exists(yol + QStringLiteral(".pdf")));
+    // Printing and saving again use the same document.
+    yazilan.reset();
+    ekran.yazdir();
+    QVERIFY(yazilan);
+    ekran.kaydet();
+    QCOMPARE(uretim, 1);
 
     // The printer failing is reported with its own prefix.
     ekranHizmetleri().yazdirici = [](QWidget*, const QString&,
-                                     const QByteArray&) -> std::optional<QString> {
+                                     const PdfBelgesi&) -> std::optional<QString> {
       return QStringLiteral("yazıcı yok");
     };
     ekran.yazdir();
     QCOMPARE(bildirim(&ekran), QStringLiteral("Yazıcı penceresi açılamadı: yazıcı yok"));
+    ekranHizmetleri().yazdirici = varsayilanYazdirici;
   }
 
   void onizlemeHatasi() {
@@ -267,14 +282,17 @@ class CiktilarSayfasiTest : public QObject {
       return std::nullopt;
     };
     OnizlemeEkrani ekran(QStringLiteral("Belge"),
-                         []() -> QByteArray { throw Hata("yazı tipi bulunamadı"); });
+                         []() -> PdfBelgesi { throw Hata("yazı tipi bulunamadı"); });
     ekran.show();
     QTRY_VERIFY(ekran.findChild<QLabel*>(QStringLiteral("onizleme-hata")));
     QCOMPARE(ekran.findChild<QLabel*>(QStringLiteral("onizleme-hata"))->text(),
              QStringLiteral("Çıktı hazırlanamadı: yazı tipi bulunamadı"));
     QVERIFY(ekran.hazir());
+    QVERIFY(ekran.dosyaHazir());
     ekran.kaydet();
     QVERIFY(!soruldu);
+    QCOMPARE(bildirim(&ekran), QStringLiteral("Çıktı hazırlanamadı: yazı tipi bulunamadı"));
+    ekran.yazdir();
     QCOMPARE(bildirim(&ekran), QStringLiteral("Çıktı hazırlanamadı: yazı tipi bulunamadı"));
     QCOMPARE(ekran.uretimSayisi(), 1);
   }
@@ -303,13 +321,13 @@ class CiktilarSayfasiTest : public QObject {
     const auto kopya = std::make_shared<const Isletme>(std::move(is));
     const PdfKaynaklari* kaynaklar = &PdfKaynaklari::yukle();
     const PdfUretici uretici = [kopya, kaynaklar] {
-      return pdfOlustur(*kopya, CiktiIstegi{CiktiTuru::kisi, "2026-03", std::nullopt, true},
+      return pdfBelgesi(*kopya, CiktiIstegi{CiktiTuru::kisi, "2026-03", std::nullopt, true},
                         *kaynaklar);
     };
     int gosterilen = 0;
-    ekranHizmetleri().pdfGosterici = [&](const QByteArray& veri, QWidget* ebeveyn) -> QWidget* {
+    ekranHizmetleri().pdfGosterici = [&](const PdfBelgesi& belge, QWidget* ebeveyn) -> QWidget* {
       ++gosterilen;
-      auto* w = new QLabel(QString::number(veri.size()), ebeveyn);
+      auto* w = new QLabel(QString::number(belge.sayfaSayisi()), ebeveyn);
       w->setObjectName(QStringLiteral("sahteGosterici"));
       return w;
     };
@@ -331,9 +349,13 @@ class CiktilarSayfasiTest : public QObject {
       saat.stop();
       QVERIFY2(tik >= 5, qPrintable(QString::number(tik)));
       QVERIFY(donerken);
-      QVERIFY(ekran.belge() && ekran.belge()->startsWith("%PDF"));
+      QVERIFY(ekran.belge());
+      QCOMPARE(ekran.belge()->sayfaSayisi(), 300);
       QTRY_VERIFY(ekran.findChild<QLabel*>(QStringLiteral("sahteGosterici")));
       QCOMPARE(gosterilen, 1);
+      // The file follows on the worker; the interface thread keeps turning meanwhile too.
+      QTRY_VERIFY_WITH_TIMEOUT(ekran.dosyaHazir(), 300000);
+      QVERIFY(ekran.pdf() && ekran.pdf()->startsWith("%PDF"));
     }
     // Closed while the document is being built: the window goes at once, the late result is
     // dropped.
@@ -540,48 +562,126 @@ class CiktilarSayfasiTest : public QObject {
     QCOMPARE(QDir(klasor.path()).entryList(QDir::Files).size(), 1);
   }
 
-  // The preview opens fitted to the width; Ctrl with the wheel zooms from the width shown (not
-  // from the factor the fitted view never updates), a plain wheel only scrolls, the zoom stays
-  // within 25 %…800 %, and Ctrl+0 fits the width again.
+  // The preview opens fitted to the width; Ctrl with the wheel zooms from the width shown, a plain
+  // wheel only scrolls, the zoom stays within 25 %…800 %, and Ctrl+0 fits the width again. Every
+  // page shown is the documents' own painting at the zoom shown, made on a worker.
   void onizlemeYakinlastirma() {
     CiktiIstegi istek;
-    istek.tur = CiktiTuru::asilacak;
+    istek.tur = CiktiTuru::kisi;
     istek.ay = "2026-05";
-    const QByteArray pdf = pdfOlustur(test::ornekCiktiIsletmesi(), istek);
-    QVERIFY(pdf.startsWith("%PDF"));
+    const PdfBelgesi belge = pdfBelgesi(test::ornekCiktiIsletmesi(), istek);
+    QVERIFY(belge.sayfaSayisi() >= 3);
     QWidget kap;
     kap.resize(900, 700);
-    auto* gosterici = qobject_cast<QPdfView*>(varsayilanPdfGosterici(pdf, &kap));
+    auto* gosterici = qobject_cast<SayfaGosterici*>(varsayilanPdfGosterici(belge, &kap));
     QVERIFY(gosterici);
     gosterici->resize(900, 700);
     kap.show();
     QVERIFY(QTest::qWaitForWindowExposed(&kap));
-    QTRY_VERIFY(gosterici->document() && gosterici->document()->pageCount() > 0);
-    QCOMPARE(gosterici->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    QVERIFY(gosterici->genislikteSigar());
+    const double birim = gosterici->logicalDpiX() / 72.0;
+    const double sigan = (gosterici->viewport()->width() - 2 * SayfaGosterici::kBosluk) /
+                         (belge.sayfaBoyutu(0).width() * birim);
+    QVERIFY(qAbs(gosterici->yakinlik() - sigan) < 1e-6);
+    QCOMPARE(gosterici->sayfaAlani(0).width(),
+             gosterici->viewport()->width() - 2 * SayfaGosterici::kBosluk);
+
+    // The first page arrives from the worker, as the painter makes it at that size.
+    const auto resimBekle = [&](int sayfa) {
+      return QTest::qWaitFor([&] { return !gosterici->sayfaResmi(sayfa).isNull(); }, 30000);
+    };
+    QVERIFY(resimBekle(0));
+    const double olcek = gosterici->yakinlik() * birim * gosterici->devicePixelRatioF();
+    QCOMPARE(gosterici->sayfaResmi(0), belge.sayfaResmi(0, olcek));
+
     const auto teker = [&](int derece, Qt::KeyboardModifiers tuslar) {
       const QPointF yer(200, 200);
       QWheelEvent olay(yer, gosterici->viewport()->mapToGlobal(yer), QPoint(), QPoint(0, derece),
                        Qt::NoButton, tuslar, Qt::NoScrollPhase, false);
       QApplication::sendEvent(gosterici->viewport(), &olay);
     };
-    const double sayfa =
-        gosterici->document()->pagePointSize(0).width() * gosterici->logicalDpiX() / 72.0;
-    const double sigan =
-        (gosterici->viewport()->width() - 2 * gosterici->documentMargins().left()) / sayfa;
     teker(-120, Qt::NoModifier);
-    QCOMPARE(gosterici->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    QVERIFY(gosterici->genislikteSigar());
+    QVERIFY(gosterici->verticalScrollBar()->value() > 0);
     teker(120, Qt::ControlModifier);
-    QCOMPARE(gosterici->zoomMode(), QPdfView::ZoomMode::Custom);
-    QVERIFY2(qAbs(gosterici->zoomFactor() - sigan * 1.15) < 0.01,
-             qPrintable(QString::number(gosterici->zoomFactor())));
+    QVERIFY(!gosterici->genislikteSigar());
+    QVERIFY2(qAbs(gosterici->yakinlik() - sigan * 1.15) < 0.01,
+             qPrintable(QString::number(gosterici->yakinlik())));
+    // The page grows with the zoom and is painted again at the new size.
+    QCOMPARE(gosterici->sayfaAlani(0).width(),
+             qRound(belge.sayfaBoyutu(0).width() * gosterici->yakinlik() * birim));
+    QVERIFY(resimBekle(gosterici->gecerliSayfa()));
     teker(-120, Qt::ControlModifier);
-    QVERIFY(qAbs(gosterici->zoomFactor() - sigan) < 0.01);
+    QVERIFY(qAbs(gosterici->yakinlik() - sigan) < 0.01);
     for (int i = 0; i < 40; ++i) teker(120, Qt::ControlModifier);
-    QCOMPARE(gosterici->zoomFactor(), 8.0);
+    QCOMPARE(gosterici->yakinlik(), 8.0);
     for (int i = 0; i < 80; ++i) teker(-120, Qt::ControlModifier);
-    QCOMPARE(gosterici->zoomFactor(), 0.25);
+    QCOMPARE(gosterici->yakinlik(), 0.25);
     QTest::keyClick(gosterici, Qt::Key_0, Qt::ControlModifier);
-    QCOMPARE(gosterici->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    QVERIFY(gosterici->genislikteSigar());
+    QVERIFY(qAbs(gosterici->yakinlik() - sigan) < 1e-6);
+    QTest::keyClick(gosterici, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(qAbs(gosterici->yakinlik() - sigan * 1.25) < 1e-6);
+    QTest::keyClick(gosterici, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(qAbs(gosterici->yakinlik() - sigan) < 1e-6);
+
+    // Pages: the last one is reached and painted; the current page follows the scrolling.
+    QSignalSpy sayfaDegisti(gosterici, &SayfaGosterici::gecerliSayfaDegisti);
+    QTest::keyClick(gosterici, Qt::Key_End);
+    QCOMPARE(gosterici->gecerliSayfa(), belge.sayfaSayisi() - 1);
+    QVERIFY(!sayfaDegisti.isEmpty());
+    QCOMPARE(sayfaDegisti.last().at(1).toInt(), belge.sayfaSayisi());
+    QVERIFY(resimBekle(belge.sayfaSayisi() - 1));
+    gosterici->sayfayaGit(1);
+    QCOMPARE(gosterici->gecerliSayfa(), 1);
+    QTest::keyClick(gosterici, Qt::Key_Home);
+    QCOMPARE(gosterici->gecerliSayfa(), 0);
+    // Images far from the view are let go.
+    QVERIFY(gosterici->sayfaResmi(belge.sayfaSayisi() - 1).isNull() || belge.sayfaSayisi() <= 5);
+    QTRY_COMPARE(gosterici->bekleyenSayisi(), 0);
+  }
+
+  // The page counter of the preview's top bar follows the page in view.
+  void onizlemeSayfaSayaci() {
+    CiktiIstegi istek;
+    istek.tur = CiktiTuru::kisi;
+    istek.ay = "2026-05";
+    const PdfBelgesi belge = pdfBelgesi(test::ornekCiktiIsletmesi(), istek);
+    OnizlemeEkrani ekran(QStringLiteral("Kişiler"), [belge] { return belge; });
+    ekran.resize(1100, 760);
+    ekran.show();
+    QTRY_VERIFY(ekran.findChild<SayfaGosterici*>());
+    auto* gosterici = ekran.findChild<SayfaGosterici*>();
+    auto* sayac = ekran.findChild<QLabel*>(QStringLiteral("onizleme-sayfa"));
+    QVERIFY(sayac);
+    QCOMPARE(sayac->text(), QStringLiteral("Sayfa 1 / %1").arg(belge.sayfaSayisi()));
+    gosterici->sayfayaGit(belge.sayfaSayisi() - 1);
+    QCOMPARE(sayac->text(), QStringLiteral("Sayfa %1 / %1").arg(belge.sayfaSayisi()));
+    QTRY_VERIFY(ekran.dosyaHazir());
+    QTRY_COMPARE(gosterici->bekleyenSayisi(), 0);
+  }
+
+  // Pictures of the preview for the eye (PILTA_GORUNTU_KLASORU): the chart fitted to the width,
+  // then zoomed in, the whole screen as the window manager shows it.
+  void onizlemeGoruntuleri() {
+    if (qEnvironmentVariableIsEmpty("PILTA_GORUNTU_KLASORU")) QSKIP("görüntü klasörü yok");
+    CiktiIstegi istek;
+    istek.tur = CiktiTuru::asilacak;
+    istek.ay = "2026-05";
+    const Isletme is = test::ornekCiktiIsletmesi();
+    const PdfBelgesi belge = pdfBelgesi(is, istek);
+    OnizlemeEkrani ekran(q(ciktiAdi(is, istek)), [belge] { return belge; });
+    ekran.resize(1280, 700);
+    ekran.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+    QTRY_VERIFY(ekran.findChild<SayfaGosterici*>());
+    auto* gosterici = ekran.findChild<SayfaGosterici*>();
+    QTRY_VERIFY_WITH_TIMEOUT(!gosterici->sayfaResmi(0).isNull(), 30000);
+    test::ekranGoruntusuAl(QStringLiteral("onizleme"));
+    gosterici->buyut(1.8);
+    QTRY_VERIFY_WITH_TIMEOUT(!gosterici->sayfaResmi(0).isNull(), 30000);
+    test::ekranGoruntusuAl(QStringLiteral("onizleme-yakin"));
+    QTRY_COMPARE(gosterici->bekleyenSayisi(), 0);
   }
 
   void yazilamayanKlasor() {

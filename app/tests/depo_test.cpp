@@ -2,10 +2,12 @@
 // month versions, hostile ids, and a writer killed in the middle of its work.
 #include "veri/depo.h"
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <QTest>
 #include <chrono>
@@ -549,6 +551,7 @@ class DepoTesti : public QObject {
     QCOMPARE(hataYazisi(std::runtime_error("boom")), std::string("Beklenmeyen bir hata oluştu."));
   }
 
+#ifndef _WIN32  // the writer is a child process made with fork()
   // A writer killed in the middle of a save never leaves a damaged business file: it holds the
   // previous content until the new one has replaced it in one step. The writer stops itself at
   // each point of the safe write in turn and is killed exactly there, in the first save and in a
@@ -622,6 +625,7 @@ class DepoTesti : public QObject {
     QCOMPARE(dosyaOku(dosya), b.jsonYazisi());
     QVERIFY(!fs::exists(gecici));
   }
+#endif
 };
 
 QTEST_GUILESS_MAIN(DepoTesti)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cikti/takvim.h"
 #include "kancalar.h"
 #include "veri/veri_hizmetleri.h"
 #include "veri_destek.h"
@@ -254,7 +255,8 @@ class DurumTesti : public QObject {
     }
     QCOMPARE(DosyaDeposu(veri).isletmeler().size(), std::size_t(5));
     for (const auto& g : fs::recursive_directory_iterator(kok())) {
-      QVERIFY2(fs::relative(g.path(), kok()).string().starts_with("veri"), g.path().c_str());
+      QVERIFY2(fs::relative(g.path(), kok()).string().starts_with("veri"),
+               g.path().string().c_str());
     }
     QVERIFY(!fs::exists(veri / "surumler"));
   }
@@ -275,6 +277,41 @@ class DurumTesti : public QObject {
     QCOMPARE(yedekler.size(), std::size_t(2));
     QCOMPARE(yedekler[0].neden, std::string("donmeden-once"));
     QCOMPARE(DosyaDeposu(kok()).yedegiOku(yedekler[0]).ad, std::string("Değişmiş"));
+  }
+
+  void geriDonmeDegisimZamaniniIleriAtar() {
+    // Restoring a backup or a month version is a change of its own: the change time, and with it
+    // the SEQUENCE of the phone calendars exported after it, is later than any before, also when
+    // the clock is behind the last change.
+    auto d = durumYap();
+    d->yukle();
+    d->ekle(isletmeYap("İlk hali"));
+    auto yedek = d->yedekAl();
+    QVERIFY(yedek);
+    simdiki_ += hours{2};
+    d->acik()->degistir([](Isletme& i) { i.ad = "Değişmiş"; });
+    const auto sonDegisim = d->acik()->isletme().guncelleme;
+    auto sira = [&] {
+      const Isletme& is = d->acik()->isletme();
+      const std::string ics =
+          takvimOlustur(is, "2026-03", is.personel.front(), std::chrono::sys_seconds{});
+      const auto b = ics.find("SEQUENCE:");
+      return b == std::string::npos ? -1LL : std::stoll(ics.substr(b + 9));
+    };
+    const long long onceki = sira();
+    QVERIFY(onceki > 0);
+    simdiki_ -= hours{1};  // the clock is behind the last change
+    d->yedektenDon(*yedek);
+    QCOMPARE(d->acik()->isletme().ad, std::string("İlk hali"));
+    QVERIFY(d->acik()->isletme().guncelleme > sonDegisim);
+    const long long yedektenSonra = sira();
+    QVERIFY2(yedektenSonra > onceki,
+             qPrintable(QStringLiteral("%1 < %2").arg(yedektenSonra).arg(onceki)));
+    // An undo after it goes on growing.
+    const auto donusZamani = d->acik()->isletme().guncelleme;
+    d->acik()->degistir([](Isletme& i) { i.ad = "Bir daha"; });
+    QVERIFY(d->acik()->geriAl());
+    QVERIFY(d->acik()->isletme().guncelleme > donusZamani);
   }
 
   void geriAlmaSiniri() {

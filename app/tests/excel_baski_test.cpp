@@ -41,10 +41,116 @@ Sonuc uzunCalistir(const QString& program, const QStringList& argumanlar) {
 
 }  // namespace
 
+// Every word of a page with its height: [page][word] = (text, yMin, yMax).
+struct Kelime {
+  QString metin;
+  double ust, alt;
+};
+QVector<QVector<Kelime>> kelimeler(const QString& pdf) {
+  const Sonuc t =
+      calistir(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  QVector<QVector<Kelime>> sayfalar;
+  static const QRegularExpression sayfaRe(QStringLiteral("<page "));
+  static const QRegularExpression kelimeRe(QStringLiteral(
+      R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
+  for (const QString& satir : QString::fromUtf8(t.cikti).split(QLatin1Char('\n'))) {
+    if (satir.contains(sayfaRe)) sayfalar.append(QVector<Kelime>());
+    const auto m = kelimeRe.match(satir);
+    if (m.hasMatch() && !sayfalar.isEmpty())
+      sayfalar.back().append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+  }
+  return sayfalar;
+}
+
+QStringList sayfaSatirlari(const QString& pdf, int sayfa) {
+  const Sonuc t =
+      calistir(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(sayfa),
+                QStringLiteral("-l"), QString::number(sayfa), pdf, QStringLiteral("-")});
+  QStringList satirlar;
+  for (const QString& s : QString::fromUtf8(t.cikti).split(QLatin1Char('\n')))
+    if (!s.trimmed().isEmpty()) satirlar << s.trimmed();
+  return satirlar;
+}
+
 class ExcelBaskiTesti : public QObject {
   Q_OBJECT
 
  private slots:
+  void puantajOkunurYilOzetiBaslikla() {
+    // The timesheet of 300 people printed by LibreOffice: every "Puantaj" page at a readable
+    // size (its smallest text, the 9 pt notes, at 7 pt or more), and every "Yıl özeti" page
+    // starting with the sheet's title and header row.
+    QTemporaryDir klasor;
+    QVERIFY(klasor.isValid());
+    const Isletme is = kalabalikIsletme();
+    const auto kitap = puantajExceli(is, "2026-05");
+    QVERIFY(kitap);
+    const QString xlsx = klasor.filePath(QStringLiteral("kalabalik.xlsx"));
+    QVERIFY(dosyayaYaz(xlsx, *kitap));
+    // The measure: one word of 10 pt text printed at 100 %, by the same LibreOffice. A word's box
+    // is as tall as the font's ascent and descent, so sizes compare by the ratio of the boxes.
+    Sayfa olcu("Ölçü", false);
+    olcu.satir({"Hayır"});
+    const QString olcuXlsx = klasor.filePath(QStringLiteral("olcu.xlsx"));
+    QVERIFY(dosyayaYaz(olcuXlsx, xlsxYaz({olcu})));
+    const Sonuc donusum = uzunCalistir(
+        libreOffice(),
+        {QStringLiteral("-env:UserInstallation=file://") + klasor.filePath(QStringLiteral("lo")),
+         QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+         QStringLiteral("--outdir"), klasor.path(), xlsx, olcuXlsx});
+    const QString pdf = klasor.filePath(QStringLiteral("kalabalik.pdf"));
+    QVERIFY2(donusum.kod == 0 && QFile::exists(pdf), donusum.hata.constData());
+    if (qEnvironmentVariableIsSet("PILTA_BASKI_KLASORU"))
+      QFile::copy(pdf,
+                  qEnvironmentVariable("PILTA_BASKI_KLASORU") + QStringLiteral("/kalabalik.pdf"));
+    const auto olcuSayfalari = kelimeler(klasor.filePath(QStringLiteral("olcu.pdf")));
+    QVERIFY(!olcuSayfalari.isEmpty() && !olcuSayfalari[0].isEmpty());
+    const double on = olcuSayfalari[0][0].alt - olcuSayfalari[0][0].ust;
+    QVERIFY(on > 0);
+
+    const auto sayfalar = kelimeler(pdf);
+    QVERIFY(!sayfalar.isEmpty());
+    int puantajSayfasi = 0, yilSayfasi = 0;
+    double enKucuk = 1e9;
+    for (int i = 0; i < sayfalar.size(); ++i) {
+      const QStringList satirlar = sayfaSatirlari(pdf, i + 1);
+      if (satirlar.isEmpty()) continue;
+      if (satirlar[0] == QStringLiteral("Kalabalık Güvenlik · Puantaj · Mayıs 2026")) {
+        ++puantajSayfasi;
+        double boy = 1e9;
+        for (const auto& k : sayfalar[i]) boy = std::min(boy, k.alt - k.ust);
+        const double punto = 10 * boy / on;
+        enKucuk = std::min(enKucuk, punto);
+        QVERIFY2(punto >= 7.0 - 1e-6,
+                 qPrintable(QStringLiteral("sayfa %1: %2 punto").arg(i + 1).arg(punto)));
+        // The names column on every page, the day or the totals headers under the title.
+        QVERIFY2(satirlar.join(QLatin1Char(' ')).contains(QStringLiteral("Ad Soyad")),
+                 qPrintable(QString::number(i + 1)));
+      } else if (satirlar.join(QLatin1Char(' ')).contains(QStringLiteral("· Yıl özeti ·"))) {
+        ++yilSayfasi;
+        QVERIFY2(
+            satirlar[0] == QStringLiteral("Kalabalık Güvenlik · Yıl özeti · 2026 (Ocak-Mayıs)"),
+            qPrintable(QStringLiteral("sayfa %1: %2").arg(i + 1).arg(satirlar[0])));
+        // The header row (its texts wrap over lines) comes before the first person.
+        static const QRegularExpression kisiRe(QStringLiteral(R"(^\d+\s+\d{4}\s)"));
+        int ilkKisi = 1;
+        while (ilkKisi < satirlar.size() && !kisiRe.match(satirlar[ilkKisi]).hasMatch()) ++ilkKisi;
+        const QString baslik = satirlar.mid(1, ilkKisi - 1).join(QLatin1Char(' '));
+        QVERIFY2(baslik.contains(QStringLiteral("Sıra")) &&
+                     baslik.contains(QStringLiteral("Sicil")) &&
+                     baslik.contains(QStringLiteral("Ad Soyad")),
+                 qPrintable(QStringLiteral("sayfa %1: %2").arg(i + 1).arg(baslik)));
+      }
+    }
+    qInfo("Puantaj: %d sayfa, en küçük yazı %.1f punto; Yıl özeti: %d sayfa (PDF'de %lld sayfa)",
+          puantajSayfasi, enKucuk, yilSayfasi, static_cast<long long>(sayfalar.size()));
+    // 300 people take several pages down, two across; never the whole month on one page.
+    QVERIFY(puantajSayfasi >= 6);
+    QVERIFY(puantajSayfasi % 2 == 0);
+    QVERIFY(yilSayfasi >= 2);
+  }
+
   void noktalarSayfalariBaslikla() {
     QTemporaryDir klasor;
     QVERIFY(klasor.isValid());

@@ -49,7 +49,11 @@ for ws in wb.worksheets:
                      "yukseklik": heights, "yon": ws.page_setup.orientation,
                      "enSutun": ws.max_column,
                      "basliklar": [ws.print_title_rows, ws.print_title_cols],
-                     "sonlar": [b.id for b in ws.row_breaks.brk]}
+                     "sonlar": [b.id for b in ws.row_breaks.brk],
+                     "sutunSonlari": [b.id for b in ws.col_breaks.brk],
+                     "olcek": ws.page_setup.scale,
+                     "sigdir": bool(ws.sheet_properties.pageSetUpPr.fitToPage)
+                               if ws.sheet_properties.pageSetUpPr is not None else False}
 print(json.dumps(out, ensure_ascii=False))
 )PY";
 
@@ -262,18 +266,30 @@ class ExcelTesti : public QObject {
     QCOMPARE(p[QLatin1String("yon")].toString(), QStringLiteral("landscape"));
     QCOMPARE(kitap_[QLatin1String("Noktalar")][QLatin1String("yon")].toString(),
              QStringLiteral("portrait"));
-    // 3 + 31 days + 13 totals.
-    QCOMPARE(p[QLatin1String("enSutun")].toInt(), 47);
+    // 3 + 31 days + 20 totals.
+    QCOMPARE(p[QLatin1String("enSutun")].toInt(), 54);
     const QJsonObject g = p[QLatin1String("genislik")].toObject();
-    QCOMPARE(g[QLatin1String("A")].toDouble(), 5.0);
-    QCOMPARE(g[QLatin1String("C")].toDouble(), 24.0);
-    QCOMPARE(g[QLatin1String("D")].toDouble(), 4.6);
-    QCOMPARE(g[QLatin1String("AH")].toDouble(), 4.6);
-    QCOMPARE(g[QLatin1String("AI")].toDouble(), 9.0);
-    QCOMPARE(g[QLatin1String("AT")].toDouble(), 9.0);
-    QCOMPARE(g[QLatin1String("AU")].toDouble(), 11.0);
+    QCOMPARE(g[QLatin1String("A")].toDouble(), 4.0);
+    QCOMPARE(g[QLatin1String("C")].toDouble(), 21.0);
+    QCOMPARE(g[QLatin1String("D")].toDouble(), 4.4);
+    QCOMPARE(g[QLatin1String("AH")].toDouble(), 4.4);
+    QCOMPARE(g[QLatin1String("AI")].toDouble(), 6.5);
+    QCOMPARE(g[QLatin1String("BB")].toDouble(), 6.5);
     QCOMPARE(p[QLatin1String("yukseklik")][QLatin1String("1")].toDouble(), 22.0);
-    QCOMPARE(p[QLatin1String("yukseklik")][QLatin1String("4")].toDouble(), 30.0);
+    QCOMPARE(p[QLatin1String("yukseklik")][QLatin1String("4")].toDouble(), 56.0);
+    // Printed at one readable scale, the days on the first page across and the totals, under the
+    // names again, on the next.
+    QVERIFY(p[QLatin1String("olcek")].toInt() >= 70);
+    QCOMPARE(p[QLatin1String("sigdir")].toBool(), false);
+    QCOMPARE(p[QLatin1String("sutunSonlari")].toArray(), (QJsonArray{34}));
+    const QJsonObject y = kitap_[QStringLiteral("Yıl özeti")].toObject();
+    // Five months: two even pages across, at full size.
+    QCOMPARE(y[QLatin1String("sutunSonlari")].toArray().size(), 1);
+    QVERIFY(y[QLatin1String("olcek")].toInt() >= 90);
+    QCOMPARE(y[QLatin1String("basliklar")].toArray().at(0).toString().remove(QLatin1Char('$')),
+             QStringLiteral("1:3"));
+    QCOMPARE(y[QLatin1String("basliklar")].toArray().at(1).toString().remove(QLatin1Char('$')),
+             QStringLiteral("A:C"));
     // Printed, every page repeats the title and day header rows and the three name columns; the
     // shifts sheet repeats its title and header rows, the posts sheet its day column (its posts
     // carry headers of their own, see noktalarSayfaSonlari).
@@ -328,6 +344,13 @@ class ExcelTesti : public QObject {
         {"AH4", QStringLiteral("31\nPaz"), 13},
         {"AI4", QStringLiteral("Çalışılan gün"), 1},
         {"AU4", QStringLiteral("45 saati aşan (saat)"), 1},
+        {"AV4", QStringLiteral("Fazla sürelerle (saat)"), 1},
+        {"AW4", QStringLiteral("Günde 11 saati aşan (saat)"), 1},
+        {"AX4", QStringLiteral("Gece 20-06 arası (saat)"), 1},
+        {"AY4", QStringLiteral("Yıllık izin (gün)"), 1},
+        {"AZ4", QStringLiteral("Mazeret izni (gün)"), 1},
+        {"BA4", QStringLiteral("Diğer izin (gün)"), 1},
+        {"BB4", QStringLiteral("Hafta tatili (gün)"), 1},
         {"A5", 1, 2},
         {"B5", QStringLiteral("001"), 2},
         {"C5", QStringLiteral("Ayşe Yılmaz"), 4},
@@ -364,15 +387,15 @@ class ExcelTesti : public QObject {
              "26 Mayıs Kurban Bayramı arefesi (yarım gün); 27 Mayıs Kurban Bayramı 1. gün; "
              "28 Mayıs Kurban Bayramı 2. gün; 29 Mayıs Kurban Bayramı 3. gün; 30 Mayıs Kurban "
              "Bayramı 4. gün"),
-         12},
+         0},
         {"A12",
          QStringLiteral("Saatler ara dinlenmeler düşülmüş çalışma süresidir. Kutularda: İ izin, R "
                         "rapor, Ü ücretsiz izin, D habersiz gelmedi."),
-         12},
-        {"A14",
+         0},
+        {"A16",
          QStringLiteral("Pilta ile hazırlandı. Bordro ve fazla çalışma ücreti hesabında "
                         "muhasebeciniz son kontrolü yapmalıdır."),
-         12},
+         0},
     };
     for (const auto& b : tablo) {
       const QJsonArray h = hucre("Puantaj", b.adres);
@@ -390,7 +413,8 @@ class ExcelTesti : public QObject {
     // Legend: shifts, then the fixed items.
     QCOMPARE(hucre("Puantaj", "A2")[0].toString(),
              QStringLiteral("S: Sabah 08.00-16.00 · A: Akşam 16.00-00.00 · G: Gece 22.00-06.00 · "
-                            "İ: izin · R: rapor · D: habersiz gelmedi · boş: hafta tatili"));
+                            "İ: izin · R: rapor · Ü: ücretsiz izin · D: habersiz gelmedi · boş: "
+                            "hafta tatili"));
     // The fixed style sheet: bold, fills.
     QCOMPARE(hucre("Puantaj", "G5")[2].toBool(), true);
     QCOMPARE(hucre("Puantaj", "G5")[3].toString(),
@@ -511,26 +535,75 @@ class ExcelTesti : public QObject {
     };
     QCOMPARE(deger("A1").toString(),
              QStringLiteral("Güneş & Ortak <Ltd> · Yıl özeti · 2026 (Ocak-Mayıs)"));
-    QCOMPARE(deger("B3").toString(), QStringLiteral("Ad Soyad"));
-    QCOMPARE(deger("D3").toString(), QStringLiteral("45 saati aşan saat"));
-    QCOMPARE(deger("E3").toString(), QStringLiteral("270 saatten kalan"));
-    QCOMPARE(deger("R3").toString(), QStringLiteral("Mayıs fazla"));
-    QVERIFY(!h.contains(QLatin1String("S3")));
+    QCOMPARE(deger("B3").toString(), QStringLiteral("Sicil"));
+    QCOMPARE(deger("C3").toString(), QStringLiteral("Ad Soyad"));
+    QCOMPARE(deger("E3").toString(), QStringLiteral("45 saati aşan saat"));
+    QCOMPARE(deger("F3").toString(), QStringLiteral("270 saatten kalan"));
+    QCOMPARE(deger("R3").toString(), QStringLiteral("Yıllık izin hakkı (gün)"));
+    QCOMPARE(deger("T3").toString(), QStringLiteral("Kalan yıllık izin (gün)"));
+    QCOMPARE(deger("Y3").toString(), QStringLiteral("Mayıs fazla"));
+    QVERIFY(!h.contains(QLatin1String("Z3")));
     // Each row reads back what the year summary counted for the person.
     const auto ozet = yilOzeti(ornekCiktiIsletmesi(), 2026, 5);
     QVERIFY(!ozet.empty());
     for (std::size_t i = 0; i < ozet.size(); ++i) {
       const std::string r = std::to_string(4 + i);
       auto d = [&](const char* sutun) { return deger((sutun + r).c_str()); };
-      QCOMPARE(d("B").toString(), q(ozet[i].personel.ad));
-      QCOMPARE(d("C").toDouble(), saatDegeri(ozet[i].dakika));
-      QCOMPARE(d("D").toDouble(), saatDegeri(ozet[i].fazlaDakika));
-      QCOMPARE(d("E").toDouble(), saatDegeri(ozet[i].kalanFazlaDakika()));
-      QCOMPARE(d("G").toInt(), ozet[i].gece);
-      QCOMPARE(d("R").toDouble(), saatDegeri(ozet[i].ayFazla[4]));
+      QCOMPARE(d("B").toString(), q(ozet[i].personel.sicil));
+      QCOMPARE(d("C").toString(), q(ozet[i].personel.ad));
+      QCOMPARE(d("D").toDouble(), saatDegeri(ozet[i].dakika));
+      QCOMPARE(d("E").toDouble(), saatDegeri(ozet[i].fazlaDakika));
+      QCOMPARE(d("F").toDouble(), saatDegeri(ozet[i].kalanFazlaDakika()));
+      QCOMPARE(d("J").toInt(), ozet[i].gece);
+      QCOMPARE(d("M").toDouble(), saatDegeri(ozet[i].tatilDakika));
+      if (ozet[i].izinHakki)
+        QCOMPARE(d("R").toInt(), *ozet[i].izinHakki);
+      else
+        QCOMPARE(d("R").toString(), QStringLiteral("—"));
+      QCOMPARE(d("S").toInt(), ozet[i].kullanilanIzin);
+      QCOMPARE(d("Y").toDouble(), saatDegeri(ozet[i].ayFazla[4]));
     }
     QCOMPARE(kitap_[QStringLiteral("Yıl özeti")][QLatin1String("donuk")].toString(),
-             QStringLiteral("C4"));
+             QStringLiteral("D4"));
+  }
+
+  void birAylikYilOzetiBasligi() {
+    Isletme is = ornekCiktiIsletmesi();
+    Cizelge ocak = is.cizelgeler.at("2026-05");
+    ocak.ay = "2026-01";
+    for (Atama& a : ocak.atamalar) a.g.replace(5, 2, "01");
+    is.cizelgeler.ata("2026-01", ocak);
+    const auto sayfalar = puantajSayfalari(is, "2026-01");
+    QVERIFY(sayfalar);
+    const Sayfa& y = (*sayfalar)[3];
+    QCOMPARE(y.ad, std::string("Yıl özeti"));
+    QCOMPARE(std::get<std::string>(y.satirlar[0][0]->deger.deger),
+             std::string("Güneş & Ortak <Ltd> · Yıl özeti · 2026 (Ocak)"));
+    // With a balancing period the sheets say which period they used.
+    is.denklestirmeAy = 2;
+    const auto donemli = puantajSayfalari(is, "2026-01");
+    QVERIFY(donemli);
+    bool yazili = false;
+    for (const HucreSatiri& r : (*donemli)[0].satirlar)
+      if (!r.empty() && r[0] && !r[0]->deger.sayiMi() &&
+          std::get<std::string>(r[0]->deger.deger).find("2 aylık denkleştirme (Ocak-Şubat)") !=
+              std::string::npos)
+        yazili = true;
+    QVERIFY(yazili);
+  }
+
+  void olcekVeSutunSonlari() {
+    Sayfa s("Geniş");
+    s.satir({"x"});
+    s.olcek = 80;
+    s.sutunSonlari = {34};
+    const std::string xml = s.xml();
+    QVERIFY(xml.find("<sheetPr>") == std::string::npos);
+    QVERIFY(xml.find(R"(orientation="landscape" scale="80"/>)") != std::string::npos);
+    QVERIFY(
+        xml.find(
+            R"(<colBreaks count="1" manualBreakCount="1"><brk id="34" max="1048575" man="1"/></colBreaks>)") !=
+        std::string::npos);
   }
 
   void ayinIlkGunuCumartesi() {

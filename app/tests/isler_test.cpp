@@ -23,6 +23,7 @@
 #include "puantaj.h"
 #include "veri/depo.h"
 #include "veri/ornek.h"
+#include "yil_ozeti.h"
 
 using namespace pilta;
 using namespace pilta::test;
@@ -262,6 +263,51 @@ class IslerTesti : public QObject {
                   klasor.filePath(QStringLiteral("cikti.json"))},
                  klasor.filePath(QStringLiteral("veri")))
                  .isEmpty());
+  }
+
+  // pilta-cli puantaj and yil print the figures the workbook prints, under the record's names.
+  void puantajVeYilKomutlariAyniRakamlar() {
+    const Tarih b{2026, 3, 31};
+    Isletme is = ornekIsletme(b, sabitZaman(b));
+    dagitimiYaz(is, "2026-03", ayiDagit(is, "2026-03", {}), sabitZaman(b, 8));
+    is.haftalikNormSaat = 30;
+    is.personel[0].baslangic = "2019-02-01";
+    QTemporaryDir klasor;
+    const QString girdi = klasor.filePath(QStringLiteral("girdi.json"));
+    dosyayaYaz(girdi, is.jsonYazisi(true));
+    const QString veri = klasor.filePath(QStringLiteral("veri"));
+    const QByteArray p = cli({QStringLiteral("puantaj"), girdi, QStringLiteral("2026-03")}, veri);
+    const Json satirlar = Json::parse(p.toStdString());
+    const auto beklenen = puantaj(is, "2026-03");
+    QCOMPARE(satirlar.size(), beklenen.size());
+    int fazlaSureler = 0;
+    for (std::size_t i = 0; i < beklenen.size(); ++i) {
+      const Json& j = satirlar[i];
+      const PuantajSatiri& r = beklenen[i];
+      const std::pair<const char*, int> alanlar[] = {
+          {"dakika", r.dakika},
+          {"geceAraligiDakika", r.geceAraligiDakika},
+          {"tatilDakika", r.tatilDakika},
+          {"tatilSayisi", r.tatilSayisi},
+          {"yillikIzinGun", r.yillikIzinGun},
+          {"mazeretIzinGun", r.mazeretIzinGun},
+          {"digerIzinGun", r.digerIzinGun},
+          {"izinGun", r.izinGun},
+          {"haftaTatiliGun", r.haftaTatiliGun},
+          {"fazlaDakika", r.fazlaDakika},
+          {"fazlaSurelerDakika", r.fazlaSurelerDakika},
+          {"gunlukAsimDakika", r.gunlukAsimDakika},
+      };
+      for (const auto& [ad, deger] : alanlar) QVERIFY2(j.contains(ad) && j[ad] == deger, ad);
+      QCOMPARE(j["sicil"].get<std::string>(), r.personel.sicil);
+      fazlaSureler += r.fazlaSurelerDakika;
+    }
+    QVERIFY(fazlaSureler > 0);  // 30-hour weeks: the hours up to 45 are at 1.25x
+    const Json y = Json::parse(
+        cli({QStringLiteral("yil"), girdi, QStringLiteral("2026")}, veri).toStdString());
+    QCOMPARE(y["kisiler"][0]["izinHakki"].get<int>(), 20);  // seven years
+    QCOMPARE(y["kisiler"][0]["fazlaSurelerDakika"].get<int>(),
+             yilOzeti(is, 2026)[0].fazlaSurelerDakika);
   }
 
   // The bound on open places comes from a worker. The panel says it is being computed until an

@@ -2,7 +2,10 @@
 // work nights) and the page built on the editing state.
 #include "ekranlar/isletme/kurallar_sayfasi.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QtTest>
 #include <memory>
 
@@ -75,7 +78,7 @@ class KurallarSayfasiTesti : public QObject {
     QCOMPARE(b[0].kurallar.size(), std::size_t(8));
     QCOMPARE(b[1].baslik, std::string("Uyarı olarak gösterilenler"));
     QVERIFY(!b[1].kesin);
-    QCOMPARE(b[1].kurallar.size(), std::size_t(5));
+    QCOMPARE(b[1].kurallar.size(), std::size_t(6));
     QCOMPARE(b[1].kurallar[2].baslik, geceKurali);
     QCOMPARE(b[2].baslik, std::string("Çizelgeyi ilan etme"));
     QVERIFY(b[2].kesin);
@@ -165,9 +168,60 @@ class KurallarSayfasiTesti : public QObject {
     QVERIFY(gece.etiketUyari);  // "gidecek" works today without consent
   }
 
+  void ikiHaftalikGeceDonemiAnahtari() {
+    auto i = std::make_shared<Isletme>(
+        isletme(IsletmeTuru::saglik, {vardiya("gece", "Gece", 20 * 60, 720, 60)}, {kisi("a")}));
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, [] {
+      return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9};
+    });
+    KurallarSayfasi sayfa(durum);
+    auto* anahtar = sayfa.findChild<QCheckBox*>(QStringLiteral("geceIkiHafta"));
+    QVERIFY(anahtar && !anahtar->isChecked());
+    anahtar->setChecked(true);
+    QVERIFY(durum.isletme().geceDonemiIkiHafta);
+    QCOMPARE(
+        kural(kuralBolumleri(durum.isletme(), bugunTarihi), "Gece postası en çok bir hafta").etiket,
+        std::string("Bu işletmede iki haftalık nöbetleşme"));
+    sayfa.resize(1100, 900);
+    sayfa.show();
+    goruntuAl(&sayfa, QStringLiteral("kurallar-gece-donemi"));
+    // Undone from elsewhere: the switch follows the business.
+    QVERIFY(durum.geriAl());
+    QVERIFY(!anahtar->isChecked());
+  }
+
   void gecemeyenYoksaEtiketYok() {
     const auto b = kuralBolumleri(isletme(IsletmeTuru::diger, {}, {kisi("a")}), bugunTarihi);
     QVERIFY(kural(b, "Gece çalışamayan kişi gece vardiyasına yazılmaz").etiket.empty());
+  }
+
+  void puantajAyarlariIsletmeyeYazilir() {
+    auto i = std::make_shared<Isletme>(
+        isletme(IsletmeTuru::turizm, {vardiya("s", "Sabah", 8 * 60, 480, 60)}, {kisi("a")}));
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, [] {
+      return std::chrono::local_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9};
+    });
+    KurallarSayfasi sayfa(durum);
+    auto* donem = sayfa.findChild<QComboBox*>(QStringLiteral("denklestirme"));
+    auto* sure = sayfa.findChild<QSpinBox*>(QStringLiteral("haftalikSure"));
+    QVERIFY(donem && sure);
+    // A business without the settings shows the law's week and no period.
+    QCOMPARE(donem->currentIndex(), 0);
+    QCOMPARE(sure->value(), 45);
+    donem->setCurrentIndex(2);
+    QCOMPARE(durum.isletme().denklestirmeAy, std::optional<int>(4));
+    sure->setValue(40);
+    QCOMPARE(durum.isletme().haftalikNormSaat, std::optional<int>(40));
+    // The same controls survive the page's rebuild after the change, showing the stored values.
+    QCOMPARE(sayfa.findChild<QComboBox*>(QStringLiteral("denklestirme")), donem);
+    QVERIFY(durum.geriAl());
+    QCOMPARE(sure->value(), 45);
+    QCOMPARE(donem->currentIndex(), 2);
+    sure->setValue(45);
+    donem->setCurrentIndex(0);
+    QVERIFY(!durum.isletme().haftalikNormSaat);
+    QVERIFY(!durum.isletme().denklestirmeAy);
+    QVERIFY(!durum.isletme().toJson().contains("denklestirmeAy"));
   }
 
   void sayfaIsletmeyiGosterirVeDegisinceYenilenir() {
@@ -197,7 +251,7 @@ class KurallarSayfasiTesti : public QObject {
     QVERIFY(yazilar().contains(QStringLiteral("Uyarı olarak gösterilenler")));
     QVERIFY(etiketler().contains(QStringLiteral("Bu işletmede uzun gece vardiyası var")));
     // Every rule of the first two sections has a title line.
-    QCOMPARE(sayfa.findChildren<QLabel*>(QStringLiteral("kuralBasligi")).size(), 13);
+    QCOMPARE(sayfa.findChildren<QLabel*>(QStringLiteral("kuralBasligi")).size(), 14);
 
     QVERIFY(durum.degistir([](Isletme& is) { is.vardiyalar.clear(); }));
     QTRY_VERIFY(etiketler().contains(QStringLiteral("Bu işletmede gece vardiyası yok")));

@@ -1,6 +1,7 @@
 // The PDF documents, read back with poppler's tools: the text a user can search and copy, the
 // embedded fonts, the page sizes and, for black and white, the colours actually printed.
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -589,6 +590,30 @@ class PdfTesti : public QObject {
     QCOMPARE(altBilgiAltindaKalan(yaz(is, CiktiTuru::nokta, "2026-03")), QString());
   }
 
+  void noktaLejantiBirKez() {
+    // The chart's legend lists every post. A business with hundreds of posts gets it on the first
+    // page only: no page of legend on every page of the chart.
+    Isletme is = buyukIsletme(200);
+    const int tabanSayfa = sayfaSayisi(yaz(is, CiktiTuru::asilacak, "2026-03"));
+    for (int k = 0; k < 400; ++k) {
+      Nokta nk;
+      nk.id = "bos" + std::to_string(k);
+      nk.ad = "Yedek nokta " + std::to_string(k + 1);
+      is.noktalar.push_back(nk);
+    }
+    const QString yol = yaz(is, CiktiTuru::asilacak, "2026-03");
+    QVERIFY(sayfaSayisi(yol) <= tabanSayfa + 2);
+    int sayfaBasi = 0;
+    for (int sayfa = 1; sayfa <= sayfaSayisi(yol); ++sayfa) {
+      const auto w = kelimeler(yol, sayfa);
+      if (std::any_of(w.begin(), w.end(),
+                      [](const Kelime& k) { return k.yazi == QStringLiteral("Yedek"); }))
+        ++sayfaBasi;
+    }
+    QCOMPARE(sayfaBasi, 1);
+    QCOMPARE(altBilgiAltindaKalan(yol), QString());
+  }
+
   void azSatirliSayfaYok() {
     // Whatever the number of people, the wall chart's last page carries at least three rows with
     // the signature block, and no page goes over the footer.
@@ -678,6 +703,118 @@ class PdfTesti : public QObject {
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(bilgi(yol, QStringLiteral("Title")),
              QStringLiteral("Ayşe Yılmaz Mayıs 2026 çizelgesi"));
+  }
+
+ private:
+  // How far two images of the same size are apart, over blocks of 3 × 3 pixels (the smoothing of
+  // edges, which two renderers do a little differently, averages out in a block; a missing or
+  // moved word does not): the mean difference of the blocks' colour channels (0…255) and the share
+  // of blocks where a channel differs by more than 32.
+  struct Fark {
+    double ortalama = 1e9;
+    double buyukPay = 1;
+  };
+  static Fark fark(const QImage& a0, const QImage& b0) {
+    if (a0.size() != b0.size() || a0.isNull()) return {};
+    const QImage a = a0.convertToFormat(QImage::Format_RGB32);
+    const QImage b = b0.convertToFormat(QImage::Format_RGB32);
+    constexpr int k = 3;
+    double toplam = 0;
+    qint64 buyuk = 0, blok = 0;
+    for (int by = 0; by + k <= a.height(); by += k) {
+      for (int bx = 0; bx + k <= a.width(); bx += k) {
+        int d[3] = {0, 0, 0};
+        for (int y = by; y < by + k; ++y) {
+          const auto* sa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+          const auto* sb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+          for (int x = bx; x < bx + k; ++x) {
+            d[0] += qRed(sa[x]) - qRed(sb[x]);
+            d[1] += qGreen(sa[x]) - qGreen(sb[x]);
+            d[2] += qBlue(sa[x]) - qBlue(sb[x]);
+          }
+        }
+        const double r = std::abs(d[0]) / 9.0, g = std::abs(d[1]) / 9.0, m = std::abs(d[2]) / 9.0;
+        toplam += (r + g + m) / 3;
+        if (std::max({r, g, m}) > 32) ++buyuk;
+        ++blok;
+      }
+    }
+    return {toplam / blok, double(buyuk) / blok};
+  }
+
+  // A page of the saved file as poppler draws it, `olcek` pixels per point, at exactly the size
+  // of the preview's image.
+  QImage dosyaSayfasi(const QString& yol, int sayfa, const QSize& boyut) {
+    const QString on = klasor_.filePath(QStringLiteral("sayfa%1").arg(++sayac_));
+    calistir(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-f"), QString::number(sayfa + 1), QStringLiteral("-l"),
+         QString::number(sayfa + 1), QStringLiteral("-scale-to-x"), QString::number(boyut.width()),
+         QStringLiteral("-scale-to-y"), QString::number(boyut.height()), QStringLiteral("-png"),
+         QStringLiteral("-singlefile"), yol, on});
+    return QImage(on + QStringLiteral(".png"));
+  }
+
+ private slots:
+  // The preview paints a page with the documents' own painter: it is the saved file's page, as
+  // poppler renders it, to within the smoothing of edges (the largest seen: mean 1.3, 1.3 % of the
+  // blocks); the same page 1.5 points off its place is far off by the same measure.
+  void onizlemeDosyaninAynisi_data() {
+    QTest::addColumn<int>("tur");
+    QTest::addColumn<QString>("ay");
+    QTest::addColumn<bool>("renkli");
+    QTest::addColumn<int>("sayfa");
+    QTest::addColumn<double>("olcek");
+    QTest::addColumn<int>("isletme");  // 0: sample, 1: six shifts, 2: 80 people
+    QTest::newRow("asılacak renkli")
+        << int(CiktiTuru::asilacak) << "2026-05" << true << 0 << 1.5 << 0;
+    QTest::newRow("asılacak siyah-beyaz")
+        << int(CiktiTuru::asilacak) << "2026-05" << false << 0 << 1.0 << 0;
+    QTest::newRow("kişiye özel") << int(CiktiTuru::kisi) << "2026-05" << true << 1 << 1.25 << 0;
+    QTest::newRow("nokta") << int(CiktiTuru::nokta) << "2026-05" << true << 0 << 2.0 << 0;
+    QTest::newRow("altı vardiya, takvim")
+        << int(CiktiTuru::kisi) << "2026-03" << true << 0 << 1.5 << 1;
+    QTest::newRow("kalabalık, ikinci sayfa")
+        << int(CiktiTuru::asilacak) << "2026-05" << true << 1 << 1.0 << 2;
+  }
+  void onizlemeDosyaninAynisi() {
+    QFETCH(int, tur);
+    QFETCH(QString, ay);
+    QFETCH(bool, renkli);
+    QFETCH(int, sayfa);
+    QFETCH(double, olcek);
+    QFETCH(int, isletme);
+    const Isletme is = isletme == 0   ? is_
+                       : isletme == 1 ? altiVardiyaliIsletme()
+                                      : kalabalikIsletme(80);
+    const CiktiIstegi istek{static_cast<CiktiTuru>(tur), ay.toStdString(), std::nullopt, renkli};
+    const PdfBelgesi belge = pdfBelgesi(is, istek);
+    QVERIFY(belge.sayfaSayisi() > sayfa);
+    const QImage onizleme = belge.sayfaResmi(sayfa, olcek);
+    const QSizeF noktalar = belge.sayfaBoyutu(sayfa);
+    QCOMPARE(onizleme.size(),
+             QSize(qRound(noktalar.width() * olcek), qRound(noktalar.height() * olcek)));
+    const QString yol = klasor_.filePath(QStringLiteral("onizleme%1.pdf").arg(++sayac_));
+    QVERIFY(dosyayaYaz(yol, belge.pdf()));
+    const QImage dosya = dosyaSayfasi(yol, sayfa, onizleme.size());
+    QCOMPARE(dosya.size(), onizleme.size());
+    const Fark f = fark(onizleme, dosya);
+    qInfo("%s: ortalama fark %.3f, büyük fark %.4f %%", QTest::currentDataTag(), f.ortalama,
+          100 * f.buyukPay);
+    QVERIFY2(f.ortalama < 2.0 && f.buyukPay < 0.02,
+             qPrintable(QStringLiteral("%1 / %2").arg(f.ortalama).arg(f.buyukPay)));
+    // The measure catches a page painted a little off its place (1.5 points).
+    QImage kaymis(onizleme.size(), QImage::Format_ARGB32_Premultiplied);
+    kaymis.fill(Qt::white);
+    {
+      QPainter p(&kaymis);
+      belge.sayfaCiz(p, sayfa, QRectF(QPointF(1.5 * olcek, 1.5 * olcek), QSizeF(onizleme.size())));
+    }
+    const Fark yanlis = fark(kaymis, dosya);
+    qInfo("%s: kaymış %.3f / %.4f %%", QTest::currentDataTag(), yanlis.ortalama,
+          100 * yanlis.buyukPay);
+    QVERIFY2(yanlis.ortalama > 2.0 && yanlis.buyukPay > 0.02,
+             qPrintable(QStringLiteral("%1 / %2").arg(yanlis.ortalama).arg(yanlis.buyukPay)));
   }
 
   void siyahBeyaz() {

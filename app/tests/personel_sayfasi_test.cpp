@@ -14,6 +14,7 @@
 #include "bilesenler/bildirimler.h"
 #include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/etiketler.h"
 #include "bilesenler/pencere.h"
 #include "bilesenler/uydur_penceresi.h"
 #include "ekran_destek.h"
@@ -173,6 +174,37 @@ class PersonelSayfasiTesti : public QObject {
     QVERIFY(!durum.isletme().kisi("k0")->ayrildi);
     bilesenHizmetleri().uydurmaSor = varsayilanUydurmaSor;
     ekranHizmetleri().sonCalismaGunuSor = varsayilanSonCalismaGunuSor;
+  }
+
+  void korumaTarihleriKaydedilirVeKorunur() {
+    auto i = isletme(1);
+    i->tur = IsletmeTuru::saglik;
+    Personel p = i->personel[0];
+    p.ad = "Deniz Genç";
+    p.dogumTarihi = "2009-05-01";
+    p.gebelik = TarihAraligi{"2026-01-01", "2026-08-31"};
+    KisiPenceresi pencere(nullptr, *i, Tarih{2026, 3, 14}, p);
+    // Under 18 today: the window says what that means.
+    auto* not_ = pencere.findChild<QLabel*>(QStringLiteral("korumaNotu"));
+    QVERIFY(not_ && !not_->isHidden());
+    auto s = pencere.sonuc();
+    QVERIFY(s);
+    QCOMPARE(s->dogumTarihi, std::optional<std::string>("2009-05-01"));
+    QVERIFY(s->gebelik == (TarihAraligi{"2026-01-01", "2026-08-31"}));
+    QVERIFY(!s->emzirme);
+    // A nursing start alone: the end becomes a year later less a day.
+    pencere.korumaTarihiAta(KisiPenceresi::KorumaTarihi::emzirmeBas, Tarih{2026, 9, 1});
+    s = pencere.sonuc();
+    QVERIFY(s && s->emzirme == (TarihAraligi{"2026-09-01", "2027-08-31"}));
+    // A pregnancy end before its start cannot be saved, and the window says why.
+    pencere.korumaTarihiAta(KisiPenceresi::KorumaTarihi::gebelikBit, Tarih{2025, 12, 1});
+    QVERIFY(!pencere.sonuc());
+    QVERIFY(!pencere.kaydetDugmesi()->isEnabled());
+    QVERIFY(!pencere.findChild<QLabel*>(QStringLiteral("korumaHatasi"))->isHidden());
+    pencere.korumaTarihiAta(KisiPenceresi::KorumaTarihi::gebelikBit, Tarih{2026, 8, 31});
+    pencere.show();
+    pilta::test::goruntuAl(&pencere, QStringLiteral("kisi-penceresi-koruma"));
+    QVERIFY(pencere.kaydetDugmesi()->isEnabled());
   }
 
   void geceOnayiGeceYasagiAcilipKapanincaKalir() {
@@ -461,6 +493,21 @@ class PersonelSayfasiTesti : public QObject {
     for (QWidget* s : sayfa.findChildren<QWidget*>(QStringLiteral("kisiSatiri")))
       kimler.insert(s->property("kisiId").toString());
     QCOMPARE(kimler.size(), 129);
+  }
+
+  void yillikIzinHakkiGorunur() {
+    // The clock says 14 March 2026. Six years of service: 20 days; a Monday of annual leave and
+    // the Sunday after it (a weekly rest day, not counted) taken.
+    auto i = isletme(2);
+    i->personel[0].baslangic = "2020-01-10";
+    i->izinler.push_back(
+        Izin{"iz1", i->personel[0].id, "2026-01-11", "2026-01-12", IzinTuru::yillik, ""});
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    PersonelSayfasi sayfa(durum);
+    const auto etiketler = sayfa.findChildren<Etiket*>(QStringLiteral("yillikIzin"));
+    QCOMPARE(etiketler.size(), 1);  // the second person has no start date
+    QCOMPARE(etiketler[0]->metin(),
+             QStringLiteral("Yıllık izin: 20 gün hak · 1 kullanıldı · 19 kaldı"));
   }
 
   void aramaKutusuDokuzKisiyle() {

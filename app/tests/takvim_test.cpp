@@ -22,7 +22,11 @@ const char* kOkuyucu = R"PY(
 import json, sys, icalendar
 cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
 olaylar = []
+iptaller = []
 for e in cal.walk('VEVENT'):
+    if str(e.get('STATUS', '')) == 'CANCELLED':
+        iptaller.append([str(e['UID']), e.decoded('DTSTART').strftime('%Y-%m-%d'), int(e.get('SEQUENCE', -1))])
+        continue
     bas, son = e.decoded('DTSTART'), e.decoded('DTEND')
     olaylar.append([str(e['UID']), bas.strftime('%Y-%m-%d %H:%M'), son.strftime('%Y-%m-%d %H:%M'),
                     e['DTSTART'].params.get('TZID', ''), str(e['SUMMARY']), str(e.get('LOCATION', '')),
@@ -30,7 +34,25 @@ for e in cal.walk('VEVENT'):
                     int(e.get('SEQUENCE', -1)),
                     e.decoded('LAST-MODIFIED').strftime('%Y-%m-%d %H:%M:%S %z') if 'LAST-MODIFIED' in e else ''])
 bolgeler = [str(z['TZID']) for z in cal.walk('VTIMEZONE')]
-print(json.dumps({'olaylar': olaylar, 'bolgeler': bolgeler, 'ad': str(cal.get('X-WR-CALNAME'))}, ensure_ascii=False))
+print(json.dumps({'olaylar': olaylar, 'iptaller': iptaller, 'bolgeler': bolgeler, 'ad': str(cal.get('X-WR-CALNAME'))}, ensure_ascii=False))
+)PY";
+
+// A phone's calendar importing the files in order: an event replaces the one with its UID unless
+// its SEQUENCE is lower; a cancelled one removes it. Prints what is left as [uid, start, summary].
+const char* kUygulayici = R"PY(
+import json, sys, icalendar
+takvim = {}
+for yol in sys.argv[1:]:
+    cal = icalendar.Calendar.from_ical(open(yol, 'rb').read())
+    for e in cal.walk('VEVENT'):
+        uid, sira = str(e['UID']), int(e.get('SEQUENCE', 0))
+        if uid in takvim and sira < takvim[uid][0]:
+            continue
+        if str(e.get('STATUS', '')) == 'CANCELLED':
+            takvim.pop(uid, None)
+            continue
+        takvim[uid] = (sira, e.decoded('DTSTART').strftime('%Y-%m-%d %H:%M'), str(e['SUMMARY']))
+print(json.dumps(sorted([[u, v[1], v[2]] for u, v in takvim.items()], key=lambda x: x[1]), ensure_ascii=False))
 )PY";
 
 std::chrono::sys_seconds an(int gun, int saat) {
@@ -214,6 +236,63 @@ class TakvimTesti : public QObject {
                                                    QStringLiteral("-2@pilta")));
     // A business changed before the count starts gives 0, never a negative number.
     QCOMPARE(takvimSirasi(std::chrono::sys_days(std::chrono::year(2020) / 1 / 1)), 0LL);
+  }
+
+  QJsonArray sirayla(const std::vector<std::string>& dosyalar) {
+    QStringList argumanlar{QStringLiteral("-c"), QString::fromUtf8(kUygulayici)};
+    for (const std::string& ics : dosyalar) {
+      const QString yol = klasor_.filePath(QStringLiteral("takvim%1.ics").arg(++sayac_));
+      if (!dosyayaYaz(yol, QByteArray::fromStdString(ics))) return {};
+      argumanlar << yol;
+    }
+    const Sonuc s = calistir(QStringLiteral("/usr/bin/python3"), argumanlar);
+    if (s.kod != 0) qWarning() << s.hata;
+    return QJsonDocument::fromJson(s.cikti).array();
+  }
+
+  void kaldirilanVardiyaTelefondanSilinir() {
+    // Exported, then one shift removed and another day's second shift too, exported again: a
+    // calendar applying both files in order holds exactly the second file's shifts.
+    Isletme is = ornekCiktiIsletmesi();
+    is.guncelleme = ZamanDamgasi(std::chrono::local_days(std::chrono::year(2026) / 5 / 20) +
+                                 std::chrono::hours(10));
+    const Personel ayse = is.personel[0];
+    const std::string once = takvimOlustur(is, "2026-05", ayse, an(20, 9));
+    auto& atamalar = is.cizelgeler.at("2026-05").atamalar;
+    std::erase_if(atamalar, [](const Atama& a) { return a.g == "2026-05-04" && a.p == "ayse"; });
+    bool ikinciSilindi = false;
+    std::erase_if(atamalar, [&](const Atama& a) {
+      if (a.g != "2026-05-05" || a.p != "ayse" || a.v != "a") return false;
+      ikinciSilindi = true;
+      return true;
+    });
+    QVERIFY(ikinciSilindi);
+    is.guncelleme += std::chrono::minutes(1);
+    const std::string sonra = takvimOlustur(is, "2026-05", ayse, an(20, 9));
+
+    const QJsonArray kalan = sirayla({once, sonra});
+    QStringList gunler;
+    for (const auto& o : kalan) gunler << o.toArray()[1].toString();
+    QCOMPARE(gunler,
+             (QStringList{QStringLiteral("2026-05-01 16:00"), QStringLiteral("2026-05-05 08:00")}));
+    QCOMPARE(kalan[1].toArray()[2].toString(), QStringLiteral("Sabah · Giriş Kapısı"));
+    // The later file alone holds the same.
+    QCOMPARE(sirayla({sonra}), kalan);
+
+    // Every day of the month without a shift carries its cancelled events: as many as the
+    // business has shifts (three here), less the day's shifts.
+    const QJsonObject k = oku(sonra);
+    const QJsonArray iptaller = k[QLatin1String("iptaller")].toArray();
+    QCOMPARE(iptaller.size(), 31 * 3 - 2);
+    QStringList iptalUidleri;
+    for (const auto& o : iptaller) {
+      QCOMPARE(o.toArray()[2].toInt(), k[QLatin1String("olaylar")][0].toArray()[8].toInt());
+      iptalUidleri << o.toArray()[0].toString();
+    }
+    QVERIFY(iptalUidleri.contains(QStringLiteral("pilta-test-ayse-20260504@pilta")));
+    QVERIFY(iptalUidleri.contains(QStringLiteral("pilta-test-ayse-20260505-2@pilta")));
+    QVERIFY(!iptalUidleri.contains(QStringLiteral("pilta-test-ayse-20260505@pilta")));
+    QCOMPARE(takvimOlaySayisi(is, "2026-05", ayse), 2);
   }
 
   void bosVeTekrarli() {

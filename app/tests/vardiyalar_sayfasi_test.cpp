@@ -170,6 +170,28 @@ class VardiyalarSayfasiTesti : public QObject {
     QCOMPARE(p.sonuc()->mola, 30);
   }
 
+  void kisaMolaUyarilirDegistirilmez() {
+    // 9 worked hours without a break: the law asks an hour. The window says so and keeps 0.
+    const Vardiya v = vardiya("u", "Uzun", "U", 480, 540, 0);
+    VardiyaPenceresi p(nullptr, {}, IsletmeTuru::diger, v);
+    bool uyari = false;
+    for (const QString& m : p.gorunenMetinler())
+      uyari = uyari || m.contains(QStringLiteral("kanun en az 1 saat ara dinlenme ister"));
+    QVERIFY(uyari);
+    QCOMPARE(p.sonuc()->mola, 0);
+    // A shift ending at 20.01 is night work for those barred from it; one ending 20.00 is not.
+    auto geceNotu = [](const Vardiya& x) {
+      VardiyaPenceresi w(nullptr, {}, IsletmeTuru::diger, x);
+      for (const QString& m : w.gorunenMetinler())
+        if (m.contains(QStringLiteral("gece çalışamaz işaretli kişilere"))) return true;
+      return false;
+    };
+    QVERIFY(!geceNotu(vardiya("a", "Öğle", "O", 720, 480, 30)));
+    QVERIFY(geceNotu(vardiya("b", "Geç", "G", 721, 480, 30)));
+    p.show();
+    test::goruntuAl(&p, QStringLiteral("vardiya-mola-uyarisi"));
+  }
+
   void geceYarisiNotuPenceredeVeSayfada() {
     const Vardiya gece = vardiya("g", "Gece", "G", 22 * 60, 480, 30);
     VardiyaPenceresi p(nullptr, {}, IsletmeTuru::diger, gece);

@@ -252,7 +252,9 @@ void IsletmeDurumu::anliktanYukle(const Anlik& anlik) { isletme_->yukle(anlik.is
 void IsletmeDurumu::uygula(const std::function<void(Isletme&)>& islem) {
   if (islem) islem(*isletme_);
   degisiklikNo_ = sonrakiDegisiklikNo();
-  isletme_->guncelleme = suan();
+  // The change time only grows (a phone calendar orders its updates by it), even when the clock
+  // is behind an earlier stamp.
+  isletme_->guncelleme = std::max(suan(), isletme_->guncelleme + std::chrono::microseconds(1));
   kirli_ = true;
   emit degisti();
   if (!kapali_) kayitZamanlayici_.start();
@@ -445,11 +447,6 @@ bool IsletmeDurumu::kaydetVeBekle() {
     kayitSonucu(kayit);
   }
   return !kayitHatasi_.has_value();
-}
-
-void IsletmeDurumu::kirliIsaretle() {
-  kirli_ = true;
-  if (!kapali_) kayitZamanlayici_.start();
 }
 
 void IsletmeDurumu::kapat() {
@@ -885,9 +882,16 @@ void UygulamaDurumu::yedektenDon(const Yedek& yedek) {
   Isletme b = depo_->yedegiOku(yedek);
   if (!gecerliKimlik(b.id) || okunamayanId(b.id)) b = b.yeniKimlikle(b.ad);
   // The backup guards whatever the restore replaces, which is the business with the read id.
-  if (auto mevcut = paylasim(b.id); mevcut && !geciciMi(b.id)) {
+  auto mevcut = paylasim(b.id);
+  if (mevcut && !geciciMi(b.id)) {
     depo_->yedekAl(*mevcut, "donmeden-once", suan());
   }
+  // The restore is a change of its own: stamped at least a second (the calendars' SEQUENCE counts
+  // seconds) after the business it replaces, so phone calendars exported from now on carry a
+  // higher SEQUENCE than any exported before.
+  b.guncelleme =
+      std::max(suan(), (mevcut ? std::max(mevcut->guncelleme, b.guncelleme) : b.guncelleme) +
+                           std::chrono::seconds(1));
   depo_->kaydet(b);
   geciciler_.erase(b.id);
   yerineKoyVeAc(std::make_shared<Isletme>(std::move(b)));
@@ -913,6 +917,7 @@ std::string UygulamaDurumu::bozukYerineDon(const OkunamayanDosya& dosya, const Y
   const std::string kenar = depo_->kenaraAl(dosya.dosya, "bozuk", suan());
   okunamayanlar_.erase(it);
   if (dosyasiKullanilamaz(b.id)) b = b.yeniKimlikle(b.ad);
+  b.guncelleme = std::max(suan(), b.guncelleme + std::chrono::seconds(1));
   depo_->kaydet(b);
   geciciler_.erase(b.id);
   yerineKoyVeAc(std::make_shared<Isletme>(std::move(b)));

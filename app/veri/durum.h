@@ -100,8 +100,6 @@ class IsletmeDurumu : public QObject {
   bool kaydediliyor() const { return !bekleyenler_.empty(); }
   // The error text of the last failed save; absent after a successful one.
   const std::optional<std::string>& kayitHatasi() const { return kayitHatasi_; }
-  // Marks the business as having changes the store has not taken (after a failed save elsewhere).
-  void kirliIsaretle();
   // Cancels the save timer; nothing more is saved from this state.
   void kapat();
 

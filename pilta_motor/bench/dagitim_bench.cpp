@@ -41,6 +41,8 @@ BENCHMARK(BM_AyiDagit)
     ->Args({300, 1})
     ->Args({1000, 0})
     ->Args({1000, 1})
+    ->Args({3000, 0})
+    ->Args({10000, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -75,7 +75,12 @@ const Isletme& dagitilmis(int n) {
 void BM_cizelgeDenetle(benchmark::State& state) {
   ayiDenetle(state, dagitilmis(static_cast<int>(state.range(0))));
 }
-BENCHMARK(BM_cizelgeDenetle)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_cizelgeDenetle)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_atamaSorunlari(benchmark::State& state) {
   const Isletme i = denetimIsletmesi(static_cast<int>(state.range(0)), "2026-03");

@@ -41,6 +41,7 @@ BENCHMARK(BM_Iyilestirme)
     ->ArgName("kisi")
     ->Arg(300)
     ->Arg(1000)
+    ->Arg(3000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -28,7 +28,7 @@ void BM_puantaj(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(puantaj(i, "2026-03"));
   state.counters["atama"] = static_cast<double>(i.cizelgeler.at("2026-03").atamalar.size());
 }
-BENCHMARK(BM_puantaj)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_puantaj)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The same on a month the distribution filled (one attempt; built once per size).
 const Isletme& dagitilmis(int n) {

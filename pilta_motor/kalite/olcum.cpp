@@ -98,6 +98,16 @@ int olc(const std::string& yol, const std::string& ay) {
   j["t_sinir"] = tSinir;
   j["yay_once"] = yayOnce;
   j["yay_sonra"] = yayilim(is, K, s);
+  // Spreads among people who could stand in for each other: hours, nights, weekend shifts.
+  const auto yazYayilim = [](const AdaletYayilimi& y) {
+    return Json{{"saat", y.dakika / 60.0},
+                {"gece", y.gece},
+                {"haftaSonu", y.haftaSonu},
+                {"tatil", y.tatil}};
+  };
+  j["denk_once"] = yazYayilim(r.yayilimIlk);
+  j["denk_sonra"] = yazYayilim(r.yayilimSon);
+  j["en_az"] = r.enAz;
   std::cout << j.dump() << std::endl;
   if (std::getenv("KDOK")) {
     // Open places and idle available people per day and shift.

@@ -1,4 +1,6 @@
 // The rules for passes over a finished month (AyKurallari): obstacles of a place.
+#include <array>
+
 #include "dagitim_ic.h"
 #include "hata.h"
 
@@ -47,10 +49,10 @@ AyKurallari::AyKurallari(const Isletme& isletme, std::string_view ay,
   for (std::size_t k = 0; k < P; ++k)
     for (int r = h.D + 7; r < h.R; ++r) {
       const std::size_t i = k * R + static_cast<std::size_t>(r);
-      if (!h.ileriVar[i]) continue;
-      sabitBas_[i] = static_cast<int>(h.ileriBaslangic[i] - i64{h.taban} * kGunDakika);
+      if (!h.ileriVar(k, r)) continue;
+      sabitBas_[i] = static_cast<int>(h.ileriBaslangic(k, r) - i64{h.taban} * kGunDakika);
       sabitBit_[i] = sabitBas_[i];
-      sabitDak_[i] = h.ileriDakika[i];
+      sabitDak_[i] = h.ileriDakika(k, r);
     }
   gereken_.assign(static_cast<std::size_t>(h.D), std::vector<int>(N * S, 0));
   for (std::size_t g = 0; g < static_cast<std::size_t>(h.D); ++g) {
@@ -100,22 +102,19 @@ int AyKurallari::gereken(int g, int n, int v) const {
                  [static_cast<std::size_t>(n) * static_cast<std::size_t>(v_->h.S) +
                   static_cast<std::size_t>(v)];
 }
-bool AyKurallari::noktadaCalisir(int k, int n) const {
-  return v_->h.izin[static_cast<std::size_t>(k) * static_cast<std::size_t>(v_->h.N) +
-                    static_cast<std::size_t>(n)];
-}
-bool AyKurallari::musait(int k, int g) const {
-  return v_->h.musait[static_cast<std::size_t>(k) * static_cast<std::size_t>(v_->h.D) +
-                      static_cast<std::size_t>(g)];
-}
+bool AyKurallari::noktadaCalisir(int k, int n) const { return v_->h.izin(k, n); }
+bool AyKurallari::musait(int k, int g) const { return v_->h.musait(k, g); }
 
 bool AyKurallari::engel(int k, const int* yeni, int g, int v) const {
   const Hazirlik& h = v_->h;
   if (k < 0 || k >= h.P || g < 0 || g >= h.D || v < 0 || v >= h.S) return true;
   const std::size_t uk = static_cast<std::size_t>(k);
-  if (!h.musait[uk * static_cast<std::size_t>(h.D) + static_cast<std::size_t>(g)]) return true;
+  if (!h.musait(uk, g)) return true;
   const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
-  if (vb.gece && h.geceYasak[uk]) return true;
+  const std::size_t ug = uk * static_cast<std::size_t>(h.D) + static_cast<std::size_t>(g);
+  if (vb.geceDegen && h.geceYasakGun[ug]) return true;
+  if (vb.uzunGece && h.uzunGeceYasak[uk]) return true;
+  if (h.gencGun[ug] && vb.calisma > kanun::gencGunlukSinir) return true;
   const int r = g + 7;
   const std::size_t taban = uk * static_cast<std::size_t>(h.R);
   if (sabitBas_[taban + static_cast<std::size_t>(r)] >= 0) return true;
@@ -144,11 +143,22 @@ bool AyKurallari::engel(int k, const int* yeni, int g, int v) const {
   // 11 hours of rest; a shift lasts at most a day, so two days each way are enough.
   for (int x : {r - 2, r - 1}) {
     const Gun s = gunu(x);
-    if (s.bas >= 0 && bas - s.bit < kEnAzDinlenme) return true;
+    if (s.bas >= 0 && !kanun::dinlenmeYeterli(s.bit, bas)) return true;
   }
   for (int x : {r + 1, r + 2}) {
     const Gun s = gunu(x);
-    if (s.bas >= 0 && s.bas - bit < kEnAzDinlenme) return true;
+    if (s.bas >= 0 && !kanun::dinlenmeYeterli(bit, s.bas)) return true;
+  }
+  // 24 hours of weekly rest: the work of the window days around, in order.
+  {
+    std::array<kanun::Aralik, 18> yakin{};
+    std::size_t n = 0;
+    for (int x = r - 8; x <= r + 8; ++x) {
+      if (x == r) continue;
+      const Gun s = gunu(x);
+      if (s.bas >= 0) yakin[n++] = {s.bas, s.bit};
+    }
+    if (kanun::haftaTatiliniBozar(yakin.data(), n, {bas, bit})) return true;
   }
   // At most six days in a row.
   int once = 0, sonra = 0;
@@ -156,8 +166,8 @@ bool AyKurallari::engel(int k, const int* yeni, int g, int v) const {
   while (once < enCok && gunu(r - once - 1).bas >= 0) ++once;
   while (once + sonra < enCok && gunu(r + sonra + 1).bas >= 0) ++sonra;
   if (once + sonra + 1 > enCok) return true;
-  // The weekly limits of part-timers, Monday to Sunday.
-  if (h.haftalikSaat[uk] >= 0 || h.haftalikGun[uk] >= 0) {
+  // The weekly limits of part-timers and of under-18s, Monday to Sunday.
+  if (h.haftalikSaat[uk] >= 0 || h.haftalikGun[uk] >= 0 || h.gencGun[ug]) {
     const int no = h.taban + r;
     const int haftaBasi = tabanBolum(no, 7) * 7 - h.taban;
     int gun = 0, dak = 0;
@@ -169,6 +179,7 @@ bool AyKurallari::engel(int k, const int* yeni, int g, int v) const {
     }
     if (h.haftalikGun[uk] >= 0 && gun >= h.haftalikGun[uk]) return true;
     if (h.haftalikSaat[uk] >= 0 && h.haftalikSaat[uk] * 60 < dak + vb.calisma) return true;
+    if (h.gencGun[ug] && dak + vb.calisma > kanun::gencHaftalikSinir) return true;
   }
   return false;
 }

@@ -28,8 +28,6 @@ class Deneme {
         arama_(arama),
         P(static_cast<std::size_t>(hz.P)),
         D(static_cast<std::size_t>(hz.D)),
-        N(static_cast<std::size_t>(hz.N)),
-        R(static_cast<std::size_t>(hz.R)),
         S(static_cast<std::size_t>(hz.S)),
         uretec(tohum),
         kisiler(hz.ilkKisiler),
@@ -43,9 +41,10 @@ class Deneme {
         vardiyaListesi(S),
         listeBasi(S, 0),
         herYerdeUygun(S, 0),
-        vardiyaUygun(P * S, 0),
-        vardiyaTaban(P * S, 0),
-        ayniVardiya(S) {}
+        ayniVardiya(S) {
+    vardiyaUygun.kur(P, S, 0);
+    vardiyaTaban.kur(P, S, 0);
+  }
 
   DenemeSonucu calistir() {
     for (std::size_t gi = 0; gi < D; ++gi) gunuDoldur(gi);
@@ -69,12 +68,10 @@ class Deneme {
   double rastgele() { return static_cast<double>(uretec()) * (1.0 / 4294967296.0); }
 
   bool tercihUyar(std::size_t k, std::size_t gi, int n, int v) const {
-    const std::size_t i = k * D + gi;
-    return h.tercihKaydi[i] && h.tercihNokta[i] == n && h.tercihVard[i] == v;
+    return h.tercihKaydi(k, gi) && h.tercihNokta(k, gi) == n && h.tercihVard(k, gi) == v;
   }
   bool koruUyar(std::size_t k, std::size_t gi, int n, int v) const {
-    const std::size_t i = k * D + gi;
-    return h.koruNokta[i] == n && h.koruVardiya[i] == v;
+    return h.koruNokta(k, gi) == n && h.koruVardiya(k, gi) == v;
   }
 
   // The kept work of the day enters the persons' states; its people are busy.
@@ -101,15 +98,13 @@ class Deneme {
       ilkSon[k] = s.sonNokta;
       GunDurumu& c = gd[k];
       c.uygun = false;
-      if (mesgul[k] || !h.musait[k * D + gi]) continue;
+      if (mesgul[k] || !h.musait(k, gi)) continue;
       // Days in a row: worked days just before, fixed work just after.
       int once = 0;
       constexpr int enCok = kanun::enCokArdisikGun;
       while (once < enCok && rg - once - 1 >= 0 && (s.gunler >> (rg - once - 1) & 1)) ++once;
       int sonra = 0;
-      while (once + sonra < enCok && rg + sonra + 1 < h.R &&
-             h.ileriVar[k * R + static_cast<std::size_t>(rg + sonra + 1)])
-        ++sonra;
+      while (once + sonra < enCok && rg + sonra + 1 < h.R && h.ileriVar(k, rg + sonra + 1)) ++sonra;
       if (once + sonra + 1 > enCok) continue;
       c.haftaDakika = hafta >= 0 && hafta < static_cast<int>(s.haftalar.size())
                           ? s.haftalar[static_cast<std::size_t>(hafta)]
@@ -119,10 +114,10 @@ class Deneme {
         int gelecekGun = 0;
         for (int no = g.no + 1; no <= pazar; ++no) {
           const int r = no - h.taban;
-          if (r >= h.R || !h.ileriVar[k * R + static_cast<std::size_t>(r)]) continue;
+          if (r >= h.R || !h.ileriVar(k, r)) continue;
           if (r < 64 && (s.gunler >> r & 1)) continue;
           ++gelecekGun;
-          c.gelecekDakika += h.ileriDakika[k * R + static_cast<std::size_t>(r)];
+          c.gelecekDakika += h.ileriDakika(k, r);
         }
         if (h.haftalikGun[k] >= 0 &&
             d.haftadakiGun(static_cast<int>(k), g.no) + gelecekGun >= h.haftalikGun[k])
@@ -130,12 +125,10 @@ class Deneme {
       }
       c.ileriBas = kCokSonra;
       for (int j = 1; j <= 2; ++j)
-        if (rg + j < h.R)
-          c.ileriBas =
-              std::min(c.ileriBas, h.ileriBaslangic[k * R + static_cast<std::size_t>(rg + j)]);
+        if (rg + j < h.R) c.ileriBas = std::min(c.ileriBas, h.ileriBaslangic(k, rg + j));
       c.uygun = true;
 
-      const double f = h.ilerleme[k * D + gi];
+      const double f = h.ilerleme(k, gi);
       double sb = 0;
       if (h.tatilGunu[k] == g.haftaGunu) sb += a.sabitTatilGunu;
       sb += (h.hedefDakika[k] * f - s.dakika) / 60.0 * a.saat;
@@ -157,19 +150,25 @@ class Deneme {
       const GunDurumu& c = gd[k];
       const Kisi& s = kisiler[k];
       for (std::size_t v = 0; v < S; ++v) {
-        char& uygun = vardiyaUygun[k * S + v];
+        char& uygun = vardiyaUygun(k, v);
         uygun = 0;
         if (mesgul[k] || !c.uygun) continue;
         const VardiyaBilgisi& vb = h.vardiya[v];
-        if (vb.gece && h.geceYasak[k]) continue;
+        if (vb.geceDegen && h.geceYasakGun[k * D + gi]) continue;
+        if (vb.uzunGece && h.uzunGeceYasak[k]) continue;
+        if (h.gencGun[k * D + gi] &&
+            (vb.calisma > kanun::gencGunlukSinir ||
+             c.gelecekDakika + c.haftaDakika + vb.calisma > kanun::gencHaftalikSinir))
+          continue;
         if (h.haftalikSaat[k] >= 0 &&
             h.haftalikSaat[k] * 60 < c.gelecekDakika + c.haftaDakika + vb.calisma)
           continue;
         const i64 bas = i64{g.no} * kGunDakika + vb.bas;
-        if (bas - s.sonBitis < kEnAzDinlenme) continue;
-        if (c.ileriBas - (bas + vb.sure) < kEnAzDinlenme) continue;
+        if (!kanun::dinlenmeYeterli(s.sonBitis, bas)) continue;
+        if (!kanun::dinlenmeYeterli(bas + vb.sure, c.ileriBas)) continue;
+        if (kanun::haftaTatiliniBozar(s.seriBasi, s.sonBitis, bas, bas + vb.sure)) continue;
         uygun = 1;
-        vardiyaTaban[k * S + v] = vardiyaPuani(k, static_cast<int>(v), g.no);
+        vardiyaTaban(k, v) = vardiyaPuani(k, static_cast<int>(v), g.no);
       }
     }
   }
@@ -181,7 +180,19 @@ class Deneme {
     const Kisi& s = kisiler[k];
     const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
     double p = c.sabit;
-    if (vb.gece) p += c.geceTerimi;
+    if (vb.gece) {
+      p += c.geceTerimi;
+      // The night rotation: after as many night weeks in a row as allowed, day shifts.
+      const int hw = tabanBolum(no, 7) - h.tabanHafta;
+      int dizi = 0;
+      for (int w = hw - 1; w >= 0 && dizi < h.geceDonemiSiniri; --w) {
+        const auto uw = static_cast<std::size_t>(w);
+        if (uw >= s.haftaGece.size() || !kanun::geceHaftasi(s.haftaGece[uw], s.haftaDiger[uw]))
+          break;
+        ++dizi;
+      }
+      if (dizi >= h.geceDonemiSiniri) p += a.geceDonemi;
+    }
     if (!h.tercihVar && h.desenli[k] && h.tercihVardiya[k] < 0) {
       const bool donusumde = h.donusumOfset[k] >= 0;
       if (c.istenen == v)
@@ -206,23 +217,22 @@ class Deneme {
   double noktaPuani(std::size_t k, std::size_t gi, int n, int v) const {
     const Agirliklar& a = kAgirlik;
     const Kisi& s = kisiler[k];
-    const std::size_t i = k * D + gi;
     double p = 0;
     if (h.tercihVar) {
-      if (!h.tercihKaydi[i])
+      if (!h.tercihKaydi(k, gi))
         p += a.tercihYok;
-      else if (h.tercihNokta[i] == n && h.tercihVard[i] == v)
+      else if (h.tercihNokta(k, gi) == n && h.tercihVard(k, gi) == v)
         p += a.tercihUyan;
-      else if (h.tercihVard[i] == v)
+      else if (h.tercihVard(k, gi) == v)
         p += a.tercihAyniVardiya;
       else
         p += a.tercihBaska;
     }
     if (h.koruAcik) {
-      if (h.koruVardiya[i] != -1) {
-        if (h.koruNokta[i] == n && h.koruVardiya[i] == v)
+      if (h.koruVardiya(k, gi) != -1) {
+        if (h.koruNokta(k, gi) == n && h.koruVardiya(k, gi) == v)
           p += a.koruUyan;
-        else if (h.koruVardiya[i] == v)
+        else if (h.koruVardiya(k, gi) == v)
           p += a.koruAyniVardiya;
         else
           p += a.koruBaska;
@@ -246,13 +256,12 @@ class Deneme {
       l.clear();
       int herYerde = 0;
       for (std::size_t k = 0; k < P; ++k)
-        if (vardiyaUygun[k * S + v]) {
+        if (vardiyaUygun(k, v)) {
           l.push_back(static_cast<int>(k));
           herYerde += h.herYerde[k];
         }
       std::sort(l.begin(), l.end(), [&](int a, int b) {
-        const double ta = vardiyaTaban[static_cast<std::size_t>(a) * S + v],
-                     tb = vardiyaTaban[static_cast<std::size_t>(b) * S + v];
+        const double ta = vardiyaTaban(a, v), tb = vardiyaTaban(b, v);
         return ta > tb || (ta == tb && a < b);
       });
       listeBasi[v] = 0;
@@ -263,7 +272,7 @@ class Deneme {
       const std::size_t v = static_cast<std::size_t>(yerler[y].vardiya);
       int c = herYerdeUygun[v];
       for (int k : h.kisitliNoktaKisileri[static_cast<std::size_t>(yerler[y].nokta)])
-        c += vardiyaUygun[static_cast<std::size_t>(k) * S + v];
+        c += vardiyaUygun(k, v);
       adaySayisi[y] = c;
     }
     yerSirasi.resize(yerler.size());
@@ -317,7 +326,7 @@ class Deneme {
     int enIyi = -1;
     double enIyiPuan = 0;
     auto dene = [&](std::size_t k) {
-      const double t = vardiyaTaban[k * S + vs] + noktaPuani(k, gi, y.nokta, y.vardiya);
+      const double t = vardiyaTaban(k, vs) + noktaPuani(k, gi, y.nokta, y.vardiya);
       if (enIyi >= 0 && t + gurultu < enIyiPuan) return;
       const double p = t + gurultu * rastgele();
       if (enIyi < 0 || p > enIyiPuan || (p == enIyiPuan && static_cast<int>(k) < enIyi)) {
@@ -330,7 +339,7 @@ class Deneme {
       // Few may work here: try them all.
       for (int k : izinli) {
         const std::size_t uk = static_cast<std::size_t>(k);
-        if (!mesgul[uk] && vardiyaUygun[uk * S + vs]) dene(uk);
+        if (!mesgul[uk] && vardiyaUygun(uk, vs)) dene(uk);
       }
       return enIyi;
     }
@@ -342,9 +351,9 @@ class Deneme {
     for (std::size_t i = bas; i < l.size(); ++i) {
       const std::size_t k = static_cast<std::size_t>(l[i]);
       if (arama_ == Arama::sinirli && enIyi >= 0 &&
-          vardiyaTaban[k * S + vs] + sinir + gurultu < enIyiPuan)
+          vardiyaTaban(k, vs) + sinir + gurultu < enIyiPuan)
         break;
-      if (mesgul[k] || !h.izin[k * N + static_cast<std::size_t>(y.nokta)]) continue;
+      if (mesgul[k] || !h.izin(k, y.nokta)) continue;
       dene(k);
     }
     return enIyi;
@@ -370,9 +379,8 @@ class Deneme {
       return n >= 0 && n != x.nokta && yerPuani(k, gi, n, x.vardiya) > simdiki;
     };
     if (dahaIyi(ilkAna[k]) || dahaIyi(ilkSon[k])) return false;
-    if (h.koruAcik && dahaIyi(h.koruNokta[k * D + gi])) return false;
-    if (h.tercihVar && h.tercihKaydi[k * D + gi] && dahaIyi(h.tercihNokta[k * D + gi]))
-      return false;
+    if (h.koruAcik && dahaIyi(h.koruNokta(k, gi))) return false;
+    if (h.tercihVar && h.tercihKaydi(k, gi) && dahaIyi(h.tercihNokta(k, gi))) return false;
     return true;
   }
 
@@ -412,9 +420,7 @@ class Deneme {
   bool takasEt(std::size_t gi, YeniAtama& x, YeniAtama& y) {
     if (x.nokta == y.nokta) return false;
     const std::size_t kx = static_cast<std::size_t>(x.kisi), ky = static_cast<std::size_t>(y.kisi);
-    if (!h.izin[kx * N + static_cast<std::size_t>(y.nokta)] ||
-        !h.izin[ky * N + static_cast<std::size_t>(x.nokta)])
-      return false;
+    if (!h.izin(kx, y.nokta) || !h.izin(ky, x.nokta)) return false;
     const double kazanc =
         yerPuani(kx, gi, y.nokta, y.vardiya) + yerPuani(ky, gi, x.nokta, x.vardiya) -
         yerPuani(kx, gi, x.nokta, x.vardiya) - yerPuani(ky, gi, y.nokta, y.vardiya);
@@ -435,10 +441,10 @@ class Deneme {
 
   const Hazirlik& h;
   const Arama arama_;
-  const std::size_t P, D, N, R, S;
+  const std::size_t P, D, S;
   std::mt19937 uretec;
   std::vector<Kisi> kisiler;
-  std::vector<int> sayac, sira;
+  Tablo<int> sayac, sira;  // P × N, see Durum
   Durum d;
   DenemeSonucu sonuc;
   std::vector<char> mesgul;
@@ -448,8 +454,8 @@ class Deneme {
   std::vector<std::vector<int>> vardiyaListesi;
   std::vector<std::size_t> listeBasi;
   std::vector<int> herYerdeUygun;
-  std::vector<char> vardiyaUygun;    // P × S
-  std::vector<double> vardiyaTaban;  // P × S
+  Tablo<char> vardiyaUygun;    // P × S
+  Tablo<double> vardiyaTaban;  // P × S
   std::vector<std::vector<std::size_t>> ayniVardiya;
   std::vector<std::size_t> vardiyaKonumu;
   std::vector<char> enIyide;

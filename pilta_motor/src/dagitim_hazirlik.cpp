@@ -77,7 +77,9 @@ void Hazirlayici::vardiyaBilgileri() {
     b.sure = v.sure;
     b.calisma = v.calismaDakikasi();
     b.gece = v.geceVardiyasi();
-    b.uzunGece = b.gece && b.calisma > kanun::geceSinir;
+    b.uzunGece = kanun::uzunGece(v);
+    b.geceDegen = kanun::geceCalismasi(v);
+    h.geceDonemiSiniri = kanun::geceDonemiSiniri(is.geceDonemiIkiHafta);
     h.vardiya.push_back(b);
   }
 }
@@ -103,7 +105,7 @@ void Hazirlayici::korunanlariAyir() {
     if (sec.baslangic) return g < *sec.baslangic;
     return false;
   };
-  elleBos.assign(P * D, 0);
+  elleBos.kur(P, D, 0);
   h.gunKorunanlari.assign(D, {});
   if (mevcut) {
     for (const Atama& a : mevcut->atamalar) {
@@ -115,7 +117,7 @@ void Hazirlayici::korunanlariAyir() {
         h.gunKorunanlari[static_cast<std::size_t>(gi)].push_back({k, n, v});
       } else if (a.e && a.v.empty() && k >= 0) {
         h.elleBoslar.push_back(&a);
-        if (gi >= 0) elleBos[static_cast<std::size_t>(k) * D + static_cast<std::size_t>(gi)] = 1;
+        if (gi >= 0) elleBos(k, gi) = 1;
       } else if (aralikta || (a.e && k >= 0 && v >= 0 && n >= 0)) {
         // The second case is hand-made work dated outside the month: kept, never lost.
         h.digerKorunanlar.push_back(&a);
@@ -139,8 +141,8 @@ void Hazirlayici::koruHaritasi() {
       }
   h.koruAcik = sec.koru && mevcuttaIsVar;
   if (h.koruAcik) {
-    h.koruNokta.assign(P * D, -1);
-    h.koruVardiya.assign(P * D, -1);
+    h.koruNokta.kur(P, D, -1);
+    h.koruVardiya.kur(P, D, -1);
     h.isiVardi.assign(P, 0);
     for (const Atama& a : mevcut->atamalar) {
       if (a.v.empty()) continue;
@@ -149,9 +151,8 @@ void Hazirlayici::koruHaritasi() {
       h.isiVardi[static_cast<std::size_t>(k)] = 1;
       const int gi = bul(gunSira, a.g);
       if (gi < 0) continue;
-      const std::size_t i = static_cast<std::size_t>(k) * D + static_cast<std::size_t>(gi);
-      h.koruNokta[i] = bul(h.noktaSira, a.n, kBilinmeyen);
-      h.koruVardiya[i] = bul(h.vardiyaSira, a.v, kBilinmeyen);
+      h.koruNokta(k, gi) = bul(h.noktaSira, a.n, kBilinmeyen);
+      h.koruVardiya(k, gi) = bul(h.vardiyaSira, a.v, kBilinmeyen);
     }
   }
 }
@@ -222,10 +223,10 @@ void Hazirlayici::acikYerleriSay() {
   }
   h.yerler.assign(D, {});
   // For yeriVar: per day and post, whether an open or a protected place exists (any / night).
-  acikYer.assign(D * N, 0);
-  acikGece.assign(D * N, 0);
-  korYer.assign(D * N, 0);
-  korGece.assign(D * N, 0);
+  acikYer.kur(D, N, 0);
+  acikGece.kur(D, N, 0);
+  korYer.kur(D, N, 0);
+  korGece.kur(D, N, 0);
   for (std::size_t gi = 0; gi < D; ++gi) {
     const GunKaydi& g = h.gunler[gi];
     for (int n = 0; n < h.N; ++n) {
@@ -242,27 +243,29 @@ void Hazirlayici::acikYerleriSay() {
         const int kalan = gereken - korunanSayisi[yerIndeksi(gi, n, v)];
         if (kalan > 0) {
           h.yerler[gi].push_back({n, v, kalan});
-          acikYer[gi * N + static_cast<std::size_t>(n)] = 1;
-          if (vb.gece) acikGece[gi * N + static_cast<std::size_t>(n)] = 1;
+          acikYer(gi, n) = 1;
+          if (vb.gece) acikGece(gi, n) = 1;
         }
       }
     }
     for (const auto& s : h.gunKorunanlari[gi]) {
       if (s.nokta < 0) continue;
-      korYer[gi * N + static_cast<std::size_t>(s.nokta)] = 1;
-      if (h.vardiya[static_cast<std::size_t>(s.vardiya)].gece)
-        korGece[gi * N + static_cast<std::size_t>(s.nokta)] = 1;
+      korYer(gi, s.nokta) = 1;
+      if (h.vardiya[static_cast<std::size_t>(s.vardiya)].gece) korGece(gi, s.nokta) = 1;
     }
   }
 }
 
 // Person facts: allowed posts, night work, part-time limits, preferred shift and rest day.
 void Hazirlayici::kisiBilgileri() {
-  h.izin.assign(P * N, 0);
+  h.izin.kur(P, N, 0);
   h.noktaKisileri.assign(N, {});
   h.geceYasak.assign(P, 0);
   h.herYerde.assign(P, 0);
   h.geceOnayi.assign(P, 0);
+  h.geceYasakGun.assign(P * D, 0);
+  h.gencGun.assign(P * D, 0);
+  h.uzunGeceYasak.assign(P, 0);
   h.haftalikSaat.assign(P, -1);
   h.haftalikGun.assign(P, -1);
   h.tercihVardiya.assign(P, -1);
@@ -271,13 +274,19 @@ void Hazirlayici::kisiBilgileri() {
     const Personel& p = *h.kisiler[k];
     for (int n = 0; n < h.N; ++n)
       if (p.noktadaCalisir(is.noktalar[static_cast<std::size_t>(n)].id)) {
-        h.izin[k * N + static_cast<std::size_t>(n)] = 1;
+        h.izin(k, n) = 1;
         h.noktaKisileri[static_cast<std::size_t>(n)].push_back(static_cast<int>(k));
       }
     h.herYerde[k] = 1;
-    for (std::size_t n = 0; n < N; ++n) h.herYerde[k] = h.herYerde[k] && h.izin[k * N + n];
+    for (std::size_t n = 0; n < N; ++n) h.herYerde[k] = h.herYerde[k] && h.izin(k, n);
     h.geceYasak[k] = p.geceCalisamaz;
     h.geceOnayi[k] = p.geceOnayi;
+    h.uzunGeceYasak[k] = h.uzunGeceTuru && !p.geceOnayi;
+    for (std::size_t g = 0; g < D; ++g) {
+      const std::string& gun = h.gunler[g].yazi;
+      h.geceYasakGun[k * D + g] = kanun::geceYasagi(p, gun).has_value();
+      h.gencGun[k * D + g] = kanun::onSekizAlti(p, gun);
+    }
     if (p.haftalikSaat) h.haftalikSaat[k] = *p.haftalikSaat;
     if (p.haftalikGun) h.haftalikGun[k] = *p.haftalikGun;
     if (p.tercihVardiya) h.tercihVardiya[k] = bul(h.vardiyaSira, *p.tercihVardiya);
@@ -292,16 +301,16 @@ void Hazirlayici::kisiBilgileri() {
 
 // Availability of everyone on every day, with the reason when not.
 void Hazirlayici::musaitlik() {
-  h.musait.assign(P * D, 0);
-  h.neden.assign(P * D, Neden::yok);
+  h.musait.kur(P, D, 0);
+  h.neden.kur(P, D, Neden::yok);
   {
-    std::vector<char> izinde(P * D, 0);
+    Tablo<char> izinde;
+    izinde.kur(P, D, 0);
     for (const Izin& z : is.izinler) {
       const int k = bul(h.kisiSira, z.personel);
       if (k < 0) continue;
       for (std::size_t gi = 0; gi < D; ++gi)
-        if (z.baslangic <= h.gunler[gi].yazi && h.gunler[gi].yazi <= z.bitis)
-          izinde[static_cast<std::size_t>(k) * D + gi] = 1;
+        if (z.baslangic <= h.gunler[gi].yazi && h.gunler[gi].yazi <= z.bitis) izinde(k, gi) = 1;
     }
     for (std::size_t k = 0; k < P; ++k) {
       const Personel& p = *h.kisiler[k];
@@ -310,14 +319,14 @@ void Hazirlayici::musaitlik() {
         Neden nd = Neden::yok;
         if (!p.calisir(g.yazi))
           nd = Neden::calisma;
-        else if (elleBos[k * D + gi])
+        else if (elleBos(k, gi))
           nd = Neden::elle;
-        else if (izinde[k * D + gi])
+        else if (izinde(k, gi))
           nd = Neden::izin;
         else if (p.bosGunler.count(g.haftaGunu))
           nd = Neden::bosGun;
-        h.neden[k * D + gi] = nd;
-        h.musait[k * D + gi] = nd == Neden::yok;
+        h.neden(k, gi) = nd;
+        h.musait(k, gi) = nd == Neden::yok;
       }
     }
   }
@@ -327,11 +336,11 @@ void Hazirlayici::musaitlik() {
 // over every day, a person back from a long leave would be far "behind" on return and the
 // pull towards the target would outweigh the weekly limit.
 void Hazirlayici::ilerlemeHesapla() {
-  h.ilerleme.assign(P * D, 0);
+  h.ilerleme.kur(P, D, 0);
   for (std::size_t k = 0; k < P; ++k) {
     const std::size_t ilk = h.yeniBaslayan[k] ? static_cast<std::size_t>(h.baslangicIndeksi) : 0;
     auto sayilir = [&](std::size_t gi) {
-      const Neden nd = h.neden[k * D + gi];
+      const Neden nd = h.neden(k, gi);
       return nd != Neden::izin && nd != Neden::calisma;
     };
     std::size_t toplam = 0;
@@ -339,7 +348,7 @@ void Hazirlayici::ilerlemeHesapla() {
     std::size_t sayac = 0;
     for (std::size_t gi = 0; gi < D; ++gi) {
       if (gi >= ilk) sayac += sayilir(gi);
-      h.ilerleme[k * D + gi] =
+      h.ilerleme(k, gi) =
           toplam > 0 ? static_cast<double>(sayac) / static_cast<double>(toplam) : 1.0;
     }
   }
@@ -359,13 +368,12 @@ void Hazirlayici::hedefler() {
       const std::size_t ilk = h.yeniBaslayan[k] ? static_cast<std::size_t>(h.baslangicIndeksi) : 0;
       int nTum = 0, nGece = 0, nHs = 0, nTatil = 0;
       for (std::size_t gi = ilk; gi < D; ++gi) {
-        if (!h.musait[k * D + gi]) continue;
+        if (!h.musait(k, gi)) continue;
         bool yer = false, geceYer = false;
         for (std::size_t n = 0; n < N; ++n) {
-          if (!h.izin[k * N + n]) continue;
-          const std::size_t j = gi * N + n;
-          if (acikYer[j] || korYer[j]) yer = true;
-          if ((acikGece[j] && !h.geceYasak[k]) || korGece[j]) geceYer = true;
+          if (!h.izin(k, n)) continue;
+          if (acikYer(gi, n) || korYer(gi, n)) yer = true;
+          if ((acikGece(gi, n) && !h.geceYasak[k]) || korGece(gi, n)) geceYer = true;
         }
         if (yer) {
           ++nTum;
@@ -396,25 +404,24 @@ void Hazirlayici::hedefler() {
 void Hazirlayici::oncekiAnaNoktalar() {
   h.oncekiAnaNokta.assign(P, -1);
   if (onceki && N > 0) {
-    std::vector<int> sayi(P * N, 0), ilkGorulme(P * N, -1);
+    Tablo<int> sayi, ilkGorulme;
+    sayi.kur(P, N, 0);
+    ilkGorulme.kur(P, N, -1);
     int sira = 0;
     for (const Atama& a : onceki->atamalar) {
       if (a.v.empty()) continue;
       const int k = bul(h.kisiSira, a.p), n = bul(h.noktaSira, a.n);
       if (k < 0 || n < 0) continue;
-      const std::size_t i = static_cast<std::size_t>(k) * N + static_cast<std::size_t>(n);
-      if (ilkGorulme[i] < 0) ilkGorulme[i] = sira;
-      ++sayi[i];
+      if (ilkGorulme(k, n) < 0) ilkGorulme(k, n) = sira;
+      ++sayi(k, n);
       ++sira;
     }
     for (std::size_t k = 0; k < P; ++k) {
       int enIyi = -1;
       for (std::size_t n = 0; n < N; ++n) {
-        const std::size_t i = k * N + n;
-        if (sayi[i] == 0) continue;
-        if (enIyi < 0 || sayi[i] > sayi[k * N + static_cast<std::size_t>(enIyi)] ||
-            (sayi[i] == sayi[k * N + static_cast<std::size_t>(enIyi)] &&
-             ilkGorulme[i] < ilkGorulme[k * N + static_cast<std::size_t>(enIyi)]))
+        if (sayi(k, n) == 0) continue;
+        if (enIyi < 0 || sayi(k, n) > sayi(k, enIyi) ||
+            (sayi(k, n) == sayi(k, enIyi) && ilkGorulme(k, n) < ilkGorulme(k, enIyi)))
           enIyi = static_cast<int>(n);
       }
       h.oncekiAnaNokta[k] = enIyi;
@@ -444,7 +451,7 @@ void Hazirlayici::noktaAta() {
       auto secenekSayisi = [&](int k) {
         int c = 0;
         for (std::size_t n = 0; n < N; ++n)
-          if (haftalikIhtiyac[n] > 0 && h.izin[static_cast<std::size_t>(k) * N + n]) ++c;
+          if (haftalikIhtiyac[n] > 0 && h.izin(k, n)) ++c;
         return c;
       };
       std::vector<int> secenek(P, 0);
@@ -456,7 +463,7 @@ void Hazirlayici::noktaAta() {
         int enIyi = -1;
         double enIyiAcik = 0;
         for (std::size_t n = 0; n < N; ++n) {
-          if (haftalikIhtiyac[n] <= 0 || !h.izin[static_cast<std::size_t>(k) * N + n]) continue;
+          if (haftalikIhtiyac[n] <= 0 || !h.izin(k, n)) continue;
           const double acik = haftalikIhtiyac[n] * C / T - kapasite[n];
           if (enIyi < 0 || acik > enIyiAcik) {
             enIyi = static_cast<int>(n);

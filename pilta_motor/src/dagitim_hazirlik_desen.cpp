@@ -225,21 +225,20 @@ void Hazirlayici::ofsetleriSec(const std::vector<int>& grup, const std::vector<i
 void Hazirlayici::tercihler() {
   h.tercihVar = sec.tercih.has_value();
   if (h.tercihVar) {
-    h.tercihKaydi.assign(P * D, 0);
-    h.tercihNokta.assign(P * D, kBilinmeyen);
-    h.tercihVard.assign(P * D, kBilinmeyen);
+    h.tercihKaydi.kur(P, D, 0);
+    h.tercihNokta.kur(P, D, kBilinmeyen);
+    h.tercihVard.kur(P, D, kBilinmeyen);
     for (const auto& [anahtar, deger] : *sec.tercih) {
       const auto ayr = anahtar.rfind('|');
       if (ayr == std::string::npos) continue;
       const int k = bul(h.kisiSira, anahtar.substr(0, ayr));
       const int gi = bul(gunSira, anahtar.substr(ayr + 1));
       if (k < 0 || gi < 0) continue;
-      const std::size_t i = static_cast<std::size_t>(k) * D + static_cast<std::size_t>(gi);
-      h.tercihKaydi[i] = 1;
+      h.tercihKaydi(k, gi) = 1;
       const auto da = deger.rfind('|');
       if (da != std::string::npos) {
-        h.tercihNokta[i] = bul(h.noktaSira, deger.substr(0, da), kBilinmeyen);
-        h.tercihVard[i] = bul(h.vardiyaSira, deger.substr(da + 1), kBilinmeyen);
+        h.tercihNokta(k, gi) = bul(h.noktaSira, deger.substr(0, da), kBilinmeyen);
+        h.tercihVard(k, gi) = bul(h.vardiyaSira, deger.substr(da + 1), kBilinmeyen);
       }
     }
   }
@@ -248,17 +247,16 @@ void Hazirlayici::tercihler() {
 // Fixed work ahead: protected work of the month and the next month's first week.
 void Hazirlayici::ileriIsler() {
   const std::size_t R = static_cast<std::size_t>(h.R);
-  h.ileriBaslangic.assign(P * R, kCokSonra);
-  h.ileriDakika.assign(P * R, 0);
-  h.ileriVar.assign(P * R, 0);
+  h.ileriBaslangic.kur(P, R, kCokSonra);
+  h.ileriDakika.kur(P, R, 0);
+  h.ileriVar.kur(P, R, 0);
   auto ileriEkle = [&](int k, int no, int v) {
     const int rg = no - h.taban;
     if (rg < 0 || rg >= h.R) return;
-    const std::size_t i = static_cast<std::size_t>(k) * R + static_cast<std::size_t>(rg);
     const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
-    h.ileriBaslangic[i] = std::min(h.ileriBaslangic[i], i64{no} * kGunDakika + vb.bas);
-    h.ileriDakika[i] += vb.calisma;
-    h.ileriVar[i] = 1;
+    h.ileriBaslangic(k, rg) = std::min(h.ileriBaslangic(k, rg), i64{no} * kGunDakika + vb.bas);
+    h.ileriDakika(k, rg) += vb.calisma;
+    h.ileriVar(k, rg) = 1;
   };
   for (std::size_t gi = 0; gi < D; ++gi)
     for (const auto& s : h.gunKorunanlari[gi]) ileriEkle(s.kisi, h.gunler[gi].no, s.vardiya);
@@ -307,7 +305,8 @@ std::vector<double> Hazirlayici::oncekiAydakiPaylar() const {
   const auto oncekiGunler = ayGunleri(oncekiAy);
   const std::size_t OD = oncekiGunler.size();
   std::vector<std::string> yazilar;
-  std::vector<char> noktaAcik(OD * N, 0);
+  Tablo<char> noktaAcik;  // OD × N
+  noktaAcik.kur(OD, N, 0);
   for (std::size_t gi = 0; gi < OD; ++gi) {
     yazilar.push_back(tarihYaz(oncekiGunler[gi]));
     for (std::size_t n = 0; n < N; ++n) {
@@ -315,29 +314,29 @@ std::vector<double> Hazirlayici::oncekiAydakiPaylar() const {
       if (!nk.acik(oncekiGunler[gi])) continue;
       for (const auto& v : is.vardiyalar)
         if (nk.gereken(v.id, oncekiGunler[gi]) > 0) {
-          noktaAcik[gi * N + n] = 1;
+          noktaAcik(gi, n) = 1;
           break;
         }
     }
   }
-  std::vector<char> izinde(P * OD, 0);
+  Tablo<char> izinde;  // P × OD
+  izinde.kur(P, OD, 0);
   for (const Izin& z : is.izinler) {
     const int k = bul(h.kisiSira, z.personel);
     if (k < 0) continue;
     for (std::size_t gi = 0; gi < OD; ++gi)
-      if (z.baslangic <= yazilar[gi] && yazilar[gi] <= z.bitis)
-        izinde[static_cast<std::size_t>(k) * OD + gi] = 1;
+      if (z.baslangic <= yazilar[gi] && yazilar[gi] <= z.bitis) izinde(k, gi) = 1;
   }
   std::vector<double> olabilir(P, 0);
   for (std::size_t k = 0; k < P; ++k) {
     const Personel& p = *h.kisiler[k];
     int gun = 0;
     for (std::size_t gi = 0; gi < OD; ++gi) {
-      if (!p.calisir(yazilar[gi]) || izinde[k * OD + gi] ||
+      if (!p.calisir(yazilar[gi]) || izinde(k, gi) ||
           p.bosGunler.count(oncekiGunler[gi].haftaGunu()))
         continue;
       bool yer = false;
-      for (std::size_t n = 0; n < N && !yer; ++n) yer = h.izin[k * N + n] && noktaAcik[gi * N + n];
+      for (std::size_t n = 0; n < N && !yer; ++n) yer = h.izin(k, n) && noktaAcik(gi, n);
       if (yer) ++gun;
     }
     olabilir[k] = gun * agirlik(p);
@@ -376,8 +375,8 @@ void Hazirlayici::tatilGecmisi() {
 // Initial person states: targets with carry-over, the previous week, the home post.
 void Hazirlayici::ilkDurumlar() {
   h.ilkKisiler.assign(P, Kisi{});
-  h.ilkSayac.assign(P * N, 0);
-  h.ilkSira.assign(P * N, 0);
+  h.ilkSayac.kur(P, N, 0);
+  h.ilkSira.kur(P, N, 0);
   for (std::size_t k = 0; k < P; ++k) {
     if (devirVar) {
       h.hedefDakika[k] = std::max(0.0, h.hedefDakika[k] + 0.7 * devirDakika[k]);
@@ -388,7 +387,7 @@ void Hazirlayici::ilkDurumlar() {
   {
     Durum d{h, h.ilkKisiler, h.ilkSayac, h.ilkSira};
     for (const auto& o : oncekiHafta) d.yaz(o.kisi, o.no, o.vardiya, o.nokta, false, false, false);
-    std::fill(h.ilkSayac.begin(), h.ilkSayac.end(), 0);
+    h.ilkSayac.doldur(0);
     for (std::size_t k = 0; k < P; ++k) {
       Kisi& s = h.ilkKisiler[k];
       s.dakika = 0;

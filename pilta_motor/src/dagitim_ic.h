@@ -24,7 +24,6 @@ namespace dagitim_ic {
 using i64 = std::int64_t;
 
 constexpr int kGunDakika = 1440;
-constexpr int kEnAzDinlenme = kanun::enAzDinlenme;
 constexpr int kHaftaSiniri = kanun::haftalikSinir;
 constexpr i64 kCokOnce = -(i64{1} << 40);
 constexpr i64 kCokSonra = i64{1} << 40;
@@ -36,24 +35,26 @@ constexpr int kBilinmeyen = -2;  // an id that names no shift or post of the bus
 // bound that lets an attempt stop looking (enCokNoktaPuani) is computed from these rows.
 struct Agirliklar {
   // --- a candidate's score for a place: the shift part (the same at every post), the post part
-  double desenUyan = 60;          // rotation: the shift the rotation asks for that day
-  double desenTatil = -45;        // rotation: the rotation asks for a day off
-  double desenBaska = -20;        // rotation: it asks for another shift
-  double saat = 3;                // per hour of work the person is behind their share by then
-  double gece = 8;                // per night shift behind their share, on a night shift
-  double haftaSonu = 6;           // per weekend day behind their share, on a weekend day
-  double tatil = 10;              // per holiday behind their share, on a public holiday
-  double anaNokta = 14;           // post part: the person's main post, when teams are kept
-  double sonNokta = 5;            // post part: the post the person last worked at
-  double ayniVardiya = 10;        // the shift the person last worked, when no pattern or preference
-  double gurultu = 3;             // the largest random part of a score: breaks near-ties only
-  double desenUyanHafif = 40;     // plain pattern: the shift the pattern asks for
-  double desenTatilHafif = -25;   // plain pattern: the pattern asks for a day off
-  double desenBaskaHafif = -12;   // plain pattern: it asks for another shift
-  double sabitTatilGunu = -40;    // the person's fixed weekly day off
-  double tatilGecmisi = -6;       // per holiday worked in earlier months above the staff average
-  double uzunSeri = -10;          // five or more days in a row worked just before
-  double tercihVardiyaUyan = 70;  // the person's preferred shift
+  double desenUyan = 60;    // rotation: the shift the rotation asks for that day
+  double desenTatil = -45;  // rotation: the rotation asks for a day off
+  double desenBaska = -20;  // rotation: it asks for another shift
+  double saat = 3;          // per hour of work the person is behind their share by then
+  double gece = 8;          // per night shift behind their share, on a night shift
+  double haftaSonu = 6;     // per weekend day behind their share, on a weekend day
+  double tatil = 10;        // per holiday behind their share, on a public holiday
+  double anaNokta = 14;     // post part: the person's main post, when teams are kept
+  double sonNokta = 5;      // post part: the post the person last worked at
+  double ayniVardiya = 10;  // the shift the person last worked, when no pattern or preference
+  double geceDonemi =
+      -300;            // a night past the night rotation's weeks in a row (below an open place)
+  double gurultu = 3;  // the largest random part of a score: breaks near-ties only
+  double desenUyanHafif = 40;       // plain pattern: the shift the pattern asks for
+  double desenTatilHafif = -25;     // plain pattern: the pattern asks for a day off
+  double desenBaskaHafif = -12;     // plain pattern: it asks for another shift
+  double sabitTatilGunu = -40;      // the person's fixed weekly day off
+  double tatilGecmisi = -6;         // per holiday worked in earlier months above the staff average
+  double uzunSeri = -10;            // five or more days in a row worked just before
+  double tercihVardiyaUyan = 70;    // the person's preferred shift
   double tercihVardiyaBaska = -25;  // another shift than the preferred one
   double haftaAsimiSabit = -150;    // the week goes over 45 hours …
   double haftaAsimiSaat = -10;      // … and per hour over them
@@ -88,7 +89,7 @@ struct Agirliklar {
   double tatilFarki = 4;      // per holiday away from the target
 };
 inline constexpr Agirliklar kAgirlik{};
-inline constexpr int kAgirlikSayisi = 46;
+inline constexpr int kAgirlikSayisi = 47;
 static_assert(sizeof(Agirliklar) == kAgirlikSayisi * sizeof(double),
               "a row of Agirliklar is not a double");
 
@@ -151,7 +152,8 @@ struct VardiyaBilgisi {
   int sure = 0;
   int calisma = 0;
   bool gece = false;
-  bool uzunGece = false;  // night over 7.5 worked hours
+  bool uzunGece = false;  // night work over 7.5 hours (kanun::uzunGece)
+  bool geceDegen = false;  // any minute inside 20:00–06:00: barred to those who may not work nights
 };
 
 struct Yer {
@@ -180,11 +182,42 @@ struct IcEksik {
   int eksik;
 };
 
+// A table of rows and columns in one block (person × day, person × post, day × post …), read and
+// written by (row, column) with any index type.
+template <class T>
+class Tablo {
+ public:
+  void kur(std::size_t satirlar, std::size_t sutunlar, const T& deger) {
+    sutun_ = sutunlar;
+    v_.assign(satirlar * sutunlar, deger);
+  }
+  void doldur(const T& deger) { std::fill(v_.begin(), v_.end(), deger); }
+
+  template <class I, class J>
+  T& operator()(I satir, J sutun) {
+    return v_[indeks(satir, sutun)];
+  }
+  template <class I, class J>
+  const T& operator()(I satir, J sutun) const {
+    return v_[indeks(satir, sutun)];
+  }
+
+ private:
+  template <class I, class J>
+  std::size_t indeks(I satir, J sutun) const {
+    return static_cast<std::size_t>(satir) * sutun_ + static_cast<std::size_t>(sutun);
+  }
+  std::size_t sutun_ = 0;
+  std::vector<T> v_;
+};
+
 // One person's running state inside one attempt.
 struct Kisi {
   i64 sonBitis = kCokOnce;
+  i64 seriBasi = kCokOnce;   // first start of the work since the last 24 hours of rest
   std::uint64_t gunler = 0;  // bit per day relative to the first day − 7
   std::array<int, 10> haftalar{};
+  std::array<std::int16_t, 10> haftaGece{}, haftaDiger{};  // night and other shifts per week
   int dakika = 0, gece = 0, haftaSonu = 0, tatil = 0;
   int desenSapmasi = 0, uzunGece = 0, haftaAsimi = 0, degisiklik = 0;
   int sonNokta = -1, sonVardiya = -1, anaNokta = -1;
@@ -202,6 +235,7 @@ struct Hazirlik {
   std::unordered_map<std::string, int> kisiSira, noktaSira, vardiyaSira;
   std::vector<VardiyaBilgisi> vardiya;
   bool uzunGeceTuru = false;
+  int geceDonemiSiniri = 1;  // night weeks in a row before day or evening shifts
 
   // Existing month split by what happens to it.
   std::vector<const Atama*> korunanlar, elleBoslar, digerKorunanlar;
@@ -213,14 +247,18 @@ struct Hazirlik {
   std::vector<std::vector<Yer>> yerler;
 
   // Per person.
-  std::vector<char> izin;                              // P × N: may work at the post
+  Tablo<char> izin;                                    // P × N: may work at the post
   std::vector<std::vector<int>> noktaKisileri;         // per post: people allowed, staff order
   std::vector<char> herYerde;                          // allowed at every post
   std::vector<std::vector<int>> kisitliNoktaKisileri;  // per post: the allowed who are not herYerde
   std::vector<char> geceYasak, geceOnayi;
+  std::vector<char>
+      geceYasakGun;           // P × D: no night work that day (mark, under 18, pregnancy, nursing)
+  std::vector<char> gencGun;  // P × D: under 18 that day
+  std::vector<char> uzunGeceYasak;  // P: no long night (the business type asks consent, none given)
   std::vector<int> haftalikSaat, haftalikGun, tercihVardiya, tatilGunu;
-  std::vector<char> musait;  // P × D
-  std::vector<Neden> neden;  // P × D
+  Tablo<char> musait;  // P × D
+  Tablo<Neden> neden;  // P × D
   std::vector<int> oncekiAnaNokta, atananNokta, ekip;
   bool ekipModu = false;
 
@@ -235,30 +273,30 @@ struct Hazirlik {
 
   // Change little.
   bool koruAcik = false;
-  std::vector<int> koruNokta, koruVardiya;  // P × D, −1 = none
+  Tablo<int> koruNokta, koruVardiya;  // P × D, −1 = none
   std::vector<char> isiVardi;
 
   // Preferences.
   bool tercihVar = false;
-  std::vector<char> tercihKaydi;             // P × D
-  std::vector<int> tercihNokta, tercihVard;  // P × D
+  Tablo<char> tercihKaydi;             // P × D
+  Tablo<int> tercihNokta, tercihVard;  // P × D
 
   // Fixed work ahead, relative day = day number − taban.
   int taban = 0, tabanHafta = 0, R = 0;
-  std::vector<i64> ileriBaslangic;              // P × R: earliest fixed start, absolute minutes
+  Tablo<i64> ileriBaslangic;                    // P × R: earliest fixed start, absolute minutes
   std::vector<std::array<int, 3>> oncekiIsler;  // person, day number, shift: the week before
-  std::vector<int> ileriDakika;                 // P × R
-  std::vector<char> ileriVar;                   // P × R
+  Tablo<int> ileriDakika;                       // P × R
+  Tablo<char> ileriVar;                         // P × R
 
   std::vector<double> tatilGecmisi;
   double tatilOrtalamasi = 0;
 
   // Initial person states.
   std::vector<Kisi> ilkKisiler;
-  std::vector<int> ilkSayac, ilkSira;  // P × N
+  Tablo<int> ilkSayac, ilkSira;  // P × N
   std::vector<double> hedefDakika, hedefGece, hedefHaftaSonu, hedefTatil;
   // P × D: the share of the month's target a person should have reached by the end of a day.
-  std::vector<double> ilerleme;
+  Tablo<double> ilerleme;
 };
 
 inline int bul(const std::unordered_map<std::string, int>& m, const std::string& k,
@@ -279,18 +317,22 @@ inline double agirlik(const Personel& p) {
 struct Durum {
   const Hazirlik& h;
   std::vector<Kisi>& kisiler;
-  std::vector<int>& sayac;
-  std::vector<int>& sira;
+  Tablo<int>& sayac;  // P × N: days at each post
+  Tablo<int>& sira;   // P × N: each person's posts in the order first met
 
   void yaz(int k, int gunNo, int v, int n, bool gece, bool haftaSonu, bool tatil) {
     Kisi& s = kisiler[static_cast<std::size_t>(k)];
     const VardiyaBilgisi& vb = h.vardiya[static_cast<std::size_t>(v)];
-    s.sonBitis = std::max(s.sonBitis, i64{gunNo} * kGunDakika + vb.bas + vb.sure);
+    const i64 bas = i64{gunNo} * kGunDakika + vb.bas;
+    s.seriBasi = kanun::seriBasiSonra(s.seriBasi, s.sonBitis, bas);
+    s.sonBitis = std::max(s.sonBitis, bas + vb.sure);
     const int rg = gunNo - h.taban;
     if (rg >= 0 && rg < 64) s.gunler |= std::uint64_t{1} << rg;
     const int hw = tabanBolum(gunNo, 7) - h.tabanHafta;
-    if (hw >= 0 && hw < static_cast<int>(s.haftalar.size()))
+    if (hw >= 0 && hw < static_cast<int>(s.haftalar.size())) {
       s.haftalar[static_cast<std::size_t>(hw)] += vb.calisma;
+      ++(vb.gece ? s.haftaGece : s.haftaDiger)[static_cast<std::size_t>(hw)];
+    }
     s.dakika += vb.calisma;
     if (gece) ++s.gece;
     if (haftaSonu) ++s.haftaSonu;
@@ -306,15 +348,11 @@ struct Durum {
 
   // The count of a post, entering it into the person's list on first use.
   int& say(int k, int n) {
-    const std::size_t i =
-        static_cast<std::size_t>(k) * static_cast<std::size_t>(h.N) + static_cast<std::size_t>(n);
     Kisi& s = kisiler[static_cast<std::size_t>(k)];
     bool var = false;
-    const std::size_t bas = static_cast<std::size_t>(k) * static_cast<std::size_t>(h.N);
-    for (int j = 0; j < s.siraUzunlugu && !var; ++j)
-      var = sira[bas + static_cast<std::size_t>(j)] == n;
-    if (!var) sira[bas + static_cast<std::size_t>(s.siraUzunlugu++)] = n;
-    return sayac[i];
+    for (int j = 0; j < s.siraUzunlugu && !var; ++j) var = sira(k, j) == n;
+    if (!var) sira(k, s.siraUzunlugu++) = n;
+    return sayac(k, n);
   }
 
   void noktaDegistir(int k, int eski, int yeni) {
@@ -325,11 +363,10 @@ struct Durum {
     --e;
     ++say(k, yeni);
     s.sonNokta = yeni;
-    const std::size_t bas = static_cast<std::size_t>(k) * static_cast<std::size_t>(h.N);
     int enIyi = -1, enIyiSayi = -1;
     for (int j = 0; j < s.siraUzunlugu; ++j) {
-      const int n = sira[bas + static_cast<std::size_t>(j)];
-      const int c = sayac[bas + static_cast<std::size_t>(n)];
+      const int n = sira(k, j);
+      const int c = sayac(k, n);
       if (c > enIyiSayi) {
         enIyiSayi = c;
         enIyi = n;
@@ -375,13 +412,13 @@ struct Hazirlayici {
   int ilkNo = 0, sonNo = 0;
   std::unordered_map<std::string, int> gunSira;  // day text → day index
   const Cizelge* mevcut = nullptr;               // the month as it is
-  std::vector<char> elleBos;                     // P × D: a day off written by hand
+  Tablo<char> elleBos;                           // P × D: a day off written by hand
   std::string oncekiAy;
   const Cizelge* onceki = nullptr;
   std::vector<DisIs> oncekiHafta;
   double toplamDakika = 0, toplamGece = 0, toplamHaftaSonu = 0, toplamTatil = 0;
   // Per day and post, whether an open or a protected place exists (any / night).
-  std::vector<char> acikYer, acikGece, korYer, korGece;
+  Tablo<char> acikYer, acikGece, korYer, korGece;       // D × N
   std::vector<double> devirDakika, devirGece, devirHs;  // per person
   bool devirVar = false;
 

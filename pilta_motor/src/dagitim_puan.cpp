@@ -49,7 +49,7 @@ const SiraliHarita<std::string, double>& dagitimAgirliklari() {
 
 double AyKurallari::kisiSkoru(int k, const int* yeniVardiya, const int* yeniNokta) const {
   const Hazirlik& h = v_->h;
-  const std::size_t uk = static_cast<std::size_t>(k), D = static_cast<std::size_t>(h.D);
+  const std::size_t uk = static_cast<std::size_t>(k);
   double dakika = v_->sabitDakika[uk], gece = v_->sabitGece[uk], haftaSonu = v_->sabitHaftaSonu[uk],
          tatil = v_->sabitTatil[uk];
   int desenSapmasi = 0, uzunGece = 0, degisiklik = 0, haftaAsimi = 0;
@@ -75,14 +75,13 @@ double AyKurallari::kisiSkoru(int k, const int* yeniVardiya, const int* yeniNokt
     gece += vb.gece;
     haftaSonu += gk.haftaSonu;
     tatil += gk.tatil;
-    const std::size_t i = uk * D + static_cast<std::size_t>(g);
     if (!h.tercihVar) {
       if (h.desenli[uk] && istenenVardiya(h, uk, gk.no) != v) ++desenSapmasi;
-    } else if (!(h.tercihKaydi[i] && h.tercihNokta[i] == n && h.tercihVard[i] == v)) {
+    } else if (!(h.tercihKaydi(uk, g) && h.tercihNokta(uk, g) == n && h.tercihVard(uk, g) == v)) {
       ++desenSapmasi;
     }
     if (h.uzunGeceTuru && vb.uzunGece && !h.geceOnayi[uk]) ++uzunGece;
-    if (h.koruAcik && !(h.koruNokta[i] == n && h.koruVardiya[i] == v)) ++degisiklik;
+    if (h.koruAcik && !(h.koruNokta(uk, g) == n && h.koruVardiya(uk, g) == v)) ++degisiklik;
   }
   return kisiCezasi(haftaAsimi, uzunGece, desenSapmasi, h.tercihVar, degisiklik,
                     dakika - h.hedefDakika[uk], gece - h.hedefGece[uk],

@@ -8,6 +8,7 @@
 #include "is_kurallari.h"
 #include "istekler.h"
 #include "metin.h"
+#include "puantaj.h"
 #include "yil_ozeti.h"
 
 namespace pilta {
@@ -90,8 +91,6 @@ std::string adListesi(const std::vector<std::string>& adlar) {
 namespace {
 
 constexpr int gunDakika = 1440;
-using kanun::enAzDinlenme;
-using kanun::geceSinir;
 using kanun::gunlukSinir;
 using kanun::haftalikSinir;
 
@@ -228,7 +227,8 @@ struct AyAtamasi {
 // contiguous stretch [ilk, son).
 struct Hafta {
   int no, ilk, son, dakika, gunSayisi;
-  bool buAy, gece, diger;
+  bool buAy;
+  int geceSayisi, digerSayisi;  // night shifts and other shifts of the week
 };
 
 // What the checks read, worked out once per audit: the month's days, the opening and needs of
@@ -244,7 +244,9 @@ struct AyDenetimi {
   const int V, P, K;
   const bool istisnaVar;
   std::vector<std::string> gunMetni;  // per day of the month
-  std::vector<char> geceV;            // per shift
+  std::vector<char> geceV;            // per shift: more than half of it in the legal night
+  std::vector<char> geceyeDegerV;     // per shift: any minute in the legal night
+  std::vector<char> uzunGeceV;        // per shift: night work over 7.5 hours
   std::vector<int> calismaV;          // per shift: worked minutes
   std::vector<char> acik;             // P × L: the post is open
   std::vector<int> gereken;           // P × V × L: people needed
@@ -253,6 +255,8 @@ struct AyDenetimi {
   std::vector<int> bas;  // person k's shifts are sirali[bas[k], bas[k + 1])
   std::vector<Gorev> sirali;
   std::vector<std::vector<const Izin*>> izinleri;  // per person, list order
+  // The balancing period's earlier months, read once when the 45-hour check first needs them.
+  mutable std::optional<std::unordered_map<std::string, DonemToplami>> donemOncesi;
 
   AyDenetimi(const Isletme& is, const Cizelge& c, const std::vector<Tarih>& gunler)
       : isletme(is),
@@ -283,9 +287,13 @@ struct AyDenetimi {
  private:
   void vardiyaBilgileri() {
     geceV.resize(V);
+    geceyeDegerV.resize(V);
+    uzunGeceV.resize(V);
     calismaV.resize(V);
     for (int v = 0; v < V; ++v) {
       geceV[v] = vardiyalar[v].geceVardiyasi();
+      geceyeDegerV[v] = kanun::geceCalismasi(vardiyalar[v]);
+      uzunGeceV[v] = kanun::uzunGece(vardiyalar[v]);
       calismaV[v] = vardiyalar[v].calismaDakikasi();
     }
   }
@@ -474,16 +482,16 @@ struct KisiDenetimi {
     for (int i = 0; i < adet; ++i) {
       int h = tabanBol(ilk[i].gun, 7);
       if (haftalar.empty() || haftalar.back().no != h)
-        haftalar.push_back({h, i, i, 0, 0, false, false, false});
+        haftalar.push_back({h, i, i, 0, 0, false, 0, 0});
       Hafta& w = haftalar.back();
       w.son = i + 1;
       w.dakika += ay.calismaV[ilk[i].vardiya];
       if (i == w.ilk || ilk[i - 1].gun != ilk[i].gun) ++w.gunSayisi;
       w.buAy |= ilk[i].buAy;
       if (ay.geceV[ilk[i].vardiya])
-        w.gece = true;
+        ++w.geceSayisi;
       else
-        w.diger = true;
+        ++w.digerSayisi;
     }
   }
 };
@@ -652,7 +660,8 @@ void onayDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& cik
     bool not_ = false;
     for (int i = ay.bas[k]; i < ay.bas[k + 1]; ++i) {
       const Gorev& g = ay.sirali[i];
-      if (g.buAy && ay.geceV[g.vardiya] && ay.calismaV[g.vardiya] > geceSinir) {
+      if (g.buAy &&
+          kanun::onaysizUzunGece(ay.vardiyalar[g.vardiya], ay.istisnaVar, kisi.geceOnayi)) {
         not_ = true;
         onayHucreleri.push_back(hucre(kisi.id, g.a->g));
       }
@@ -688,7 +697,7 @@ std::vector<UzunVardiya> uzunVardiyalar(const AyDenetimi& ay) {
       const Gorev& g = ay.sirali[i];
       if (!g.buAy) continue;
       int c = ay.calismaV[g.vardiya];
-      if (c > gunlukSinir || (!ay.istisnaVar && ay.geceV[g.vardiya] && c > geceSinir)) {
+      if (c > gunlukSinir || (!ay.istisnaVar && ay.uzunGeceV[g.vardiya])) {
         if (uzunDizin[g.vardiya] < 0) {
           uzunDizin[g.vardiya] = static_cast<int>(uzunlar.size());
           uzunlar.push_back({g.vardiya, 0, {}});
@@ -710,11 +719,12 @@ void uzunVardiyaDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyar
     const int dakika = vr.calismaDakikasi();
     const bool gunluk = dakika > gunlukSinir;
     if ((c.tur == UyariTuru::gunluk) != gunluk) continue;
-    const bool gece = !ay.istisnaVar && vr.geceVardiyasi() && dakika > geceSinir;
+    const bool gece = !ay.istisnaVar && kanun::uzunGece(vr);
     std::vector<std::string> parcalar;
     if (gunluk) parcalar.push_back("günlük 11 saati");
     if (gece) parcalar.push_back("gece 7,5 saati");
     Uyari u = c.uyari();
+    u.ciddi = kanun::uzunVardiyaCiddi(ay.istisnaVar);
     u.baslik = vr.ad + " vardiyası " + birlestir(parcalar, " ve ") + " aşıyor";
     u.aciklama = vr.saatYazisi() + ", " + saatSuresi(dakika) + " çalışma · bu ay " +
                  std::to_string(uv.sayi) + " kez.";
@@ -723,6 +733,31 @@ void uzunVardiyaDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyar
     std::sort(uv.tarihler.begin(), uv.tarihler.end());
     uv.tarihler.erase(std::unique(uv.tarihler.begin(), uv.tarihler.end()), uv.tarihler.end());
     u.gunler = std::move(uv.tarihler);
+    cikti.push_back(std::move(u));
+  }
+}
+
+// Shifts worked this month whose break is below the legal minimum: one caution per shift.
+void araDinlenmeDenetle(const AyDenetimi& ay, const Kontrol& c, std::vector<Uyari>& cikti) {
+  std::vector<std::vector<std::string>> tarihler(static_cast<std::size_t>(ay.V));
+  std::vector<int> sira;
+  for (const AyAtamasi& a : ay.ayAtamalari) {
+    if (!kanun::araDinlenmeEksik(ay.vardiyalar[a.vardiya])) continue;
+    auto& t = tarihler[static_cast<std::size_t>(a.vardiya)];
+    if (t.empty()) sira.push_back(a.vardiya);
+    t.push_back(a.a->g);
+  }
+  for (int v : sira) {
+    auto& t = tarihler[static_cast<std::size_t>(v)];
+    std::sort(t.begin(), t.end());
+    t.erase(std::unique(t.begin(), t.end()), t.end());
+    const Vardiya& vr = ay.vardiyalar[v];
+    Uyari u = c.uyari();
+    u.baslik = vr.ad + " vardiyasının ara dinlenmesi kanundaki en azdan kısa";
+    u.aciklama = *kanun::araDinlenmeUyarisi(vr) +
+                 ". Vardiyalar bölümünde ara dinlenmeyi gözden geçirin; vardiya kendiliğinden "
+                 "değiştirilmez.";
+    u.gunler = std::move(t);
     cikti.push_back(std::move(u));
   }
 }
@@ -769,10 +804,64 @@ void baslamadiDenetle(KisiDenetimi& d) {
         gunListesi(d.toplananTarihler()) + ". İşe başlama tarihi: " + baslama + ".");
 }
 
+// Work inside the legal night of someone who may not work nights: one warning per reason (the
+// health-report mark, under 18, pregnancy, nursing).
 void geceDenetle(KisiDenetimi& d) {
-  if (!d.kisi.geceCalisamaz) return;
-  d.buAyTopla([&](const Gorev& g) { return d.ay.geceV[g.vardiya] != 0; });
-  d.yaz("gece çalışamaz ama gece vardiyasında");
+  const Personel& kisi = d.kisi;
+  if (!kisi.geceCalisamaz && !kisi.dogumTarihi && !kisi.gebelik && !kisi.emzirme) return;
+  std::vector<std::pair<std::string, std::vector<const Gorev*>>> nedenler;
+  for (int i = 0; i < d.adet; ++i) {
+    const Gorev& g = d[i];
+    if (!g.buAy || !d.ay.geceyeDegerV[g.vardiya]) continue;
+    auto neden = kanun::geceYasagi(kisi, g.a->g);
+    if (!neden) continue;
+    auto it = std::find_if(nedenler.begin(), nedenler.end(),
+                           [&](const auto& x) { return x.first == *neden; });
+    if (it == nedenler.end()) it = nedenler.insert(nedenler.end(), {*neden, {}});
+    it->second.push_back(&g);
+  }
+  for (auto& [neden, gorevler] : nedenler) {
+    d.toplanan = std::move(gorevler);
+    if (neden == "gece çalışamaz") {
+      d.yaz("gece çalışamaz ama gece vardiyasında",
+            gunListesi(d.toplananTarihler()) + ". 20.00–06.00 arasına değen vardiya verilemez.");
+    } else {
+      d.yaz(neden + ", gece çalışamaz ama gece vardiyasında",
+            gunListesi(d.toplananTarihler()) +
+                ". 18 yaşından küçükler, hamile ve emziren kadınlar 20.00–06.00 arasında "
+                "çalıştırılamaz.");
+    }
+  }
+}
+
+// Under 18: at most 8 worked hours a day and 40 a week.
+void gencDenetle(KisiDenetimi& d) {
+  if (!d.kisi.dogumTarihi) return;
+  int haftaSay = 0;
+  d.toplanan.clear();
+  for (const Hafta& w : d.haftalar) {
+    if (!w.buAy) continue;
+    bool asti = false;
+    for (int i = w.ilk; i < w.son; ++i) {
+      const Gorev& g = d[i];
+      if (!g.buAy || !kanun::onSekizAlti(d.kisi, g.a->g)) continue;
+      if (d.ay.calismaV[g.vardiya] > kanun::gunlukSinirFor(d.kisi, g.a->g))
+        d.toplanan.push_back(&g);
+      if (w.dakika > kanun::gencHaftalikSinir) asti = true;
+    }
+    if (!asti) continue;
+    ++haftaSay;
+    for (int i = w.ilk; i < w.son; ++i)
+      if (d[i].buAy && std::find(d.toplanan.begin(), d.toplanan.end(), &d[i]) == d.toplanan.end())
+        d.toplanan.push_back(&d[i]);
+  }
+  if (d.toplanan.empty()) return;
+  std::sort(d.toplanan.begin(), d.toplanan.end(),
+            [](const Gorev* a, const Gorev* b) { return a->bas < b->bas; });
+  d.yaz("18 yaşından küçük, günde 8 ya da haftada 40 saati aşıyor",
+        gunListesi(d.toplananTarihler()) +
+            ". 18 yaşından küçükler günde en çok 8, haftada en çok 40 saat çalıştırılabilir.");
+  d.cikti->back().ciddi = true;
 }
 
 // Rest between consecutive shifts on different dates.
@@ -783,8 +872,8 @@ void dinlenmeDenetle(KisiDenetimi& d) {
     const Gorev& b = d[i];
     const Gorev& a = d[i - 1];
     if (!b.buAy || a.gun == b.gun) continue;
+    if (kanun::dinlenmeYeterli(a.bit, b.bas)) continue;
     const std::int64_t araUzun = b.bas - a.bit;
-    if (araUzun >= enAzDinlenme) continue;
     const int ara = static_cast<int>(araUzun);  // below 11 hours here: fits
     if (a.buAy && (d.toplanan.empty() || d.toplanan.back() != &a)) d.toplanan.push_back(&a);
     d.toplanan.push_back(&b);
@@ -822,7 +911,56 @@ void yediGunDenetle(KisiDenetimi& d) {
   }
 }
 
+// With a balancing period: the weeks of the period so far (those whose Sunday falls in its months
+// up to this one) over 45 hours on average, as the timesheet counts them.
+void donemDenetle(KisiDenetimi& d) {
+  const AyDenetimi& ay = d.ay;
+  if (!ay.donemOncesi) ay.donemOncesi = oncekiDonemToplamlari(ay.isletme, ay.cizelge.ay);
+  DonemToplami t;
+  if (auto it = ay.donemOncesi->find(d.kisi.id); it != ay.donemOncesi->end()) t = it->second;
+  auto buAyaSayilir = [&](const Hafta& w) {
+    const int pazar = w.no * 7 + 6;
+    return pazar >= ay.ilkNo && pazar <= ay.sonNo;
+  };
+  for (int g = ay.ilkNo; g <= ay.sonNo; ++g) t.hafta += tabanMod(g, 7) == 6;
+  for (const Hafta& w : d.haftalar)
+    if (buAyaSayilir(w)) t.dakika += w.dakika;
+  if (t.hafta == 0 || t.dakika <= haftalikSinir * t.hafta) return;
+  d.haftalardanTopla([&](const Hafta& w) { return buAyaSayilir(w) && w.dakika > haftalikSinir; });
+  if (d.toplanan.empty()) d.haftalardanTopla(buAyaSayilir);
+  d.yaz("denkleştirme döneminde haftada ortalama 45 saati aşıyor",
+        "Dönemin bu aya kadarki " + std::to_string(t.hafta) + " haftasında ortalama " +
+            saatSuresi(t.dakika / t.hafta) + " (" + denklestirmeYazisi(ay.isletme, ay.cizelge.ay) +
+            "). Ortalaması 45 saati aşan çalışma fazla çalışmadır (yılda en çok 270 saat).");
+}
+
+// Stretches of work without 24 hours of uninterrupted rest in seven days that hold a shift of
+// this month (the previous month's last two weeks count).
+void haftaTatiliDenetle(KisiDenetimi& d) {
+  std::vector<kanun::Aralik> araliklar;
+  araliklar.reserve(static_cast<std::size_t>(d.adet));
+  for (int i = 0; i < d.adet; ++i) araliklar.push_back({d[i].bas, d[i].bit});
+  std::int64_t enUzun = -1;
+  d.toplanan.clear();
+  for (const auto& x : kanun::haftaTatiliIhlalleri(araliklar)) {
+    bool buAyVar = false;
+    for (std::size_t i = x.ilk; i <= x.son; ++i) buAyVar |= d[static_cast<int>(i)].buAy;
+    if (!buAyVar) continue;
+    enUzun = std::max(enUzun, x.enUzunDinlenme);
+    for (std::size_t i = x.ilk; i <= x.son; ++i)
+      if (d[static_cast<int>(i)].buAy) d.toplanan.push_back(&d[static_cast<int>(i)]);
+  }
+  if (d.toplanan.empty()) return;
+  const int uzun = static_cast<int>(std::max<std::int64_t>(0, enUzun));  // below 24 hours
+  d.yaz("7 günde kesintisiz 24 saat hafta tatili yok",
+        gunListesi(d.toplananTarihler()) + ". En uzun dinlenme " +
+            (uzun > 0 ? saatSuresi(uzun) : std::string("yok")) +
+            ". Her 7 günde kesintisiz en az 24 saat hafta tatili gerekir.");
+}
+
 void haftalikDenetle(KisiDenetimi& d) {
+  if (const auto donem = denklestirmeDonemi(d.ay.isletme, d.ay.cizelge.ay); donem.size() > 1)
+    return donemDenetle(d);
   auto asar = [](const Hafta& w) { return w.buAy && w.dakika > haftalikSinir; };
   int say = 0, enCok = 0;
   for (const Hafta& w : d.haftalar)
@@ -857,23 +995,24 @@ void kismiDenetle(KisiDenetimi& d) {
             " çalışır. Kısmi süreli çalışana fazla çalışma yaptırılamaz.");
 }
 
-// Three weeks in a row with night shifts only.
+// Night weeks in a row past the rotation limit (one week, or two with a two-week rotation):
+// reported at the first week past it.
 void geceDonemiDenetle(KisiDenetimi& d) {
+  const int sinir = kanun::geceDonemiSiniri(d.ay.isletme.geceDonemiIkiHafta);
   int dizi = 0;
   std::optional<int> oncekiHafta;
   for (const Hafta& w : d.haftalar) {
-    bool yalnizGece = w.gece && !w.diger;
-    if (yalnizGece)
+    if (kanun::geceHaftasi(w.geceSayisi, w.digerSayisi))
       dizi = (oncekiHafta && w.no == *oncekiHafta + 1) ? dizi + 1 : 1;
     else
       dizi = 0;
     oncekiHafta = w.no;
-    if (dizi >= 3) {
+    if (dizi > sinir) {
       const int son = w.no;
-      d.haftalardanTopla([&](const Hafta& x) { return x.no >= son - 2 && x.no <= son; });
+      d.haftalardanTopla([&](const Hafta& x) { return x.no >= son - sinir && x.no <= son; });
       if (!d.toplanan.empty()) {
         d.yaz(
-            "3 haftadır yalnızca gece vardiyasında",
+            std::to_string(dizi) + " haftadır çoğunlukla gece vardiyasında",
             std::string(
                 "Gece postasında en çok bir (ya da iki) hafta çalışılır; sonra gündüz postasına geçilmelidir."));
         return;
@@ -955,11 +1094,13 @@ constexpr Denetim denetimler[] = {
     {{UyariTuru::gece, true}, nullptr, geceDenetle},
     {{UyariTuru::dinlenme, true}, nullptr, dinlenmeDenetle},
     {{UyariTuru::yediGun, true}, nullptr, yediGunDenetle},
+    {{UyariTuru::haftaTatili, true}, nullptr, haftaTatiliDenetle},
     {{UyariTuru::haftalik, false}, nullptr, haftalikDenetle},
     {{UyariTuru::geceSure, false}, uzunVardiyaDenetle, nullptr},
-    {{UyariTuru::onay, false}, onayDenetle, nullptr},
-    {{UyariTuru::gunluk, false}, uzunVardiyaDenetle, nullptr},
+    {{UyariTuru::onay, true}, onayDenetle, nullptr},
+    {{UyariTuru::gunluk, false}, uzunVardiyaDenetle, gencDenetle},
     {{UyariTuru::geceDonemi, false}, nullptr, geceDonemiDenetle},
+    {{UyariTuru::araDinlenme, false}, araDinlenmeDenetle, nullptr},
     {{UyariTuru::kismi, false}, nullptr, kismiDenetle},
     {{UyariTuru::bosGun, false}, nullptr, bosGunDenetle},
     {{UyariTuru::nokta, false}, nullptr, noktaDenetle},
@@ -1000,6 +1141,10 @@ std::vector<Uyari> denetle(const Isletme& isletme, const Cizelge& cizelge) {
   std::vector<Uyari> uyarilar;
   for (auto& liste : listeler)
     for (auto& u : liste) uyarilar.push_back(std::move(u));
+  // Some kinds are breaches in one business type and cautions in another: breaches first, each
+  // kind keeping its production order.
+  std::stable_partition(uyarilar.begin(), uyarilar.end(),
+                        [](const Uyari& u) { return u.ciddi && !u.bilgi; });
   return uyarilar;
 }
 
@@ -1019,20 +1164,29 @@ std::vector<std::string> sorunlar(const Isletme& isletme, const Cizelge* yerine,
   if (kisi->baslamadan(gunMetni)) sonuc.push_back("henüz işe başlamadı");
   if (const Izin* iz = isletme.izinli(personelId, gunMetni))
     sonuc.push_back(iz->tur == IzinTuru::rapor ? "raporlu" : "izinli");
-  if (kisi->geceCalisamaz && vardiya->geceVardiyasi()) sonuc.push_back("gece çalışamaz");
+  if (kanun::geceCalismasi(*vardiya))
+    if (auto neden = kanun::geceYasagi(*kisi, gunMetni))
+      sonuc.push_back(*neden == "gece çalışamaz" ? *neden : *neden + ": gece çalışamaz");
+  if (kanun::onaysizUzunGece(*vardiya, istisna(isletme.tur), kisi->geceOnayi))
+    sonuc.push_back("uzun gece için yazılı onayı yok");
+  if (kanun::gencGunluguAsar(*kisi, gunMetni, *vardiya))
+    sonuc.push_back("18 yaşından küçük: günde en çok 8 saat");
   if (!kisi->noktadaCalisir(noktaId)) sonuc.push_back("bu noktada çalışmıyor");
   const int no = gunNo(*gun);
   if (kisi->bosGunler.count(tabanMod(no, 7))) sonuc.push_back("çalışamayacağı gün");
 
   // The person's shifts within a week on either side, from whichever months hold them.
   std::vector<std::string> aylar;
-  for (int d : {-7, 0, 7}) {
+  for (int d : {-8, 0, 8}) {
     std::string a = ayAnahtari(gunTarihi(no + d));
     if (std::find(aylar.begin(), aylar.end(), a) == aylar.end()) aylar.push_back(a);
   }
   std::vector<char> calisti(15, 0);  // days no-7 … no+7
   int enAzAra = 1 << 30;
   bool araVar = false;
+  std::vector<kanun::Aralik> yakin;  // the person's other shifts within eight days
+  const int haftaGunu = tabanMod(no, 7);
+  int haftaDakika = vardiya->calismaDakikasi();
   // Minutes counted from the start of this day: only differences matter, and far dates times
   // 1440 would not fit an int.
   const int bu = vardiya->baslangic;
@@ -1047,7 +1201,10 @@ std::vector<std::string> sorunlar(const Isletme& isletme, const Cizelge* yerine,
       auto t = tarihCoz(a.g);
       if (!t) continue;
       int d = gunNo(*t) - no;
-      if (d < -7 || d > 7 || d == 0) continue;
+      if (d < -8 || d > 8 || d == 0) continue;
+      yakin.push_back({d * gunDakika + v->baslangic, d * gunDakika + v->baslangic + v->sure});
+      if (d >= -haftaGunu && d <= 6 - haftaGunu) haftaDakika += v->calismaDakikasi();
+      if (d < -7 || d > 7) continue;
       calisti[d + 7] = 1;
       if (d >= -2 && d <= 2) {
         int obas = d * gunDakika + v->baslangic;
@@ -1057,9 +1214,14 @@ std::vector<std::string> sorunlar(const Isletme& isletme, const Cizelge* yerine,
       }
     }
   }
-  if (araVar && enAzAra < enAzDinlenme)
+  if (araVar && !kanun::dinlenmeYeterli(0, enAzAra))
     sonuc.push_back("11 saat dinlenme yok (" +
                     (enAzAra > 0 ? saatSuresi(enAzAra) : std::string("hiç")) + ")");
+  std::sort(yakin.begin(), yakin.end(),
+            [](const kanun::Aralik& a, const kanun::Aralik& b) { return a.bas < b.bas; });
+  if (auto genc = kanun::gencHaftaSiniri(*kisi, gunMetni); genc && haftaDakika > *genc)
+    sonuc.push_back("18 yaşından küçük: haftada en çok 40 saat");
+  bool yediGunYazildi = false;
   if (yediGun) {
     int once = 0, sonra = 0;
     while (once < 7 && calisti[7 - once - 1]) ++once;
@@ -1068,7 +1230,12 @@ std::vector<std::string> sorunlar(const Isletme& isletme, const Cizelge* yerine,
     if (t > 6)
       sonuc.push_back(std::to_string(t) +
                       " gün ara vermeden çalışmış olur (haftada bir gün tatil)");
+    yediGunYazildi = t > 6;
   }
+  // The days in a row already say the weekly rest is lost; else the 24 hours are checked apart
+  // (long shifts with short rests between them).
+  if (!yediGunYazildi && kanun::haftaTatiliniBozar(yakin, {bu, buBitis}))
+    sonuc.push_back("7 günde 24 saat hafta tatili kalmaz");
   return sonuc;
 }
 

@@ -25,11 +25,13 @@ enum class UyariTuru : std::uint8_t {
   gece,
   dinlenme,
   yediGun,
+  haftaTatili,  // no 24 hours of uninterrupted rest within seven days (a breach)
   haftalik,
   geceSure,
   onay,
   gunluk,
   geceDonemi,
+  araDinlenme,  // a shift's break below the legal minimum for its length (a caution)
   kismi,
   bosGun,
   nokta,
@@ -39,10 +41,11 @@ enum class UyariTuru : std::uint8_t {
 };
 
 // The kinds' codes as written in JSON, indexed by kind.
-inline constexpr std::array<std::string_view, 20> uyariTurleri = {
-    "eksik",    "kapali",  "ayrildi",  "baslamadi", "cakisma",     "izinli", "gece",
-    "dinlenme", "yediGun", "haftalik", "geceSure",  "onay",        "gunluk", "geceDonemi",
-    "kismi",    "bosGun",  "nokta",    "fazla",     "yillikFazla", "istek"};
+inline constexpr std::array<std::string_view, 22> uyariTurleri = {
+    "eksik", "kapali",   "ayrildi",     "baslamadi",   "cakisma",  "izinli",
+    "gece",  "dinlenme", "yediGun",     "haftaTatili", "haftalik", "geceSure",
+    "onay",  "gunluk",   "geceDonemi",  "araDinlenme", "kismi",    "bosGun",
+    "nokta", "fazla",    "yillikFazla", "istek"};
 
 // The JSON code of a kind ("eksik", "yediGun", …).
 std::string_view uyariKodu(UyariTuru tur);
@@ -76,9 +79,9 @@ struct UyariSayilari {
 };
 UyariSayilari uyariSay(const std::vector<Uyari>& uyarilar);
 
-// Rank 1..20 of a kind.
+// Rank 1..22 of a kind.
 int uyariSirasi(UyariTuru tur);
-// Rank 1..20 of a kind code; 99 for an unknown code.
+// Rank 1..22 of a kind code; 99 for an unknown code.
 int uyariSirasi(std::string_view kod);
 
 // Audits a whole month; most serious first. Empty when the month has no schedule.

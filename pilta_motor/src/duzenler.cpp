@@ -208,7 +208,7 @@ std::optional<Dongu> donusumUret(const std::vector<Vardiya>& vardiyalar,
     dongu.push_back(is[i]);
     const Vardiya& bu = *calisan[static_cast<std::size_t>(is[i])].first;
     const Vardiya& sonraki = *calisan[static_cast<std::size_t>(is[(i + 1) % is.size()])].first;
-    if (sonraki.baslangic - (bu.baslangic + bu.sure) + 1440 < kanun::enAzDinlenme) {
+    if (!kanun::dinlenmeYeterli(bu.baslangic + bu.sure, sonraki.baslangic + 1440)) {
       if (kalan == 0) return std::nullopt;
       dongu.push_back(-1);
       --kalan;
@@ -292,7 +292,19 @@ bool desende(const Isletme& isletme, const Personel& personel) {
   if (personel.haftalikSaat || personel.haftalikGun || !personel.bosGunler.empty()) return false;
   if (personel.geceCalisamaz)
     for (const auto& v : isletme.vardiyalar)
-      if (v.geceVardiyasi()) return false;
+      if (kanun::geceCalismasi(v)) return false;
+  return true;
+}
+
+bool desende(const Isletme& isletme, const Personel& personel, std::string_view ay) {
+  if (!desende(isletme, personel)) return false;
+  // A rotation that holds night work cannot be followed on the days the person may not work
+  // nights (under 18, pregnancy, nursing).
+  if (std::none_of(isletme.vardiyalar.begin(), isletme.vardiyalar.end(),
+                   [](const Vardiya& v) { return kanun::geceCalismasi(v); }))
+    return true;
+  for (const auto& t : ayGunleri(ay))
+    if (kanun::geceYasagi(personel, tarihYaz(t))) return false;
   return true;
 }
 

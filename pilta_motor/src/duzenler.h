@@ -49,6 +49,9 @@ std::vector<int> desenYerSirasi(int n);
 
 // Whether the person can follow a rotation in this business.
 bool desende(const Isletme& isletme, const Personel& personel);
+// The same for one month (key "2026-06"): not on a day the person may not work nights while the
+// business has night work.
+bool desende(const Isletme& isletme, const Personel& personel, std::string_view ay);
 
 // Whether the pattern can be followed: a non-empty cycle naming only the business's shifts.
 bool desenKullanilir(const Isletme& isletme, const HazirDuzen& duzen);

@@ -469,6 +469,9 @@ Json Personel::toJson() const {
   if (haftalikGun) j["haftalikGun"] = *haftalikGun;
   if (!telefon.empty()) j["telefon"] = telefon;
   if (dogumTarihi) j["dogumTarihi"] = *dogumTarihi;
+  for (const auto& [anahtar, aralik] : {std::pair{"gebelik", &gebelik}, {"emzirme", &emzirme}})
+    if (*aralik)
+      j[anahtar] = Json{{"baslangic", (*aralik)->baslangic}, {"bitis", (*aralik)->bitis}};
   return j;
 }
 
@@ -506,6 +509,17 @@ Personel Personel::fromJson(const Json& j) {
   if (auto it = j.find("dogumTarihi");
       it != j.end() && it->is_string() && tarihCoz(it->get_ref<const std::string&>()))
     p.dogumTarihi = it->get<std::string>();
+  // A span is kept only with two valid day texts in order; anything else reads as absent.
+  for (const auto& [anahtar, aralik] :
+       {std::pair{"gebelik", &p.gebelik}, {"emzirme", &p.emzirme}}) {
+    auto it = j.find(anahtar);
+    if (it == j.end() || !it->is_object()) continue;
+    auto b = it->find("baslangic"), s = it->find("bitis");
+    if (b == it->end() || s == it->end() || !b->is_string() || !s->is_string()) continue;
+    const auto& bas = b->get_ref<const std::string&>();
+    const auto& bit = s->get_ref<const std::string&>();
+    if (tarihCoz(bas) && tarihCoz(bit) && bas <= bit) *aralik = TarihAraligi{bas, bit};
+  }
   return p;
 }
 
@@ -556,8 +570,11 @@ Json Isletme::toJson(bool cizelgelerle) const {
     for (const auto& [k, v] : desenSirasi) d[k] = v;
     j["desenSirasi"] = std::move(d);
   }
+  if (geceDonemiIkiHafta) j["geceDonemiIkiHafta"] = true;
   j["olusturma"] = damgaYaz(olusturma);
   j["guncelleme"] = damgaYaz(guncelleme);
+  if (haftalikNormSaat) j["haftalikNormSaat"] = *haftalikNormSaat;
+  if (denklestirmeAy) j["denklestirmeAy"] = *denklestirmeAy;
   return j;
 }
 
@@ -592,12 +609,15 @@ Isletme Isletme::fromJson(const Json& j, std::vector<std::string>* notlar) {
       for (const auto& [k, v] : d->items())
         if (v.is_number()) is.desenSirasi.ata(k, tamsayi(v));
     }
+    is.geceDonemiIkiHafta = dogruMu(j, "geceDonemiIkiHafta");
     sinirlariDenetle(is);
     vardiyaNotlari(j, is.vardiyalar, notlar);
     atamalariYerlestir(is, notlar);
     auto okunan = simdi();
     is.olusturma = damga(j, kayit, "olusturma").value_or(okunan);
     is.guncelleme = damga(j, kayit, "guncelleme").value_or(okunan);
+    is.haftalikNormSaat = aralikta(j, "haftalikNormSaat", 1, 44);
+    if (auto d = aralikta(j, "denklestirmeAy", 2, 4); d && *d != 3) is.denklestirmeAy = d;
     return is;
   } catch (const Hata&) {
     throw;

@@ -73,6 +73,13 @@ struct Nokta {
   bool operator==(const Nokta&) const = default;
 };
 
+// A span of days, both ends included (day texts).
+struct TarihAraligi {
+  std::string baslangic;
+  std::string bitis;
+  bool operator==(const TarihAraligi&) const = default;
+};
+
 struct Personel {
   std::string id;
   std::string ad;
@@ -92,6 +99,10 @@ struct Personel {
   std::string telefon;
   std::optional<std::string>
       dogumTarihi;  // day text; the protected-worker rules and leave entitlement read it
+  // Pregnancy and the nursing year: no night work between the dates. JSON "gebelik", "emzirme"
+  // as {"baslangic","bitis"}, only when set.
+  std::optional<TarihAraligi> gebelik;
+  std::optional<TarihAraligi> emzirme;
 
   bool noktadaCalisir(std::string_view noktaId) const;
   bool baslamadan(std::string_view gun) const;
@@ -132,8 +143,15 @@ struct Isletme {
   std::vector<Istek> istekler;  // staff requests; JSON "istekler" only when not empty
   SiraliHarita<std::string, Cizelge> cizelgeler;  // month key → schedule, insertion order
   SiraliHarita<std::string, int> desenSirasi;     // person id → position in the pattern order
+  bool geceDonemiIkiHafta =
+      false;  // nights two weeks in a row before day shifts; JSON only when set
   ZamanDamgasi olusturma = simdi();
   ZamanDamgasi guncelleme = simdi();
+  // Payroll settings, in the file only when set. haftalikNormSaat: the agreed week (1..44 hours)
+  // of everyone without their own haftalikSaat; the hours between it and 45 are paid at 1.25x.
+  // denklestirmeAy: the balancing period, 2 or 4 months from January (absent: week by week).
+  std::optional<int> haftalikNormSaat;
+  std::optional<int> denklestirmeAy;
 
   Json toJson(bool cizelgelerle = true) const;
   // Throws Hata on a required-key failure. `notlar`, when given, receives one Turkish sentence

@@ -3,15 +3,38 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
 #include "istekler.h"
 #include "kisi_plani.h"
+#include "tatiller.h"
 #include "yeni_isler.h"
+#include "zaman.h"
 
 namespace pilta {
 namespace {
+
+// People who could stand in for each other: full-timers free every day of the month with the same
+// allowed posts and the same night ban; groups of two or more.
+std::vector<std::vector<int>> denkGruplari(const AyKurallari& K) {
+  std::map<std::pair<std::vector<int>, bool>, std::vector<int>> gruplar;
+  for (int k = 0; k < K.kisiSayisi(); ++k) {
+    if (K.haftalikSaat(k) >= 0 || K.haftalikGun(k) >= 0) continue;
+    bool serbest = true;
+    for (int g = 0; g < K.gunSayisi() && serbest; ++g) serbest = K.musait(k, g);
+    if (!serbest) continue;
+    std::vector<int> noktalar;
+    for (int n = 0; n < K.noktaSayisi(); ++n)
+      if (K.noktadaCalisir(k, n)) noktalar.push_back(n);
+    gruplar[{noktalar, K.kisi(k).geceCalisamaz}].push_back(k);
+  }
+  std::vector<std::vector<int>> sonuc;
+  for (auto& [anahtar, kisiler] : gruplar)
+    if (kisiler.size() >= 2) sonuc.push_back(std::move(kisiler));
+  return sonuc;
+}
 
 constexpr std::int64_t kIlerlemeAdimi = 1 << 15;  // steps between two progress reports
 
@@ -19,18 +42,22 @@ struct Arama {
   const AyKurallari& K;
   const IyilestirmeSecenekleri& sec;
   int P = 0, D = 0, N = 0, S = 0;
-  std::vector<int> yv, yn;      // P × D: the new shift and post of each person-day, −1: none
-  std::vector<int> dolu;        // (day, post, shift): new holders
-  std::vector<int> ihtiyac;     // (day, post, shift): people needed beyond the kept work
-  std::vector<int> gunEksik;    // per day: its open places
-  std::vector<int> acikSay;     // (day, shift): the posts with a place open
-  std::vector<char> izin;       // person × post: allowed there
-  std::vector<int> vardiyaDak;  // per shift: worked minutes
+  std::vector<int> yv, yn;  // P × D: the new shift and post of each person-day, −1: none
+  std::vector<int> dolu;    // (day, post, shift): new holders
+  std::vector<std::vector<int>> sahip;  // (day, post, shift): the people holding it
+  std::vector<int> ihtiyac;             // (day, post, shift): people needed beyond the kept work
+  std::vector<int> gunEksik;            // per day: its open places
+  std::vector<int> acikSay;             // (day, shift): the posts with a place open
+  std::vector<char> izin;               // person × post: allowed there
+  std::vector<int> vardiyaDak;          // per shift: worked minutes
   // Worked minutes of the month per person (kept work included), and the full-timers free all
   // month whose spread of worked minutes must not grow: the month the pass leaves keeps it within
   // dengeSiniri (the spread before the pass). The search may go one shift further (yayilimSiniri)
   // on its way; the best month within the real limit is kept aside (enIyiV, enIyiN).
   std::vector<int> dakika;
+  std::vector<int> gece, haftaSonu, tatil;  // per person: night, weekend and holiday shifts
+  std::vector<char> geceV;                  // per shift: a night shift
+  std::vector<char> haftaSonuG, tatilG;     // per day: Saturday or Sunday / a public holiday
   std::vector<int> tamZamanli;
   int dengeSiniri = 0, yayilimSiniri = 0;
   int enIyiEksik = 0;
@@ -38,7 +65,8 @@ struct Arama {
   int eksik_ = 0;                               // open places, kept as holders come and go
   std::vector<std::vector<int>> noktaAdaylari;  // per post: the people allowed there
   std::vector<std::vector<int>> kisiNoktalari;  // per person: the posts allowed
-  std::int64_t adim = 0, sinir = 0, sonrakiRapor = kIlerlemeAdimi;
+  // Steps used; the limit of the phase under way; the whole budget, for the progress.
+  std::int64_t adim = 0, sinir = 0, butce = 0, sonrakiRapor = kIlerlemeAdimi;
   bool dur = false, iptal = false;
 
   Arama(const AyKurallari& k, const IyilestirmeSecenekleri& s) : K(k), sec(s) {
@@ -51,6 +79,7 @@ struct Arama {
     dolu.assign(
         static_cast<std::size_t>(D) * static_cast<std::size_t>(N) * static_cast<std::size_t>(S), 0);
     ihtiyac = dolu;
+    sahip.assign(dolu.size(), {});
     gunEksik.assign(static_cast<std::size_t>(D), 0);
     for (int g = 0; g < D; ++g)
       for (int n = 0; n < N; ++n)
@@ -68,6 +97,20 @@ struct Arama {
     vardiyaDak.assign(static_cast<std::size_t>(S), 0);
     for (int v = 0; v < S; ++v) vardiyaDak[static_cast<std::size_t>(v)] = K.vardiyaDakikasi(v);
     dakika.assign(static_cast<std::size_t>(P), 0);
+    gece = haftaSonu = tatil = dakika;
+    geceV.assign(static_cast<std::size_t>(S), 0);
+    for (int v = 0; v < S; ++v) geceV[static_cast<std::size_t>(v)] = K.geceVardiyasi(v) ? 1 : 0;
+    haftaSonuG.assign(static_cast<std::size_t>(D), 0);
+    tatilG = haftaSonuG;
+    for (int g = 0; g < D; ++g) {
+      const std::string& y = K.gunYazisi(g);
+      Tarih t;
+      t.yil = std::stoi(y.substr(0, 4));
+      t.ay = std::stoi(y.substr(5, 2));
+      t.gun = std::stoi(y.substr(8, 2));
+      haftaSonuG[static_cast<std::size_t>(g)] = pilta::haftaSonu(t) ? 1 : 0;
+      tatilG[static_cast<std::size_t>(g)] = resmiTatil(t) ? 1 : 0;
+    }
     noktaAdaylari.assign(static_cast<std::size_t>(N), {});
     kisiNoktalari.assign(static_cast<std::size_t>(P), {});
     for (int n = 0; n < N; ++n)
@@ -108,7 +151,7 @@ struct Arama {
     }
     if (adim >= sinir) dur = true;
     if (sec.ilerleme)
-      sec.ilerleme(std::min(1.0, static_cast<double>(adim) / static_cast<double>(sinir)));
+      sec.ilerleme(std::min(1.0, static_cast<double>(adim) / static_cast<double>(butce)));
   }
   bool engel(int k, int g, int v) {
     say();
@@ -118,11 +161,19 @@ struct Arama {
     say();
     return K.kisiSkoru(k, &yv[i(k, 0)], &yn[i(k, 0)]);
   }
+  void sayac(int k, int g, int v, int yon) {
+    const std::size_t uk = static_cast<std::size_t>(k), ug = static_cast<std::size_t>(g);
+    dakika[uk] += yon * vardiyaDak[static_cast<std::size_t>(v)];
+    gece[uk] += yon * geceV[static_cast<std::size_t>(v)];
+    haftaSonu[uk] += yon * haftaSonuG[ug];
+    tatil[uk] += yon * tatilG[ug];
+  }
   void ata(int k, int g, int n, int v) {
-    dakika[static_cast<std::size_t>(k)] += vardiyaDak[static_cast<std::size_t>(v)];
+    sayac(k, g, v, 1);
     yv[i(k, g)] = v;
     yn[i(k, g)] = n;
     const std::size_t y = yer(g, n, v);
+    sahip[y].push_back(k);
     if (dolu[y]++ < ihtiyac[y]) {
       --eksik_;
       --gunEksik[static_cast<std::size_t>(g)];
@@ -131,12 +182,14 @@ struct Arama {
   }
   void kaldir(int k, int g) {
     const std::size_t y = yer(g, yn[i(k, g)], yv[i(k, g)]);
+    auto& s = sahip[y];
+    s.erase(std::find(s.begin(), s.end(), k));
     if (--dolu[y] < ihtiyac[y]) {
       ++eksik_;
       ++gunEksik[static_cast<std::size_t>(g)];
       if (dolu[y] + 1 == ihtiyac[y]) ++acikSay[gv(g, yv[i(k, g)])];
     }
-    dakika[static_cast<std::size_t>(k)] -= vardiyaDak[static_cast<std::size_t>(yv[i(k, g)])];
+    sayac(k, g, yv[i(k, g)], -1);
     yv[i(k, g)] = -1;
     yn[i(k, g)] = -1;
   }
@@ -151,10 +204,13 @@ struct Arama {
     return enCok - enAz;
   }
   bool yayilimTamam() const { return yayilim() <= yayilimSiniri; }
-  // Keeps the month aside when it has fewer open places than the best so far within the limit.
+  // Keeps the month aside when it is better than the best so far: fewer open places, or as many
+  // with the full-timers' hours closer together (an open place outweighs any spread of hours).
+  int enIyiYayilim = 0;
   void enIyiyiTut() {
-    if (eksik() >= enIyiEksik || yayilim() > dengeSiniri) return;
+    if (eksik() > enIyiEksik || (eksik() == enIyiEksik && yayilim() >= enIyiYayilim)) return;
     enIyiEksik = eksik();
+    enIyiYayilim = yayilim();
     enIyiV = yv;
     enIyiN = yn;
   }
@@ -168,10 +224,18 @@ struct Arama {
         if (v[y] >= 0) ata(k, x, n[y], v[y]);
       }
   }
-  // Sets the spread limit to the spread as it stands, with `toplam` the month's worked minutes per
-  // person as the month holds them now.
-  void yayilimBaslat(const std::vector<int>& toplam) {
-    dakika = toplam;
+  // The month's counts per person as the month holds them now (kept work included); the spread
+  // as it stands. The search then goes where fewer open places are, whatever the spread.
+  void yayilimBaslat(const std::map<std::string, KisiOzeti>& ozet) {
+    for (int k = 0; k < P; ++k) {
+      const std::size_t uk = static_cast<std::size_t>(k);
+      const auto it = ozet.find(K.kisi(k).id);
+      const KisiOzeti o = it == ozet.end() ? KisiOzeti{} : it->second;
+      dakika[uk] = o.dakika;
+      gece[uk] = o.gece;
+      haftaSonu[uk] = o.haftaSonu;
+      tatil[uk] = o.tatil;
+    }
     tamZamanli.clear();
     for (int k = 0; k < P; ++k) {
       if (K.haftalikSaat(k) >= 0 || K.haftalikGun(k) >= 0) continue;
@@ -180,9 +244,9 @@ struct Arama {
       if (serbest) tamZamanli.push_back(k);
     }
     dengeSiniri = yayilim();
-    yayilimSiniri = dengeSiniri;
-    for (int d : vardiyaDak) yayilimSiniri = std::max(yayilimSiniri, dengeSiniri + d);
+    yayilimSiniri = std::numeric_limits<int>::max();
     enIyiEksik = eksik();
+    enIyiYayilim = dengeSiniri;
     enIyiV = yv;
     enIyiN = yn;
   }
@@ -440,6 +504,20 @@ struct Arama {
     return bulunan;
   }
 
+  // A holder of (g, n, v) who may take k's old place (g, n0, v0) of the same day instead, so that
+  // k takes theirs: shifts of different lengths change hands (a part-timer's long shift for a
+  // full-timer's short one frees the part-timer's weekly hours for another place). −1: nobody.
+  int takasci(int k, int g, int n, int v, int n0, int v0) {
+    say();
+    for (int j : sahip[yer(g, n, v)])
+      if (j != k &&
+          izin[static_cast<std::size_t>(j) * static_cast<std::size_t>(N) +
+               static_cast<std::size_t>(n0)] &&
+          alabilir(j, g, v0))
+        return j;
+    return -1;
+  }
+
   // Plans person k's whole month again around everybody else's work (dynamic programme over the
   // days, kisi_plani.h). A shift is worth a place when it fills an open one, or one whose holder
   // steps aside to an open place of the same day; a day k gives up is worth a place when a free
@@ -478,12 +556,22 @@ struct Arama {
         if (!plan.acik(k, g, v)) continue;
         if (noktaSec(g, v) >= 0) {
           d = 1000.0;
-        } else if (tasinirVar[gv(g, v)]) {
-          for (int n : noktalar)
-            if (tasinir[yer(g, n, v)]) {
-              d = 999.0;
-              break;
-            }
+        } else {
+          if (tasinirVar[gv(g, v)])
+            for (int n : noktalar)
+              if (tasinir[yer(g, n, v)]) {
+                d = 999.0;
+                break;
+              }
+          // Exchanged with a holder who takes k's old place: worth keeping the old shift.
+          if (d < 999.0 && v0 >= 0 &&
+              vardiyaDak[static_cast<std::size_t>(v)] != vardiyaDak[static_cast<std::size_t>(v0)])
+            for (int n : noktalar)
+              if (dolu[yer(g, n, v)] > 0 &&
+                  takasci(k, g, n, v, eskiN[static_cast<std::size_t>(g)], v0) >= 0) {
+                d = 1000.0;
+                break;
+              }
         }
         // Keeping the old shift is a little better than changing it for nothing.
         if (v == v0) d = yerineVar ? 1.0 : d + 1.0;
@@ -514,6 +602,20 @@ struct Arama {
           break;
         }
         if (al) break;
+      }
+      // Or a holder of a shift of another length takes k's old place.
+      const int v0 = eskiV[static_cast<std::size_t>(g)], n0 = eskiN[static_cast<std::size_t>(g)];
+      if (al || v0 < 0 || acik(g, n0, v0) == 0 ||
+          vardiyaDak[static_cast<std::size_t>(v)] == vardiyaDak[static_cast<std::size_t>(v0)])
+        continue;
+      for (int n : noktalar) {
+        if (dolu[yer(g, n, v)] == 0) continue;
+        if (const int j = takasci(k, g, n, v, n0, v0); j >= 0) {
+          degistir(j, g, n0, v0);
+          degistir(k, g, n, v);
+          al = true;
+          break;
+        }
       }
     }
     // Free people take the places k left.
@@ -580,6 +682,137 @@ struct Arama {
     return degisti;
   }
 
+  // Evening at the count reached: people who could stand in for each other (denkGruplari) hand
+  // over or exchange shifts so that their worked hours, nights, weekend and holiday shifts come
+  // closer. A move is kept when the group's sum of squares (hours, 4 × nights, 3 × weekend and
+  // 4 × holiday shifts, the attempt score's weights) gets lower and the full-timers' spread of
+  // hours does not grow. Every move hands places over as they are: the count stays.
+  std::vector<std::vector<int>> gruplar;
+  static constexpr std::array<double, 4> kAgirlik = {1.0, 4.0, 3.0, 4.0};
+  std::array<double, 4> degerler(int k) const {
+    const std::size_t uk = static_cast<std::size_t>(k);
+    return {dakika[uk] / 60.0, static_cast<double>(gece[uk]), static_cast<double>(haftaSonu[uk]),
+            static_cast<double>(tatil[uk])};
+  }
+  // The change of the sum of squares when a and b go from (a0, b0) to their values now.
+  double kareFarki(int a, int b, const std::array<double, 4>& a0,
+                   const std::array<double, 4>& b0) const {
+    const auto a1 = degerler(a), b1 = degerler(b);
+    double t = 0;
+    for (std::size_t c = 0; c < 4; ++c)
+      t += kAgirlik[c] * (a1[c] * a1[c] + b1[c] * b1[c] - a0[c] * a0[c] - b0[c] * b0[c]);
+    return t;
+  }
+  bool izinli(int k, int n) const {
+    return izin[static_cast<std::size_t>(k) * static_cast<std::size_t>(N) +
+                static_cast<std::size_t>(n)] != 0;
+  }
+  // The spread of each count within the group.
+  std::array<double, 4> araliklar(const std::vector<int>& grup) const {
+    std::array<double, 4> enAz{}, enCok{};
+    bool ilk = true;
+    for (int k : grup) {
+      const auto x = degerler(k);
+      for (std::size_t c = 0; c < 4; ++c) {
+        enAz[c] = ilk ? x[c] : std::min(enAz[c], x[c]);
+        enCok[c] = ilk ? x[c] : std::max(enCok[c], x[c]);
+      }
+      ilk = false;
+    }
+    for (std::size_t c = 0; c < 4; ++c) enCok[c] -= enAz[c];
+    return enCok;
+  }
+  // Tries the moves between a and b of the group; true when one was kept: the group's sum of
+  // squares drops, none of its spreads grows, nor the full-timers' spread of hours.
+  bool ciftiDengele(const std::vector<int>& grup, int a, int b) {
+    const auto a0 = degerler(a), b0 = degerler(b);
+    const auto aralik0 = araliklar(grup);
+    const int yay0 = yayilim();
+    auto tut = [&]() {
+      if (kareFarki(a, b, a0, b0) >= -1e-9 || yayilim() > yay0) return false;
+      const auto aralik = araliklar(grup);
+      for (std::size_t c = 0; c < 4; ++c)
+        if (aralik[c] > aralik0[c] + 1e-9) return false;
+      return true;
+    };
+    for (int g = 0; g < D && !dur; ++g) {
+      const int va = yv[i(a, g)], na = yn[i(a, g)], vb = yv[i(b, g)], nb = yn[i(b, g)];
+      if (va >= 0 && vb < 0 && bosta(b, g) && izinli(b, na)) {
+        // a hands the day's shift to b.
+        say();
+        kaldir(a, g);
+        ata(b, g, na, va);
+        if (tut() && !engel(b, g, va)) return true;
+        kaldir(b, g);
+        ata(a, g, na, va);
+      } else if (va >= 0 && vb >= 0 && va != vb && izinli(a, nb) && izinli(b, na)) {
+        // a and b exchange the day's shifts.
+        say();
+        kaldir(a, g);
+        kaldir(b, g);
+        ata(a, g, nb, vb);
+        ata(b, g, na, va);
+        if (tut() && !engel(a, g, vb) && !engel(b, g, va)) return true;
+        kaldir(a, g);
+        kaldir(b, g);
+        ata(a, g, na, va);
+        ata(b, g, nb, vb);
+      }
+    }
+    // a gives day g1 to b and takes b's day g2.
+    for (int g1 = 0; g1 < D && !dur; ++g1) {
+      const int va = yv[i(a, g1)], na = yn[i(a, g1)];
+      if (va < 0 || !bosta(b, g1) || !izinli(b, na)) continue;
+      for (int g2 = 0; g2 < D && !dur; ++g2) {
+        const int vb = yv[i(b, g2)], nb = yn[i(b, g2)];
+        if (g2 == g1 || vb < 0 || !bosta(a, g2) || !izinli(a, nb)) continue;
+        say();
+        kaldir(a, g1);
+        kaldir(b, g2);
+        ata(b, g1, na, va);
+        ata(a, g2, nb, vb);
+        if (tut() && !engel(a, g2, vb) && !engel(b, g1, va)) return true;
+        kaldir(b, g1);
+        kaldir(a, g2);
+        ata(a, g1, na, va);
+        ata(b, g2, nb, vb);
+      }
+    }
+    return false;
+  }
+  // The people of a group at either end of some count: the candidates to even out.
+  std::vector<int> uclar(const std::vector<int>& grup, bool ust) const {
+    constexpr std::size_t kKac = 3;
+    std::vector<int> secilen;
+    std::vector<int> sira = grup;
+    for (std::size_t c = 0; c < 4; ++c) {
+      std::stable_sort(sira.begin(), sira.end(), [&](int x, int y) {
+        const double dx = degerler(x)[c], dy = degerler(y)[c];
+        return ust ? dx > dy : dx < dy;
+      });
+      for (std::size_t j = 0; j < std::min(kKac, sira.size()); ++j)
+        if (std::find(secilen.begin(), secilen.end(), sira[j]) == secilen.end())
+          secilen.push_back(sira[j]);
+    }
+    return secilen;
+  }
+  bool dengele() {
+    bool degisti = false;
+    for (int tur = 0; tur < 200 && !dur; ++tur) {
+      bool buTur = false;
+      for (const auto& grup : gruplar) {
+        if (dur) break;
+        const std::vector<int> ust = uclar(grup, true), alt = uclar(grup, false);
+        for (int a : ust)
+          for (int b : alt)
+            if (!dur && a != b && ciftiDengele(grup, a, b)) buTur = true;
+      }
+      degisti = degisti || buTur;
+      if (!buTur) break;
+    }
+    return degisti;
+  }
+
   // Hands a place to somebody else when the two scores together get lower.
   bool skoruDusur() {
     bool degisti = false;
@@ -623,6 +856,35 @@ struct Arama {
 
 }  // namespace
 
+AdaletYayilimi adaletYayilimi(const Isletme& isletme, const AyKurallari& kurallar,
+                              const Cizelge& cizelge) {
+  const auto ozet = kisiOzetleri(isletme, cizelge);
+  AdaletYayilimi y;
+  for (const auto& grup : denkGruplari(kurallar)) {
+    std::array<int, 4> enAz{}, enCok{};
+    bool ilk = true;
+    for (int k : grup) {
+      const auto it = ozet.find(kurallar.kisi(k).id);
+      const KisiOzeti o = it == ozet.end() ? KisiOzeti{} : it->second;
+      const std::array<int, 4> x = {o.dakika, o.gece, o.haftaSonu, o.tatil};
+      for (std::size_t c = 0; c < 4; ++c) {
+        enAz[c] = ilk ? x[c] : std::min(enAz[c], x[c]);
+        enCok[c] = ilk ? x[c] : std::max(enCok[c], x[c]);
+      }
+      ilk = false;
+    }
+    y.dakika = std::max(y.dakika, enCok[0] - enAz[0]);
+    y.gece = std::max(y.gece, enCok[1] - enAz[1]);
+    y.haftaSonu = std::max(y.haftaSonu, enCok[2] - enAz[2]);
+    y.tatil = std::max(y.tatil, enCok[3] - enAz[3]);
+  }
+  return y;
+}
+
+bool enAzKanitli(const DagitimSonucu& sonuc) {
+  return sonuc.eksikSayisi() == 0 || (sonuc.altSinir && sonuc.eksikSayisi() <= *sonuc.altSinir);
+}
+
 std::int64_t varsayilanAdimSiniri(const AyKurallari& kurallar) {
   // About twenty million steps a second: a 300-person month gets a second and a half, a 30-person
   // one a tenth or two.
@@ -645,23 +907,21 @@ IyilestirmeSonucu yerleriDoldur(const Isletme& isletme, const AyKurallari& K, Da
                                 const IyilestirmeSecenekleri& iyilestirme) {
   IyilestirmeSonucu r;
   r.eksikIlk = r.eksikSon = sonuc.eksikSayisi();
+  r.yayilimIlk = r.yayilimSon = adaletYayilimi(isletme, K, sonuc.cizelge);
+  r.enAz = iyilestirme.altSinir > 0 && r.eksikSon <= iyilestirme.altSinir;
   if (r.eksikIlk == 0) return r;
   Arama a(K, iyilestirme);
+  // Most of the budget fills places; the evening at the count reached has a share of its own.
   a.sinir = iyilestirme.adimSiniri > 0 ? iyilestirme.adimSiniri : varsayilanAdimSiniri(K);
+  const std::int64_t aksamButcesi = std::max<std::int64_t>(200000, a.sinir / 8);
+  a.butce = a.sinir + aksamButcesi;
 
   // The new work of the month: not hand-made, on a day the distribution fills, for a person with
   // no kept work that day. Everything else stays exactly as it is.
   const std::vector<char> yeni =
       yeniIsleriOku(K, sonuc.cizelge, a.yv, [&](int k, int g, int n, int v) { a.ata(k, g, n, v); });
   const std::vector<int> ilkV = a.yv, ilkN = a.yn;
-  {
-    const auto ozet = kisiOzetleri(isletme, sonuc.cizelge);
-    std::vector<int> toplam(static_cast<std::size_t>(a.P), 0);
-    for (int k = 0; k < a.P; ++k)
-      if (const auto it = ozet.find(K.kisi(k).id); it != ozet.end())
-        toplam[static_cast<std::size_t>(k)] = it->second.dakika;
-    a.yayilimBaslat(toplam);
-  }
+  a.yayilimBaslat(kisiOzetleri(isletme, sonuc.cizelge));
   // The open places the way the distribution counted them; a month whose count differs (edited
   // since) is left alone.
   if (a.eksik() != r.eksikIlk) return r;
@@ -680,10 +940,20 @@ IyilestirmeSonucu yerleriDoldur(const Isletme& isletme, const AyKurallari& K, Da
       if (!a.kisileriPlanla(plan)) a.kisileriPlanla(plan, tur);
   }
   a.doldur(a.eksik());
-  // The best month within the spread limit, and the score lowered within it.
-  if (a.yayilim() > a.dengeSiniri || a.eksik() > a.enIyiEksik) a.geriYukle(a.enIyiV, a.enIyiN);
-  a.yayilimSiniri = a.dengeSiniri;
+  // The best month found (fewest open places, then the full-timers' hours closest); at that count,
+  // with a budget of its own, the score lowered without widening the full-timers' spread, then
+  // the evening, which widens no spread of a group.
+  if (a.eksik() > a.enIyiEksik || (a.eksik() == a.enIyiEksik && a.yayilim() > a.enIyiYayilim))
+    a.geriYukle(a.enIyiV, a.enIyiN);
+  if (!a.iptal) {
+    a.dur = false;
+    a.sinir = a.adim + aksamButcesi;
+  }
+  a.yayilimSiniri = a.yayilim();
   if (!a.dur) a.skoruDusur();
+  a.gruplar = denkGruplari(K);
+  a.gruplar.push_back(a.tamZamanli);
+  if (!a.dur) a.dengele();
   r.iptalEdildi = a.iptal;
   r.adim = a.adim;
   if (iyilestirme.ilerleme) iyilestirme.ilerleme(1.0);
@@ -700,6 +970,8 @@ IyilestirmeSonucu yerleriDoldur(const Isletme& isletme, const AyKurallari& K, Da
                                     isletme.noktalar[static_cast<std::size_t>(n)].id,
                                     isletme.vardiyalar[static_cast<std::size_t>(v)].id});
   r.eksikSon = sonuc.eksikSayisi();
+  r.enAz = iyilestirme.altSinir > 0 && r.eksikSon <= iyilestirme.altSinir;
+  r.yayilimSon = adaletYayilimi(isletme, K, sonuc.cizelge);
   r.degisti = true;
   return r;
 }

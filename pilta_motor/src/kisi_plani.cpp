@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 #include "is_kurallari.h"
 
@@ -27,6 +28,7 @@ KisiPlanlayici::KisiPlanlayici(const AyKurallari& K, bool kesin) {
   onceSeri_.assign(z(P), 0);
   sonraSeri_.assign(z(P), 0);
   haftaTavan_.assign(z(P), 7);
+  dakTavan_.assign(z(P), -1);
   haftaNo_.assign(z(D_), 0);
   for (int g = 1; g < D_; ++g) haftaNo_[z(g)] = haftaNo_[z(g - 1)] + (K.haftaGunu(g) == 0 ? 1 : 0);
   int enAzDak = std::numeric_limits<int>::max(), enCokDak = 0;
@@ -34,6 +36,12 @@ KisiPlanlayici::KisiPlanlayici(const AyKurallari& K, bool kesin) {
     enAzDak = std::min(enAzDak, std::max(1, K.vardiyaDakikasi(v)));
     enCokDak = std::max(enCokDak, std::max(1, K.vardiyaDakikasi(v)));
   }
+  // Weekly hours are planned exactly in units of the shifts' common divisor of worked minutes:
+  // a part-timer may then take five four-hour shifts where two long ones fit the same hours.
+  birim_ = 0;
+  vardiyaBirim_.assign(S, 0);
+  for (int v = 0; v < S_; ++v) birim_ = std::gcd(birim_, std::max(1, K.vardiyaDakikasi(v)));
+  for (int v = 0; v < S_; ++v) vardiyaBirim_[z(v)] = std::max(1, K.vardiyaDakikasi(v)) / birim_;
   std::vector<int> yeni(z(D_), -1);
   for (int k = 0; k < P; ++k) {
     const std::size_t kb = z(k) * z(D_);
@@ -60,7 +68,15 @@ KisiPlanlayici::KisiPlanlayici(const AyKurallari& K, bool kesin) {
     const int hg = K.haftalikGun(k), hs = K.haftalikSaat(k);
     int tavan = 7;
     if (hg >= 0) tavan = std::min(tavan, hg);
-    if (hs >= 0) tavan = std::min(tavan, hs * 60 / (kesin ? enCokDak : enAzDak));
+    bool sabitVar = false;
+    for (int g = 0; g < D_; ++g) sabitVar = sabitVar || sabit_[kb + z(g)];
+    // Exact hours where the shifts differ in length, for a month with no kept work of the person
+    // and a small enough week (the kept work's hours are not known here); otherwise as many of
+    // the longest shifts as fit.
+    if (kesin && hs >= 0 && !sabitVar && enAzDak != enCokDak && hs * 60 / birim_ <= kEnCokBirim)
+      dakTavan_[z(k)] = std::max(0, hs * 60 / birim_);
+    else if (hs >= 0)
+      tavan = std::min(tavan, hs * 60 / (kesin ? enCokDak : enAzDak));
     haftaTavan_[z(k)] = std::max(0, tavan);
     if (!kesin || hg >= 0 || hs >= 0 || D_ < 14) continue;
     // Runs carried over from the months around: a full-timer working every day from the month's
@@ -96,47 +112,57 @@ double KisiPlanlayici::enIyi(int k, const double* deger, int* secim, long long& 
   // days before when that matters, days in a row, days in this calendar week.
   // A cap of kSeri or more days a calendar week never binds: a week is seven days in a row, and
   // no run is longer than kSeri. The week then needs no place in the state.
-  const bool haftaSayilir = haftaTavan_[z(k)] < kSeri;
-  const int Q = S_ + 2, Q2 = ikiGun_ ? Q : 1, W = haftaSayilir ? haftaTavan_[z(k)] + 1 : 1;
-  const int durum = Q * Q2 * (kSeri + 1) * W;
+  // With exact weekly hours the week's place is (days, units of minutes): H = W × M.
+  const int M = dakTavan_[z(k)] >= 0 ? dakTavan_[z(k)] + 1 : 1;
+  const bool gunSayilir = haftaTavan_[z(k)] < kSeri;
+  const int Q = S_ + 2, Q2 = ikiGun_ ? Q : 1, W = gunSayilir ? haftaTavan_[z(k)] + 1 : 1;
+  const int H = W * M;
+  const int durum = Q * Q2 * (kSeri + 1) * H;
   auto kod = [&](int p1, int p2, int seri, int hafta) {
-    return ((p1 * Q2 + p2) * (kSeri + 1) + seri) * W + hafta;
+    return ((p1 * Q2 + p2) * (kSeri + 1) + seri) * H + hafta;
   };
   const std::size_t kb = z(k) * z(D_), S = z(S_);
   deger_.assign(z(durum) * z(D_ + 1), kYok);
   geri_.assign(z(durum) * z(D_ + 1), -1);
   const int ilkSeri = std::min(kSeri, onceSeri_[z(k)]);
   deger_[z(kod(0, 0, ilkSeri, 0))] = 0;
+  // The states reached on the day, in index order (ties go to the lowest, as over all states).
+  ulasilan_.assign(1, kod(0, 0, ilkSeri, 0));
   for (int g = 0; g < D_; ++g) {
     const double* simdi = &deger_[z(g) * z(durum)];
     double* sonra = &deger_[z(g + 1) * z(durum)];
     int* geri = &geri_[z(g + 1) * z(durum)];
     const bool yeniHafta = g > 0 && haftaNo_[z(g)] != haftaNo_[z(g - 1)];
     const bool sabit = sabit_[kb + z(g)] != 0;
+    sonraki_.clear();
     auto dene = [&](int hedef, double d, int kaynak, int c) {
+      if (sonra[hedef] == kYok) sonraki_.push_back(hedef);
       if (d > sonra[hedef]) {
         sonra[hedef] = d;
         geri[hedef] = kaynak * Q + c;
       }
     };
-    for (int x = 0; x < durum; ++x) {
+    for (const int x : ulasilan_) {
       const double d0 = simdi[x];
-      if (d0 == kYok) continue;
       ++is;
-      const int hafta = yeniHafta ? 0 : x % W;
-      const int seri = (x / W) % (kSeri + 1);
-      const int p2 = (x / W / (kSeri + 1)) % Q2, p1 = x / W / (kSeri + 1) / Q2;
+      const int hafta = yeniHafta ? 0 : x % H;
+      const int hGun = hafta / M, hDak = hafta % M;
+      const int seri = (x / H) % (kSeri + 1);
+      const int p2 = (x / H / (kSeri + 1)) % Q2, p1 = x / H / (kSeri + 1) / Q2;
       const int q2 = ikiGun_ ? p1 : 0;
+      const int gunSonra = gunSayilir ? hGun + 1 : 0;
       if (sabit) {
-        if (seri < kSeri && (!haftaSayilir || hafta + 1 < W))
-          dene(kod(S_ + 1, q2, seri + 1, haftaSayilir ? hafta + 1 : 0), d0, x, S_ + 1);
+        if (seri < kSeri && (!gunSayilir || hGun + 1 < W))
+          dene(kod(S_ + 1, q2, seri + 1, gunSonra * M + hDak), d0, x, S_ + 1);
         continue;
       }
       dene(kod(0, q2, 0, hafta), d0, x, 0);
-      if (seri >= kSeri || (haftaSayilir && hafta + 1 >= W)) continue;
-      const int haftaSonra = haftaSayilir ? hafta + 1 : 0;
+      if (seri >= kSeri || (gunSayilir && hGun + 1 >= W)) continue;
       for (int v = 0; v < S_; ++v) {
         if (!acik_[(kb + z(g)) * S + z(v)]) continue;
+        const int dakSonra = M > 1 ? hDak + vardiyaBirim_[z(v)] : 0;
+        if (dakSonra >= M) continue;
+        const int haftaSonra = gunSonra * M + dakSonra;
         const double dv = deger[z(g) * S + z(v)];
         if (dv == kYok) continue;
         if (p1 >= 1 && p1 <= S_ && !uyum1_[((kb + z(g - 1)) * S + z(p1 - 1)) * S + z(v)]) continue;
@@ -145,12 +171,14 @@ double KisiPlanlayici::enIyi(int k, const double* deger, int* secim, long long& 
         dene(kod(v + 1, q2, seri + 1, haftaSonra), d0 + dv, x, v + 1);
       }
     }
+    std::sort(sonraki_.begin(), sonraki_.end());
+    ulasilan_.swap(sonraki_);
   }
   // The best end whose run still leaves room for the next month's first days.
   const double* son = &deger_[z(D_) * z(durum)];
   int enIyiX = -1;
   for (int x = 0; x < durum; ++x) {
-    const int seri = (x / W) % (kSeri + 1);
+    const int seri = (x / H) % (kSeri + 1);
     if (son[x] == kYok || seri + sonraSeri_[z(k)] > kSeri) continue;
     if (enIyiX < 0 || son[x] > son[enIyiX]) enIyiX = x;
   }

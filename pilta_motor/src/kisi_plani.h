@@ -40,9 +40,14 @@ class KisiPlanlayici {
   std::vector<int> onceSeri_, sonraSeri_;  // days in a row worked just before / after the month
   std::vector<char> sabit_;                // P × D: kept work that day
   std::vector<int> haftaTavan_;            // P: most days a calendar week, 7 when no limit
+  std::vector<int> dakTavan_;              // P: most units of worked minutes a week, −1: not held
+  std::vector<int> vardiyaBirim_;          // S: a shift's worked minutes in units
+  int birim_ = 1;                          // minutes of a unit: the shifts' common divisor
+  static constexpr int kEnCokBirim = 240;  // a larger week is held by days, not minutes
   std::vector<int> haftaNo_;               // D: calendar week of the day, from 0
   mutable std::vector<double> deger_;
   mutable std::vector<int> geri_;
+  mutable std::vector<int> ulasilan_, sonraki_;  // states reached on a day / the next
 };
 
 }  // namespace pilta

@@ -345,6 +345,83 @@ std::optional<std::string> baslikTuru(std::string_view hucreMetni) {
 
 bool baslikMi(std::string_view hucreMetni) { return baslikTuru(hucreMetni).has_value(); }
 
+namespace {
+
+// Title lines above the table ("PERSONEL LİSTESİ", the company's name) are single cells
+// standing before the first row of the table's width, the width most rows have. Removes them and
+// returns how many there were.
+int baslikSatirlariniAt(std::vector<std::vector<std::string>>& satirlar) {
+  std::map<std::size_t, std::size_t> genislikler;
+  for (const auto& satir : satirlar) ++genislikler[satir.size()];
+  std::size_t tablo = 0, enCok = 0;
+  for (const auto& [genislik, adet] : genislikler)
+    if (adet >= enCok) {
+      tablo = genislik;
+      enCok = adet;
+    }
+  std::size_t ilk = 0;
+  if (tablo >= 2)
+    while (ilk < satirlar.size() && satirlar[ilk].size() < tablo && doluHucre(satirlar[ilk]) <= 1)
+      ++ilk;
+  if (ilk == satirlar.size()) ilk = 0;
+  satirlar.erase(satirlar.begin(), satirlar.begin() + static_cast<std::ptrdiff_t>(ilk));
+  return static_cast<int>(ilk);
+}
+
+// Same names without registry numbers may be one person pasted twice: the user decides.
+void tekrarAdlarNotu(ListeCozumu& sonuc, const std::vector<std::string>& anahtarlar) {
+  std::unordered_map<std::string, int> anahtarSayisi;
+  for (const auto& a : anahtarlar) ++anahtarSayisi[a];
+  std::vector<std::string> tekrarlar;  // first spelling of each repeated key, in list order
+  std::unordered_set<std::string> tekrarAnahtarlari;
+  for (std::size_t i = 0; i < sonuc.kisiler.size(); ++i) {
+    if (!sonuc.kisiler[i].sicil.empty() || tekrarAnahtarlari.count(anahtarlar[i])) continue;
+    const auto esler = anahtarSayisi[anahtarlar[i]];
+    if (esler > 1) {
+      tekrarAnahtarlari.insert(anahtarlar[i]);
+      tekrarlar.push_back(sonuc.kisiler[i].ad);
+    }
+  }
+  if (!tekrarlar.empty()) {
+    std::string not_ = tekrarlar.front();
+    if (tekrarlar.size() > 1) not_ += " ve " + std::to_string(tekrarlar.size() - 1) + " ad daha";
+    not_ +=
+        " listede birden çok kez geçiyor; ayrı kişiler sayıldı. Aynı kişiyse fazlasını listeden silin ya da sicil numaralarını ekleyin.";
+    sonuc.notlar.push_back(std::move(not_));
+  }
+}
+
+// The note on the post column: which post cells name no post of the business.
+void noktaNotu(ListeCozumu& sonuc, const std::vector<std::string>& noktaAdlari) {
+  std::set<std::string> noktaAnahtarlari;
+  for (const auto& n : noktaAdlari) noktaAnahtarlari.insert(aramaAnahtari(n));
+  std::vector<std::string> bilinmeyen;
+  std::unordered_set<std::string> bilinmeyenler;
+  std::unordered_set<std::string> bakilan;  // each distinct cell is keyed once
+  for (const auto& k : sonuc.kisiler) {
+    const std::string& n = k.nokta;
+    if (n.empty() || !bakilan.insert(n).second) continue;
+    if (noktaAnahtarlari.count(aramaAnahtari(n))) continue;
+    if (bilinmeyenler.insert(n).second) bilinmeyen.push_back(n);
+  }
+  if (bilinmeyen.empty()) {
+    sonuc.notlar.push_back(
+        "Nokta sütunu alındı: her kişi yalnızca kendi noktasında çalışabilir olarak eklenir.");
+  } else {
+    std::string not_ = "Nokta sütunu alındı. ";
+    for (std::size_t i = 0; i < bilinmeyen.size() && i < 3; ++i) {
+      if (i > 0) not_ += ", ";
+      not_ += bilinmeyen[i];
+    }
+    if (bilinmeyen.size() > 3) not_ += " ve " + std::to_string(bilinmeyen.size() - 3) + " ad daha";
+    not_ +=
+        " işletmede nokta olarak yok; o kişiler her noktada çalışabilir olarak eklenir (Noktalar bölümünde ekleyebilirsiniz).";
+    sonuc.notlar.push_back(std::move(not_));
+  }
+}
+
+}  // namespace
+
 ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKisisi>& mevcut,
                                const std::vector<std::string>& noktaAdlari) {
   ListeCozumu sonuc;
@@ -354,25 +431,7 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
   // Rows left out, by reason: each count becomes a note, so nobody disappears unexplained.
   int baslikAtlanan = 0, tekrarBaslik = 0, adsiz = 0, tekrarSicil = 0;
 
-  // Title lines above the table ("PERSONEL LİSTESİ", the company's name) are single cells
-  // standing before the first row of the table's width, the width most rows have.
-  {
-    std::map<std::size_t, std::size_t> genislikler;
-    for (const auto& satir : satirlar) ++genislikler[satir.size()];
-    std::size_t tablo = 0, enCok = 0;
-    for (const auto& [genislik, adet] : genislikler)
-      if (adet >= enCok) {
-        tablo = genislik;
-        enCok = adet;
-      }
-    std::size_t ilk = 0;
-    if (tablo >= 2)
-      while (ilk < satirlar.size() && satirlar[ilk].size() < tablo && doluHucre(satirlar[ilk]) <= 1)
-        ++ilk;
-    if (ilk == satirlar.size()) ilk = 0;
-    baslikAtlanan = static_cast<int>(ilk);
-    satirlar.erase(satirlar.begin(), satirlar.begin() + static_cast<std::ptrdiff_t>(ilk));
-  }
+  baslikAtlanan = baslikSatirlariniAt(satirlar);
 
   Sutunlar s;
   std::size_t veriBasi = 0;
@@ -441,9 +500,7 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
       continue;
     }
     anahtarlar.push_back(std::move(anahtar));
-    sonuc.kisiler.push_back({ad, sicil});
-    sonuc.telefonlar.push_back(hucre(satir, s.telefon));
-    sonuc.noktalar.push_back(hucre(satir, s.nokta));
+    sonuc.kisiler.push_back({ad, sicil, hucre(satir, s.telefon), hucre(satir, s.nokta)});
   }
 
   if (baslikAtlanan > 0)
@@ -458,54 +515,8 @@ ListeCozumu personelListesiCoz(std::string_view metin, const std::vector<ListeKi
     sonuc.notlar.push_back(std::to_string(tekrarSicil) +
                            " satır, sicil numarası listede daha önce geçtiği için alınmadı.");
 
-  // Same names without registry numbers may be one person pasted twice: the user decides.
-  std::unordered_map<std::string, int> anahtarSayisi;
-  for (const auto& a : anahtarlar) ++anahtarSayisi[a];
-  std::vector<std::string> tekrarlar;  // first spelling of each repeated key, in list order
-  std::unordered_set<std::string> tekrarAnahtarlari;
-  for (std::size_t i = 0; i < sonuc.kisiler.size(); ++i) {
-    if (!sonuc.kisiler[i].sicil.empty() || tekrarAnahtarlari.count(anahtarlar[i])) continue;
-    const auto esler = anahtarSayisi[anahtarlar[i]];
-    if (esler > 1) {
-      tekrarAnahtarlari.insert(anahtarlar[i]);
-      tekrarlar.push_back(sonuc.kisiler[i].ad);
-    }
-  }
-  if (!tekrarlar.empty()) {
-    std::string not_ = tekrarlar.front();
-    if (tekrarlar.size() > 1) not_ += " ve " + std::to_string(tekrarlar.size() - 1) + " ad daha";
-    not_ +=
-        " listede birden çok kez geçiyor; ayrı kişiler sayıldı. Aynı kişiyse fazlasını listeden silin ya da sicil numaralarını ekleyin.";
-    sonuc.notlar.push_back(std::move(not_));
-  }
-
-  if (s.nokta != yok) {
-    std::set<std::string> noktaAnahtarlari;
-    for (const auto& n : noktaAdlari) noktaAnahtarlari.insert(aramaAnahtari(n));
-    std::vector<std::string> bilinmeyen;
-    std::unordered_set<std::string> bilinmeyenler;
-    std::unordered_set<std::string> bakilan;  // each distinct cell is keyed once
-    for (const auto& n : sonuc.noktalar) {
-      if (n.empty() || !bakilan.insert(n).second) continue;
-      if (noktaAnahtarlari.count(aramaAnahtari(n))) continue;
-      if (bilinmeyenler.insert(n).second) bilinmeyen.push_back(n);
-    }
-    if (bilinmeyen.empty()) {
-      sonuc.notlar.push_back(
-          "Nokta sütunu alındı: her kişi yalnızca kendi noktasında çalışabilir olarak eklenir.");
-    } else {
-      std::string not_ = "Nokta sütunu alındı. ";
-      for (std::size_t i = 0; i < bilinmeyen.size() && i < 3; ++i) {
-        if (i > 0) not_ += ", ";
-        not_ += bilinmeyen[i];
-      }
-      if (bilinmeyen.size() > 3)
-        not_ += " ve " + std::to_string(bilinmeyen.size() - 3) + " ad daha";
-      not_ +=
-          " işletmede nokta olarak yok; o kişiler her noktada çalışabilir olarak eklenir (Noktalar bölümünde ekleyebilirsiniz).";
-      sonuc.notlar.push_back(std::move(not_));
-    }
-  }
+  tekrarAdlarNotu(sonuc, anahtarlar);
+  if (s.nokta != yok) noktaNotu(sonuc, noktaAdlari);
   return sonuc;
 }
 
@@ -539,9 +550,9 @@ int listeyiEkle(Isletme& isletme, const ListeCozumu& cozum) {
     while (!kullanilan.insert(p.id).second);
     p.ad = cozum.kisiler[i].ad;
     p.sicil = cozum.kisiler[i].sicil;
-    if (i < cozum.telefonlar.size()) p.telefon = cozum.telefonlar[i];
-    if (i < cozum.noktalar.size() && !cozum.noktalar[i].empty())
-      if (auto it = noktalar.find(aramaAnahtari(cozum.noktalar[i])); it != noktalar.end())
+    p.telefon = cozum.kisiler[i].telefon;
+    if (!cozum.kisiler[i].nokta.empty())
+      if (auto it = noktalar.find(aramaAnahtari(cozum.kisiler[i].nokta)); it != noktalar.end())
         p.noktalar = noktaSeciminiSadelestir(isletme, {it->second});
     isletme.personel.push_back(std::move(p));
   }

@@ -10,16 +10,19 @@
 
 namespace pilta {
 
+// One person of a list: a parsed row, or one of the present staff to match the rows against
+// (whose phone and post cell go unused).
 struct ListeKisisi {
   std::string ad;
   std::string sicil;
+  // Initialised here so that {ad, sicil} stays a complete initialiser.
+  std::string telefon = {};
+  std::string nokta = {};  // the post-name cell as written
   bool operator==(const ListeKisisi&) const = default;
 };
 
 struct ListeCozumu {
-  std::vector<ListeKisisi> kisiler;
-  std::vector<std::string> telefonlar;  // parallel to kisiler
-  std::vector<std::string> noktalar;    // parallel to kisiler: the post-name cell
+  std::vector<ListeKisisi> kisiler;  // the rows taken, in list order
   std::vector<std::string> notlar;
   int zatenKayitli = 0;
 };

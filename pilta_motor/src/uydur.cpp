@@ -8,6 +8,7 @@
 
 #include "ay_dagitimi.h"
 #include "dagitim.h"
+#include "is_kurallari.h"
 #include "metin.h"
 
 namespace pilta {
@@ -75,7 +76,13 @@ std::optional<std::string> uymamaNedeni(const Isletme& isletme, const Atama& ata
   if (kisi->ayrildiktanSonra(atama.g)) return "işten ayrıldı";
   if (kisi->baslamadan(atama.g)) return "henüz işe başlamadı";
   if (const Izin* izin = isletme.izinli(kisi->id, atama.g)) return kucukHarf(etiket(izin->tur));
-  if (kisi->geceCalisamaz && vardiya->geceVardiyasi()) return "gece çalışamaz";
+  if (kanun::geceCalismasi(*vardiya))
+    if (auto neden = kanun::geceYasagi(*kisi, atama.g))
+      return *neden == "gece çalışamaz" ? *neden : *neden + ", gece çalışamaz";
+  if (kanun::onaysizUzunGece(*vardiya, istisna(isletme.tur), kisi->geceOnayi))
+    return "uzun gece için yazılı onayı yok";
+  if (kanun::gencGunluguAsar(*kisi, atama.g, *vardiya))
+    return "18 yaşından küçük, günde en çok 8 saat";
   if (!kisi->noktadaCalisir(atama.n)) return "bu noktada çalışmıyor";
   if (kisi->bosGunler.contains(t->haftaGunu())) return "o gün çalışamıyor";
   if (const Nokta* nokta = isletme.nokta(atama.n); nokta && !nokta->acik(*t))

@@ -31,18 +31,6 @@ struct Gorev {
 
 }  // namespace
 
-std::vector<Atama> gununGorevleri(const Isletme& isletme, std::string_view personelId,
-                                  std::string_view gun) {
-  std::vector<Atama> sonuc;
-  const auto t = tarihCoz(gun);
-  if (!t) return sonuc;
-  const auto* c = isletme.cizelgeler.bul(ayAnahtari(*t));
-  if (!c) return sonuc;
-  for (const auto& a : c->atamalar)
-    if (a.p == personelId && a.g == gun && !a.v.empty() && isletme.vardiya(a.v)) sonuc.push_back(a);
-  return sonuc;
-}
-
 std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view tarih,
                                std::string_view noktaId, std::string_view vardiyaId,
                                std::optional<std::string_view> haric) {

@@ -34,10 +34,6 @@ std::vector<Aday> yerineKimler(const Isletme& isletme, std::string_view tarih,
 GelmediSonucu gelmediKaydet(Isletme& isletme, bool doldur, const Atama& gorev, int gunSayisi,
                             IzinTuru tur, const std::optional<std::string>& yerine);
 
-// The person's tasks on a day (non-empty, existing shift), in that day's month schedule.
-std::vector<Atama> gununGorevleri(const Isletme& isletme, std::string_view personelId,
-                                  std::string_view gun);
-
 // One place short on a day: a post and shift and how many people are missing.
 struct GunEksigi {
   std::string nokta;

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <string>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "is_kurallari.h"
@@ -140,7 +140,9 @@ Isletme rastgeleIsletme(std::mt19937& r) {
     if (zar(0, 4) == 0) p.haftalikSaat = zar(1, 45);
     if (zar(0, 3) == 0) {
       const int bas = zar(1, 28);
-      auto gun = [](int g) { return std::string(g < 10 ? "2026-03-0" : "2026-03-") + std::to_string(g); };
+      auto gun = [](int g) {
+        return std::string(g < 10 ? "2026-03-0" : "2026-03-") + std::to_string(g);
+      };
       const std::string a = gun(bas), b = gun(std::min(31, bas + zar(0, 6)));
       is.izinler.push_back(deneme::izin(p.id, a, b, IzinTuru::yillik));
       is.izinler.back().id += "-" + p.id;

@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "gece",
                    "Ali: gece çalışamaz ama gece vardiyasında",
-                   "8 Haziran",
+                   "8 Haziran. 20.00–06.00 arasına değen vardiya verilemez.",
                    {gun(8)},
                    {}},
         KisiDurumu{"dinlenme hiç",
@@ -346,10 +346,10 @@ INSTANTIATE_TEST_SUITE_P(
                      for (int d : {1, 15, 22, 29}) ata(i, gun(d), "g", "p1");
                    },
                    "geceDonemi",
-                   "Ali: 3 haftadır yalnızca gece vardiyasında",
+                   "Ali: 2 haftadır çoğunlukla gece vardiyasında",
                    "Gece postasında en çok bir (ya da iki) hafta çalışılır; sonra gündüz "
                    "postasına geçilmelidir.",
-                   {gun(15), gun(22), gun(29)},
+                   {gun(15), gun(22)},
                    {}},
         KisiDurumu{"geceDonemi önceki ay",
                    [](Isletme& i) {
@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ata(i, gun(9), "s", "p1");
                    },
                    "geceDonemi",
-                   "Ali: 3 haftadır yalnızca gece vardiyasında",
+                   "Ali: 3 haftadır çoğunlukla gece vardiyasında",
                    "",
                    {gun(2)},
                    {}},
@@ -416,6 +416,7 @@ TEST(CizelgeDenetle, OncekiAyinYalnizSonOnDortGunu) {
   // a week that otherwise stays out of the night-period check.
   for (const auto& [ilkGece, rapor] : {std::pair{"2026-02-14", false}, {"2026-02-15", true}}) {
     Isletme i = kur();
+    i.geceDonemiIkiHafta = true;  // a run of three weeks is past the limit
     for (const char* g : {ilkGece, "2026-02-17", "2026-02-24", "2026-03-01"}) ata(i, g, "g", "p1");
     auto u = turler(cizelgeDenetle(i, "2026-03"), "geceDonemi");
     EXPECT_EQ(u.size(), rapor ? 1u : 0u) << ilkGece;
@@ -544,9 +545,9 @@ TEST(UyariJson, AlanlarVeSira) {
   u.bilgi = true;
   EXPECT_NE(u.toJson().dump().find(R"("ciddi":false,"bilgi":true,"baslik")"), std::string::npos);
   EXPECT_EQ(uyariSirasi("eksik"), 1);
-  EXPECT_EQ(uyariSirasi("fazla"), 18);
-  EXPECT_EQ(uyariSirasi("istek"), 20);
-  EXPECT_EQ(uyariTurleri.size(), 20u);
+  EXPECT_EQ(uyariSirasi("fazla"), 20);
+  EXPECT_EQ(uyariSirasi("istek"), 22);
+  EXPECT_EQ(uyariTurleri.size(), 22u);
 }
 
 // Every kind's JSON code reads back as the same kind and ranks by its place; unknown codes have
@@ -659,7 +660,7 @@ TEST(AtamaSorunlari, Metinler) {
        "n1",
        "s",
        false,
-       {}},
+       {"7 günde 24 saat hafta tatili kalmaz"}},
       {"altı gün yeter",
        [](Isletme& i) {
          for (int d : {8, 9, 11, 12, 13}) ata(i, gun(d), "s", "p1");
@@ -688,6 +689,110 @@ TEST(AtamaSorunlari, Metinler) {
     EXPECT_EQ(atamaSorunlari(i, d.gun, d.nokta, "p1", d.vardiya, d.yediGun), d.beklenen) << d.ad;
   }
   EXPECT_TRUE(atamaSorunlari(kur(), gun(10), "n1", "yok", "s").empty());
+}
+
+// The labour-law kinds: weekly rest, breaks, the dated night ban and the hours of under-18s, the
+// consent and the long-shift limits as breaches.
+TEST(CizelgeDenetle, KanunTurleri) {
+  {
+    // Nights Monday to Saturday, then Monday 05.00: 23 hours of rest.
+    Isletme i = kur();
+    i.vardiyalar.push_back(Vardiya{"e", "Erken", "E", 300, 480, 30});
+    for (int d = 1; d <= 6; ++d) ata(i, gun(d), "g", "p1");
+    ata(i, gun(8), "e", "p1");
+    auto h = turler(cizelgeDenetle(i, AY), "haftaTatili");
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_TRUE(h[0].ciddi);
+    EXPECT_EQ(h[0].baslik, "Ali: 7 günde kesintisiz 24 saat hafta tatili yok");
+    EXPECT_EQ(h[0].aciklama,
+              "1, 2, 3, 4, 5 ve 6 Haziran (ve 1 gün daha). En uzun dinlenme 23 saat. Her 7 günde "
+              "kesintisiz en az 24 saat hafta tatili gerekir.");
+    // Exactly 24 hours is enough.
+    i.vardiyalar.back().baslangic = 360;
+    EXPECT_TRUE(turler(cizelgeDenetle(i, AY), "haftaTatili").empty());
+  }
+  {
+    Isletme i = kur();  // its shifts have no break
+    ata(i, gun(2), "s", "p1");
+    auto m = turler(cizelgeDenetle(i, AY), "araDinlenme");
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_FALSE(m[0].ciddi);
+    EXPECT_EQ(m[0].baslik, "Sabah vardiyasının ara dinlenmesi kanundaki en azdan kısa");
+    EXPECT_EQ(m[0].gunler, std::vector<std::string>{gun(2)});
+    i.vardiyalar[0].mola = 60;
+    EXPECT_TRUE(turler(cizelgeDenetle(i, AY), "araDinlenme").empty());
+  }
+  {
+    Isletme i = kur();
+    i.personel[0].dogumTarihi = "2008-06-10";  // 18 on the 10th
+    i.personel[1].emzirme = TarihAraligi{"2026-01-01", "2026-06-05"};
+    ata(i, gun(3), "a", "p1");  // 16.00-24.00: four hours of night
+    ata(i, gun(12), "a", "p1");
+    ata(i, gun(4), "g", "p2");
+    ata(i, gun(8), "g", "p2");
+    i.vardiyalar.push_back(Vardiya{"d", "Dokuz", "D", 420, 600, 60});  // 9 h worked
+    ata(i, gun(6), "d", "p1");
+    auto u = cizelgeDenetle(i, AY);
+    auto g = turler(u, "gece");
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[0].baslik, "Ali: 18 yaşından küçük, gece çalışamaz ama gece vardiyasında");
+    EXPECT_EQ(g[0].gunler, std::vector<std::string>{gun(3)});
+    EXPECT_EQ(g[1].baslik, "Veli: emziren, gece çalışamaz ama gece vardiyasında");
+    EXPECT_EQ(g[1].gunler, std::vector<std::string>{gun(4)});
+    auto d = turler(u, "gunluk");
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_TRUE(d[0].ciddi);
+    EXPECT_EQ(d[0].gunler, std::vector<std::string>{gun(6)});
+  }
+  {
+    // Consent is a breach now; long shifts are breaches only where the type has no exception.
+    Isletme i = kur(IsletmeTuru::guvenlik);
+    ata(i, gun(2), "u", "p1");
+    auto u = cizelgeDenetle(i, AY);
+    ASSERT_EQ(turler(u, "onay").size(), 1u);
+    EXPECT_TRUE(turler(u, "onay")[0].ciddi);
+    i.vardiyalar.push_back(Vardiya{"t", "Tam", "T", 420, 750, 60});
+    ata(i, gun(9), "t", "p2");
+    EXPECT_FALSE(turler(cizelgeDenetle(i, AY), "gunluk")[0].ciddi);
+    i.tur = IsletmeTuru::uretim;
+    u = cizelgeDenetle(i, AY);
+    EXPECT_TRUE(turler(u, "gunluk")[0].ciddi);
+    EXPECT_TRUE(turler(u, "geceSure")[0].ciddi);
+    // Breaches still come first.
+    EXPECT_TRUE(std::is_partitioned(u.begin(), u.end(), [](const Uyari& w) { return w.ciddi; }));
+  }
+  {
+    // Two-week rotation: the third night week is the first past the limit.
+    Isletme i = kur();
+    for (int d : {1, 8}) ata(i, gun(d), "g", "p1");
+    EXPECT_EQ(turler(cizelgeDenetle(i, AY), "geceDonemi").size(), 1u);
+    i.geceDonemiIkiHafta = true;
+    EXPECT_TRUE(turler(cizelgeDenetle(i, AY), "geceDonemi").empty());
+    ata(i, gun(15), "g", "p1");
+    ata(i, gun(16), "s", "p1");  // mostly nights still
+    ata(i, gun(17), "g", "p1");
+    auto n = turler(cizelgeDenetle(i, AY), "geceDonemi");
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(n[0].baslik, "Ali: 3 haftadır çoğunlukla gece vardiyasında");
+  }
+}
+
+TEST(AtamaSorunlari, KanunMetinleri) {
+  Isletme i = kur(IsletmeTuru::guvenlik);
+  i.personel[0].gebelik = TarihAraligi{"2026-06-01", "2026-12-31"};
+  EXPECT_EQ(atamaSorunlari(i, gun(10), "n1", "p1", "a"),
+            std::vector<std::string>{"hamile: gece çalışamaz"});
+  EXPECT_EQ(atamaSorunlari(i, gun(10), "n1", "p2", "u"),
+            std::vector<std::string>{"uzun gece için yazılı onayı yok"});
+  i.personel[1].geceOnayi = true;
+  EXPECT_TRUE(atamaSorunlari(i, gun(10), "n1", "p2", "u").empty());
+  i.personel[2].dogumTarihi = "2010-01-01";
+  i.vardiyalar.push_back(Vardiya{"d", "Dokuz", "D", 420, 600, 60});
+  EXPECT_EQ(atamaSorunlari(i, gun(10), "n1", "p3", "d"),
+            std::vector<std::string>{"18 yaşından küçük: günde en çok 8 saat"});
+  for (int d = 8; d <= 12; ++d) ata(i, gun(d), "s", "p3");  // 40 h in the week of the 8th
+  EXPECT_EQ(atamaSorunlari(i, gun(13), "n1", "p3", "s"),
+            std::vector<std::string>{"18 yaşından küçük: haftada en çok 40 saat"});
 }
 
 TEST(AtamaSorunlari, YerineGecenCizelgeyeBakar) {

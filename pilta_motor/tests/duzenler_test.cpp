@@ -148,6 +148,22 @@ TEST(Desende, Kosullar) {
     EXPECT_EQ(desende(is, p), d.gecelik) << d.ad;
     EXPECT_EQ(desende(gunduzcu, p), d.gunduzluk) << d.ad;
   }
+  // The dated cases bar a rotation with night work only in the months they touch; a day shift
+  // reaching past 20.00 is night work.
+  Personel p;
+  p.gebelik = TarihAraligi{"2026-06-20", "2026-12-31"};
+  EXPECT_TRUE(desende(is, p, "2026-05"));
+  EXPECT_FALSE(desende(is, p, "2026-06"));
+  EXPECT_TRUE(desende(gunduzcu, p, "2026-06"));
+  p.gebelik.reset();
+  p.dogumTarihi = "2008-06-15";
+  EXPECT_FALSE(desende(is, p, "2026-06"));  // under 18 until the 15th
+  EXPECT_TRUE(desende(is, p, "2026-07"));
+  Isletme gec;
+  gec.vardiyalar = {Vardiya{"x", "Geç", "G", 720, 510, 30}};  // 12.00-20.30
+  Personel yasak;
+  yasak.geceCalisamaz = true;
+  EXPECT_FALSE(desende(gec, yasak));
 }
 
 TEST(YeniIsletme, AlanlarVeKimlikler) {

@@ -604,3 +604,37 @@ TEST(KisaAdlar, NoktaKisalari) {
 
 }  // namespace
 }  // namespace pilta
+
+namespace pilta {
+namespace {
+
+// The dated marks of protected workers and the rotation setting: written only when set, read
+// back equal, and a broken span (one end, end before start, a bad day) reads as absent.
+TEST(KorunanCalisan, TarihliIsaretlerYazilirOkunur) {
+  Personel p;
+  p.id = "p";
+  p.ad = "A";
+  EXPECT_FALSE(p.toJson().contains("gebelik"));
+  EXPECT_FALSE(p.toJson().contains("emzirme"));
+  p.gebelik = TarihAraligi{"2026-01-01", "2026-08-31"};
+  p.emzirme = TarihAraligi{"2026-09-01", "2027-08-31"};
+  const Json j = p.toJson();
+  EXPECT_EQ(j.at("gebelik").dump(), R"({"baslangic":"2026-01-01","bitis":"2026-08-31"})");
+  EXPECT_EQ(Personel::fromJson(j), p);
+  for (const char* bozuk :
+       {R"({"baslangic":"2026-01-01"})", R"({"baslangic":"2026-05-01","bitis":"2026-04-30"})",
+        R"({"baslangic":"2026-02-30","bitis":"2026-04-30"})", R"("2026-01-01")"}) {
+    Json k = j;
+    k["gebelik"] = Json::parse(bozuk);
+    EXPECT_FALSE(Personel::fromJson(k).gebelik) << bozuk;
+    EXPECT_TRUE(Personel::fromJson(k).emzirme) << bozuk;
+  }
+  Isletme is;
+  is.id = "i";
+  EXPECT_FALSE(is.toJson().contains("geceDonemiIkiHafta"));
+  is.geceDonemiIkiHafta = true;
+  EXPECT_TRUE(Isletme::fromJson(is.toJson()).geceDonemiIkiHafta);
+}
+
+}  // namespace
+}  // namespace pilta

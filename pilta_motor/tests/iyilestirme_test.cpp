@@ -63,9 +63,61 @@ TEST(Iyilestirme, KaynakAylarEnAzaYakinSinirAltinda) {
   }
 }
 
+Json kaliteOku(const std::string& ad) {
+  std::ifstream f(std::string(PILTA_KAYNAK_KLASORU) + "/pilta_motor/kalite/" + ad);
+  std::stringstream s;
+  s << f.rdbuf();
+  return Json::parse(s.str());
+}
+
+// Months shaped like real workplaces (12-hour security sites, 24-hour on-calls with part-timers
+// and leaves, retail with short and split shifts and part-timers on weekly hours, a weekly
+// rotating three-shift factory) whose least possible open places an exact solver proved: the
+// pass ends within half a percent of the month's places of it, the bound never passes it, the
+// pass says "least possible" exactly when it reaches the bound, and four threads give the same
+// month as one.
+TEST(Iyilestirme, IsYeriBicimleriEnAzaYakin) {
+  const Json tablo = kaliteOku("referans.json");
+  int denenen = 0;
+  for (const auto& satir : tablo.at("aylar")) {
+    if (!satir.value("testte", false)) continue;
+    const std::string ad = satir.at("dosya").get<std::string>();
+    SCOPED_TRACE(ad);
+    ++denenen;
+    const Isletme is = Isletme::fromJson(kaliteOku(ad));
+    const std::string ay = satir.at("ay").get<std::string>();
+    const int enAz = satir.at("en_az").get<int>(), yer = satir.at("yer").get<int>();
+    DagitimSonucu tek;
+    for (const int parcacik : {1, 4}) {
+      DagitimSecenekleri s;
+      s.isParcacigi = parcacik;
+      DagitimSonucu sonuc = ayiDagit(is, ay, s);
+      const AyKurallari kurallar(is, ay, s);
+      const int sinir = altSinir(kurallar);
+      IyilestirmeSecenekleri i;
+      i.altSinir = sinir;
+      const auto rapor = iyilestir(is, kurallar, sonuc, i);
+      if (parcacik == 1) {
+        std::cout << "[ bilgi ] " << ad << ": önce " << rapor.eksikIlk << ", sonra "
+                  << rapor.eksikSon << ", sınır " << sinir << ", en az " << enAz << "\n";
+        EXPECT_LE(sinir, enAz);
+        EXPECT_LE(enAz, rapor.eksikSon);
+        EXPECT_LE(200 * rapor.eksikSon, 200 * enAz + yer);
+        EXPECT_EQ(rapor.enAz, sinir > 0 && rapor.eksikSon == sinir);
+        EXPECT_EQ(rapor.yayilimSon, adaletYayilimi(is, kurallar, sonuc.cizelge));
+        tek = sonuc;
+      } else {
+        EXPECT_EQ(sonuc.cizelge.atamalar, tek.cizelge.atamalar);
+      }
+    }
+  }
+  EXPECT_GE(denenen, 4);
+}
+
 // A short-staffed 90-person month where walking the ties freely leaves the full-timers' worked
-// hours two shifts further apart than the distribution did: the pass fills places and keeps the
-// spread it found.
+// hours two shifts further apart than the distribution did. Open places come first (1 000 a
+// place, 1 an hour of spread): the pass fills places, and any spread it adds on the way is paid
+// for by the places it fills, never more.
 TEST(Iyilestirme, TamZamanlilarinFarkiBuyumez) {
   const Isletme is = Isletme::fromJson(jsonOku("yayilim-90.json"));
   const std::string ay = "2027-03";
@@ -78,7 +130,11 @@ TEST(Iyilestirme, TamZamanlilarinFarkiBuyumez) {
   i.altSinir = altSinir(kurallar);
   const auto rapor = iyilestir(is, kurallar, sonuc, i);
   EXPECT_LT(rapor.eksikSon, rapor.eksikIlk);
-  EXPECT_LE(fuzz::tamZamanliFarki(is, kurallar, sonuc.cizelge), once);
+  const int sonra = fuzz::tamZamanliFarki(is, kurallar, sonuc.cizelge);
+  EXPECT_LE(1000.0 * rapor.eksikSon + sonra / 60.0, 1000.0 * rapor.eksikIlk + once / 60.0);
+  if (rapor.eksikSon == rapor.eksikIlk) {
+    EXPECT_LE(sonra, once);
+  }
 }
 
 // One post needing one person a day all March 2026 (it starts on a Sunday): calendar weeks of

@@ -70,9 +70,8 @@ TEST(PersonelListesi, BaslikliSekmeliListe) {
       "1\tAhmet   Yılmaz\t1001\t0532 123 45 67\r\n"
       "\r\n"
       "2\t Ayşe Kaya \t1002.\t\r\n");
-  EXPECT_EQ(c.kisiler, (std::vector<ListeKisisi>{{"Ahmet Yılmaz", "1001"}, {"Ayşe Kaya", "1002"}}));
-  EXPECT_EQ(c.telefonlar, (std::vector<std::string>{"0532 123 45 67", ""}));
-  EXPECT_EQ(c.noktalar, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(c.kisiler, (std::vector<ListeKisisi>{{"Ahmet Yılmaz", "1001", "0532 123 45 67", ""},
+                                                 {"Ayşe Kaya", "1002", "", ""}}));
   EXPECT_EQ(c.notlar, (Notlar{siraNotu, sicilNotu, telefonNotu}));
   EXPECT_EQ(c.zatenKayitli, 0);
 }
@@ -82,9 +81,9 @@ TEST(PersonelListesi, BasliksizSutunlarTahminEdilir) {
       "1;Ahmet Yılmaz;12345678901;0532 123 45 67\n"
       "2;Ayşe Kaya;10987654321;+90 (533) 222-33-44\n"
       "3;Can Er;11111111111;5441234567\n");
-  EXPECT_EQ(c.kisiler,
-            (std::vector<ListeKisisi>{{"Ahmet Yılmaz", ""}, {"Ayşe Kaya", ""}, {"Can Er", ""}}));
-  EXPECT_EQ(c.telefonlar[1], "+90 (533) 222-33-44");
+  EXPECT_EQ(c.kisiler, (std::vector<ListeKisisi>{{"Ahmet Yılmaz", "", "0532 123 45 67"},
+                                                 {"Ayşe Kaya", "", "+90 (533) 222-33-44"},
+                                                 {"Can Er", "", "5441234567"}}));
   EXPECT_EQ(c.notlar, (Notlar{siraNotu, kimlikNotu, telefonNotu}));
 }
 
@@ -175,10 +174,17 @@ TEST(PersonelListesi, TekrarlananBaslikVeKimlikSutunu) {
   EXPECT_EQ(c.notlar, (Notlar{kimlikNotu, "1 satır sütun başlığı olduğu için alınmadı."}));
 }
 
+// The post-name cell of each row taken.
+std::vector<std::string> noktalari(const ListeCozumu& c) {
+  std::vector<std::string> r;
+  for (const auto& k : c.kisiler) r.push_back(k.nokta);
+  return r;
+}
+
 TEST(PersonelListesi, NoktaSutunu) {
   const std::vector<std::string> noktalar = {"Ana Kapı", "Otopark"};
   const auto bilinen = personelListesiCoz("Ahmet Yılmaz;ana kapi\nAyşe Kaya;OTOPARK", {}, noktalar);
-  EXPECT_EQ(bilinen.noktalar, (std::vector<std::string>{"ana kapi", "OTOPARK"}));
+  EXPECT_EQ(noktalari(bilinen), (std::vector<std::string>{"ana kapi", "OTOPARK"}));
   EXPECT_EQ(bilinen.notlar,
             (Notlar{"Nokta sütunu alındı: her kişi yalnızca kendi noktasında çalışabilir olarak "
                     "eklenir."}));
@@ -187,7 +193,7 @@ TEST(PersonelListesi, NoktaSutunu) {
       "Adı Soyadı\tGörev Yeri\nA Bir\tDepo\nB İki\tOtopark\nC Üç\tKasa\nD Dört\tDepo\n"
       "E Beş\tMutfak\nF Altı\tBahçe\nG Yedi\t",
       {}, noktalar);
-  EXPECT_EQ(bilinmeyen.noktalar.size(), 7u);
+  EXPECT_EQ(noktalari(bilinmeyen).size(), 7u);
   EXPECT_EQ(bilinmeyen.notlar,
             (Notlar{"Nokta sütunu alındı. Depo, Kasa, Mutfak ve 1 ad daha işletmede nokta olarak "
                     "yok; o kişiler her noktada çalışabilir olarak eklenir (Noktalar bölümünde "
@@ -195,7 +201,7 @@ TEST(PersonelListesi, NoktaSutunu) {
 
   // Without the business's post names a column of post names is not recognised.
   const auto adsiz = personelListesiCoz("Ahmet Yılmaz;Ana Kapı\nAyşe Kaya;Otopark");
-  EXPECT_EQ(adsiz.noktalar, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(noktalari(adsiz), (std::vector<std::string>{"", ""}));
 }
 
 TEST(PersonelListesi, KisaSatirlarVeAyiricilar) {
@@ -205,9 +211,9 @@ TEST(PersonelListesi, KisaSatirlarVeAyiricilar) {
       "Ahmet Yılmaz\t1001\t05321234567\n"
       "Ayşe Kaya\n"
       "Can Er,1003");
-  EXPECT_EQ(c.kisiler, (std::vector<ListeKisisi>{
-                           {"Ahmet Yılmaz", "1001"}, {"Ayşe Kaya", ""}, {"Can Er", "1003"}}));
-  EXPECT_EQ(c.telefonlar, (std::vector<std::string>{"05321234567", "", ""}));
+  EXPECT_EQ(c.kisiler,
+            (std::vector<ListeKisisi>{
+                {"Ahmet Yılmaz", "1001", "05321234567"}, {"Ayşe Kaya", ""}, {"Can Er", "1003"}}));
 }
 
 // --- nobody lost -------------------------------------------------------------------------------

@@ -143,9 +143,10 @@ TEST(SurumUyarilari, SurumBugununIsletmesiyleDenetlenir) {
                        {"2026-06-02", "n", "s", "p1", false},
                        {"2026-06-02", "n", "s", "p1", false}},
                       std::nullopt};
-  // Shortage on 28 days and a double booking (serious), the surplus of the 2nd (caution); the
-  // deleted person's shift is not counted, so the 1st is neither short nor over.
-  EXPECT_EQ(surumUyarilari(i, s), (UyariSayilari{2, 1, 0}));
+  // Shortage on 28 days and a double booking (serious), the surplus of the 2nd and the 8-hour
+  // shift without a break (cautions); the deleted person's shift is not counted, so the 1st is
+  // neither short nor over.
+  EXPECT_EQ(surumUyarilari(i, s), (UyariSayilari{2, 2, 0}));
   EXPECT_EQ(i.cizelgeler.at("2026-06").atamalar.size(), 30u);
 }
 

@@ -64,6 +64,53 @@ TEST(UymamaNedeni, IlkUyanNedenKazanir) {
       {"gece", [](Isletme& i, Atama& a) { i.personel[0].geceCalisamaz = true, a.v = "G"; },
        "gece çalışamaz"},
       {"gece degil", [](Isletme& i, Atama&) { i.personel[0].geceCalisamaz = true; }, std::nullopt},
+      {"20.00'i aşan gündüz",
+       [](Isletme& i, Atama& a) {
+         i.personel[0].geceCalisamaz = true;
+         i.vardiyalar.push_back(vardiya("U", 720, 540));  // 12.00-21.00
+         a.v = "U";
+       },
+       "gece çalışamaz"},
+      {"hamile",
+       [](Isletme& i, Atama& a) {
+         i.personel[0].gebelik = TarihAraligi{"2026-03-01", "2026-08-31"};
+         a.v = "G";
+       },
+       "hamile, gece çalışamaz"},
+      {"emzirme bitti",
+       [](Isletme& i, Atama& a) {
+         i.personel[0].emzirme = TarihAraligi{"2025-03-01", "2026-03-10"};
+         a.v = "G";
+       },
+       std::nullopt},
+      {"18 yaş altı gece",
+       [](Isletme& i, Atama& a) {
+         i.personel[0].dogumTarihi = "2008-04-01";
+         a.v = "G";
+       },
+       "18 yaşından küçük, gece çalışamaz"},
+      {"18 yaş altı uzun gündüz",
+       [](Isletme& i, Atama& a) {
+         i.personel[0].dogumTarihi = "2008-04-01";
+         i.vardiyalar.push_back(vardiya("D", 420, 540));  // 07.00-16.00
+         a.v = "D";
+       },
+       "18 yaşından küçük, günde en çok 8 saat"},
+      {"onaysız uzun gece",
+       [](Isletme& i, Atama& a) {
+         i.tur = IsletmeTuru::guvenlik;
+         i.vardiyalar.push_back(vardiya("N", 1200, 720));  // 20.00-08.00
+         a.v = "N";
+       },
+       "uzun gece için yazılı onayı yok"},
+      {"onaylı uzun gece",
+       [](Isletme& i, Atama& a) {
+         i.tur = IsletmeTuru::guvenlik;
+         i.personel[0].geceOnayi = true;
+         i.vardiyalar.push_back(vardiya("N", 1200, 720));
+         a.v = "N";
+       },
+       std::nullopt},
       {"nokta", [](Isletme& i, Atama&) { i.personel[0].noktalar = {"K"}; },
        "bu noktada çalışmıyor"},
       {"bos gun", [](Isletme& i, Atama&) { i.personel[0].bosGunler = {2}; }, "o gün çalışamıyor"},

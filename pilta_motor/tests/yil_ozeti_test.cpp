@@ -113,5 +113,74 @@ TEST(YilOzeti, Json) {
   EXPECT_EQ(j["kisiler"][0]["aylik_fazla_saat"].size(), 12u);
 }
 
+// Annual paid leave by seniority on the year's work anniversary, with the age rule.
+TEST(YilOzeti, YillikIzinHakki) {
+  struct Durum {
+    const char* ad;
+    std::optional<std::string> baslangic, dogum;
+    std::optional<int> hak;  // in 2027
+  };
+  const std::vector<Durum> durumlar = {
+      {"no start date", std::nullopt, std::nullopt, std::nullopt},
+      {"first year not complete", "2027-01-04", std::nullopt, 0},
+      {"one year", "2026-03-01", std::nullopt, 14},
+      {"five years", "2022-03-01", std::nullopt, 14},
+      {"six years", "2021-03-01", std::nullopt, 20},
+      {"fourteen years", "2013-03-01", std::nullopt, 20},
+      {"fifteen years", "2012-03-01", std::nullopt, 26},
+      {"30 years", "1997-01-10", "1960-05-05", 26},
+      {"18 on the anniversary", "2025-06-01", "2009-06-01", 20},
+      {"19 on the anniversary", "2025-06-01", "2008-05-31", 14},
+      {"turns 50 on the anniversary", "2024-06-01", "1977-06-01", 20},
+      {"49 on the anniversary", "2024-06-01", "1977-06-02", 14},
+      {"50 or more, six years: 20 stays 20", "2021-03-01", "1970-01-01", 20},
+      {"young, not yet a full year: none yet", "2027-01-04", "2010-01-01", 0},
+      {"young, one year", "2026-09-01", "2010-01-01", 20},
+      {"started on 29 February", "2024-02-29", std::nullopt, 14},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    Personel p = kisi("x");
+    p.baslangic = d.baslangic;
+    p.dogumTarihi = d.dogum;
+    EXPECT_EQ(yillikIzinHakki(p, 2027), d.hak);
+  }
+}
+
+TEST(YilOzeti, KullanilanIzinIsGunleriyleSayilir) {
+  Isletme is = onIkiYirmiDort();
+  is.personel[2].baslangic = "2020-01-15";
+  Personel cumartesi = kisi("cmt");
+  cumartesi.tatilGunu = 5;  // rests on Saturdays
+  is.personel.push_back(cumartesi);
+  is.izinler = {
+      // Mon 2 Mar .. Sun 15 Mar 2026: twelve days without the two Sundays.
+      izin("izinli", "2026-03-02", "2026-03-15", IzinTuru::yillik),
+      // 19-22 Mar: the eve counts, the three days of Ramazan Bayramı do not (22nd a Sunday too).
+      izin("izinli", "2026-03-19", "2026-03-22", IzinTuru::yillik),
+      // Another kind is no annual leave.
+      izin("izinli", "2026-04-06", "2026-04-07", IzinTuru::mazeret),
+      // Saturday 7 .. Sunday 8 Mar: only the Sunday counts for someone resting on Saturdays.
+      izin("cmt", "2026-03-07", "2026-03-08", IzinTuru::yillik),
+      // A later record under an earlier one does not count its days twice.
+      izin("izinli", "2026-03-09", "2026-03-10", IzinTuru::yillik),
+  };
+  const auto k = kullanilanYillikIzin(is, 2026);
+  EXPECT_EQ(k.at("izinli"), 12 + 1);
+  EXPECT_EQ(k.at("cmt"), 1);
+  EXPECT_EQ(kullanilanYillikIzin(is, 2026, 2).count("izinli"), 0u) << "only up to February";
+  const auto satirlar = yilOzeti(is, 2026);
+  const auto& z = satirlar[2];
+  EXPECT_EQ(z.izinHakki, 20);
+  EXPECT_EQ(z.kullanilanIzin, 13);
+  EXPECT_EQ(z.kalanIzin(), 7);
+  EXPECT_EQ(z.yillikIzinGun, 14 + 4) << "the timesheet codes every calendar day of a leave";
+  EXPECT_EQ(z.mazeretIzinGun, 2);
+  const Json j = yilOzetiJson(satirlar, 2026);
+  EXPECT_EQ(j["kisiler"][2]["izinHakki"], 20);
+  EXPECT_EQ(j["kisiler"][2]["kalanIzin"], 7);
+  EXPECT_TRUE(j["kisiler"][0]["izinHakki"].is_null());
+}
+
 }  // namespace
 }  // namespace pilta

@@ -64,7 +64,6 @@ class AnaEkran : public QWidget {
 
   UygulamaDurumu& durum() const { return durum_; }
   Bolum bolum() const { return bolum_; }
-  bool dagitarakAc() const { return dagitarakAc_; }
 
   void git(Bolum b);
   void dagitmayaGit();

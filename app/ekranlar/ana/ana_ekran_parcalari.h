@@ -71,7 +71,6 @@ class KisaEtiket : public QLabel {
   QSize sizeHint() const override {
     return {fontMetrics().horizontalAdvance(tam_), QLabel::sizeHint().height()};
   }
-  const QString& tamMetin() const { return tam_; }
 
  protected:
   void resizeEvent(QResizeEvent* olay) override {

@@ -459,7 +459,7 @@ void CiktilarSayfasi::onizle(const CiktiIstegi& istek) {
   // worker.
   const PdfKaynaklari* kaynaklar = &PdfKaynaklari::yukle();
   ekranHizmetleri().onizlemeAc(
-      this, ad, [kopya, istek, kaynaklar] { return pdfOlustur(*kopya, istek, *kaynaklar); });
+      this, ad, [kopya, istek, kaynaklar] { return pdfBelgesi(*kopya, istek, *kaynaklar); });
 }
 
 void CiktilarSayfasi::excel() {

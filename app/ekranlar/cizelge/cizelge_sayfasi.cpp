@@ -45,6 +45,7 @@
 #include "isler/arka_plan.h"
 #include "isler/ay_isleri.h"
 #include "isler/dagitma.h"
+#include "iyilestirme.h"
 #include "metin.h"
 #include "surum.h"
 #include "takas.h"
@@ -139,9 +140,8 @@ QString iyilestirmeNotu(const DagitimSonucu& sonuc) {
   if (sonuc.altSinir && *sonuc.altSinir > 0) {
     not_ += QStringLiteral(" Bu ay en az ") + QString::number(*sonuc.altSinir) +
             QStringLiteral(" yer boş kalır: kişi yetmiyor");
-    not_ += sonuc.eksikSayisi() <= *sonuc.altSinir
-                ? QStringLiteral("; bundan daha iyisi yapılamaz.")
-                : QStringLiteral(".");
+    not_ +=
+        enAzKanitli(sonuc) ? QStringLiteral("; bundan daha iyisi yapılamaz.") : QStringLiteral(".");
   }
   return not_;
 }
@@ -825,6 +825,7 @@ void CizelgeSayfasi::lejantiYenile() {
     }
   }
   oge(izinKutusu(QStringLiteral("İ")), QStringLiteral("İzin"));
+  oge(izinKutusu(QStringLiteral("R")), QStringLiteral("Rapor"));
   oge(izinKutusu(QString()), QStringLiteral("Tatil"));
   if (bosGunVar) oge(izinKutusu(QStringLiteral("–")), QStringLiteral("Çalışamayacağı gün"));
   oge(izinKutusu(QString(), true), QStringLiteral("Elle değiştirildi"));

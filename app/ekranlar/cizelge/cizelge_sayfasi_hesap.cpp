@@ -119,7 +119,11 @@ std::shared_ptr<const AyHesabi> ayHesapla(const Isletme& isletme, const std::str
       if (it == h->kisiSirasi.end()) continue;
       h->hucreler[static_cast<std::size_t>(it->second * D + g)].push_back(a);
     }
-    h->ozet = kisiOzetleri(isletme, *c);
+    // The totals beside the grid are the timesheet's figures.
+    for (const PuantajSatiri& r : puantaj(isletme, ay))
+      if (r.vardiyaSayisi > 0)
+        h->ozet.emplace(r.personel.id, KisiOzeti{r.dakika, r.vardiyaSayisi, r.geceSayisi,
+                                                 r.haftaSonuSayisi, r.tatilSayisi});
   }
   for (const Uyari& u : h->uyarilar) {
     if (!u.ciddi) continue;
@@ -140,8 +144,10 @@ std::shared_ptr<const AyHesabi> ayHesapla(const Isletme& isletme, const std::str
       if (it == h->kisiSirasi.end()) continue;
       for (int g = 0; g < D; ++g) {
         const std::string& y = h->gunler[static_cast<std::size_t>(g)].yazi;
-        if (y >= iz.baslangic && y <= iz.bitis)
-          h->izinliler[static_cast<std::size_t>(it->second * D + g)] = 1;
+        // The first leave covering the day decides its letter, as on the timesheet.
+        char& hucre = h->izinliler[static_cast<std::size_t>(it->second * D + g)];
+        if (y >= iz.baslangic && y <= iz.bitis && hucre == 0)
+          hucre = iz.tur == IzinTuru::rapor ? 2 : 1;
       }
     }
   }
@@ -234,7 +240,7 @@ HucreIcerigi hucreIcerigi(const AyHesabi& h, int kisi, int gun, bool noktaModu,
     }
     if (vardiyali >= 2) s.metin += QLatin1Char('+');
   } else if (h.izinliler[i]) {
-    s.metin = QStringLiteral("İ");
+    s.metin = h.izinliler[i] == 2 ? QStringLiteral("R") : QStringLiteral("İ");
   } else if (bosGun) {
     s.metin.clear();
   } else if (!p.bosGunler.contains(h.gunler[static_cast<std::size_t>(gun)].tarih.haftaGunu())) {

@@ -43,9 +43,9 @@ struct AyHesabi {
   std::unordered_map<std::string, int> kisiSirasi;  // person id → index in `kisiler`
   std::vector<std::vector<Atama>> hucreler;         // [kisi * gunSayisi + gun]: every assignment
   std::vector<std::unordered_map<std::string, int>> sayilar;  // [gun]: post|shift → assignments
-  std::vector<char> ihlaller;                    // [kisi * gunSayisi + gun]: in a serious warning
-  std::vector<char> izinliler;                   // [kisi * gunSayisi + gun]: on leave
-  std::map<std::string, KisiOzeti> ozet;         // empty when the month has no schedule
+  std::vector<char> ihlaller;             // [kisi * gunSayisi + gun]: in a serious warning
+  std::vector<char> izinliler;            // [kisi * gunSayisi + gun]: 1 on leave, 2 sick note
+  std::map<std::string, KisiOzeti> ozet;  // empty when the month has no schedule
   std::vector<std::vector<GunEksigi>> eksikler;  // [gun]: places left short (distributed only)
   // [gun]: open places of a day before the first one the program planned (Cizelge.planBasi):
   // nobody planned them, so they are no problem and not in `eksikler`; the user fills them by hand.

@@ -1251,10 +1251,6 @@ std::optional<TakasHucresi> CizelgeIzgarasi::surukHedefi() const {
   return suruk_ ? suruk_->hedef : std::nullopt;
 }
 
-const TakasSorunlari* CizelgeIzgarasi::surukSorunlari() const {
-  return suruk_ ? &suruk_->sorunlar : nullptr;
-}
-
 QWidget* CizelgeIzgarasi::surukKatmani() const { return suruk_ ? suruk_->katman.data() : nullptr; }
 
 QRect CizelgeIzgarasi::gunAlaniPencerede() const {

@@ -106,7 +106,6 @@ class CizelgeIzgarasi : public QFrame {
   // Drag state, visible for tests.
   bool surukleniyor() const { return suruk_.has_value(); }
   std::optional<TakasHucresi> surukHedefi() const;
-  const TakasSorunlari* surukSorunlari() const;
   QWidget* surukKatmani() const;
   bool kenarKaydiriyor() const { return kenarZamanlayici_.isActive(); }
   void surukTemizle();

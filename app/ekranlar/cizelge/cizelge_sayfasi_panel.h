@@ -79,7 +79,6 @@ class UyariKarti : public QFrame {
   const std::string& anahtar() const { return anahtar_; }
   bool secili() const { return secili_; }
   QString baslik() const;
-  QPushButton* kimiDugmesi() const { return kimi_; }
 
   std::function<void()> tiklandi;
   std::function<void()> kimiTiklandi;

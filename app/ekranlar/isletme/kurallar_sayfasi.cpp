@@ -1,8 +1,12 @@
 #include "ekranlar/isletme/kurallar_sayfasi.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "bilesenler/duzenler.h"
@@ -31,7 +35,7 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
   int gecemeyen = 0;
   int onayli = 0;
   for (const Personel* p : bugunkuler) {
-    if (p->geceCalisamaz) ++gecemeyen;
+    if (kanun::geceYasagi(*p, tarihYaz(bugun))) ++gecemeyen;
     if (p->geceOnayi) ++onayli;
   }
   std::vector<std::string> geceler;
@@ -55,13 +59,18 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
             "Bir vardiyanın bitişiyle sonrakinin başlangıcı arasında en az 11 saat olur.", "",
             false},
            {"Haftada en az bir gün tatil",
-            "Kimse 7 gün ara vermeden çalıştırılmaz (kesintisiz 24 saat hafta tatili).", "", false},
+            "Kimse 7 gün ara vermeden çalıştırılmaz: her 7 günde kesintisiz en az 24 saat hafta "
+            "tatili olur (önceki ve sonraki ayın görevleri de sayılır).",
+            "", false},
            {"Günde tek vardiya", "Bir kişi aynı gün iki vardiyaya yazılmaz.", "", false},
            {"İzinli ve raporlu kişi vardiyaya yazılmaz",
             "İzinler bölümüne girilen günlerde kişi boş kalır.", "", false},
            {"Gece çalışamayan kişi gece vardiyasına yazılmaz",
-            "18 yaşından küçükler, hamile ve emziren kadınlar gece postasında çalıştırılamaz. "
-            "Personel bölümünde \"gece vardiyasına yazılamaz\" olarak işaretleyin.",
+            "18 yaşından küçükler, hamile ve emziren kadınlar gece postasında çalıştırılamaz: "
+            "20.00-06.00 arasına bir dakikası bile düşen vardiya verilmez. Kişi penceresinde doğum "
+            "tarihini, hamilelik ve emzirme tarihlerini girin; sağlık raporu için \"gece "
+            "vardiyasına yazılamaz\" olarak işaretleyin. 18 yaşından küçükler günde en çok 8, "
+            "haftada en çok 40 saat çalışır.",
             gecemeyen > 0 ? "Bu işletmede " + std::to_string(gecemeyen) + " kişi" : "", false},
            {"İşe başlamadan önce ve ayrıldıktan sonra görev verilmez",
             "Kişi penceresindeki işe başlama tarihi ve \"Ayrıldı\" yaparken seçilen son çalıştığı gün.",
@@ -111,6 +120,11 @@ std::vector<KuralBolumu> kuralBolumleri(const Isletme& isletme, const Tarih& bug
             false},
            {"Gece postası en çok bir hafta",
             "Gece postasında çalışan, en çok bir (iki haftalık nöbetleşmede iki) hafta sonra gündüz postasına geçer.",
+            isletme.geceDonemiIkiHafta ? "Bu işletmede iki haftalık nöbetleşme" : "", false},
+           {"Ara dinlenme",
+            "4 saate kadar çalışmada 15 dakika, 7,5 saate kadar yarım saat, daha uzun çalışmada 1 "
+            "saat ara dinlenme verilir. Kısa molalı vardiya Vardiyalar bölümünde uyarıyla "
+            "gösterilir; program molayı kendisi değiştirmez.",
             "", false},
        }});
 
@@ -133,13 +147,116 @@ KurallarSayfasi::KurallarSayfasi(IsletmeDurumu& durum, QWidget* ebeveyn)
           "Pilta çizelgeyi bu kurallara göre dağıtır ve her değişiklikte yeniden denetler. "
           "Program uyarır; hukuki danışmanlığın yerine geçmez.")));
 
-  bolumler_ = iskelet.sutun;
+  geceAyariKur(iskelet.ust);
+  bolumler_ = new QVBoxLayout;
+  bolumler_->setContentsMargins(0, 0, 0, 0);
+  bolumler_->setSpacing(iskelet.sutun->spacing());
+  iskelet.sutun->addLayout(bolumler_);
+  iskelet.sutun->addWidget(puantajAyarlariKur());
 
   connect(&durum_, &IsletmeDurumu::degisti, this, &KurallarSayfasi::yenile);
   yenile();
 }
 
+void KurallarSayfasi::geceAyariKur(QVBoxLayout* yer) {
+  geceIkiHafta_ =
+      new QCheckBox(QStringLiteral("Gece postası iki hafta sürer (iki haftalık nöbetleşme)"), this);
+  geceIkiHafta_->setObjectName(QStringLiteral("geceIkiHafta"));
+  geceIkiHafta_->setToolTip(QStringLiteral(
+      "Kapalıyken gece postası en çok bir hafta sürer, sonra gündüz ya da akşam postasına "
+      "geçilir. Yönetmelik iki haftalık nöbetleşmeye izin verir."));
+  connect(geceIkiHafta_, &QCheckBox::toggled, this, [this](bool acik) {
+    durum_.degistir([acik](Isletme& is) { is.geceDonemiIkiHafta = acik; });
+  });
+  yer->addWidget(geceIkiHafta_);
+}
+
+// --- Payroll settings ---------------------------------------------------------------------------
+
+QWidget* KurallarSayfasi::puantajAyarlariKur() {
+  auto* kart = new QFrame;
+  kart->setObjectName(QStringLiteral("puantajAyarlari"));
+  zeminRengi(kart, "kart");
+  auto* kd = new QVBoxLayout(kart);
+  kd->setContentsMargins(22, 20, 22, 20);
+  kd->setSpacing(10);
+  kd->addWidget(baslikEtiketi(QStringLiteral("Puantaj ve fazla çalışma"), 18));
+  kd->addWidget(satirAralikli(
+      QStringLiteral("Bu ayarlar yalnızca puantajdaki fazla çalışma hesabını ve 45 saat uyarısını "
+                     "değiştirir; dağıtım aynı kalır."),
+      "ikinci", 14));
+
+  auto alan = [&](const QString& baslik, QWidget* denetim, const QString& aciklama) {
+    auto* satir = new QHBoxLayout;
+    satir->setSpacing(12);
+    auto* etiket = yaziEtiketi(baslik, "yazi", 14, 600, true);
+    etiket->setBuddy(denetim);
+    satir->addWidget(etiket);
+    satir->addWidget(denetim);
+    satir->addStretch(1);
+    kd->addLayout(satir);
+    kd->addWidget(satirAralikli(aciklama, "ikinci", 13));
+  };
+
+  denklestirme_ = new QComboBox;
+  denklestirme_->setObjectName(QStringLiteral("denklestirme"));
+  denklestirme_->addItem(QStringLiteral("Yok (haftalık)"), 0);
+  denklestirme_->addItem(QStringLiteral("2 ay"), 2);
+  denklestirme_->addItem(QStringLiteral("4 ay (turizm)"), 4);
+  alan(
+      QStringLiteral("&Denkleştirme dönemi"), denklestirme_,
+      QStringLiteral(
+          "Denkleştirmede (İş Kanunu, madde 63) fazla çalışma, dönemin haftalık ortalaması 45 "
+          "saati aşınca sayılır ve dönemin son ayının puantajına yazılır. Dönemler ocaktan "
+          "başlar (2 ay: ocak-şubat, mart-nisan …; 4 ay: ocak-nisan, mayıs-ağustos, eylül-aralık). "
+          "Dört aylık dönem yalnızca turizm işlerinde uygulanabilir."));
+  connect(denklestirme_, &QComboBox::currentIndexChanged, this, [this] {
+    const int ay = denklestirme_->currentData().toInt();
+    durum_.degistir(
+        [ay](Isletme& i) { i.denklestirmeAy = ay >= 2 ? std::optional<int>(ay) : std::nullopt; });
+  });
+
+  haftalikSure_ = new QSpinBox;
+  haftalikSure_->setObjectName(QStringLiteral("haftalikSure"));
+  haftalikSure_->setRange(1, kanun::haftalikSinir / 60);
+  haftalikSure_->setSuffix(QStringLiteral(" saat"));
+  haftalikSure_->setKeyboardTracking(false);  // one change when the typing is done
+  alan(
+      QStringLiteral("&Haftalık çalışma süresi"), haftalikSure_,
+      QStringLiteral(
+          "Sözleşmelerdeki haftalık süre 45 saatin altındaysa (örneğin 40 saat) girin: bu süre ile "
+          "45 saat arasındaki çalışma puantajda \"Fazla sürelerle\" (%25 zamlı) sütununa, 45 "
+          "saati aşan kısım \"45 saati aşan\" (%50 zamlı) sütununa yazılır. Kısmi süreli çalışanlarda "
+          "kişinin kendi haftalık saati geçerlidir."));
+  connect(haftalikSure_, &QSpinBox::valueChanged, this, [this](int saat) {
+    durum_.degistir([saat](Isletme& i) {
+      i.haftalikNormSaat =
+          saat * 60 < kanun::haftalikSinir ? std::optional<int>(saat) : std::nullopt;
+    });
+  });
+  puantajAyarlariniGoster();
+  return kart;
+}
+
+void KurallarSayfasi::puantajAyarlariniGoster() {
+  const Isletme& is = durum_.isletme();
+  {
+    const QSignalBlocker b(denklestirme_);
+    const int i = denklestirme_->findData(is.denklestirmeAy.value_or(0));
+    denklestirme_->setCurrentIndex(std::max(0, i));
+  }
+  {
+    const QSignalBlocker b(haftalikSure_);
+    haftalikSure_->setValue(is.haftalikNormSaat.value_or(kanun::haftalikSinir / 60));
+  }
+}
+
 void KurallarSayfasi::yenile() {
+  puantajAyarlariniGoster();
+  if (geceIkiHafta_) {
+    const QSignalBlocker engel(geceIkiHafta_);
+    geceIkiHafta_->setChecked(durum_.isletme().geceDonemiIkiHafta);
+  }
   duzeniBosalt(bolumler_);
   const ZamanDamgasi an = durum_.suan();
   const auto bolumler = kuralBolumleri(durum_.isletme(), damgaTarihi(an));

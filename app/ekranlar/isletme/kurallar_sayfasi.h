@@ -8,6 +8,9 @@
 #include "isletme.h"
 #include "zaman.h"
 
+class QComboBox;
+class QSpinBox;
+class QCheckBox;
 class QVBoxLayout;
 
 namespace pilta {
@@ -39,8 +42,18 @@ class KurallarSayfasi : public QWidget {
   void yenile();
 
  private:
+  // The two-week night rotation switch, above the sections.
+  void geceAyariKur(QVBoxLayout* yer);
+
   IsletmeDurumu& durum_;
   QVBoxLayout* bolumler_ = nullptr;
+  // Payroll settings: the balancing period and the agreed weekly hours (kept across rebuilds so
+  // the keyboard focus stays where it is).
+  QComboBox* denklestirme_ = nullptr;
+  QSpinBox* haftalikSure_ = nullptr;
+  QWidget* puantajAyarlariKur();
+  void puantajAyarlariniGoster();
+  QCheckBox* geceIkiHafta_ = nullptr;
 };
 
 }  // namespace pilta

@@ -63,6 +63,14 @@ QWidget* alanKutusu(const QString& etiket, QLineEdit* alan, QLabel* hata) {
   return w;
 }
 
+// Who may not be given a shift touching the legal night, said on the shift's own window.
+QString geceYasagiYazisi(const Vardiya& v) {
+  return QStringLiteral(
+             "Bu vardiyanın %1 20.00–06.00 arasında: gece çalışamaz işaretli kişilere, "
+             "18 yaşından küçüklere, hamile ve emziren personele yazılmaz.")
+      .arg(q(saatSuresi(kanun::geceDakikasi(v))));
+}
+
 }  // namespace
 
 std::optional<Vardiya> vardiyaHesapla(const QString& ad, const QString& kisa, const QString& bas,
@@ -252,6 +260,11 @@ void VardiyaPenceresi::guncelle() {
     if (v->geceVardiyasi()) metin += QStringLiteral(" · gece çalışması");
     sd->addWidget(yaziEtiketi(metin, "ikinci", 13), 1);
     altDuzen_->addWidget(satir);
+    if (kanun::geceCalismasi(*v))
+      altDuzen_->addWidget(new UyariKutusu(geceYasagiYazisi(*v), QStringLiteral("bilgi")));
+    if (const auto mola = kanun::araDinlenmeUyarisi(*v))
+      altDuzen_->addWidget(
+          new UyariKutusu(q(*mola) + QStringLiteral(". Kaydedilen mola değiştirilmez.")));
     if (kanun::gunlukSiniriAsar(*v))
       altDuzen_->addWidget(new UyariKutusu(QStringLiteral("Günlük çalışma 11 saati aşıyor.")));
     if (kanun::uzunGece(*v))
@@ -287,6 +300,14 @@ std::optional<Vardiya> varsayilanVardiyaPenceresi(QWidget* baglam,
 std::vector<std::pair<QString, bool>> vardiyaEtiketleri(const Isletme& isletme, const Vardiya& v) {
   std::vector<std::pair<QString, bool>> e;
   if (v.geceVardiyasi()) e.emplace_back(QStringLiteral("Gece çalışması"), false);
+  if (kanun::geceCalismasi(v))
+    e.emplace_back(QStringLiteral("Gece çalışamayanlara yazılmaz (") +
+                       q(saatSuresi(kanun::geceDakikasi(v))) + QStringLiteral(" gece)"),
+                   false);
+  if (kanun::araDinlenmeEksik(v))
+    e.emplace_back(QStringLiteral("Ara dinlenme kanundaki en azdan kısa (en az %1 dk)")
+                       .arg(kanun::enAzAraDinlenme(v.calismaDakikasi())),
+                   true);
   if (kanun::gunlukSiniriAsar(v)) e.emplace_back(QStringLiteral("Günlük 11 saati aşıyor"), true);
   if (kanun::uzunGece(v))
     e.emplace_back(istisna(isletme.tur)

@@ -3,12 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +37,7 @@
 #include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/isletme/vardiyalar_sayfasi.h"
 #include "ekranlar/personel/personel_sayfasi.h"
+#include "is_kurallari.h"
 #include "kapasite.h"
 #include "liste.h"
 #include "metin.h"
@@ -74,27 +73,7 @@ const char* turCizimi(int sira) {
 }
 
 QPixmap turResmi(int sira, const QColor& renk, int boyut) {
-  const qreal oran = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-  const int piksel = qMax(1, qRound(boyut * oran));
-  const QString svg =
-      QStringLiteral(
-          "<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%1' viewBox='0 0 24 24'"
-          " fill='none' stroke='%2' stroke-width='1.9' stroke-linecap='round'"
-          " stroke-linejoin='round'>%3</svg>")
-          .arg(piksel)
-          .arg(renk.name(QColor::HexRgb))
-          .arg(QString::fromUtf8(turCizimi(sira)));
-  QByteArray veri = svg.toUtf8();
-  QBuffer tampon(&veri);
-  QImageReader okuyucu(&tampon, "svg");
-  okuyucu.setScaledSize(QSize(piksel, piksel));
-  QPixmap resim = QPixmap::fromImage(okuyucu.read());
-  if (resim.isNull()) {
-    resim = QPixmap(piksel, piksel);
-    resim.fill(Qt::transparent);
-  }
-  resim.setDevicePixelRatio(oran);
-  return resim;
+  return cizimResmi(turCizimi(sira), renk, boyut);
 }
 
 // A kind icon that follows the palette; `secili` tells whether it takes the accent colour.
@@ -830,6 +809,16 @@ QWidget* KurulumSihirbazi::vardiyaSayfasi() {
     ld->addWidget(bos);
   }
   d->addWidget(liste);
+  // A break below the legal minimum is pointed out, never changed by itself.
+  QStringList kisaMolalar;
+  for (const Vardiya& v : vardiyalar_)
+    if (const auto m = kanun::araDinlenmeUyarisi(v)) kisaMolalar << q(*m);
+  if (!kisaMolalar.isEmpty()) {
+    auto* kutu = new UyariKutusu(kisaMolalar.join(QStringLiteral(". ")) +
+                                 QStringLiteral(". Molayı \"Düzenle\" ile değiştirebilirsiniz."));
+    kutu->setObjectName(QStringLiteral("molaUyarisi"));
+    d->addWidget(kutu);
+  }
   d->addStretch(1);
   return s;
 }

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include "bilesenler/uydur_penceresi.h"
 #include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/izinler/izinler_sayfasi.h"
+#include "is_kurallari.h"
 #include "kapasite.h"
 #include "metin.h"
 #include "tema.h"
@@ -88,6 +90,21 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   bosGunler_ = k.bosGunler;
   onay_ = k.geceOnayi;
   baslangic_ = tarihCoz(k.baslangic);
+  bugun_ = bugun;
+  {
+    auto oku = [](const std::optional<std::string>& m) {
+      return m ? tarihCoz(*m) : std::optional<Tarih>();
+    };
+    korumaTarihleri_[0] = oku(k.dogumTarihi);
+    if (k.gebelik) {
+      korumaTarihleri_[1] = tarihCoz(k.gebelik->baslangic);
+      korumaTarihleri_[2] = tarihCoz(k.gebelik->bitis);
+    }
+    if (k.emzirme) {
+      korumaTarihleri_[3] = tarihCoz(k.emzirme->baslangic);
+      korumaTarihleri_[4] = tarihCoz(k.emzirme->bitis);
+    }
+  }
   auto* d = icerikDuzeni();
   d->setSpacing(12);
   auto alan = [&](const QString& etiket, QLineEdit* a, int pay, QHBoxLayout* satir) {
@@ -187,8 +204,70 @@ KisiPenceresi::KisiPenceresi(QWidget* baglam, const Isletme& isletme, const Tari
   geceCalisamaz_->setChecked(k.geceCalisamaz);
   d->addWidget(geceCalisamaz_);
   d->addWidget(
-      yaziEtiketi(QStringLiteral("18 yaşından küçük, hamile, emziren ya da sağlık raporu olanlar"),
-                  "silik", 12));
+      yaziEtiketi(QStringLiteral("Sağlık raporu olanlar; yaş, hamilelik ve emzirme aşağıdaki "
+                                 "tarihlerden gün gün izlenir"),
+                  "silik", 12, 400, true));
+  {
+    // Birth day and the dated marks: the night ban and the hours of under-18s follow them day by
+    // day, without the switch above.
+    auto tarihDugmesi = [&](KorumaTarihi hangi, const QString& baslik, const QString& ad,
+                            Tarih enAz, Tarih enCok) {
+      auto* satir = new QHBoxLayout;
+      satir->setSpacing(4);
+      auto* b = dugme(QString(), DugmeTuru::cizgili, nullptr, QStringLiteral("takvim"));
+      b->setObjectName(ad);
+      b->setAccessibleName(baslik);
+      const auto i = static_cast<std::size_t>(hangi);
+      connect(b, &QPushButton::clicked, this, [this, i, hangi, baslik, enAz, enCok] {
+        if (auto t = ekranHizmetleri().tarihSec(this, korumaTarihleri_[i].value_or(bugun_), enAz,
+                                                enCok, baslik))
+          korumaTarihiAta(hangi, *t);
+      });
+      satir->addWidget(b, 1);
+      auto* sil = simgeDugmesi(QStringLiteral("kapat"), baslik + QStringLiteral(": kaldır"), this);
+      connect(sil, &QToolButton::clicked, this,
+              [this, hangi] { korumaTarihiAta(hangi, std::nullopt); });
+      satir->addWidget(sil);
+      korumaDugmeleri_[i] = b;
+      return satir;
+    };
+    auto* izgara = new QGridLayout;
+    izgara->setHorizontalSpacing(8);
+    izgara->setVerticalSpacing(6);
+    const Tarih enEski{bugun.yil - 80, 1, 1}, enYeni{bugun.yil + 2, 12, 31};
+    izgara->addWidget(yaziEtiketi(QStringLiteral("Doğum tarihi"), "ikinci", 13, 500), 0, 0);
+    izgara->addLayout(tarihDugmesi(KorumaTarihi::dogum, QStringLiteral("Doğum tarihi"),
+                                   QStringLiteral("dogumTarihi"), enEski, bugun),
+                      0, 1, 1, 2);
+    izgara->addWidget(yaziEtiketi(QStringLiteral("Hamilelik"), "ikinci", 13, 500), 1, 0);
+    izgara->addLayout(tarihDugmesi(KorumaTarihi::gebelikBas, QStringLiteral("Hamilelik başlangıcı"),
+                                   QStringLiteral("gebelikBas"), {bugun.yil - 2, 1, 1}, enYeni),
+                      1, 1);
+    izgara->addLayout(tarihDugmesi(KorumaTarihi::gebelikBit, QStringLiteral("Hamilelik bitişi"),
+                                   QStringLiteral("gebelikBit"), {bugun.yil - 2, 1, 1}, enYeni),
+                      1, 2);
+    izgara->addWidget(yaziEtiketi(QStringLiteral("Emzirme"), "ikinci", 13, 500), 2, 0);
+    izgara->addLayout(tarihDugmesi(KorumaTarihi::emzirmeBas, QStringLiteral("Emzirme başlangıcı"),
+                                   QStringLiteral("emzirmeBas"), {bugun.yil - 2, 1, 1}, enYeni),
+                      2, 1);
+    izgara->addLayout(tarihDugmesi(KorumaTarihi::emzirmeBit, QStringLiteral("Emzirme bitişi"),
+                                   QStringLiteral("emzirmeBit"), {bugun.yil - 2, 1, 1}, enYeni),
+                      2, 2);
+    izgara->setColumnStretch(1, 1);
+    izgara->setColumnStretch(2, 1);
+    d->addLayout(izgara);
+    d->addWidget(yaziEtiketi(
+        QStringLiteral("Bu tarihler arasında ve 18 yaşına kadar 20.00-06.00 arasına değen "
+                       "vardiyaya yazılmaz; 18 yaşından küçükler günde en çok 8, haftada 40 saat "
+                       "çalışır. Emzirme başlangıcı seçilince bitişi bir yıl sonrası olur."),
+        "silik", 12, 400, true));
+    korumaHatasi_ = yaziEtiketi(QString(), "hata", 12.5, 400, true);
+    korumaHatasi_->setObjectName(QStringLiteral("korumaHatasi"));
+    d->addWidget(korumaHatasi_);
+    korumaNotu_ = yaziEtiketi(QString(), "ikinci", 12.5, 500, true);
+    korumaNotu_->setObjectName(QStringLiteral("korumaNotu"));
+    d->addWidget(korumaNotu_);
+  }
   if (istisna(isletme.tur)) {
     geceOnayi_ = new QCheckBox(QStringLiteral("7,5 saati aşan gece çalışmasına yazılı onayı var"));
     geceOnayi_->setChecked(k.geceOnayi && !k.geceCalisamaz);
@@ -292,7 +371,53 @@ void KisiPenceresi::noktaDegistir(const std::string& noktaId) {
   guncelle();
 }
 
+void KisiPenceresi::korumaTarihiAta(KorumaTarihi hangi, std::optional<Tarih> t) {
+  korumaTarihleri_[static_cast<std::size_t>(hangi)] = t;
+  // The nursing year: the end follows a newly chosen start unless one was already chosen.
+  auto& bit = korumaTarihleri_[static_cast<std::size_t>(KorumaTarihi::emzirmeBit)];
+  if (hangi == KorumaTarihi::emzirmeBas && t && !bit)
+    bit = gunTarihi(gunNo(Tarih{t->yil + 1, t->ay, 1}) + t->gun - 2);
+  guncelle();
+}
+
+std::optional<TarihAraligi> KisiPenceresi::aralik(KorumaTarihi bas, KorumaTarihi bit) const {
+  const auto& b = korumaTarihleri_[static_cast<std::size_t>(bas)];
+  const auto& s = korumaTarihleri_[static_cast<std::size_t>(bit)];
+  if (!b || !s || *s < *b) return std::nullopt;
+  return TarihAraligi{tarihYaz(*b), tarihYaz(*s)};
+}
+
+bool KisiPenceresi::korumaTamam() const {
+  for (auto [bas, bit] : {std::pair{KorumaTarihi::gebelikBas, KorumaTarihi::gebelikBit},
+                          {KorumaTarihi::emzirmeBas, KorumaTarihi::emzirmeBit}}) {
+    const bool b = korumaTarihleri_[static_cast<std::size_t>(bas)].has_value();
+    const bool s = korumaTarihleri_[static_cast<std::size_t>(bit)].has_value();
+    if (b != s || (b && !aralik(bas, bit))) return false;
+  }
+  return true;
+}
+
 void KisiPenceresi::guncelle() {
+  for (std::size_t i = 0; i < 5; ++i)
+    if (korumaDugmeleri_[i])
+      korumaDugmeleri_[i]->setText(korumaTarihleri_[i] ? q(tarihGoster(*korumaTarihleri_[i]))
+                                                       : QStringLiteral("Seçilmedi"));
+  if (korumaHatasi_) {
+    korumaHatasi_->setText(korumaTamam() ? QString()
+                                         : QStringLiteral("Hamilelik ve emzirme için başlangıç ve "
+                                                          "bitiş tarihini birlikte seçin; bitiş "
+                                                          "başlangıçtan önce olamaz."));
+    korumaHatasi_->setVisible(!korumaTamam());
+  }
+  if (korumaNotu_) {
+    Personel p;
+    if (korumaTarihleri_[0]) p.dogumTarihi = tarihYaz(*korumaTarihleri_[0]);
+    const bool genc = kanun::onSekizAlti(p, tarihYaz(bugun_));
+    korumaNotu_->setText(genc ? QStringLiteral("18 yaşından küçük: gece çalışamaz, günde en çok 8, "
+                                               "haftada en çok 40 saat.")
+                              : QString());
+    korumaNotu_->setVisible(genc);
+  }
   basDugmesi_->setText(baslangic_ ? q(tarihGoster(*baslangic_)) : QStringLiteral("Seçilmedi"));
   if (auto* t = findChild<QToolButton*>(QStringLiteral("tarihiKaldir")))
     t->setVisible(baslangic_.has_value());
@@ -319,7 +444,7 @@ void KisiPenceresi::guncelle() {
   kismiSatiri_->setVisible(kismi_->isChecked());
   gunYazisi_->setText(gun_->deger() == 0 ? QStringLiteral("gün (gün sınırı yok)")
                                          : QStringLiteral("gün"));
-  kaydet_->setEnabled(!ad_->text().trimmed().isEmpty());
+  kaydet_->setEnabled(!ad_->text().trimmed().isEmpty() && korumaTamam());
   const std::string anahtar = aramaAnahtari(ad_->text().toStdString());
   const bool ayniAd =
       !anahtar.empty() &&
@@ -331,8 +456,9 @@ void KisiPenceresi::guncelle() {
 
 std::optional<Personel> KisiPenceresi::sonuc() const {
   const std::string ad = ad_->text().simplified().toStdString();
-  if (ad.empty()) return std::nullopt;
-  Personel p;
+  if (ad.empty() || !korumaTamam()) return std::nullopt;
+  // Fields the window does not show stay as they were.
+  Personel p = eski_ ? *eski_ : Personel{};
   p.id = eski_ ? eski_->id : kimlikUret();
   p.ad = ad;
   p.noktalar = noktaSeciminiSadelestir(isletme_, noktalar_);
@@ -347,7 +473,15 @@ std::optional<Personel> KisiPenceresi::sonuc() const {
   p.tercihVardiya = secilenVardiya(tercihVardiya_);
   const int tg = tatilGunu_->currentData().toInt();
   if (tg >= 0) p.tatilGunu = tg;
+  p.baslangic.reset();
   if (baslangic_) p.baslangic = tarihYaz(*baslangic_);
+  p.dogumTarihi.reset();
+  if (korumaTarihleri_[0]) p.dogumTarihi = tarihYaz(*korumaTarihleri_[0]);
+  p.gebelik = aralik(KorumaTarihi::gebelikBas, KorumaTarihi::gebelikBit);
+  p.emzirme = aralik(KorumaTarihi::emzirmeBas, KorumaTarihi::emzirmeBit);
+  p.haftalikSaat.reset();
+  p.haftalikGun.reset();
+  p.tatilGunu.reset();
   if (kismi_->isChecked()) {
     // A limit the user did not touch stays as stored: a person limited only by days must not gain
     // a 24-hour limit, nor a stored 45 become the stepper's 44, when only the phone was edited.

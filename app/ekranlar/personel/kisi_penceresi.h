@@ -50,8 +50,10 @@ class KisiPenceresi : public Pencere {
   QLineEdit* adAlani() const { return ad_; }
   QCheckBox* kismiKutusu() const { return kismi_; }
   SayiAyari* saatAyari() const { return saat_; }
-  SayiAyari* gunAyari() const { return gun_; }
   QPushButton* kaydetDugmesi() const { return kaydet_; }
+  // The protected-worker dates: birth day, pregnancy and nursing from–to.
+  enum class KorumaTarihi { dogum, gebelikBas, gebelikBit, emzirmeBas, emzirmeBit };
+  void korumaTarihiAta(KorumaTarihi hangi, std::optional<Tarih> t);
 
  private:
   void guncelle();
@@ -62,6 +64,12 @@ class KisiPenceresi : public Pencere {
   std::set<int> bosGunler_;
   bool onay_ = false;  // written consent for long night work, kept while the switch is hidden
   std::optional<Tarih> baslangic_;
+  std::optional<Tarih> korumaTarihleri_[5];  // by KorumaTarihi
+  QPushButton* korumaDugmeleri_[5] = {};
+  QLabel* korumaHatasi_ = nullptr;  // a span with one end only, or ending before it starts
+  QLabel* korumaNotu_ = nullptr;    // under 18 today: what that means
+  std::optional<TarihAraligi> aralik(KorumaTarihi bas, KorumaTarihi bit) const;
+  bool korumaTamam() const;
   QLineEdit* ad_ = nullptr;
   QLineEdit* sicil_ = nullptr;
   QLineEdit* telefon_ = nullptr;

@@ -359,6 +359,25 @@ QWidget* kisiEtiketleri(const Isletme& is, const Personel* p, const Tarih& bugun
                    : QString()));
     ed->addWidget(e);
   }
+  if (yilOzeti && yilOzeti->izinHakki) {
+    // Annual leave of this year: the entitlement, the days taken (leave records of the year, in
+    // working days) and what is left.
+    const YilOzetiSatiri& o = *yilOzeti;
+    const int kalan = *o.kalanIzin();
+    auto* e = new Etiket(QStringLiteral("Yıllık izin: %1 gün hak · %2 kullanıldı · %3 kaldı")
+                             .arg(*o.izinHakki)
+                             .arg(o.kullanilanIzin)
+                             .arg(kalan),
+                         {}, kalan < 0);
+    e->setObjectName(QStringLiteral("yillikIzin"));
+    e->setToolTip(
+        QStringLiteral(
+            "%1 yılı için İş Kanunu 53'e göre: kıdem 1-5 yıl 14, 5-15 yıl 20, 15 yıl ve üstü 26 gün; "
+            "18 yaşında ya da küçük, 50 yaşında ya da büyük olana en az 20 gün. Kullanılan günlere "
+            "hafta tatili ve resmî tatil günleri sayılmaz.")
+            .arg(bugunT.yil));
+    ed->addWidget(e);
+  }
   if (ed->count() > 0) return etiketler;
   delete etiketler;
   return nullptr;
@@ -413,6 +432,16 @@ void PersonelSayfasi::yenile() {
   auto yilOzetleri = std::make_shared<YilOzetleri>();
   for (YilOzetiSatiri& y : yilOzeti(is, bugunT.yil))
     yilOzetleri->emplace(y.personel.id, std::move(y));
+  // The leave entitlement for everyone with a start date, with or without work this year.
+  const auto kullanilanIzin = kullanilanYillikIzin(is, bugunT.yil);
+  for (const Personel& p : is.personel) {
+    const auto hak = yillikIzinHakki(p, bugunT.yil);
+    if (!hak) continue;
+    YilOzetiSatiri& y = yilOzetleri->try_emplace(p.id).first->second;
+    y.izinHakki = hak;
+    if (auto it = kullanilanIzin.find(p.id); it != kullanilanIzin.end())
+      y.kullanilanIzin = it->second;
+  }
   std::vector<const Personel*> c, g;
   for (const Personel* p : calisan)
     if (uyar(*p)) {

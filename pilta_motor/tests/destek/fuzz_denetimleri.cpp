@@ -104,8 +104,6 @@ void listeDene(const std::uint8_t* veri, std::size_t boyut) {
   static const std::vector<ListeKisisi> mevcut = {{"Ali Veli", ""}, {"Ayşe Kaya", "1001"}};
   static const std::vector<std::string> noktalar = {"Kapı", "Bölüm 2"};
   const auto c = personelListesiCoz(metin(veri, boyut), mevcut, noktalar);
-  if (c.telefonlar.size() != c.kisiler.size() || c.noktalar.size() != c.kisiler.size())
-    bozuk("paralel listeler ayrıştı");
   for (const auto& k : c.kisiler)
     if (k.ad.empty()) bozuk("adsız kişi");
   if (c.zatenKayitli < 0) bozuk("eksi sayaç");
