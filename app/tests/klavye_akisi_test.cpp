@@ -100,7 +100,8 @@ class KlavyeAkisiTesti : public QObject {
     if (qEnvironmentVariableIsEmpty("PILTA_GORUNTU_KLASORU")) return;
     QWidget* w = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                    : static_cast<QWidget*>(pencere_.get());
-    const QString dosya = QStringLiteral("klavye-%1-%2").arg(++kareNo_, 2, 10, QLatin1Char('0')).arg(ad);
+    const QString dosya =
+        QStringLiteral("klavye-%1-%2").arg(++kareNo_, 2, 10, QLatin1Char('0')).arg(ad);
     test::temalardaKaydet(dosya, [w] {
       QPixmap resim = w->grab();
       QPainter p(&resim);
@@ -209,7 +210,9 @@ class KlavyeAkisiTesti : public QObject {
     QVERIFY(cizelge);
     QTRY_VERIFY(!cizelge->mesgul() && ayDagitildi(durum_->acik()->isletme(), cizelge->ay()));
     test::olaylariBitir();
-    QTRY_VERIFY2(odakAdi() == QStringLiteral("cizelge-govde") || odakAdi() == QStringLiteral("cizelge-izgara"), qPrintable(odakAdi()));
+    QTRY_VERIFY2(odakAdi() == QStringLiteral("cizelge-govde") ||
+                     odakAdi() == QStringLiteral("cizelge-izgara"),
+                 qPrintable(odakAdi()));
 
     // 3. A hand edit: the cell menu on the 16th (after today) of the first person, a place in it.
     bas(Qt::Key_Home, Qt::ControlModifier);
@@ -225,7 +228,9 @@ class KlavyeAkisiTesti : public QObject {
     kare(QStringLiteral("hucre-menusu-yer"));
     bas(Qt::Key_Return);
     QTRY_VERIFY(durum_->acik()->degisiklikNo() > once);
-    QTRY_VERIFY2(odakAdi() == QStringLiteral("cizelge-govde") || odakAdi() == QStringLiteral("cizelge-izgara"), qPrintable(odakAdi()));
+    QTRY_VERIFY2(odakAdi() == QStringLiteral("cizelge-govde") ||
+                     odakAdi() == QStringLiteral("cizelge-izgara"),
+                 qPrintable(odakAdi()));
 
     // 4. The same cell: "Gelmedi, yerine birini bul…", a reason, the proposed person, Kaydet.
     bas(Qt::Key_Return);
