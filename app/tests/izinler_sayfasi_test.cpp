@@ -389,6 +389,18 @@ class IzinlerSayfasiTesti : public QObject {
     QVERIFY(izniKaydet(&w, durum, yeni));
     QCOMPARE(durum.isletme().izinler.size(), std::size_t(1));
     for (const Atama& a : durum.isletme().cizelgeler.at("2026-03").atamalar) QVERIFY(a.p != "a");
+    // The notice says who took the places the refill filled (on a window on the screen).
+    QVERIFY(durum.geriAl());
+    w.resize(900, 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(izniKaydet(&w, durum, yeni));
+    const QString m = test::bildirim(&w);
+    QVERIFY2(m.contains(QStringLiteral("yere başkası yazıldı")), qPrintable(m));
+    QCOMPARE(m.contains(QStringLiteral(" Yerine yazılan: ")),
+             !m.contains(QStringLiteral(" 0 yere başkası yazıldı")));
+    if (m.contains(QStringLiteral(" Yerine yazılan: ")))
+      QVERIFY(m.contains(QStringLiteral("Kişi ")));
     bilesenHizmetleri().uydurmaSor = varsayilanUydurmaSor;
   }
 
