@@ -312,6 +312,9 @@ QString temaStili(const Renkler& r) {
           " QDateEdit:focus { border: 1px solid %4; }"
           "QLineEdit:disabled, QComboBox:disabled { color: %6; background: %7; }"
           "QComboBox::drop-down { border: none; width: 22px; }"
+          // A choice, not a field to type in: the tinted ground of a button and a hover border.
+          "QComboBox { background: %7; font-weight: 500; }"
+          "QComboBox:hover { border-color: %4; }"
           "QComboBox QAbstractItemView { background: %1; border: 1px solid %3; "
           "selection-background-color: %7;"
           " selection-color: %2; outline: none; padding: 4px; }")

@@ -162,6 +162,11 @@ class IzinlerSayfasiTesti : public QObject {
     auto i = isletme();
     i->izinler.push_back(izin("eski", "a", "2026-03-16", "2026-03-18", IzinTuru::rapor));
     IzinPenceresi p(nullptr, *i, Tarih{2026, 3, 14}, std::nullopt, std::string("a"), std::nullopt);
+    // "Türü" is a choice with the look of one, not a text field (for the eye, in both palettes).
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    test::goruntuAl(&p, QStringLiteral("izin-penceresi"));
+    p.hide();
     QCOMPARE(p.gunYazisi(), QStringLiteral("Tek gün"));
     QVERIFY(p.cakismaMetni().isEmpty());
     p.sonGunuAyarla(Tarih{2026, 3, 14});
