@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "bilesenler/dugmeler.h"
-#include "bilesenler/duzenler.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
+#include "bilesenler/yerlesim.h"
 #include "is_kurallari.h"
 #include "veri/durum.h"
 #include "veri/metin_donusumu.h"

@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 
 #include "bilesenler/dugmeler.h"
-#include "bilesenler/duzenler.h"
 #include "bilesenler/erisim.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
+#include "bilesenler/yerlesim.h"
 #include "metin.h"
 #include "tatiller.h"
 #include "tema.h"

@@ -3,8 +3,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "bilesenler/duzenler.h"
 #include "bilesenler/etiketler.h"
+#include "bilesenler/yerlesim.h"
 
 namespace pilta {
 

@@ -6,9 +6,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "bilesenler/duzenler.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
+#include "bilesenler/yerlesim.h"
 #include "tema.h"
 
 namespace pilta {

@@ -1,7 +1,9 @@
 #pragma once
 // The outputs written one file a person, for the outputs page and pilta-cli alike: phone calendars
 // (.ics) and personal PDF schedules. A batch stops at the first file that cannot be written and
-// says how many were written before it.
+// says how many were written before it. A file name longer than 120 bytes (a long person name)
+// is shortened at a character boundary, keeping the month and adding the person's registry number
+// (or list position), so every file of a batch is written and no two share a name.
 #include <QByteArray>
 #include <QString>
 #include <chrono>

@@ -542,7 +542,7 @@ class DepoTesti : public QObject {
       depo.kaydet(i);
       QFAIL("hata bekleniyordu");
     } catch (const Hata& e) {
-      QVERIFY2(std::string(e.what()).starts_with("Dosya yazılamadı: a1.json.yeni: "), e.what());
+      QVERIFY2(std::string(e.what()).starts_with("Dosya yazılamadı: a1.json: "), e.what());
     }
     // Errors from outside the store get a Turkish text too.
     const fs::filesystem_error fe("cannot create directories", kok() / "x" / "y.json",

@@ -338,11 +338,9 @@ class GuncellemeTesti : public QObject {
   }
 
   void indirme() {
-    Guncelleme g{"1.2.0",
-                 QUrl(sunucu_.adres() + QStringLiteral("/kurulum.exe")),
-                 {},
-                 ozet_.toUpper().toStdString(),
-                 true};
+    Guncelleme g{"1.2.0", QUrl(sunucu_.adres() + QStringLiteral("/kurulum.exe")),
+                 {},      ozet_.toUpper().toStdString(),
+                 true,    std::nullopt};
     std::vector<double> adimlar;
     const QString dosya = bekle(guncellemeyiIndir(g, [&](double o) { adimlar.push_back(o); }));
     QVERIFY(dosya.endsWith(QStringLiteral("Pilta-Guncelleme-1.2.0.exe")));
@@ -357,11 +355,9 @@ class GuncellemeTesti : public QObject {
 
   void indirmeHatalari() {
     // Digest mismatch: the file is deleted.
-    Guncelleme g{"1.2.0",
-                 QUrl(sunucu_.adres() + QStringLiteral("/bozuk.exe")),
-                 {},
-                 ozet_.toStdString(),
-                 true};
+    Guncelleme g{"1.2.0", QUrl(sunucu_.adres() + QStringLiteral("/bozuk.exe")),
+                 {},      ozet_.toStdString(),
+                 true,    std::nullopt};
     QCOMPARE(
         hatasi(guncellemeyiIndir(g)),
         QStringLiteral("İndirilen dosya eksik ya da bozuk geldi. Biraz sonra tekrar deneyin."));
@@ -377,13 +373,44 @@ class GuncellemeTesti : public QObject {
              QStringLiteral("İnternet bağlantısı koptu. Biraz sonra tekrar deneyin."));
   }
 
+  // The size the release gives caps the download; "Vazgeç" (the future cancelled) stops it. Either
+  // way the partial file is gone.
+  void indirmeSinirlari() {
+    const QString hedef =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("Pilta-Guncelleme-1.2.0.exe"));
+    Guncelleme g{"1.2.0", QUrl(sunucu_.adres() + QStringLiteral("/kurulum.exe")),
+                 {},      ozet_.toStdString(),
+                 true,    qint64(100)};
+    QCOMPARE(hatasi(guncellemeyiIndir(g)),
+             QStringLiteral("Yeni sürüm beklenenden büyük geliyor; indirme durduruldu."));
+    QVERIFY(!QFile::exists(hedef));
+    g.boyut.reset();
+    IndirmeSinirlari sinir;
+    sinir.enCokBoyut = 100;
+    QCOMPARE(hatasi(guncellemeyiIndir(g, {}, sinir)),
+             QStringLiteral("Yeni sürüm beklenenden büyük geliyor; indirme durduruldu."));
+    QVERIFY(!QFile::exists(hedef));
+
+    QFuture<QString> f = guncellemeyiIndir(g);
+    f.cancel();
+    QVERIFY(QTest::qWaitFor([&] { return f.isFinished(); }, 15000));
+    QVERIFY(f.isCanceled());
+    QTRY_VERIFY(!QFile::exists(hedef));
+
+    // The size is read from the server's answer when it is a positive whole number.
+    QCOMPARE(guncellemeSec(yanit("9.0.0", Json{{"indir", "https://a.b/c"}, {"boyut", 5000}}), false)
+                 ->boyut,
+             std::optional<qint64>(5000));
+    QVERIFY(
+        !guncellemeSec(yanit("9.0.0", Json{{"indir", "https://a.b/c"}, {"boyut", "5000"}}), false)
+             ->boyut);
+  }
+
   void surumDosyaAdindanTasamaz() {
     // The release text comes from the server; it must not steer the file outside the temp folder.
-    Guncelleme g{"../../x/y",
-                 QUrl(sunucu_.adres() + QStringLiteral("/kurulum.exe")),
-                 {},
-                 ozet_.toStdString(),
-                 true};
+    Guncelleme g{"../../x/y", QUrl(sunucu_.adres() + QStringLiteral("/kurulum.exe")),
+                 {},          ozet_.toStdString(),
+                 true,        std::nullopt};
     const QString dosya = bekle(guncellemeyiIndir(g));
     QCOMPARE(QFileInfo(dosya).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
     QVERIFY(QFileInfo(dosya).fileName().startsWith(QStringLiteral("Pilta-Guncelleme-")));
@@ -405,7 +432,8 @@ class GuncellemeTesti : public QObject {
                                          QUrl(QStringLiteral("https://a.example/indir")),
                                          {"a", "b", "c", "d", "e", "f"},
                                          std::nullopt,
-                                         false});
+                                         false,
+                                         std::nullopt});
     QVERIFY(seridi.isVisible());
     QCOMPARE(seridi.findChild<QLabel*>(QStringLiteral("guncellemeBasligi"))->text(),
              QStringLiteral("Yeni sürüm hazır: Pilta 1.3.0"));
@@ -466,7 +494,8 @@ class GuncellemeTesti : public QObject {
                                          QUrl(sunucu_.adres() + QStringLiteral("/bozuk.exe")),
                                          {},
                                          ozet_.toStdString(),
-                                         true});
+                                         true,
+                                         std::nullopt});
     auto* ana = seridi.findChild<QPushButton*>(QStringLiteral("guncellemeAna"));
     QCOMPARE(ana->text(), QStringLiteral("Şimdi güncelle"));
 
@@ -492,7 +521,8 @@ class GuncellemeTesti : public QObject {
                                          QUrl(sunucu_.adres() + QStringLiteral("/kurulum.exe")),
                                          {},
                                          ozet_.toStdString(),
-                                         true});
+                                         true,
+                                         std::nullopt});
     QTest::mouseClick(ana, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(bitti, 15000);
     QCOMPARE(seridi.hal(), GuncellemeSeridi::Hal::kuruluyor);

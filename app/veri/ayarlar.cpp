@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "json_okuma.h"
 #include "veri/depo.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +27,12 @@ std::optional<ZamanDamgasi> damga(Ayarlar& ayarlar, const std::string& anahtar) 
 std::string disaKayitAnahtari(const std::string& isletmeId) { return "disaKayit-" + isletmeId; }
 std::string yedekErteleAnahtari(const std::string& isletmeId) { return "yedekErtele-" + isletmeId; }
 
+Json ayarMetniCoz(std::string_view metin) {
+  Json j = jsonMetniCoz(metin);
+  if (!j.is_object()) throw Hata("Ayar dosyası bir JSON nesnesi değil.");
+  return j;
+}
+
 DosyaAyarlari::DosyaAyarlari(fs::path veriKlasoru) : klasor_(std::move(veriKlasoru)) {}
 
 void DosyaAyarlari::yukleGerekirse() {
@@ -36,11 +43,11 @@ void DosyaAyarlari::yukleGerekirse() {
   fs::path yol = klasor_ / "ayarlar.json";
   if (!fs::exists(yol, ec)) return;
   try {
-    std::string metin = dosyaOku(yol);
-    Json j = Json::parse(metin);
-    if (j.is_object()) harita_ = std::move(j);
-  } catch (const std::exception&) {
+    std::string metin = dosyaOku(yol, enBuyukAyarDosyasi);
+    harita_ = ayarMetniCoz(metin);
+  } catch (const std::exception& e) {
     // A damaged settings file only loses preferences; it is replaced by the next write.
+    gunlugeYaz(std::string("Ayarlar okunamadı: ayarlar.json: ") + e.what());
   }
 }
 

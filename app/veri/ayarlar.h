@@ -6,8 +6,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "isletme.h"
+#include "json.h"
 #include "zaman.h"
 
 namespace pilta {
@@ -27,6 +29,10 @@ class Ayarlar {
   // kept in memory in any case). Safe to call from any thread.
   virtual void yaz(const std::string& anahtar, const std::string& deger) = 0;
 };
+
+// The settings of a settings file's text: its JSON object. Throws (JsonOkumaHatasi, Hata) when
+// the text is not one, nesting beyond the readers' limit included.
+Json ayarMetniCoz(std::string_view metin);
 
 // "ayarlar.json" directly in the data folder; read once on first use, rewritten whole on each
 // write. A missing or damaged file gives empty settings and is replaced by the next write.

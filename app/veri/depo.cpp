@@ -108,10 +108,11 @@ std::error_code sonHata() {
 }
 
 // The whole content, then FlushFileBuffers: the data is on the disk before the rename.
-void tumunuYaz(const fs::path& yol, std::string_view icerik, const AdimIzleyici* izleyici) {
+void tumunuYaz(const fs::path& yol, const fs::path& ad, std::string_view icerik,
+               const AdimIzleyici* izleyici) {
   HANDLE h = ::CreateFileW(yol.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) yazmaHatasi(yol, sonHata());
+  if (h == INVALID_HANDLE_VALUE) yazmaHatasi(ad, sonHata());
   auto yaz = [&](std::string_view kisim) {
     const char* p = kisim.data();
     std::size_t kalan = kisim.size();
@@ -121,7 +122,7 @@ void tumunuYaz(const fs::path& yol, std::string_view icerik, const AdimIzleyici*
       if (!::WriteFile(h, p, parca, &yazilan, nullptr)) {
         const std::error_code e = sonHata();
         ::CloseHandle(h);
-        yazmaHatasi(yol, e);
+        yazmaHatasi(ad, e);
       }
       p += yazilan;
       kalan -= yazilan;
@@ -133,9 +134,9 @@ void tumunuYaz(const fs::path& yol, std::string_view icerik, const AdimIzleyici*
   if (!::FlushFileBuffers(h)) {
     const std::error_code e = sonHata();
     ::CloseHandle(h);
-    yazmaHatasi(yol, e);
+    yazmaHatasi(ad, e);
   }
-  if (!::CloseHandle(h)) yazmaHatasi(yol, sonHata());
+  if (!::CloseHandle(h)) yazmaHatasi(ad, sonHata());
 }
 
 // Replaces the target in one step; write-through returns only once the move is on the disk.
@@ -150,9 +151,10 @@ void klasoruDiskeYaz(const fs::path&) {}
 #else
 std::error_code errnoHatasi(int e) { return std::error_code(e, std::generic_category()); }
 
-void tumunuYaz(const fs::path& yol, std::string_view icerik, const AdimIzleyici* izleyici) {
+void tumunuYaz(const fs::path& yol, const fs::path& ad, std::string_view icerik,
+               const AdimIzleyici* izleyici) {
   int fd = ::open(yol.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) yazmaHatasi(yol, errnoHatasi(errno));
+  if (fd < 0) yazmaHatasi(ad, errnoHatasi(errno));
   auto yaz = [&](std::string_view parca) {
     const char* p = parca.data();
     std::size_t kalan = parca.size();
@@ -162,7 +164,7 @@ void tumunuYaz(const fs::path& yol, std::string_view icerik, const AdimIzleyici*
         if (errno == EINTR) continue;
         int e = errno;
         ::close(fd);
-        yazmaHatasi(yol, errnoHatasi(e));
+        yazmaHatasi(ad, errnoHatasi(e));
       }
       p += n;
       kalan -= static_cast<std::size_t>(n);
@@ -174,9 +176,9 @@ void tumunuYaz(const fs::path& yol, std::string_view icerik, const AdimIzleyici*
   if (::fsync(fd) != 0) {
     int e = errno;
     ::close(fd);
-    yazmaHatasi(yol, errnoHatasi(e));
+    yazmaHatasi(ad, errnoHatasi(e));
   }
-  if (::close(fd) != 0) yazmaHatasi(yol, errnoHatasi(errno));
+  if (::close(fd) != 0) yazmaHatasi(ad, errnoHatasi(errno));
 }
 
 void yerineKoy(const fs::path& gecici, const fs::path& hedef) {
@@ -208,8 +210,8 @@ void dosyaSil(const fs::path& yol) {
 
 Json jsonCoz(std::string_view metin) {
   // nlohmann rejects ill-formed UTF-8 inside strings, and any stray byte outside them is a
-  // syntax error, so this is a strict UTF-8 decode as well.
-  return Json::parse(metin.begin(), metin.end());
+  // syntax error, so this is a strict UTF-8 decode as well; nesting is limited before parsing.
+  return jsonMetniCoz(metin);
 }
 
 Isletme isletmeOku(std::string_view metin) {
@@ -280,7 +282,7 @@ std::string gzipSikistir(std::string_view veri) {
   return cikti;
 }
 
-std::string gzipAc(std::string_view veri) {
+std::string gzipAc(std::string_view veri, std::size_t enCok) {
   z_stream z{};
   if (inflateInit2(&z, 15 + 16) != Z_OK) throw Hata("Açma başlatılamadı.");
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(veri.data()));
@@ -296,7 +298,12 @@ std::string gzipAc(std::string_view veri) {
       inflateEnd(&z);
       throw Hata("Bozuk gzip verisi.");
     }
-    cikti.append(tampon, sizeof tampon - z.avail_out);
+    const std::size_t gelen = sizeof tampon - z.avail_out;
+    if (gelen > enCok - cikti.size()) {
+      inflateEnd(&z);
+      throw SinirHatasi("Açılınca " + mbYazisi(enCok) + " sınırından büyük.");
+    }
+    cikti.append(tampon, gelen);
     if (r == Z_OK && z.avail_in == 0 && z.avail_out != 0) {
       inflateEnd(&z);
       throw Hata("Eksik gzip verisi.");
@@ -340,14 +347,19 @@ void guvenliYaz(const fs::path& hedef, std::string_view icerik) {
   if (!klasor.empty()) klasorOlustur(klasor);
   fs::path gecici = hedef;
   gecici += yeniEki;
-  tumunuYaz(gecici, icerik, izleyici.get());
+  // A failure names the business's own file: the temporary one means nothing to the user.
+  tumunuYaz(gecici, hedef, icerik, izleyici.get());
   adimBildir(izleyici.get(), YazmaAdimi::geciciYazildi);
   yerineKoy(gecici, hedef);
   adimBildir(izleyici.get(), YazmaAdimi::yerineKondu);
   klasoruDiskeYaz(klasor);
 }
 
-std::string dosyaOku(const fs::path& yol) {
+std::string mbYazisi(std::size_t bayt) {
+  return std::to_string(std::max<std::size_t>(1, (bayt + (std::size_t{1} << 19)) >> 20)) + " MB";
+}
+
+std::string dosyaOku(const fs::path& yol, std::size_t enCok) {
   std::ifstream dosya(yol, std::ios::binary);
   if (!dosya) {
     const int e = errno;
@@ -357,7 +369,23 @@ std::string dosyaOku(const fs::path& yol) {
                   std::make_error_code(std::errc::no_such_file_or_directory));
     dosyaHatasi("Dosya açılamadı", yol, std::error_code(e ? e : EACCES, std::generic_category()));
   }
-  std::string icerik{std::istreambuf_iterator<char>(dosya), std::istreambuf_iterator<char>()};
+  auto sinirda = [&](std::uintmax_t boy) {
+    if (boy > enCok)
+      throw SinirHatasi("Dosya çok büyük: " + dosyaAdi(yol) + " (en çok " + mbYazisi(enCok) +
+                        " okunur).");
+  };
+  std::error_code ec;
+  const std::uintmax_t boy = fs::file_size(yol, ec);
+  if (!ec) sinirda(boy);
+  // Read in pieces up to the limit: the file may have grown since its size was taken.
+  std::string icerik;
+  if (!ec) icerik.reserve(static_cast<std::size_t>(boy));
+  char tampon[64 * 1024];
+  while (dosya.read(tampon, sizeof tampon) || dosya.gcount() > 0) {
+    const auto gelen = static_cast<std::size_t>(dosya.gcount());
+    sinirda(icerik.size() + gelen);
+    icerik.append(tampon, gelen);
+  }
   if (dosya.bad()) dosyaHatasi("Dosya okunamadı", yol, std::make_error_code(std::errc::io_error));
   return icerik;
 }
@@ -556,6 +584,8 @@ std::string okumaNedeni(const fs::path& yol, std::string_view metin, Isletme& so
   }
   try {
     sonuc = Isletme::fromJson(j, &notlar);
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const Hata& e) {
     gunlugeYaz("Okunamayan kayıt: " + yolYazisi(yol) + ": " + e.what());
     return std::string("bilgileri eksik ya da hatalı: ") + e.what();
@@ -613,7 +643,14 @@ std::vector<Isletme> DosyaDeposu::isletmeler() {
     }
     Isletme i;
     std::vector<std::string> notlar;
-    o.neden = okumaNedeni(yol, metin, i, notlar);
+    try {
+      o.neden = okumaNedeni(yol, metin, i, notlar);
+    } catch (const std::bad_alloc&) {
+      // One file too large for the memory left is that file's fault, not the start's.
+      metin = std::string();
+      gunlugeYaz("Okunamayan kayıt: " + yolYazisi(yol) + ": bellek yetmedi");
+      o.neden = "okumaya bellek yetmedi";
+    }
     if (!o.neden.empty()) {
       okunamayanlar_.push_back(std::move(o));
       continue;
@@ -702,16 +739,22 @@ std::vector<Yedek> DosyaDeposu::yedekler(const std::string& id) {
   if (!gecerliKimlik(id)) return sonuc;
   fs::path klasor = klasor_ / "yedekler" / id;
   std::error_code ec;
-  if (!fs::is_directory(klasor, ec)) return sonuc;
-  for (const auto& giris : fs::directory_iterator(klasor, ec)) {
+  if (!fs::is_directory(klasor, ec)) {
+    // Missing is "no backups yet"; a folder that is there but cannot be looked at is a fault.
+    if (ec && ec != std::errc::no_such_file_or_directory)
+      dosyaHatasi("Yedek klasörü okunamadı", klasor, ec);
+    return sonuc;
+  }
+  for (fs::directory_iterator it(klasor, ec), son; !ec && it != son; it.increment(ec)) {
     std::error_code ec2;
-    if (!giris.is_regular_file(ec2)) continue;
-    std::string ad = dosyaAdi(giris.path());
+    if (!it->is_regular_file(ec2)) continue;
+    std::string ad = dosyaAdi(it->path());
     if (!bitiyor(ad, gzEki)) continue;
     if (auto y = Yedek::coz(id, std::string_view(ad).substr(0, ad.size() - std::strlen(gzEki)))) {
       sonuc.push_back(std::move(*y));
     }
   }
+  if (ec) dosyaHatasi("Yedek klasörü okunamadı", klasor, ec);
   std::sort(sonuc.begin(), sonuc.end(),
             [](const Yedek& a, const Yedek& b) { return a.anahtar > b.anahtar; });
   return sonuc;
@@ -763,9 +806,9 @@ std::vector<std::pair<std::string, Yedek>> DosyaDeposu::silinenler() {
     if (std::any_of(okunamayanlar_.begin(), okunamayanlar_.end(),
                     [&](const OkunamayanDosya& o) { return o.id == id; }))
       continue;
-    auto liste = yedekler(id);
-    if (liste.empty()) continue;
     try {
+      auto liste = yedekler(id);
+      if (liste.empty()) continue;
       Isletme i = yedegiOku(liste.front());
       sonuc.emplace_back(i.ad, liste.front());
     } catch (const std::exception& e) {
@@ -781,6 +824,16 @@ std::vector<CizelgeSurumu> DosyaDeposu::surumler(const std::string& isletmeId,
                                                  const std::string& ay) {
   std::vector<CizelgeSurumu> sonuc;
   if (!gecerliKimlik(isletmeId) || !gecerliAyAnahtari(ay)) return sonuc;
+  std::vector<std::string> okunamayan;
+  struct Kayit {
+    DosyaDeposu* d;
+    std::string anahtar;
+    std::vector<std::string>& liste;
+    ~Kayit() {
+      std::lock_guard lk(d->okunamayanSurumKilidi_);
+      d->okunamayanSurumler_[anahtar] = std::move(liste);
+    }
+  } kayit{this, isletmeId + "|" + ay, okunamayan};
   fs::path klasor = klasor_ / "surumler" / isletmeId / ay;
   std::error_code ec;
   if (!fs::is_directory(klasor, ec)) return sonuc;
@@ -799,12 +852,23 @@ std::vector<CizelgeSurumu> DosyaDeposu::surumler(const std::string& isletmeId,
         continue;
       }
       sonuc.push_back(std::move(s));
+    } catch (const std::bad_alloc&) {
+      gunlugeYaz("Okunamayan sürüm: " + yolYazisi(giris.path()) + ": bellek yetmedi");
+      okunamayan.push_back(dosyaAdi(giris.path()) + ": okumaya bellek yetmedi");
     } catch (const std::exception& e) {
       gunlugeYaz("Okunamayan sürüm: " + yolYazisi(giris.path()) + ": " + e.what());
+      okunamayan.push_back(dosyaAdi(giris.path()) + ": " + hataYazisi(e));
     }
   }
   yeniOncekilerSirala(sonuc);
   return sonuc;
+}
+
+std::vector<std::string> DosyaDeposu::okunamayanSurumler(const std::string& isletmeId,
+                                                         const std::string& ay) {
+  std::lock_guard lk(okunamayanSurumKilidi_);
+  auto it = okunamayanSurumler_.find(isletmeId + "|" + ay);
+  return it == okunamayanSurumler_.end() ? std::vector<std::string>{} : it->second;
 }
 
 std::vector<CizelgeSurumu> DosyaDeposu::surumKaydet(const std::string& isletmeId,
@@ -908,7 +972,7 @@ Isletme isletmeDosyasiOku(std::string_view bytes, std::vector<std::string>* notl
     if (p != j.end() && p->is_string() && p->get<std::string>() == "isletme") {
       auto ic = j.find("isletme");
       if (ic == j.end()) throw Hata(degil);
-      Json icerik = *ic;
+      Json icerik = std::move(*ic);
       j = std::move(icerik);
     }
   }

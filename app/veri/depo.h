@@ -27,17 +27,28 @@ namespace pilta {
 // The debug log: failures nobody has to act on, one line each. Tests replace it to read them.
 void gunlugeYaz(const std::string& satir);
 
-// gzip container, compression level 6, and back. gzipAc throws Hata on damaged data.
+// The largest record read: a business file, a ".pilta" file, and what a version or a backup
+// inflates to. Ten times the largest business the limits allow with a year of schedules; the
+// parsed value takes several times its text, so reading one stays within a few hundred MB.
+inline constexpr std::size_t enBuyukKayit = std::size_t{128} << 20;
+// The settings file holds a few hundred short texts.
+inline constexpr std::size_t enBuyukAyarDosyasi = std::size_t{8} << 20;
+
+// gzip container, compression level 6, and back. gzipAc inflates in pieces and throws Hata on
+// damaged or cut data and as soon as the output would pass `enCok` bytes (a SinirHatasi).
 std::string gzipSikistir(std::string_view veri);
-std::string gzipAc(std::string_view veri);
+std::string gzipAc(std::string_view veri, std::size_t enCok = enBuyukKayit);
 
 // Safe write: the whole content goes to "<hedef>.yeni", is flushed and fsync'ed, then renamed
 // onto the target. Two writes of the same target never run at once (they would share the ".yeni"
 // file); they run one after the other in the order they took the target's lock. The parent
 // folder is created when missing. Throws on any failure; the previous target stays untouched.
 void guvenliYaz(const std::filesystem::path& hedef, std::string_view icerik);
-// Whole file as bytes; throws Hata when it cannot be read.
-std::string dosyaOku(const std::filesystem::path& yol);
+// Whole file as bytes; throws Hata when it cannot be read, and SinirHatasi (naming the file and
+// the limit) when it is larger than `enCok` bytes, before reading any of it.
+std::string dosyaOku(const std::filesystem::path& yol, std::size_t enCok = enBuyukKayit);
+// "128 MB": a byte count for the user, in whole megabytes (at least 1).
+std::string mbYazisi(std::size_t bayt);
 // Fault injection for tests: called with the target before every safe write; what it throws
 // fails that write as a system error would. Empty: no check. Safe to set while writes run.
 void yazmaDenetimiAyarla(std::function<void(const std::filesystem::path&)> denetim);
@@ -94,6 +105,13 @@ class Depo {
                                                  const std::set<std::string>& koru) = 0;
   virtual void surumSil(const std::string& isletmeId, const std::string& ay,
                         const std::string& surumId) = 0;
+  // The month's version files the last surumler() call left out, each as "file: reason".
+  virtual std::vector<std::string> okunamayanSurumler(const std::string& isletmeId,
+                                                      const std::string& ay) {
+    (void)isletmeId;
+    (void)ay;
+    return {};
+  }
 };
 
 // A business file that could not be used at start-up.
@@ -116,6 +134,8 @@ class DosyaDeposu : public Depo {
 
   void kaydet(const Isletme& isletme) override;
   std::vector<CizelgeSurumu> surumler(const std::string& isletmeId, const std::string& ay) override;
+  std::vector<std::string> okunamayanSurumler(const std::string& isletmeId,
+                                              const std::string& ay) override;
   std::vector<CizelgeSurumu> surumKaydet(const std::string& isletmeId, const CizelgeSurumu& surum,
                                          const std::set<std::string>& koru) override;
   void surumSil(const std::string& isletmeId, const std::string& ay,
@@ -146,6 +166,8 @@ class DosyaDeposu : public Depo {
  private:
   std::filesystem::path klasor_;
   std::vector<OkunamayanDosya> okunamayanlar_;
+  std::mutex okunamayanSurumKilidi_;
+  std::map<std::string, std::vector<std::string>> okunamayanSurumler_;  // "id|ay" → lines
   std::vector<std::string> okumaNotlari_;
 };
 

@@ -216,8 +216,8 @@ std::shared_ptr<const IsletmeDurumu::Anlik> IsletmeDurumu::anlikAl() {
       if (sira < eski.size() && eski[sira].ay == ay) {
         onceki = &eski[sira];
       } else {
-        auto it =
-            std::find_if(eski.begin(), eski.end(), [&](const Anlik::Ay& o) { return o.ay == ay; });
+        auto it = std::find_if(eski.begin(), eski.end(),
+                               [&ay = ay](const Anlik::Ay& o) { return o.ay == ay; });
         if (it != eski.end()) onceki = &*it;
       }
     }
@@ -525,6 +525,10 @@ bool IsletmeDurumu::gunuYaz(const std::string& kisi, const std::string& gun,
 
 std::vector<CizelgeSurumu> IsletmeDurumu::surumler(const std::string& ay) {
   return depo_->surumler(isletme_->id, ay);
+}
+
+std::vector<std::string> IsletmeDurumu::okunamayanSurumler(const std::string& ay) {
+  return depo_->okunamayanSurumler(isletme_->id, ay);
 }
 
 std::optional<CizelgeSurumu> surumuSakla(Depo& depo, const Isletme& isletme, const std::string& ay,
@@ -946,12 +950,17 @@ int UygulamaDurumu::gunlukYedekle() {
   for (const auto& p : liste_) {
     if (geciciMi(p->id)) continue;
     ZamanDamgasi an = suan();
-    auto yedekler = depo_->yedekler(p->id);
-    auto gunluk = std::find_if(yedekler.begin(), yedekler.end(),
-                               [](const Yedek& y) { return y.neden == "gunluk"; });
-    if (gunluk == yedekler.end() || damgaTarihi(gunluk->zaman) != damgaTarihi(an)) {
-      depo_->yedekAl(*p, "gunluk", an);
-      ++sayi;
+    // One business whose backups cannot be reached leaves the others' daily backup to be taken.
+    try {
+      auto yedekler = depo_->yedekler(p->id);
+      auto gunluk = std::find_if(yedekler.begin(), yedekler.end(),
+                                 [](const Yedek& y) { return y.neden == "gunluk"; });
+      if (gunluk == yedekler.end() || damgaTarihi(gunluk->zaman) != damgaTarihi(an)) {
+        depo_->yedekAl(*p, "gunluk", an);
+        ++sayi;
+      }
+    } catch (const std::exception& e) {
+      gunlugeYaz("Günlük yedek alınamadı: " + p->id + ": " + hataYazisi(e));
     }
   }
   return sayi;

@@ -135,6 +135,8 @@ class IsletmeDurumu : public QObject {
 
   // Month versions.
   std::vector<CizelgeSurumu> surumler(const std::string& ay);
+  // The version files of the month the last surumler() left out, as "file: reason".
+  std::vector<std::string> okunamayanSurumler(const std::string& ay);
   std::optional<SurumSaklamaSonucu> surumSakla(const std::string& ay, const std::string& ad,
                                                bool otomatik = false,
                                                const std::set<std::string>& koru = {});

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -17,6 +18,7 @@
 #include <exception>
 #include <memory>
 
+#include "json_okuma.h"
 #include "metin.h"
 #include "veri/depo.h"
 #include "veri/durum.h"
@@ -202,6 +204,11 @@ std::optional<Guncelleme> guncellemeSec(const Json& yanit, bool kurulumla) {
     for (const auto& e : *n) g.notlar.push_back(e.is_string() ? e.get<std::string>() : e.dump());
   }
 
+  if (auto b = win.find("boyut"); b != win.end() && b->is_number_integer()) {
+    const auto n = b->get<long long>();
+    if (n > 0) g.boyut = static_cast<qint64>(n);
+  }
+
   const auto kurulum = kullanilirAdres(win, "kurulum");
   const auto ozet = metinAlani(win, "sha256");
   if (kurulumla && kurulum && ozet && !kirp(ozet->get<std::string>()).empty()) {
@@ -217,6 +224,21 @@ std::optional<Guncelleme> guncellemeSec(const Json& yanit, bool kurulumla) {
     }
   }
   return std::nullopt;
+}
+
+std::optional<Guncelleme> guncellemeYanitiCoz(const QByteArray& govde, bool kurulumla) {
+  if (govde.size() > enBuyukGuncellemeYaniti) throw Hata("Yanıt çok büyük.");
+  QStringDecoder cozucu(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  (void)cozucu.decode(govde);
+  if (cozucu.hasError()) throw Hata("Yanıt geçerli UTF-8 değil.");
+  Json j;
+  try {
+    j = jsonMetniCoz(std::string_view(govde.constData(), static_cast<std::size_t>(govde.size())));
+  } catch (const JsonOkumaHatasi& e) {
+    throw Hata(std::string("Yanıt okunamadı: ") + e.what());
+  }
+  if (!j.is_object()) throw Hata("Yanıt bir JSON nesnesi değil.");
+  return guncellemeSec(j, kurulumla);
 }
 
 GuncellemeDurumu& GuncellemeDurumu::o() {
@@ -274,31 +296,33 @@ QFuture<std::optional<Guncelleme>> guncellemeDenetle(bool sessiz) {
   QNetworkReply* yanit = ag().get(istek);
   auto bekci = sureBekcisiKur(yanit, denetimBaglantiSuresi, denetimToplamSuresi);
 
-  QObject::connect(yanit, &QNetworkReply::finished, yanit, [yanit, bekci, bitir] {
+  // An answer larger than any release description is cut off as it arrives.
+  auto buyuk = std::make_shared<bool>(false);
+  QObject::connect(yanit, &QNetworkReply::downloadProgress, yanit,
+                   [yanit, buyuk](qint64 gelen, qint64) {
+                     if (gelen <= enBuyukGuncellemeYaniti || *buyuk) return;
+                     *buyuk = true;
+                     yanit->abort();
+                   });
+  QObject::connect(yanit, &QNetworkReply::finished, yanit, [yanit, bekci, bitir, buyuk] {
     yanit->deleteLater();
     bekci->baglanti.stop();
     bekci->toplam.stop();
     try {
       const int kod = durumKodu(yanit);
+      if (*buyuk) throw Hata("Yanıt çok büyük.");
       if (yanit->error() != QNetworkReply::NoError && kod == 0) {
         throw Hata(bekci->doldu ? std::string("Zaman aşımı") : metin(yanit->errorString()));
       }
       const QByteArray govde = yanit->readAll();
       QStringDecoder cozucu(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-      const QString yazi = cozucu.decode(govde);
+      (void)cozucu.decode(govde);
       if (cozucu.hasError()) throw Hata("Yanıt geçerli UTF-8 değil.");
       if (kod != 200) {
         throw GuncellemeHatasi("Güncelleme bilgisi alınamadı (" + std::to_string(kod) + ").");
       }
-      Json j;
-      try {
-        j = Json::parse(govde.toStdString());
-      } catch (const std::exception& e) {
-        throw Hata(std::string("Yanıt okunamadı: ") + e.what());
-      }
-      if (!j.is_object()) throw Hata("Yanıt bir JSON nesnesi değil.");
-      bitir(guncellemeSec(
-                j, veriHizmetleri().kurulumlaKurulduMu && veriHizmetleri().kurulumlaKurulduMu()),
+      bitir(guncellemeYanitiCoz(govde, veriHizmetleri().kurulumlaKurulduMu &&
+                                           veriHizmetleri().kurulumlaKurulduMu()),
             nullptr);
     } catch (...) {
       bitir(std::nullopt, std::current_exception());
@@ -308,7 +332,7 @@ QFuture<std::optional<Guncelleme>> guncellemeDenetle(bool sessiz) {
 }
 
 QFuture<QString> guncellemeyiIndir(const Guncelleme& guncelleme,
-                                   std::function<void(double)> ilerleme) {
+                                   std::function<void(double)> ilerleme, IndirmeSinirlari sinir) {
   auto soz = std::make_shared<QPromise<QString>>();
   soz->start();
   QFuture<QString> gelecek = soz->future();
@@ -333,19 +357,70 @@ QFuture<QString> guncellemeyiIndir(const Guncelleme& guncelleme,
   }
   auto ozet = std::make_shared<QCryptographicHash>(QCryptographicHash::Sha256);
   auto yazmaHatasi = std::make_shared<std::optional<std::string>>();
+  // Why the download was stopped on purpose (a limit, or the user's "Vazgeç": an empty text).
+  auto durduruldu = std::make_shared<std::optional<std::string>>();
+  const qint64 enCok = guncelleme.boyut && *guncelleme.boyut > 0
+                           ? std::min(*guncelleme.boyut, sinir.enCokBoyut)
+                           : sinir.enCokBoyut;
 
   QNetworkRequest istek(guncelleme.adres);
   istek.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   istek.setTransferTimeout(indirmeDurgunlukSuresi);
   QNetworkReply* yanit = ag().get(istek);
+  yanit->setReadBufferSize(sinir.tampon);
   auto bekci = sureBekcisiKur(yanit, indirmeBaglantiSuresi, 0);
+  auto durdur = [yanit, durduruldu](std::string neden) {
+    if (*durduruldu || yanit->isFinished()) return;
+    *durduruldu = std::move(neden);
+    yanit->abort();
+  };
+  const std::string cokBuyuk = "Yeni sürüm beklenenden büyük geliyor; indirme durduruldu.";
+
+  // Once a second: the user's "Vazgeç" (the future cancelled), the overall time and the least rate.
+  struct Gozcu {
+    QTimer saat;
+    QElapsedTimer gecen;
+    qint64 pencereBasi = 0;  // bytes received when the current rate window began
+    qint64 pencereZamani = 0;
+  };
+  auto gozcu = std::make_shared<Gozcu>();
+  gozcu->gecen.start();
+  QObject::connect(
+      &gozcu->saat, &QTimer::timeout, yanit, [yanit, soz, dosya, gozcu, durdur, sinir] {
+        if (soz->isCanceled()) return durdur(std::string());
+        const qint64 ms = gozcu->gecen.elapsed();
+        if (ms >= sinir.toplamSure)
+          return durdur("İndirme çok uzun sürdü. Biraz sonra tekrar deneyin.");
+        // The rate counts from the first answer: connecting has its own timeout.
+        if (durumKodu(yanit) == 0) {
+          gozcu->pencereZamani = ms;
+          return;
+        }
+        if (ms - gozcu->pencereZamani >= sinir.hizPenceresi) {
+          const qint64 alinan = dosya->size() + yanit->bytesAvailable();
+          if ((alinan - gozcu->pencereBasi) * 1000 < sinir.enAzHiz * (ms - gozcu->pencereZamani))
+            return durdur(
+                "İndirme çok yavaş ilerliyor. İnternet bağlantınızı kontrol edip tekrar deneyin.");
+          gozcu->pencereBasi = alinan;
+          gozcu->pencereZamani = ms;
+        }
+      });
+  gozcu->saat.start(std::min(1000, std::max(10, sinir.hizPenceresi / 4)));
+
+  QObject::connect(yanit, &QNetworkReply::metaDataChanged, yanit, [yanit, durdur, enCok, cokBuyuk] {
+    const qint64 duyurulan = yanit->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (durumKodu(yanit) == 200 && duyurulan > enCok) durdur(cokBuyuk);
+  });
 
   QObject::connect(
-      yanit, &QNetworkReply::readyRead, yanit, [yanit, dosya, ozet, yazmaHatasi, ilerleme] {
-        if (*yazmaHatasi) return;
+      yanit, &QNetworkReply::readyRead, yanit,
+      [yanit, dosya, ozet, yazmaHatasi, durduruldu, ilerleme, durdur, enCok, cokBuyuk, soz] {
+        if (*yazmaHatasi || *durduruldu) return;
+        if (soz->isCanceled()) return durdur(std::string());
         const int kod = durumKodu(yanit);
         if (kod != 200) return;  // an error page is not the installer
         const QByteArray parca = yanit->readAll();
+        if (dosya->size() + parca.size() > enCok) return durdur(cokBuyuk);
         ozet->addData(parca);
         if (dosya->write(parca) != parca.size()) {
           *yazmaHatasi = "İndirilen dosya yazılamadı: " + metin(dosya->errorString());
@@ -358,13 +433,23 @@ QFuture<QString> guncellemeyiIndir(const Guncelleme& guncelleme,
 
   QObject::connect(
       yanit, &QNetworkReply::finished, yanit,
-      [yanit, bekci, soz, dosya, ozet, yazmaHatasi, hedef, beklenen = guncelleme.ozet] {
+      [yanit, bekci, gozcu, soz, dosya, ozet, yazmaHatasi, durduruldu, hedef, enCok, cokBuyuk,
+       beklenen = guncelleme.ozet] {
         yanit->deleteLater();
         bekci->baglanti.stop();
+        gozcu->saat.stop();
         auto sil = [&] {
           dosya->close();
           QFile::remove(hedef);
         };
+        if (*durduruldu || soz->isCanceled()) {
+          sil();
+          if (!soz->isCanceled()) {
+            soz->setException(std::make_exception_ptr(GuncellemeHatasi(**durduruldu)));
+          }
+          soz->finish();
+          return;
+        }
         if (*yazmaHatasi) {
           sil();
           soz->setException(std::make_exception_ptr(Hata(**yazmaHatasi)));
@@ -378,6 +463,12 @@ QFuture<QString> guncellemeyiIndir(const Guncelleme& guncelleme,
           return;
         }
         const QByteArray kalan = yanit->readAll();
+        if (dosya->size() + kalan.size() > enCok) {
+          sil();
+          soz->setException(std::make_exception_ptr(GuncellemeHatasi(cokBuyuk)));
+          soz->finish();
+          return;
+        }
         ozet->addData(kalan);
         const bool yazildi = dosya->write(kalan) == kalan.size() && dosya->flush();
         dosya->close();

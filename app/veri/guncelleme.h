@@ -33,6 +33,7 @@ struct Guncelleme {
   std::vector<std::string> notlar;  // release notes
   std::optional<std::string> ozet;  // expected SHA-256, lower-case hex (install mode only)
   bool kurulum = false;             // installed in place by the downloaded installer
+  std::optional<qint64> boyut;      // installer size in bytes, when the server gave "boyut"
   bool operator==(const Guncelleme&) const = default;
 };
 
@@ -59,6 +60,12 @@ bool dahaYeniSurum(std::string_view surum, std::string_view simdiki = programSur
 // Chooses the offer from the server's answer; absent when there is nothing usable and newer.
 std::optional<Guncelleme> guncellemeSec(const Json& yanit, bool kurulumla);
 
+// The server's answer body read as the update to offer: strict UTF-8, a JSON object of at most
+// enBuyukGuncellemeYaniti bytes (nesting limited as in every reader), then guncellemeSec.
+// Throws Hata when the body is none of these.
+inline constexpr qsizetype enBuyukGuncellemeYaniti = qsizetype{1} << 20;
+std::optional<Guncelleme> guncellemeYanitiCoz(const QByteArray& govde, bool kurulumla);
+
 // The program-wide offered update (none at start).
 class GuncellemeDurumu : public QObject {
   Q_OBJECT
@@ -82,10 +89,23 @@ inline GuncellemeDurumu& guncellemeDurumu() { return GuncellemeDurumu::o(); }
 // reaches the caller through the future (result() rethrows it). Stores the answer in the state.
 QFuture<std::optional<Guncelleme>> guncellemeDenetle(bool sessiz = true);
 
+// What a download may take. The body goes to disk as it arrives (never more than `tampon` bytes
+// held in memory); it stops with a message when it passes `enCokBoyut` (or the release's own
+// "boyut", whichever is smaller), takes longer than `toplamSure`, or brings fewer than `enAzHiz`
+// bytes a second over any `hizPenceresi`.
+struct IndirmeSinirlari {
+  qint64 enCokBoyut = qint64{1} << 30;  // 1 GiB
+  int toplamSure = 60 * 60 * 1000;      // ms: one hour
+  qint64 enAzHiz = 4 * 1024;            // bytes a second
+  int hizPenceresi = 60 * 1000;         // ms
+  qint64 tampon = 256 * 1024;           // the reply's read buffer
+};
 // Downloads the installer into the temporary folder while checking its digest; answers the file
-// path. ilerleme gets received / announced length (0…1) after each chunk.
+// path. ilerleme gets received / announced length (0…1) after each chunk. Cancelling the future
+// stops the download and deletes the partial file (the future then ends cancelled).
 QFuture<QString> guncellemeyiIndir(const Guncelleme& guncelleme,
-                                   std::function<void(double)> ilerleme = {});
+                                   std::function<void(double)> ilerleme = {},
+                                   IndirmeSinirlari sinir = {});
 
 // Saves the open business, backs up every saved business ("guncellemeden-once") and starts the
 // installer silently. Throws when the installer cannot be started.

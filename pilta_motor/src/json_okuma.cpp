@@ -1,6 +1,7 @@
 #include "json_okuma.h"
 
 #include <string>
+#include <utility>
 
 namespace pilta {
 namespace {
@@ -50,12 +51,69 @@ bool piltaGibi(std::string_view m) {
   return false;
 }
 
+// Line and column (from 1, in characters) of the byte at `son`.
+std::pair<std::size_t, std::size_t> satirSutun(std::string_view metin, std::size_t son) {
+  std::size_t satir = 1, sutun = 1;
+  for (std::size_t i = 0; i < son && i < metin.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(metin[i]);
+    if (c == '\n') {
+      ++satir;
+      sutun = 1;
+    } else if ((c & 0xC0) != 0x80) {
+      ++sutun;
+    }
+  }
+  return {satir, sutun};
+}
+
+// Where the text opens its (enCokIcIce + 1)th nested array or object, outside strings; npos when
+// it never does. Only brackets and quotes are looked at: anything else wrong is the parser's.
+std::size_t fazlaDerinYer(std::string_view m) {
+  std::size_t derinlik = 0;
+  bool yazida = false;
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    const char c = m[i];
+    if (yazida) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        yazida = false;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"':
+        yazida = true;
+        break;
+      case '[':
+      case '{':
+        if (++derinlik > enCokIcIce) return i;
+        break;
+      case ']':
+      case '}':
+        if (derinlik > 0) --derinlik;
+        break;
+      default:
+        break;
+    }
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 Json jsonMetniCoz(std::string_view metin) {
+  if (const std::size_t derin = fazlaDerinYer(metin); derin != std::string_view::npos) {
+    const auto [satir, sutun] = satirSutun(metin, derin);
+    throw JsonOkumaHatasi(OkunamamaTuru::bozuk, satir, sutun,
+                          "Pilta dosyası bozuk: " + std::to_string(satir) + ". satırın " +
+                              std::to_string(sutun) + ". sütununda iç içe " +
+                              std::to_string(enCokIcIce) + " düzeyden derin.");
+  }
   try {
     return Json::parse(metin.begin(), metin.end());
-  } catch (const std::exception&) {
+  } catch (const nlohmann::json::exception&) {
+    // Only the parser's own refusals: running out of memory is not a damaged file.
   }
   if (bosMu(metin)) throw JsonOkumaHatasi(OkunamamaTuru::bos, 0, 0, "Dosya boş.");
   if (utf16Mi(metin))
@@ -68,16 +126,7 @@ Json jsonMetniCoz(std::string_view metin) {
   // The parser counts the byte it failed on, and one past the end when the text ran out.
   const bool sonunda = b.yer > metin.size();
   const std::size_t son = sonunda ? metin.size() : (b.yer > 0 ? b.yer - 1 : 0);
-  std::size_t satir = 1, sutun = 1;
-  for (std::size_t i = 0; i < son; ++i) {
-    const unsigned char c = static_cast<unsigned char>(metin[i]);
-    if (c == '\n') {
-      ++satir;
-      sutun = 1;
-    } else if ((c & 0xC0) != 0x80) {
-      ++sutun;
-    }
-  }
+  const auto [satir, sutun] = satirSutun(metin, son);
   const std::string yer =
       std::to_string(satir) + ". satırın " + std::to_string(sutun) + ". sütununda";
   if (sonunda)

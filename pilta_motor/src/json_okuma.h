@@ -26,9 +26,15 @@ struct JsonOkumaHatasi : Hata {
   std::size_t sutun;
 };
 
+// The deepest nesting of arrays and objects any file of Pilta holds is well under a dozen levels;
+// a text nested deeper is refused before a single value is built, so reading, copying, writing
+// or freeing a value never recurses further than this.
+inline constexpr std::size_t enCokIcIce = 64;
+
 // The JSON value of a file's text (UTF-8, an initial byte-order mark allowed). Throws
 // JsonOkumaHatasi when the text is not valid JSON: numbers too large to hold (1e400), NaN,
-// Infinity, ill-formed UTF-8 and a text cut short included.
+// Infinity, ill-formed UTF-8, a text cut short and arrays or objects nested deeper than
+// enCokIcIce included (the last as bozuk, naming where the limit was passed).
 Json jsonMetniCoz(std::string_view metin);
 
 }  // namespace pilta

@@ -22,7 +22,6 @@
 
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/dugmeler.h"
-#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/kisi_tahmini.h"
@@ -30,6 +29,7 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
 #include "bilesenler/yerine_penceresi.h"
+#include "bilesenler/yerlesim.h"
 #include "denetim.h"
 #include "duzenler.h"
 #include "ekranlar/ana/ana_ekran.h"

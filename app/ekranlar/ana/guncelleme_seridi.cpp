@@ -76,6 +76,10 @@ GuncellemeSeridi::GuncellemeSeridi(UygulamaDurumu& durum, QWidget* ebeveyn)
   ilerlemeYazisi_->setObjectName(QStringLiteral("guncellemeIlerlemesi"));
   duzen->addWidget(cubuk_);
   duzen->addWidget(ilerlemeYazisi_);
+  vazgec_ = dugme(QStringLiteral("Vazgeç"), DugmeTuru::metin, this);
+  vazgec_->setObjectName(QStringLiteral("guncellemeVazgec"));
+  duzen->addWidget(vazgec_, 0, Qt::AlignLeft);
+  connect(vazgec_, &QPushButton::clicked, this, &GuncellemeSeridi::vazgec);
 
   connect(sonra_, &QPushButton::clicked, this, [this] {
     sonraDendi_ = true;
@@ -133,6 +137,7 @@ void GuncellemeSeridi::kur() {
   hata_->setVisible(bos && !sonHata_.isEmpty());
   cubuk_->setVisible(!bos);
   ilerlemeYazisi_->setVisible(!bos);
+  vazgec_->setVisible(hal_ == Hal::indiriliyor);
   if (hal_ == Hal::indiriliyor) {
     cubuk_->setRange(0, 1000);
     cubuk_->setValue(int(std::lround(ilerleme_ * 1000)));
@@ -179,11 +184,16 @@ void GuncellemeSeridi::guncelle() {
   hal_ = Hal::indiriliyor;
   kur();
   QPointer<GuncellemeSeridi> ben(this);
-  guncellemeyiIndir(*g, [ben](double oran) {
+  indirme_ = guncellemeyiIndir(*g, [ben](double oran) {
     if (!ben || ben->hal_ != Hal::indiriliyor) return;
     ben->ilerleme_ = oran;
     ben->kur();
-  }).then(this, [this](QFuture<QString> f) {
+  });
+  const int no = ++indirmeNo_;
+  indirme_.then(this, [this, no](QFuture<QString> f) {
+    // "Vazgeç" already put the offer back (a failed future counts as cancelled as well, so the
+    // download's own number tells them apart).
+    if (no != indirmeNo_ || hal_ != Hal::indiriliyor) return;
     try {
       const QString dosya = f.result();
       hal_ = Hal::kuruluyor;
@@ -200,6 +210,15 @@ void GuncellemeSeridi::guncelle() {
       if (veriHizmetleri().programiBitir) veriHizmetleri().programiBitir();
     });
   });
+}
+
+void GuncellemeSeridi::vazgec() {
+  if (hal_ != Hal::indiriliyor) return;
+  ++indirmeNo_;
+  indirme_.cancel();
+  hal_ = Hal::bekliyor;
+  sonHata_.clear();
+  kur();
 }
 
 void GuncellemeSeridi::hataGoster(const QString& mesaj) {

@@ -2,6 +2,7 @@
 // The update offer: the banner above the page while a newer release is available, the manual
 // check of the help window and the silent check at start-up.
 #include <QFrame>
+#include <QFuture>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -16,7 +17,7 @@ namespace pilta {
 class UygulamaDurumu;
 
 // Hidden while nothing is offered or after "Sonra"; otherwise the offer, then the download
-// progress and the hand-over to the installer.
+// progress (with "Vazgeç", back to the offer) and the hand-over to the installer.
 class GuncellemeSeridi : public QFrame {
   Q_OBJECT
  public:
@@ -34,12 +35,15 @@ class GuncellemeSeridi : public QFrame {
   void anaDugmede();
   void guncelle();
   void hataGoster(const QString& mesaj);
+  void vazgec();
 
   UygulamaDurumu& durum_;
   Hal hal_ = Hal::gizli;
   bool sonraDendi_ = false;
   QString sonHata_;
   double ilerleme_ = 0;
+  QFuture<QString> indirme_;
+  int indirmeNo_ = 0;  // the running download's number: a stopped one's answer is ignored
 
   QLabel* baslik_ = nullptr;
   QLabel* metin_ = nullptr;
@@ -50,6 +54,7 @@ class GuncellemeSeridi : public QFrame {
   QLabel* hata_ = nullptr;
   QProgressBar* cubuk_ = nullptr;
   QLabel* ilerlemeYazisi_ = nullptr;
+  QPushButton* vazgec_ = nullptr;  // stops the download
 };
 
 // Opens an address in the default browser; answers whether that worked.

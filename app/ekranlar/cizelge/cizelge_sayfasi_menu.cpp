@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/erisim.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
+#include "bilesenler/yerlesim.h"
 #include "metin.h"
 #include "tema.h"
 

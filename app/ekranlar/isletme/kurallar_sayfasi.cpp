@@ -9,10 +9,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "bilesenler/duzenler.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
+#include "bilesenler/yerlesim.h"
 #include "is_kurallari.h"
 #include "metin.h"
 #include "veri/durum.h"

@@ -25,7 +25,6 @@
 
 #include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dugmeler.h"
-#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/erisim.h"
 #include "bilesenler/etiketler.h"
@@ -34,6 +33,7 @@
 #include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/vardiya_kutusu.h"
+#include "bilesenler/yerlesim.h"
 #include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/isletme/vardiyalar_sayfasi.h"
 #include "ekranlar/personel/personel_sayfasi.h"

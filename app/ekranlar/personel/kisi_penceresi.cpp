@@ -22,11 +22,11 @@
 #include <map>
 
 #include "bilesenler/dugmeler.h"
-#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/uydur_penceresi.h"
+#include "bilesenler/yerlesim.h"
 #include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/izinler/izinler_sayfasi.h"
 #include "is_kurallari.h"

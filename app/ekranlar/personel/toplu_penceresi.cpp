@@ -20,11 +20,11 @@
 #include <algorithm>
 #include <map>
 
-#include "bilesenler/duzenler.h"
 #include "bilesenler/duzenleyiciler.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/uydur_penceresi.h"
+#include "bilesenler/yerlesim.h"
 #include "ekranlar/personel/kisi_penceresi.h"
 #include "is_kurallari.h"
 #include "kapasite.h"

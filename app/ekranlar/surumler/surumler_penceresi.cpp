@@ -17,11 +17,11 @@
 #include "bilesenler/bildirimler.h"
 #include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dugmeler.h"
-#include "bilesenler/duzenler.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/uydur_penceresi.h"
+#include "bilesenler/yerlesim.h"
 #include "ekranlar/ekran_hizmetleri.h"
 #include "metin.h"
 #include "veri/depo.h"
@@ -160,6 +160,7 @@ void SurumlerPenceresi::yukle() {
   std::vector<CizelgeSurumu> surumler;
   try {
     surumler = durum_.surumler(ay_);
+    okunamayanlar_ = durum_.okunamayanSurumler(ay_);
   } catch (const std::exception& e) {
     bilgiVer(baglam_,
              QStringLiteral("Sürümler okunamadı: ") + QString::fromStdString(hataYazisi(e)));
@@ -168,8 +169,11 @@ void SurumlerPenceresi::yukle() {
   auto kalan = std::make_shared<std::vector<CizelgeSurumu>>(std::move(surumler));
   auto adim = std::make_shared<std::function<void(std::size_t)>>();
   // One version per turn of the event loop, so that the window stays responsive with many.
-  *adim = [this, no, birikim, kalan, adim](std::size_t i) {
-    if (no != yuklemeNo_) return;
+  // The step holds itself only weakly: a window closed (or reloaded) half-way frees it with the
+  // timers that were to call it.
+  *adim = [this, no, birikim, kalan, zayif = std::weak_ptr(adim)](std::size_t i) {
+    auto adim = zayif.lock();
+    if (!adim || no != yuklemeNo_) return;
     if (i >= kalan->size()) {
       satirlar_ = std::move(*birikim);
       listeyiKur();
@@ -209,6 +213,16 @@ void SurumlerPenceresi::listeyiKur() {
     listeDuzeni_->addWidget(donen);
     listeBoyunuAyarla();
     return;
+  }
+  if (!okunamayanlar_.empty()) {
+    // A version that could not be read is named, never silently missing.
+    QStringList satirlar;
+    for (const auto& o : okunamayanlar_) satirlar << QStringLiteral("•  ") + q(o);
+    auto* et =
+        yaziEtiketi(QStringLiteral("Okunamayan sürümler:\n") + satirlar.join(QLatin1Char('\n')),
+                    "hata", 13, 400, true);
+    et->setObjectName(QStringLiteral("okunamayanSurumler"));
+    listeDuzeni_->addWidget(et);
   }
   if (satirlar_->empty()) {
     auto* bos =

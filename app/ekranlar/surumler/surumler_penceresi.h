@@ -67,6 +67,7 @@ class SurumlerPenceresi : public Pencere {
 
   QWidget* baglam_;
   IsletmeDurumu& durum_;
+  std::vector<std::string> okunamayanlar_;  // version files of the month that could not be read
   std::string ay_;
   bool mesgul_ = false;
   int yuklemeNo_ = 0;

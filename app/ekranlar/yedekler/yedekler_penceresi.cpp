@@ -13,9 +13,9 @@
 #include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dosyalar.h"
 #include "bilesenler/dugmeler.h"
-#include "bilesenler/duzenler.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
+#include "bilesenler/yerlesim.h"
 #include "ekranlar/ekran_hizmetleri.h"
 #include "veri/ayarlar.h"
 #include "veri/depo.h"
@@ -162,10 +162,12 @@ YedeklerPenceresi::YedeklerPenceresi(QWidget* baglam, UygulamaDurumu& durum)
 
 void YedeklerPenceresi::yukle() {
   const IsletmeDurumu* acik = durum_.acik();
+  yedekHatasi_.clear();
   try {
     yedekler_ = acik ? durum_.depo().yedekler(acik->isletme().id) : std::vector<Yedek>{};
   } catch (const std::exception& e) {
     yedekler_ = std::vector<Yedek>{};
+    yedekHatasi_ = q(hataYazisi(e));
     gunlugeYaz(std::string("Okunamayan yedek: ") + e.what());
   }
   try {
@@ -246,6 +248,13 @@ void YedeklerPenceresi::kur() {
     kd->setSpacing(0);
     if (!yedekler_) {
       kd->addWidget(yaziEtiketi(QStringLiteral("Yükleniyor…"), "silik", 13), 0, Qt::AlignCenter);
+    } else if (yedekler_->empty() && !yedekHatasi_.isEmpty()) {
+      // A folder that cannot be read is not an empty one.
+      auto* hata =
+          yaziEtiketi(QStringLiteral("Yedekler okunamadı: ") + yedekHatasi_, "hata", 13, 400, true);
+      hata->setObjectName(QStringLiteral("yedekOkunamadi"));
+      hata->setContentsMargins(14, 14, 14, 14);
+      kd->addWidget(hata);
     } else if (yedekler_->empty()) {
       auto* bos = yaziEtiketi(QStringLiteral("Henüz yedek yok."), "silik", 13);
       bos->setObjectName(QStringLiteral("yedekYok"));

@@ -59,6 +59,7 @@ class YedeklerPenceresi : public Pencere {
 
   UygulamaDurumu& durum_;
   std::optional<std::vector<Yedek>> yedekler_;
+  QString yedekHatasi_;  // why the open business's backups folder could not be read
   std::vector<std::pair<std::string, Yedek>> silinenler_;
   std::vector<std::pair<OkunamayanDosya, std::vector<Yedek>>> okunamayanlar_;
   bool mesgul_ = false;

@@ -13,6 +13,7 @@
 #include "hata.h"
 #include "isletme.h"
 #include "iyilestirme.h"
+#include "json_okuma.h"
 #include "kapasite.h"
 #include "liste.h"
 #include "surum.h"
@@ -113,7 +114,7 @@ void surumDene(const std::uint8_t* veri, std::size_t boyut) {
   CizelgeSurumu s;
   try {
     const auto m = metin(veri, boyut);
-    s = CizelgeSurumu::fromJson(Json::parse(m.begin(), m.end()));
+    s = CizelgeSurumu::fromJson(jsonMetniCoz(m));
   } catch (const std::exception&) {
     return;
   }

@@ -1,4 +1,4 @@
-#include "bilesenler/duzenler.h"
+#include "bilesenler/yerlesim.h"
 
 #include <QPointer>
 #include <QScrollArea>
