@@ -18,6 +18,7 @@
 #include <QtGlobal>
 
 #include "bilesenler/bilesen_hizmetleri.h"
+#include "bilesenler/erisim.h"
 
 #ifdef Q_OS_WIN
 #include <QSettings>
@@ -311,6 +312,9 @@ QString temaStili(const Renkler& r) {
           " QDateEdit:focus { border: 1px solid %4; }"
           "QLineEdit:disabled, QComboBox:disabled { color: %6; background: %7; }"
           "QComboBox::drop-down { border: none; width: 22px; }"
+          // A choice, not a field to type in: the tinted ground of a button and a hover border.
+          "QComboBox { background: %7; font-weight: 500; }"
+          "QComboBox:hover { border-color: %4; }"
           "QComboBox QAbstractItemView { background: %1; border: 1px solid %3; "
           "selection-background-color: %7;"
           " selection-color: %2; outline: none; padding: 4px; }")
@@ -501,6 +505,9 @@ void temayiKur(QApplication& uygulama) {
   uygulama.removeEventFilter(&tema);
   uygulama.installEventFilter(&tema);
   tema.yenile();
+  // Focus is shown by one ring drawn around the focused control (see erisim.h), so that every
+  // control, drawn by the style or by hand, shows it alike.
+  odakHalkasiniKur();
 }
 
 QFont baslikYazisi(double boyut) {

@@ -2,7 +2,9 @@
 // a heartbeat: a 1 ms timer on the interface thread records the longest gap between its ticks while
 // the action runs to its end. Each figure should stay at or under 50 ms. Printed, never asserted.
 //   "Ayrı dosyalar" for 300 people; "Sorunları düzelt" on 300- and 750-person short months;
-//   opening a 1000-person month with open places; one hand edit on it.
+//   opening a 1000-person month with open places; one hand edit on it; every page of the main
+//   window chosen in turn at 300 and 1000 people, with a stopwatch from the choice to the page's
+//   first frame on the screen.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFutureWatcher>
@@ -16,10 +18,15 @@
 #include "bilesenler/dosyalar.h"
 #include "buyuk_isletme.h"
 #include "cizelge_destek.h"
+#include "ekranlar/ana/ana_ekran.h"
 #include "ekranlar/ciktilar/ciktilar_sayfasi.h"
 #include "ekranlar/cizelge/cizelge_sayfasi.h"
 #include "ekranlar/ekran_hizmetleri.h"
+#include "main.h"
 #include "puantaj.h"
+#include "veri/ayarlar.h"
+#include "veri/depo.h"
+#include "veri/durum.h"
 
 using namespace pilta;
 using namespace pilta::test;
@@ -100,6 +107,38 @@ struct SayfaOrtami : Ortam {
   bool isciYok() const { return pencere->findChildren<QFutureWatcherBase*>().isEmpty(); }
 };
 
+// Notes when the window next paints: the page chosen is on the screen from then on.
+class IlkKare : public QObject {
+ public:
+  explicit IlkKare(QWidget* w) : w_(w) { w_->installEventFilter(this); }
+  ~IlkKare() override { w_->removeEventFilter(this); }
+  void basla() {
+    boyandi_ = false;
+    saat_.start();
+  }
+  bool boyandi() const { return boyandi_; }
+  double ms() const { return ms_; }
+
+ protected:
+  bool eventFilter(QObject* nesne, QEvent* olay) override {
+    if (nesne == w_ && olay->type() == QEvent::UpdateRequest && !boyandi_ && saat_.isValid()) {
+      // Painted once this request is handled: timed after it.
+      QTimer::singleShot(0, this, [this] {
+        if (boyandi_) return;
+        boyandi_ = true;
+        ms_ = static_cast<double>(saat_.nsecsElapsed()) / 1e6;
+      });
+    }
+    return QObject::eventFilter(nesne, olay);
+  }
+
+ private:
+  QWidget* w_;
+  QElapsedTimer saat_;
+  bool boyandi_ = false;
+  double ms_ = 0;
+};
+
 }  // namespace
 
 class KalpAtisiOlcumu : public QObject {
@@ -161,6 +200,47 @@ class KalpAtisiOlcumu : public QObject {
     const double duzenleme = olc([&] { o.durum->gunuYaz(kisi, "2026-03-12", std::nullopt, true); },
                                  [&] { return o.isciYok(); });
     yaz("1000 kişilik ayda bir elle değişiklik", duzenleme);
+  }
+
+  void sayfaGecisleri_data() {
+    QTest::addColumn<int>("kisi");
+    QTest::newRow("300") << 300;
+    QTest::newRow("1000") << 1000;
+  }
+  void sayfaGecisleri() {
+    QFETCH(int, kisi);
+    QTemporaryDir klasor;
+    auto depo = std::make_shared<DosyaDeposu>(std::filesystem::path(klasor.path().toStdString()));
+    depo->kaydet(kisaAy(kisi));
+    UygulamaDurumu durum(depo, std::make_shared<BellekAyarlari>());
+    durum.saat = [] { return sabitZaman(bugunTarihi, 8); };
+    durum.yukle();
+    if (!durum.acik() && !durum.isletmeler().empty()) durum.sec(durum.isletmeler().front()->id);
+    QVERIFY(durum.acik());
+    durum.acik()->gecerliAyiAyarla(ay);
+    PiltaUygulamasi pencere(durum);
+    pencere.resize(1366, 768);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    AnaEkran* ekran = pencere.anaEkran();
+    const auto bosta = [&] { return pencere.findChildren<QFutureWatcherBase*>().isEmpty(); };
+    ekran->git(Bolum::cizelge);
+    QVERIFY(QTest::qWaitFor(bosta, 600000));
+    QTest::qWait(50);
+    IlkKare kare(&pencere);
+    const Bolum sira[] = {Bolum::personel, Bolum::cizelge,  Bolum::vardiyalar, Bolum::noktalar,
+                          Bolum::izinler,  Bolum::kurallar, Bolum::ciktilar,   Bolum::baslangic,
+                          Bolum::personel, Bolum::cizelge};
+    for (Bolum b : sira) {
+      kare.basla();
+      const double ms = olc([&] { ekran->git(b); }, [&] { return kare.boyandi() && bosta(); });
+      std::printf("%-48s en uzun bekleme %7.1f ms, ilk kare %7.1f ms %s\n",
+                  qPrintable(QStringLiteral("%1 kişi: %2 sayfası").arg(kisi).arg(bolumEtiketi(b))),
+                  ms, kare.ms(), kare.ms() <= 100 ? "" : "(100 ms üstü)");
+      std::fflush(stdout);
+      QTest::qWait(30);
+    }
+    pencere.hide();
   }
 };
 

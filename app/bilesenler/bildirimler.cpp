@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "bilesenler/erisim.h"
 #include "bilesenler/simgeler.h"
 #include "tema.h"
 #include "veri/durum.h"
@@ -22,6 +23,9 @@ Bildirim::Bildirim(QWidget* pencere, const QString& mesaj, const QString& eylem,
     : QFrame(pencere) {
   setObjectName(QStringLiteral("bildirim"));
   setAttribute(Qt::WA_StyledBackground, true);
+  // Read out as it appears, with what its button does.
+  erisimRoluVer(this, QAccessible::Notification);
+  if (!eylem.isEmpty()) setAccessibleDescription(QStringLiteral("Düğmesi: ") + eylem);
   auto* duzen = new QHBoxLayout(this);
   duzen->setContentsMargins(16, 8, 8, 8);
   duzen->setSpacing(6);
@@ -35,7 +39,7 @@ Bildirim::Bildirim(QWidget* pencere, const QString& mesaj, const QString& eylem,
     auto* d = new QPushButton(eylem, this);
     d->setObjectName(QStringLiteral("bildirimEylemi"));
     d->setCursor(Qt::PointingHandCursor);
-    d->setAutoDefault(false);
+    d->setAutoDefault(true);
     connect(d, &QPushButton::clicked, this, [this, f = std::move(eylemde)] {
       kapat();
       if (f) f();
@@ -46,6 +50,7 @@ Bildirim::Bildirim(QWidget* pencere, const QString& mesaj, const QString& eylem,
   kapa->setObjectName(QStringLiteral("bildirimKapat"));
   kapa->setIcon(simge(QStringLiteral("kapat"), renk(palet().yuzey), 16));
   kapa->setToolTip(QStringLiteral("Kapat"));
+  kapa->setAccessibleName(QStringLiteral("Bildirimi kapat"));
   connect(kapa, &QToolButton::clicked, this, &Bildirim::kapat);
   duzen->addWidget(kapa);
 
@@ -57,6 +62,7 @@ Bildirim::Bildirim(QWidget* pencere, const QString& mesaj, const QString& eylem,
   yerlestir();
   show();
   raise();
+  duyur(this, mesaj);
 }
 
 QString Bildirim::mesaj() const { return metin_->text(); }

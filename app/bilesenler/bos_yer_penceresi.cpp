@@ -46,6 +46,15 @@ QString adayBilgisi(const Aday& aday) {
   return s + QStringLiteral(" · bu ay ") + q(saatKisa(aday.buAyDakika)) + QStringLiteral(" saat");
 }
 
+QString adayAciklamasi(const Aday& aday, bool onerilen, bool telefonla) {
+  QStringList parcalar;
+  if (telefonla && !aday.personel.telefon.empty()) parcalar << q(aday.personel.telefon);
+  parcalar << adayBilgisi(aday);
+  if (onerilen) parcalar << QStringLiteral("Önerilen");
+  for (const auto& x : aday.uyarilar) parcalar << q(x);
+  return parcalar.join(QStringLiteral("; "));
+}
+
 QWidget* adaySatiri(const Aday& aday, bool onerilen, bool telefonla) {
   auto* w = new QWidget;
   auto* m = new QVBoxLayout(w);
@@ -193,6 +202,9 @@ void BosYerPenceresi::kur() {
         satir->setSpacing(10);
         satir->addWidget(adaySatiri(a, i == 0, false), 1);
         auto* yazDugmesi = dugme(QStringLiteral("Yaz"), DugmeTuru::cizgili);
+        // Which person the button writes, for a reader that hears the button alone.
+        yazDugmesi->setAccessibleName(QStringLiteral("Yaz: ") + q(a.personel.ad));
+        yazDugmesi->setAccessibleDescription(adayAciklamasi(a, i == 0, false));
         yazDugmesi->setObjectName(QStringLiteral("yaz-") + q(e.nokta) + QLatin1Char('-') +
                                   q(e.vardiya) + QLatin1Char('-') + q(a.personel.id));
         const std::string nId = e.nokta, vId = e.vardiya, pId = a.personel.id;

@@ -23,6 +23,9 @@ QString adayBilgisi(const Aday& aday);
 // The text of a candidate's row in either window: the name (with "Önerilen" on the first, and
 // the phone number when `telefonla`), adayBilgisi, and the soft problems.
 QWidget* adaySatiri(const Aday& aday, bool onerilen, bool telefonla);
+// What a screen reader says after a candidate's name: the phone, the rest and hours of the row,
+// "Önerilen" and the warnings, in the order the row shows them.
+QString adayAciklamasi(const Aday& aday, bool onerilen, bool telefonla);
 // A wrapped list of the unsuitable people: the name, two spaces and the obstacles.
 QWidget* uygunOlmayanlar(const std::vector<Aday>& adaylar);
 

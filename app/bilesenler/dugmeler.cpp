@@ -33,7 +33,9 @@ QRgb dugmeYaziRengi(DugmeTuru tur, const Renkler& r) {
 QPushButton* dugme(const QString& etiket, DugmeTuru tur, QWidget* ebeveyn,
                    const QString& simgeAdi) {
   auto* d = new QPushButton(etiket, ebeveyn);
-  d->setAutoDefault(false);
+  // Enter presses the focused button, as on Windows (in a window the main button is the default
+  // one for the fields, see Pencere::dugmeEkle).
+  d->setAutoDefault(true);
   dugmeTuru(d, tur);
   if (!simgeAdi.isEmpty()) {
     d->setIconSize(QSize(18, 18));

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "bilesenler/dugmeler.h"
+#include "bilesenler/erisim.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/metin_menusu.h"
 #include "bilesenler/simgeler.h"
@@ -58,6 +59,7 @@ AramaKutusu::AramaKutusu(const QString& ipucu, std::function<void(const QString&
     if (degisince) degisince(metin);
   });
   connect(temizle_, &QAction::triggered, this, [this] { clear(); });
+  icDugmeleriAdlandir(this, ipucu);
   metinMenusuKur(this);
 }
 
@@ -210,7 +212,10 @@ KisiSecici::KisiSecici(const std::vector<Personel>& kisiler, std::optional<std::
   alan_->setObjectName(QStringLiteral("kisiSeciciAlani"));
   alan_->setPlaceholderText(QStringLiteral("Adını yazın ya da seçin"));
   auto* ara = alan_->addAction(QIcon(), QLineEdit::LeadingPosition);
+  ara->setText(QStringLiteral("Ara"));
   auto* ac = alan_->addAction(QIcon(), QLineEdit::TrailingPosition);
+  ac->setText(QStringLiteral("Listeyi aç"));
+  icDugmeleriAdlandir(alan_, alan_->accessibleName());
   QPointer<QLineEdit> pa(alan_);
   paletleBoya(alan_, [pa, ara, ac] {
     if (!pa) return;

@@ -6,15 +6,18 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/etiketler.h"
 
@@ -78,6 +81,12 @@ QPushButton* Pencere::dugmeEkle(const QString& etiket, DugmeTuru tur,
                                 std::function<void()> tiklaninca) {
   auto* d = dugme(etiket, tur, kart_);
   dugmeler_->addWidget(d);
+  // The first main button is what Enter in a field presses (Windows' default button).
+  if ((tur == DugmeTuru::dolu || tur == DugmeTuru::tehlike || tur == DugmeTuru::vurgu) &&
+      !kart_->property("varsayilanVar").toBool()) {
+    d->setDefault(true);
+    kart_->setProperty("varsayilanVar", true);
+  }
   if (tiklaninca) {
     connect(d, &QPushButton::clicked, this, [f = std::move(tiklaninca)] { f(); });
   } else if (tur == DugmeTuru::dolu || tur == DugmeTuru::tehlike || tur == DugmeTuru::vurgu) {
@@ -125,7 +134,26 @@ QRect icerikAlani(QWidget* w) {
 
 }  // namespace
 
+void Pencere::yazilariIzle(QWidget* kok) {
+  const auto isaretle = [this] { yaziVar_ = true; };
+  for (auto* a : kok->findChildren<QLineEdit*>()) {
+    if (a->property("yaziIzleniyor").toBool()) continue;
+    a->setProperty("yaziIzleniyor", true);
+    connect(a, &QLineEdit::textEdited, this, isaretle);
+  }
+  for (auto* a : kok->findChildren<QPlainTextEdit*>()) {
+    if (a->property("yaziIzleniyor").toBool() || a->isReadOnly()) continue;
+    a->setProperty("yaziIzleniyor", true);
+    // Typed or pasted by the user: a change made while the field has the focus or through its
+    // own menu; text the window puts in itself comes before it is shown.
+    connect(a, &QPlainTextEdit::textChanged, this, [this, a] {
+      if (a->isVisible()) yaziVar_ = true;
+    });
+  }
+}
+
 void Pencere::showEvent(QShowEvent* olay) {
+  yazilariIzle(this);
   yerlestir();
   if (ortude_ && parentWidget()) {
     QWidget* w = parentWidget()->window();
@@ -204,6 +232,13 @@ void Pencere::paintEvent(QPaintEvent* olay) {
 
 void Pencere::mousePressEvent(QMouseEvent* olay) {
   if (ortude_ && !kart_->geometry().contains(olay->position().toPoint())) {
+    // Fields added after opening are watched from now on too.
+    yazilariIzle(this);
+    if (yaziVar_ &&
+        !bilesenHizmetleri().onayIste(
+            this, QStringLiteral("Yazdıklarınız silinsin mi?"), QStringLiteral("Pencereyi kapat"),
+            QStringLiteral("Bu pencereye yazdıklarınız kaydedilmedi; pencere kapanırsa silinir.")))
+      return;
     reject();
     return;
   }

@@ -18,7 +18,8 @@ namespace pilta {
 
 // The modal window frame: a card over a dimmed picture of the window, the title in the heading
 // style (20), the content scrollable at exactly the given width, the buttons at the bottom
-// right. Escape or a click outside the card closes it as cancelled.
+// right. Escape or a click outside the card closes it as cancelled (a click outside first asks
+// when something was typed). Enter presses the focused button, and in a field the main button.
 class Pencere : public QDialog {
   Q_OBJECT
  public:
@@ -34,6 +35,9 @@ class Pencere : public QDialog {
   // The row of the action buttons; index 0 is the stretch that pushes them to the right, so a
   // widget inserted at 0 stands at the left end.
   QHBoxLayout* dugmeSatiri() const { return dugmeler_; }
+  // Whether the user typed into one of the window's fields since it opened: a click outside
+  // the card then asks before throwing the text away.
+  bool yaziVar() const { return yaziVar_; }
 
  protected:
   void paintEvent(QPaintEvent* olay) override;
@@ -51,6 +55,9 @@ class Pencere : public QDialog {
   QHBoxLayout* dugmeler_ = nullptr;
   QScrollArea* kaydirma_ = nullptr;
   int genislik_;
+  // Watches the text fields under `kok` for typing (once each).
+  void yazilariIzle(QWidget* kok);
+  bool yaziVar_ = false;
   bool ortude_ = false;  // covers its window (dimmed background) rather than standing alone
   QPoint arkaKonumu_;    // where the covered window's content starts, in this window
   QPixmap arka_;  // a picture of the covered window where its own cannot be read (see arkayiYenile)

@@ -32,8 +32,8 @@ UydurmaMetni uydurmaMetni(const std::vector<Atama>& gorevler, const Isletme& son
 
   UydurmaMetni m;
   m.mesaj = konu + QStringLiteral(" çizelgede ") + q(gunListesi(gunler)) +
-            QStringLiteral(" günlerinde ") + QString::number(gorevler.size()) +
-            QStringLiteral(" görevde yazılı");
+            (gunler.size() == 1 ? QStringLiteral(" gününde ") : QStringLiteral(" günlerinde ")) +
+            QString::number(gorevler.size()) + QStringLiteral(" görevde yazılı");
   if (!nedenler.empty()) {
     QStringList n;
     for (const auto& x : nedenler) n << q(x);

@@ -168,6 +168,8 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
   for (std::size_t i = 0; i < uygun.size(); ++i) {
     const Aday& a = *uygun[i];
     auto* r = radyoSatiri(QStringLiteral("aday-") + q(a.personel.id), adaySatiri(a, i == 0, true));
+    r->setAccessibleName(q(a.personel.ad));
+    r->setAccessibleDescription(adayAciklamasi(a, i == 0, true));
     const std::string id = a.personel.id;
     connect(r, &QRadioButton::toggled, this, [this, id](bool secili) {
       if (secili) yerine_ = id;
@@ -180,6 +182,7 @@ YerinePenceresi::YerinePenceresi(QWidget* baglam, const Isletme& isletme, const 
   {
     auto* bos = radyoSatiri(QStringLiteral("aday-bos"),
                             yaziEtiketi(QStringLiteral("Şimdilik boş kalsın"), "yazi", 14, 500));
+    bos->setAccessibleName(QStringLiteral("Şimdilik boş kalsın"));
     connect(bos, &QRadioButton::toggled, this, [this](bool secili) {
       if (secili) yerine_.reset();
     });

@@ -162,6 +162,11 @@ class IzinlerSayfasiTesti : public QObject {
     auto i = isletme();
     i->izinler.push_back(izin("eski", "a", "2026-03-16", "2026-03-18", IzinTuru::rapor));
     IzinPenceresi p(nullptr, *i, Tarih{2026, 3, 14}, std::nullopt, std::string("a"), std::nullopt);
+    // "Türü" is a choice with the look of one, not a text field (for the eye, in both palettes).
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    test::goruntuAl(&p, QStringLiteral("izin-penceresi"));
+    p.hide();
     QCOMPARE(p.gunYazisi(), QStringLiteral("Tek gün"));
     QVERIFY(p.cakismaMetni().isEmpty());
     p.sonGunuAyarla(Tarih{2026, 3, 14});
@@ -389,6 +394,18 @@ class IzinlerSayfasiTesti : public QObject {
     QVERIFY(izniKaydet(&w, durum, yeni));
     QCOMPARE(durum.isletme().izinler.size(), std::size_t(1));
     for (const Atama& a : durum.isletme().cizelgeler.at("2026-03").atamalar) QVERIFY(a.p != "a");
+    // The notice says who took the places the refill filled (on a window on the screen).
+    QVERIFY(durum.geriAl());
+    w.resize(900, 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(izniKaydet(&w, durum, yeni));
+    const QString m = test::bildirim(&w);
+    QVERIFY2(m.contains(QStringLiteral("yere başkası yazıldı")), qPrintable(m));
+    QCOMPARE(m.contains(QStringLiteral(" Yerine yazılan: ")),
+             !m.contains(QStringLiteral(" 0 yere başkası yazıldı")));
+    if (m.contains(QStringLiteral(" Yerine yazılan: ")))
+      QVERIFY(m.contains(QStringLiteral("Kişi ")));
     bilesenHizmetleri().uydurmaSor = varsayilanUydurmaSor;
   }
 

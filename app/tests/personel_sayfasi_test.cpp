@@ -472,6 +472,29 @@ class PersonelSayfasiTesti : public QObject {
     QVERIFY(!dugmeBul(&sayfa, "birdenCokSec"));
   }
 
+  // A long list shows its first rows at once and the rest as the event loop turns; a change
+  // half-way builds the list anew and the rows of the old one are dropped (none twice).
+  void uzunListeParcaParcaKurulur() {
+    auto i = isletme(130);
+    IsletmeDurumu durum(i, std::make_shared<BellekDeposu>(), true, sabitSaat());
+    PersonelSayfasi sayfa(durum);
+    sayfa.show();
+    const auto satirlar = [&] {
+      return sayfa.findChildren<QWidget*>(QStringLiteral("kisiSatiri")).size();
+    };
+    QVERIFY(satirlar() > 0);
+    QVERIFY(satirlar() < 130);
+    // A change before the rest arrived: a person less, built from the start.
+    durum.degistir([](Isletme& is) { is.personel.pop_back(); });
+    QTRY_COMPARE(satirlar(), 129);
+    test::olaylariBitir();
+    QCOMPARE(satirlar(), 129);
+    QSet<QString> kimler;
+    for (QWidget* s : sayfa.findChildren<QWidget*>(QStringLiteral("kisiSatiri")))
+      kimler.insert(s->property("kisiId").toString());
+    QCOMPARE(kimler.size(), 129);
+  }
+
   void yillikIzinHakkiGorunur() {
     // The clock says 14 March 2026. Six years of service: 20 days; a Monday of annual leave and
     // the Sunday after it (a weekly rest day, not counted) taken.

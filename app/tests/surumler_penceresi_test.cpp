@@ -227,6 +227,22 @@ class SurumlerPenceresiTesti : public QObject {
                                                 QStringLiteral(" (Ana kapı)"));
     QVERIFY(gorevYazisi(is, "kapi/sabah,depo/yok")
                 .endsWith(QStringLiteral(" + Silinmiş vardiya (Depo)")));
+    // A person on leave that day is not "tatil": the box says the leave.
+    {
+      Izin iz;
+      iz.id = "iz-test";
+      iz.personel = is.personel[0].id;
+      iz.baslangic = "2026-04-02";
+      iz.bitis = "2026-04-03";
+      iz.tur = IzinTuru::rapor;
+      is.izinler.push_back(iz);
+      const auto ad = etiket(IzinTuru::rapor);
+      QCOMPARE(gorevYazisi(is, "", is.personel[0].id, "2026-04-03"),
+               QString::fromUtf8(ad.data(), static_cast<qsizetype>(ad.size())));
+      QCOMPARE(gorevYazisi(is, "", is.personel[0].id, "2026-04-04"), QStringLiteral("tatil"));
+      QCOMPARE(gorevYazisi(is, "", is.personel[1].id, "2026-04-03"), QStringLiteral("tatil"));
+      is.izinler.pop_back();
+    }
     // A deleted person is listed last as "Silinmiş kişi".
     std::vector<Atama> eski{{"2026-04-02", "kapi", "sabah", "gitti", false},
                             {"2026-04-02", "kapi", "sabah", is.personel[3].id, false}};

@@ -237,6 +237,10 @@ class YerinePenceresiTesti : public QObject {
     QVERIFY2(m.mesaj.startsWith(
                  QStringLiteral("Ali çizelgede 9 ve 11 Mart günlerinde 2 görevde yazılı")),
              qPrintable(m.mesaj));
+    // One day is said as one day.
+    const UydurmaMetni tek = uydurmaMetni({yarin}, is, QStringLiteral("Ali"), bugunTarihi);
+    QVERIFY2(tek.mesaj.startsWith(QStringLiteral("Ali çizelgede 11 Mart gününde 1 görevde yazılı")),
+             qPrintable(tek.mesaj));
     QVERIFY(
         m.not_.contains(QStringLiteral(" Bugün ve geçmiş günlerdeki 1 görev yalnızca kaldırılır")));
     const UydurmaSonucu r = gorevleriKaldirIleriyiDoldur(is, {dun, yarin}, true, bugunTarihi);

@@ -13,9 +13,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -183,8 +185,22 @@ void AnaEkran::git(Bolum b) {
     return;
   }
   if (b == bolum_) return;
+  // Chosen from the side menu by the keyboard: the focus stays on the chosen row, even when the
+  // new page would take it (the grid takes it as it opens).
+  QWidget* odak = QApplication::focusWidget();
+  const bool menudeydi = odak && yanMenu_->isAncestorOf(odak);
   bolum_ = b;
   yenile();
+  if (menudeydi) {
+    const QString ad = QStringLiteral("menu-") + bolumAdi(b);
+    QPointer<QWidget> menu(yanMenu_);
+    auto odakla = [menu, ad] {
+      if (auto* w = menu ? menu->findChild<QWidget*>(ad) : nullptr)
+        w->setFocus(Qt::OtherFocusReason);
+    };
+    odakla();
+    QTimer::singleShot(0, yanMenu_, odakla);
+  }
 }
 
 void AnaEkran::dagitmayaGit() {
@@ -344,6 +360,10 @@ QMenu* AnaEkran::isletmeMenusuOlustur(QWidget* ebeveyn) {
 }
 
 void AnaEkran::menuyuKur() {
+  // The side menu is built again on every change: the keyboard's place in it is kept (the
+  // window's own focus: a window over it may have the keyboard meanwhile).
+  QWidget* odak = window()->focusWidget();
+  const QString odaktaki = odak && yanMenu_->isAncestorOf(odak) ? odak->objectName() : QString();
   while (QLayoutItem* o = menuDuzeni_->takeAt(0)) {
     if (QWidget* w = o->widget()) kaldir(w);
     delete o;
@@ -405,7 +425,7 @@ void AnaEkran::menuyuKur() {
   for (Bolum b : tumBolumler) {
     auto* satir = new QPushButton(bolumEtiketi(b), yanMenu_);
     satir->setObjectName(QStringLiteral("menu-") + bolumAdi(b));
-    satir->setAutoDefault(false);
+    satir->setAutoDefault(true);
     satir->setCursor(Qt::PointingHandCursor);
     satir->setIconSize(QSize(19, 19));
     const bool secili = b == bolum_ || (!acik && b == Bolum::baslangic);
@@ -420,9 +440,12 @@ void AnaEkran::menuyuKur() {
         if (ben) ben->git(b);
       });
     }
+    if (secili) satir->setAccessibleDescription(QStringLiteral("Açık olan sayfa"));
     menuDuzeni_->addWidget(satir);
   }
   menuDuzeni_->addStretch(1);
+  if (!odaktaki.isEmpty())
+    if (auto* w = yanMenu_->findChild<QWidget*>(odaktaki)) w->setFocus(Qt::OtherFocusReason);
 }
 
 void AnaEkran::seridiKur() {
@@ -469,7 +492,9 @@ void AnaEkran::sayfayiKur(bool zorla) {
       kaydirma = alan->verticalScrollBar()->value();
     }
   }
-  const bool odakSayfadaydi = sayfa_ && sayfa_->isAncestorOf(QApplication::focusWidget());
+  // The window's own focus (kept while a window over it, the wizard, has the keyboard).
+  QWidget* pencereOdagi = window()->focusWidget();
+  const bool odakSayfadaydi = sayfa_ && pencereOdagi && sayfa_->isAncestorOf(pencereOdagi);
   kaldir(sayfa_);
   sayfaAnahtari_ = anahtar;
 
@@ -518,7 +543,11 @@ void AnaEkran::sayfayiKur(bool zorla) {
           Qt::QueuedConnection);
     }
   }
-  if (odakSayfadaydi) setFocus();
+  // The focus was on the page thrown away, or nowhere: it goes to the side menu's row of the
+  // page shown, never to the bare window (a keyboard user would have to find their way back).
+  if (odakSayfadaydi || !window()->focusWidget() || window()->focusWidget() == window())
+    if (auto* satir = yanMenu_->findChild<QWidget*>(QStringLiteral("menu-") + bolumAdi(gorunen)))
+      satir->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------------------------

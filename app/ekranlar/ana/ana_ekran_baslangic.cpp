@@ -54,6 +54,20 @@ namespace pilta {
 
 using namespace ana_ekran;
 
+namespace {
+
+// A label holding one link: Tab and Shift+Tab leave it, as they leave a button (a label with links
+// otherwise keeps Shift+Tab going round its own links).
+class TekBagliEtiket : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  bool focusNextPrevChild(bool sonraki) override { return QWidget::focusNextPrevChild(sonraki); }
+};
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // The welcome page and the overview
 
@@ -125,7 +139,7 @@ QWidget* AnaEkran::karsilama() {
     if (ben) ben->ornekAc();
   });
   g->addWidget(ornek);
-  auto* yukle = new QLabel(k1);
+  auto* yukle = new TekBagliEtiket(k1);
   yukle->setObjectName(QStringLiteral("dosyadanYukle"));
   yukle->setWordWrap(true);
   yukle->setTextFormat(Qt::RichText);

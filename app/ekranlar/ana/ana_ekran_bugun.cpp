@@ -116,7 +116,7 @@ QWidget* AnaEkran::bugunKarti(IsletmeDurumu& durum) {
         hap->setObjectName(QStringLiteral("bugunKisisi"));
         hap->setProperty("tur", QStringLiteral("hap"));
         hap->setCursor(Qt::PointingHandCursor);
-        hap->setAutoDefault(false);
+        hap->setAutoDefault(true);
         hap->setToolTip(QStringLiteral("Gelmedi mi? Yerine birini bulun"));
         connect(hap, &QPushButton::clicked, this, [ben, pd, a] {
           if (!ben || !pd) return;

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "bilesenler/erisim.h"
 #include "bilesenler/etiketler.h"
 #include "cizelge.h"
 
@@ -21,17 +22,20 @@ class IsletmeDurumu;
 namespace ana_ekran {
 
 // A frame that acts like a button: click, Enter or Space run the action.
-class Tiklanir : public QFrame {
+class Tiklanir : public QFrame, public ErisimEylemi {
  public:
   Tiklanir(std::function<void()> eylem, QWidget* ebeveyn = nullptr)
       : QFrame(ebeveyn), eylem_(std::move(eylem)) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setProperty("tiklanir", true);
+    // A screen reader reads and presses it as the button it is.
+    erisimRoluVer(this, QAccessible::Button);
   }
   void tikla() {
     if (eylem_) eylem_();
   }
+  void erisimleBas() override { tikla(); }
 
  protected:
   void mouseReleaseEvent(QMouseEvent* olay) override {

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/erisim.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/yerlesim.h"
@@ -31,14 +32,19 @@ QString aramaBicimi(const QString& metin) {
 
 // One selectable row: highlighted under the pointer or with the keyboard focus; a click, Enter or
 // Space closes the menu and triggers the row's action.
-class MenuSatiri : public QWidget {
+class MenuSatiri : public QWidget, public ErisimEylemi {
  public:
   MenuSatiri(QAction* eylem, HucreMenusu* menu) : QWidget(nullptr), eylem_(eylem), menu_(menu) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setMinimumWidth(260);
+    // Read as a menu item named by its text, its focus announced as the keyboard moves.
+    erisimRoluVer(this, QAccessible::MenuItem);
+    adlandir();
+    connect(eylem_, &QAction::changed, this, [this] { adlandir(); });
   }
+  void erisimleBas() override { sec(); }
   void sec() {
     if (!eylem_->isEnabled()) return;
     QPointer<QAction> e(eylem_);
@@ -72,7 +78,25 @@ class MenuSatiri : public QWidget {
     if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) sec();
   }
 
+  void showEvent(QShowEvent* olay) override {
+    QWidget::showEvent(olay);
+    // A place row is named by the texts on it ("Gece · Depo, 2 kişi eksik").
+    if (accessibleName().isEmpty()) etiketlerdenAdVer(this);
+  }
+
  private:
+  void adlandir() {
+    QString ad = eylem_->text();
+    ad.remove(QLatin1Char('&'));
+    // Place rows are named by their labels once shown; actions by their text.
+    if (!eylem_->property("yerSatiri").toBool()) setAccessibleName(ad);
+    QStringList aciklama;
+    if (eylem_->isCheckable() && eylem_->isChecked()) aciklama << QStringLiteral("seçili");
+    if (!eylem_->isEnabled()) aciklama << QStringLiteral("şu an kullanılamaz");
+    if (!eylem_->toolTip().isEmpty() && eylem_->toolTip() != ad) aciklama << eylem_->toolTip();
+    setAccessibleDescription(aciklama.join(QStringLiteral(", ")));
+  }
+
   QAction* eylem_;
   HucreMenusu* menu_;
 };
@@ -83,6 +107,8 @@ HucreMenusu::HucreMenusu(const QString& ad, const QString& gun, QWidget* ebeveyn
     : QFrame(ebeveyn, Qt::Popup) {
   setObjectName(QStringLiteral("hucre-menusu"));
   setAttribute(Qt::WA_DeleteOnClose);
+  erisimRoluVer(this, QAccessible::PopupMenu);
+  setAccessibleName(ad + QStringLiteral(", ") + gun);
   dis_ = new QVBoxLayout(this);
   dis_->setContentsMargins(6, 6, 6, 6);
   dis_->setSpacing(2);
@@ -134,6 +160,7 @@ HucreMenusu::HucreMenusu(const QString& ad, const QString& gun, QWidget* ebeveyn
 QAction* HucreMenusu::yerEkle(const QString& nesneAdi, QLayout* icerik, const QString& aranan) {
   auto* eylem = new QAction(aranan, this);
   eylem->setObjectName(nesneAdi);
+  eylem->setProperty("yerSatiri", true);
   auto* w = new MenuSatiri(eylem, this);
   w->setObjectName(QStringLiteral("satir-") + nesneAdi);
   w->setLayout(icerik);

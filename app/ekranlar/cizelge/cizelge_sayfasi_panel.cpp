@@ -111,6 +111,7 @@ UyariPaneli::UyariPaneli(QWidget* ebeveyn) : QScrollArea(ebeveyn) {
   auto* kapat = new QToolButton(icerik);
   kapat->setObjectName(QStringLiteral("panel-kapat"));
   kapat->setToolTip(QStringLiteral("Paneli kapat"));
+  kapat->setAccessibleName(QStringLiteral("Paneli kapat"));
   kapat->setAutoRaise(true);
   kapat->setCursor(Qt::PointingHandCursor);
   paletleBoya(kapat, [kapat] {

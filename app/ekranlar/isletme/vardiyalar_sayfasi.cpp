@@ -396,11 +396,13 @@ void VardiyalarSayfasi::yenile() {
     const std::string id = v.id;
     auto* duzenle = simgeDugmesi(QStringLiteral("kalem"), QStringLiteral("Düzenle"), satir);
     duzenle->setObjectName(QStringLiteral("duzenle"));
+    duzenle->setAccessibleName(QStringLiteral("Düzenle: ") + q(v.ad));
     connect(duzenle, &QToolButton::clicked, this, [this, id] { this->duzenle(id); });
     sd->addWidget(duzenle, 0, Qt::AlignTop);
     if (is.vardiyalar.size() >= 2) {
       auto* silB = simgeDugmesi(QStringLiteral("kapat"), QStringLiteral("Sil"), satir);
       silB->setObjectName(QStringLiteral("sil"));
+      silB->setAccessibleName(QStringLiteral("Sil: ") + q(v.ad));
       connect(silB, &QToolButton::clicked, this, [this, id] { sil(id); });
       sd->addWidget(silB, 0, Qt::AlignTop);
     }

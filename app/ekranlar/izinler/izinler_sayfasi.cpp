@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "bilesenler/bildirimler.h"
 #include "bilesenler/bilesen_hizmetleri.h"
@@ -22,6 +24,7 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/uydur_penceresi.h"
 #include "bilesenler/yerlesim.h"
+#include "denetim.h"
 #include "ekranlar/ekran_hizmetleri.h"
 #include "ekranlar/personel/liste_penceresi.h"
 #include "metin.h"
@@ -320,9 +323,43 @@ std::optional<Izin> varsayilanIzinPenceresi(QWidget* baglam, const Isletme& isle
   return p.sonuc();
 }
 
+namespace {
+
+// The months a leave touches, with their assignments as they stand.
+std::map<std::string, std::vector<Atama>> izinAylari(const Isletme& is, const Izin& izin) {
+  std::map<std::string, std::vector<Atama>> aylar;
+  for (const std::string& gun : {izin.baslangic, izin.bitis}) {
+    const std::string ay = gun.substr(0, 7);
+    if (const Cizelge* c = is.cizelgeler.bul(ay)) aylar.emplace(ay, c->atamalar);
+  }
+  return aylar;
+}
+
+// Who the refill wrote on the leave's days in place of the person: the names, in the staff
+// list's order ("Elif Kaya ve Mehmet Demir").
+QString yerineYazilanlar(const Isletme& sonra, const Izin& izin,
+                         const std::map<std::string, std::vector<Atama>>& once) {
+  std::set<std::string> kimler;
+  for (const auto& [ay, onceki] : once) {
+    const Cizelge* c = sonra.cizelgeler.bul(ay);
+    if (!c) continue;
+    for (const Atama& a : c->atamalar) {
+      if (a.v.empty() || a.p == izin.personel || a.g < izin.baslangic || a.g > izin.bitis) continue;
+      if (std::find(onceki.begin(), onceki.end(), a) == onceki.end()) kimler.insert(a.p);
+    }
+  }
+  std::vector<std::string> adlar;
+  for (const Personel& p : sonra.personel)
+    if (kimler.contains(p.id)) adlar.push_back(p.ad);
+  return adlar.empty() ? QString() : q(adListesi(adlar));
+}
+
+}  // namespace
+
 bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin,
                 const std::optional<Izin>& eski) {
   const Personel* kisi = durum.isletme().kisi(izin.personel);
+  const auto onceki = izinAylari(durum.isletme(), izin);
   const QString ad = kisi ? q(kisi->ad) : QString();
   const Tarih bugun = durum.bugun();
   const KuralliDegisiklikSonucu sonuc = durum.izniKaydet(
@@ -334,7 +371,12 @@ bool izniKaydet(QWidget* baglam, IsletmeDurumu& durum, const Izin& izin,
   QString mesaj = ad + QStringLiteral(": ") + turKucuk(izin.tur) + QLatin1Char(' ') +
                   (eski ? QStringLiteral("güncellendi") : QStringLiteral("eklendi")) +
                   QStringLiteral(" (") + izinTarihleri(izin) + QStringLiteral(").");
-  degisiklikBildir(baglam, durum, mesaj + uydurmaEki(sonuc.uydurma, sonuc.uymayan));
+  mesaj += uydurmaEki(sonuc.uydurma, sonuc.uymayan);
+  // A report or leave in the middle of a planned month: the notice says who takes the place.
+  if (sonuc.uydurma && sonuc.uydurma->eklenen > 0)
+    if (const QString adlar = yerineYazilanlar(durum.isletme(), izin, onceki); !adlar.isEmpty())
+      mesaj += QStringLiteral(" Yerine yazılan: ") + adlar + QLatin1Char('.');
+  degisiklikBildir(baglam, durum, mesaj);
   return true;
 }
 

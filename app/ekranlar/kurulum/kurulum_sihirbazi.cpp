@@ -26,6 +26,7 @@
 #include "bilesenler/bilesen_hizmetleri.h"
 #include "bilesenler/dugmeler.h"
 #include "bilesenler/duzenleyiciler.h"
+#include "bilesenler/erisim.h"
 #include "bilesenler/etiketler.h"
 #include "bilesenler/kisi_tahmini.h"
 #include "bilesenler/liste_onizlemesi.h"
@@ -302,7 +303,6 @@ KurulumSihirbazi::KurulumSihirbazi(QWidget* baglam)
   ad_->setMaximumWidth(520);
   metinMenusuKur(ad_);
   connect(ad_, &QLineEdit::textChanged, this, [this] { altCubuguGuncelle(); });
-  connect(ad_, &QLineEdit::returnPressed, this, [this] { ileri(); });
 
   personel_ = new QPlainTextEdit(this);
   personel_->setObjectName(QStringLiteral("personelListesi"));
@@ -336,6 +336,7 @@ KurulumSihirbazi::KurulumSihirbazi(QWidget* baglam)
   auto* kapat = new QToolButton;
   kapat->setObjectName(QStringLiteral("kurulumKapat"));
   kapat->setToolTip(QStringLiteral("Kapat"));
+  kapat->setAccessibleName(QStringLiteral("Kurulumu kapat"));
   kapat->setIconSize(QSize(20, 20));
   QPointer<QToolButton> kp(kapat);
   paletleBoya(kapat, [kp] {
@@ -393,6 +394,9 @@ KurulumSihirbazi::KurulumSihirbazi(QWidget* baglam)
   ad->addSpacing(16);
   ad->addWidget(ileri_);
   dis->addWidget(alt);
+  // Enter in a field moves on like this button (the window's default button, set once the button
+  // is inside the window); on a focused button Enter presses that one.
+  ileri_->setDefault(true);
 
   connect(&Tema::o(), &Tema::paletDegisti, this, [this] { altCubuguGuncelle(); });
   kur();
@@ -660,6 +664,12 @@ void KurulumSihirbazi::sayfayiKur() {
   sayfa_ = yeni;
   sutunDuzeni->addWidget(yeni);
   yeni->show();  // a layout shows a widget added to a visible parent only later
+  // Tab goes as the eye reads: the close button at the top, the step's content, then Geri and
+  // İleri at the bottom (the step's widgets are made after the bars, so the order is set here).
+  QList<QWidget*> sira;
+  if (auto* kapat = findChild<QWidget*>(QStringLiteral("kurulumKapat"))) sira << kapat;
+  sira << duzenSirasi(yeni) << geri_ << ileri_;
+  sekmeSirasiniKur(sira);
 }
 
 QWidget* KurulumSihirbazi::isletmeSayfasi() {
@@ -851,6 +861,11 @@ QWidget* KurulumSihirbazi::noktaSayfasi() {
       auto* sil = new QToolButton;
       sil->setObjectName(QStringLiteral("noktaSil-") + q(id));
       sil->setToolTip(QStringLiteral("Noktayı sil"));
+      // Which post, as the name field reads now.
+      sil->setAccessibleName(QStringLiteral("Noktayı sil: ") + q(n.ad));
+      connect(adAlani, &QLineEdit::textEdited, sil, [sil](const QString& t) {
+        sil->setAccessibleName(QStringLiteral("Noktayı sil: ") + t);
+      });
       QPointer<QToolButton> sp(sil);
       paletleBoya(sil, [sp] {
         if (sp) sp->setIcon(simge(QStringLiteral("kapat"), renk(palet().ikinciYazi), 20));

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -385,6 +386,7 @@ QWidget* kisiEtiketleri(const Isletme& is, const Personel* p, const Tarih& bugun
 }  // namespace
 
 void PersonelSayfasi::yenile() {
+  ++nesil_;  // rows still waiting to be added belong to the list being thrown away
   duzeniBosalt(liste_);
   duzeniBosalt(tahminAlani_);
   const Isletme& is = durum_.isletme();
@@ -427,15 +429,15 @@ void PersonelSayfasi::yenile() {
     return icerirMi(aramaAnahtari(m), anahtar);
   };
   // The year at a glance: this year's work and overtime against the legal 270 hours.
-  std::unordered_map<std::string, YilOzetiSatiri> yilOzetleri;
+  auto yilOzetleri = std::make_shared<YilOzetleri>();
   for (YilOzetiSatiri& y : yilOzeti(is, bugunT.yil))
-    yilOzetleri.emplace(y.personel.id, std::move(y));
+    yilOzetleri->emplace(y.personel.id, std::move(y));
   // The leave entitlement for everyone with a start date, with or without work this year.
   const auto kullanilanIzin = kullanilanYillikIzin(is, bugunT.yil);
   for (const Personel& p : is.personel) {
     const auto hak = yillikIzinHakki(p, bugunT.yil);
     if (!hak) continue;
-    YilOzetiSatiri& y = yilOzetleri.try_emplace(p.id).first->second;
+    YilOzetiSatiri& y = yilOzetleri->try_emplace(p.id).first->second;
     y.izinHakki = hak;
     if (auto it = kullanilanIzin.find(p.id); it != kullanilanIzin.end())
       y.kullanilanIzin = it->second;
@@ -462,20 +464,44 @@ void PersonelSayfasi::yenile() {
   }
 }
 
+namespace {
+
+// Rows built at once, and then in each turn of the event loop (each part well under 50 ms).
+constexpr std::size_t satirPartisi = 40;
+
+}  // namespace
+
 QWidget* PersonelSayfasi::kisilerKarti(const std::vector<const Personel*>& kisiler,
-                                       const Tarih& bugunT, const YilOzetleri& yilOzetleri) {
+                                       const Tarih& bugunT,
+                                       const std::shared_ptr<const YilOzetleri>& yilOzetleri) {
   auto* k = new QFrame;
   zeminRengi(k, "kart");
   auto* kd = new QVBoxLayout(k);
   kd->setContentsMargins(16, 4, 16, 4);
   kd->setSpacing(0);
-  bool ilk = true;
-  for (const Personel* p : kisiler) {
-    if (!ilk) kd->addWidget(ayirici());
-    ilk = false;
-    kd->addWidget(kisiSatiri(p, bugunT, yilOzetleri));
-  }
+  satirlariEkle(kd, kisiler, bugunT, yilOzetleri, true);
   return k;
+}
+
+void PersonelSayfasi::satirlariEkle(QVBoxLayout* kart, std::vector<const Personel*> kalan,
+                                    const Tarih& bugunT,
+                                    std::shared_ptr<const YilOzetleri> yilOzetleri, bool ilkSatir) {
+  const std::size_t n = std::min(kalan.size(), satirPartisi);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!ilkSatir || i > 0) kart->addWidget(ayirici());
+    kart->addWidget(kisiSatiri(kalan[i], bugunT, *yilOzetleri));
+  }
+  if (n == kalan.size()) return;
+  kalan.erase(kalan.begin(), kalan.begin() + static_cast<std::ptrdiff_t>(n));
+  // The persons are the state's own records: valid until its next change, which builds the list
+  // anew (and a new generation), so a later part of an old list is dropped.
+  QWidget* kutu = kart->parentWidget();
+  QTimer::singleShot(
+      0, kutu,
+      [this, kart, kalan = std::move(kalan), bugunT, yilOzetleri, nesil = nesil_]() mutable {
+        if (nesil != nesil_) return;
+        satirlariEkle(kart, std::move(kalan), bugunT, std::move(yilOzetleri), false);
+      });
 }
 
 QWidget* PersonelSayfasi::kisiSatiri(const Personel* p, const Tarih& bugunT,
@@ -562,7 +588,16 @@ QWidget* PersonelSayfasi::kisiSatiri(const Personel* p, const Tarih& bugunT,
   connect(diger, &QToolButton::clicked, this, [this, id, diger] {
     QMenu menu(this);
     for (const QString& e : digerMenusu(id)) menu.addAction(e);
-    QAction* secilen = menu.exec(diger->mapToGlobal(QPoint(0, diger->height())));
+    // Under the button, its right edge at the button's: the button stands at the right of the
+    // row, and a menu that starts there would run off the screen.
+    QPoint yer =
+        diger->mapToGlobal(QPoint(diger->width() - menu.sizeHint().width(), diger->height()));
+    if (const QScreen* ekran = diger->screen()) {
+      const QRect alan = ekran->availableGeometry();
+      yer.setX(std::clamp(yer.x(), alan.left(),
+                          std::max(alan.left(), alan.right() + 1 - menu.sizeHint().width())));
+    }
+    QAction* secilen = menu.exec(yer);
     if (!secilen) return;
     const QString m = secilen->text();
     if (m == QStringLiteral("İzin ya da rapor ekle"))

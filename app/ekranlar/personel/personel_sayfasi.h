@@ -72,13 +72,18 @@ class PersonelSayfasi : public QWidget {
   // The year at a glance by person id.
   using YilOzetleri = std::unordered_map<std::string, YilOzetiSatiri>;
   // One card of people (the working or the gone ones) and one person's row on it.
+  // A long list shows its first rows at once and builds the rest a part at a time from the
+  // event loop, so that the page appears at once with any number of people.
   QWidget* kisilerKarti(const std::vector<const Personel*>& kisiler, const Tarih& bugunT,
-                        const YilOzetleri& yilOzetleri);
+                        const std::shared_ptr<const YilOzetleri>& yilOzetleri);
+  void satirlariEkle(QVBoxLayout* kart, std::vector<const Personel*> kalan, const Tarih& bugunT,
+                     std::shared_ptr<const YilOzetleri> yilOzetleri, bool ilkSatir);
   QWidget* kisiSatiri(const Personel* p, const Tarih& bugunT, const YilOzetleri& yilOzetleri);
   std::vector<QPushButton*> eklemeEylemleri();
   IsletmeDurumu& durum_;
   QString arama_;
   bool cokSecim_ = false;
+  int nesil_ = 0;  // which build of the list the rows still being added belong to
   std::set<std::string> secim_;
   std::vector<std::string> gorunenCalisanlar_;  // ids of the working rows shown
   std::size_t calisanSayisi_ = 0;

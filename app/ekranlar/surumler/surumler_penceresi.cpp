@@ -455,7 +455,8 @@ void surumlerPenceresi(QWidget* baglam, IsletmeDurumu& durum, const std::string&
 // ---------------------------------------------------------------------------------------------
 // The changes window
 
-QString gorevYazisi(const Isletme& isletme, const std::string& deger) {
+QString gorevYazisi(const Isletme& isletme, const std::string& deger, std::string_view personelId,
+                    std::string_view gun) {
   QStringList parcalar;
   for (const std::string& oge : bol(deger, ",")) {
     // "-" is a day left free by hand: it adds nothing to a day that has shifts.
@@ -471,7 +472,13 @@ QString gorevYazisi(const Isletme& isletme, const std::string& deger) {
         s += QStringLiteral(" (") + q(nk->ad) + QLatin1Char(')');
     parcalar << s;
   }
-  return parcalar.isEmpty() ? QStringLiteral("tatil") : parcalar.join(QStringLiteral(" + "));
+  if (!parcalar.isEmpty()) return parcalar.join(QStringLiteral(" + "));
+  if (!personelId.empty())
+    if (const Izin* iz = isletme.izinli(personelId, gun)) {
+      const auto ad = etiket(iz->tur);
+      return QString::fromUtf8(ad.data(), static_cast<qsizetype>(ad.size()));
+    }
+  return QStringLiteral("tatil");
 }
 
 namespace {
@@ -509,8 +516,8 @@ std::vector<KisiDegisiklikleri> degisenler(const Isletme& isletme, const std::ve
                         QString::fromUtf8(ayAdlari[static_cast<std::size_t>(t.ay - 1)]) +
                         QLatin1Char(' ') +
                         QString::fromUtf8(kisaGunAdlari[static_cast<std::size_t>(t.haftaGunu())]) +
-                        QStringLiteral(": ") + gorevYazisi(isletme, f->eski) +
-                        QStringLiteral(" → ") + gorevYazisi(isletme, f->yeni);
+                        QStringLiteral(": ") + gorevYazisi(isletme, f->eski, id, f->gun) +
+                        QStringLiteral(" → ") + gorevYazisi(isletme, f->yeni, id, f->gun);
     }
     sonuc.push_back(std::move(k));
   }

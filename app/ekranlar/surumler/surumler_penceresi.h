@@ -84,7 +84,9 @@ class SurumlerPenceresi : public Pencere {
 void surumlerPenceresi(QWidget* baglam, IsletmeDurumu& durum, const std::string& ay);
 
 // One box's duty as the changes list writes it ("Gündüz 08.00-16.00 (Kapı) + …", "tatil").
-QString gorevYazisi(const Isletme& isletme, const std::string& deger);
+// An empty box of a person on leave that day reads as the leave ("Rapor"), not "tatil".
+QString gorevYazisi(const Isletme& isletme, const std::string& deger,
+                    std::string_view personelId = {}, std::string_view gun = {});
 // The text "Kopyala" puts on the clipboard.
 QString degisenlerMetni(const Isletme& isletme, const std::vector<Atama>& surum,
                         const std::vector<Atama>& simdiki);
