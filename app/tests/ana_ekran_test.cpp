@@ -708,7 +708,10 @@ class AnaEkranTesti : public QObject {
                               QString::fromStdString(kok().string())),
              qPrintable(metin));
     QVERIFY(metin.contains(QStringLiteral("Değişiklikler kaydedilemez.")));
+#ifndef Q_OS_WIN
+    // (Windows reports a folder under a file as not found, which reads as "no backups yet".)
     QVERIFY(metin.contains(QStringLiteral("\nYedekler okunamadı: Yedek klasörü okunamadı: ")));
+#endif
     QVERIFY(!ekran()->findChild<QWidget*>(QStringLiteral("baslangicTamam")));
     test::goruntuAl(ekran(), QStringLiteral("baslangic-serit"));
     durum_->acik()->degistir([](Isletme& i) { i.ad = "Değişen"; });

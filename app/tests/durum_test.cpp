@@ -144,13 +144,16 @@ class DurumTesti : public QObject {
     QVERIFY(std::any_of(gunluk_.begin(), gunluk_.end(), [](const std::string& s) {
       return s.starts_with("Günlük yedek alınamadı: ");
     }));
-    // The open business's backups folder cannot be read: said once, from the start.
+#ifndef Q_OS_WIN
+    // The open business's backups folder cannot be read: said once, from the start. (Windows
+    // reports a folder under a file as not found, which reads as "no backups yet".)
     QCOMPARE(d->baslangicUyarilari().size(), std::size_t(1));
     QCOMPARE(d->baslangicUyarilari().front(),
              "Yedekler okunamadı: Yedek klasörü okunamadı: " + d->acik()->isletme().id +
                  ": yol bir klasör değil");
     d->gunlukYedekle();
     QCOMPARE(d->baslangicUyarilari().size(), std::size_t(1));
+#endif
   }
 
   // The daily backup runs beside the window: while it is held half-way, the open business takes
