@@ -35,6 +35,20 @@ namespace pilta {
 
 namespace {
 
+// Runs one step of the worker and gives its failure as the text the window shows (empty when the
+// step went through).
+template <class Adim>
+QString hatasiyla(Adim&& adim) {
+  try {
+    adim();
+    return {};
+  } catch (const std::exception& e) {
+    return QString::fromStdString(hataYazisi(e));
+  } catch (...) {
+    return QStringLiteral("bilinmeyen hata");
+  }
+}
+
 // Pages painted at once on workers: enough to fill the view quickly, few enough that a page asked
 // for after a zoom or a jump does not wait behind many stale ones.
 constexpr int kEnFazlaBekleyen = 3;
@@ -423,15 +437,10 @@ void OnizlemeEkrani::baslat() {
     };
     if (!acik()) return;
     std::optional<PdfBelgesi> belge;
-    QString hata;
-    try {
+    QString hata = hatasiyla([&] {
       if (!uretici) throw Hata("belge yok");
       belge = uretici();
-    } catch (const std::exception& e) {
-      hata = QString::fromStdString(hataYazisi(e));
-    } catch (...) {
-      hata = QStringLiteral("bilinmeyen hata");
-    }
+    });
     // Back on the interface thread; a window closed meanwhile drops the result.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
@@ -442,13 +451,7 @@ void OnizlemeEkrani::baslat() {
     if (!belge || !acik()) return;
     // The file's bytes, from the same layout, while the pages are already on screen.
     std::optional<QByteArray> pdf;
-    try {
-      pdf = belge->pdf();
-    } catch (const std::exception& e) {
-      hata = QString::fromStdString(hataYazisi(e));
-    } catch (...) {
-      hata = QStringLiteral("bilinmeyen hata");
-    }
+    hata = hatasiyla([&] { pdf = belge->pdf(); });
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [ben, pdf = std::move(pdf), hata]() mutable {
